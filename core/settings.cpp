@@ -1,0 +1,9 @@
+#include "core/settings.h"
+
+namespace zx {
+
+Settings settings;
+Environment environment;
+SharedFlags flags;
+
+} // namespace zx

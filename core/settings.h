@@ -59,7 +59,9 @@ struct Settings {
     bool HeightFromSrtm = false;
     bool BatchHeightFromSrtm = false;
 
-    // Epochs of the data (decimal years); start-up sets input and output to today.
+    // Epochs of the data (decimal years) with their dates and texts.  SetEpochDate
+    // (core/epoch_date.h) stores a date with all its parts; InitEpochDates sets
+    // input and output to today at start.
     long double InputEpoch = 0.0L;
     std::string InputEpochText;
     int InputEpochDay = 0, InputEpochMonth = 0, InputEpochYear = 0;

@@ -1,0 +1,149 @@
+#include "core/angle_text.h"
+
+#include "core/number_text.h"
+#include "core/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zx {
+namespace {
+
+constexpr std::string_view kDegreeSign = "°";
+constexpr char kDoubleQuote = '"';
+
+// True when seconds would be written as 60 (or more) with these decimals.
+// Decided on the written digits themselves, so the test and the text agree.
+bool SecondsShowAsSixty(long double seconds, int decimals)
+{
+    const std::string text = FormatFixed(std::fabs(seconds), 0, decimals);
+    long double shown = 0.0L;
+    return TextToReal(text, shown) && shown >= 60.0L;
+}
+
+// Pascal's Str(value:width:decimals) with a leading blank turned into "0".
+std::string ZeroLed(long double value, int width, int decimals)
+{
+    std::string text = FormatFixed(value, width, decimals);
+    if (!text.empty() && text[0] == ' ')
+        text[0] = '0';
+    return text;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto notBlank = [](char c) { return c != ' ' && c != '\t'; };
+    const auto begin = std::find_if(text.begin(), text.end(), notBlank);
+    const auto end = std::find_if(text.rbegin(), text.rend(), notBlank).base();
+    return begin < end ? std::string(begin, end) : std::string();
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+} // namespace
+
+void DegToDmsValues(long double& degrees, long double& minutes, long double& seconds, long double x, int decimals)
+{
+    long double d = x;
+    long double m = (d - TruncTowardZero(d)) * 60.0L;
+    long double s = (m - TruncTowardZero(m)) * 60.0L;
+    d = TruncTowardZero(d);
+    m = TruncTowardZero(m);
+
+    const long double unit = x < 0.0L ? -1.0L : 1.0L;
+    if (SecondsShowAsSixty(s, decimals)) {
+        s = 0.0L;
+        m += unit;
+    }
+    if (std::fabs(m) >= 60.0L) {
+        m = 0.0L;
+        d += unit;
+    }
+    if (std::fabs(d) == 360.0L)
+        d = 0.0L;
+    // Adding zero turns the negative zeros of small negative angles positive.
+    degrees = d + 0.0L;
+    minutes = m + 0.0L;
+    seconds = s + 0.0L;
+}
+
+void SplitDegrees(long double& D, long double& M, long double& S, long double angle, int decimals)
+{
+    DegToDmsValues(D, M, S, angle, decimals);
+}
+
+std::string DegToDmsString(long double x)
+{
+    std::string d, m, s;
+    DegToDmsFields(kDmsSecondsDecimals, d, m, s, x);
+    return "  " + d + std::string(kDegreeSign) + " " + m + "' " + s + kDoubleQuote;
+}
+
+void DegToDmsFields(int n, std::string& degreeText, std::string& minuteText, std::string& secondText,
+                    long double x)
+{
+    n = std::max(n, 0);
+    long double d = 0.0L, m = 0.0L, s = 0.0L;
+    DegToDmsValues(d, m, s, x, n);
+    degreeText = FormatFixed(d, 2, 0);
+    minuteText = ZeroLed(m, 2, 0);
+    // Two integer digits, then the point and n decimals (none for n = 0).
+    secondText = ZeroLed(s, n == 0 ? 2 : n + 3, n);
+}
+
+void DegToDmsFields4(std::string& degreeText, std::string& minuteText, std::string& secondText, long double x)
+{
+    DegToDmsFields(kDmsSecondsDecimals, degreeText, minuteText, secondText, x);
+}
+
+std::string FormatDms(long double angle)
+{
+    std::string d, m, s;
+    DegToDmsFields(1, d, m, s, angle);
+    return d + std::string(kDegreeSign) + " " + m + "' " + s + kDoubleQuote;
+}
+
+bool ParseDmsText(std::string_view text, long double& x, std::string& message)
+{
+    x = 0.0L;
+    // Split at the signs rather than at fixed columns, so that one- and
+    // three-digit degrees and negative parts read back as they were written.
+    const std::string trimmed = Trimmed(text);
+    const std::size_t degreeEnd = trimmed.find(kDegreeSign);
+    const std::size_t minuteEnd = degreeEnd == std::string::npos ? std::string::npos : trimmed.find('\'', degreeEnd);
+    if (minuteEnd == std::string::npos) {
+        message = "Úhel " + Quoted(trimmed) + " není zapsán ve tvaru 49° 30' 00.0000\".";
+        return false;
+    }
+    const std::size_t minutesStart = degreeEnd + kDegreeSign.size();
+    const std::size_t secondsStart = minuteEnd + 1;
+    const std::size_t secondsEnd = trimmed.find(kDoubleQuote, secondsStart);
+    const std::string degrees = trimmed.substr(0, degreeEnd);
+    const std::string minutes = trimmed.substr(minutesStart, minuteEnd - minutesStart);
+    const std::string seconds = secondsEnd == std::string::npos ? trimmed.substr(secondsStart)
+                                                                : trimmed.substr(secondsStart, secondsEnd - secondsStart);
+    return DmsFieldsToDeg(degrees, minutes, seconds, x, message);
+}
+
+bool DmsFieldsToDeg(std::string_view degreeText, std::string_view minuteText, std::string_view secondText,
+                    long double& x, std::string& message)
+{
+    x = 0.0L;
+    struct Field {
+        std::string_view text;
+        const char* name;
+        long double value;
+    };
+    Field fields[] = {{degreeText, "stupňů", 0.0L}, {minuteText, "minut", 0.0L}, {secondText, "sekund", 0.0L}};
+    for (Field& field : fields) {
+        if (!TextToReal(field.text, field.value)) {
+            message = std::string("Údaj ") + field.name + " " + Quoted(Trimmed(field.text)) + " není číslo.";
+            return false;
+        }
+    }
+    x = fields[0].value + fields[1].value / 60.0L + fields[2].value / 3600.0L;
+    message.clear();
+    return true;
+}
+
+} // namespace zx

@@ -1,0 +1,7 @@
+#include "core/batch_flags.h"
+
+namespace zx {
+
+BatchFlags batchFlags;
+
+} // namespace zx

@@ -1,0 +1,23 @@
+#pragma once
+
+// What a batch conversion of a point file tells the conversion core.  The batch
+// subsystem sets these when it applies an input format and around a run; the
+// conversion hub and the map-sheet entry read them.
+
+namespace zx {
+
+struct BatchFlags {
+    // The file's heights are EVRS (either kind) / EVRS-NR rather than EVRS 2007.
+    // The hub clears BatchEvrsHeightInput when batch terrain heights replace the file's heights.
+    bool BatchEvrsHeightInput = false;
+    bool BatchEvrsNrHeightInput = false;
+    // An EVRS height is among the chosen output values: only then does a batch run compute EVRS heights.
+    bool BatchEvrsOutput = false;
+    // False while a batch run wants no sheets: the sheet finder leaves the sheet
+    // list alone and a map-sheet input outside the republic is not reported.
+    bool SheetSearchOn = true;
+};
+
+extern BatchFlags batchFlags;
+
+} // namespace zx

@@ -1,0 +1,7 @@
+#include "core/conversion_state.h"
+
+namespace zx {
+
+ConversionState conversion;
+
+} // namespace zx

@@ -1,0 +1,57 @@
+#pragma once
+
+// Datum changes of geographic coordinates: geographic on the source ellipsoid
+// -> geocentric -> seven-parameter step -> geographic on the target
+// ellipsoid, plus a small height addend on some chains.  Arguments: outputs
+// (φ, λ, h) first, then the inputs; radians and metres.  An output may be the
+// same variable as an input.
+
+namespace zx {
+
+// WGS84/S-JTSK first pair (Bowring inverse).
+void Wgs84ToBesselGeo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                      long double h);
+void BesselToWgs84Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                      long double h);
+
+// WGS84 <-> S-42 through Bessel.
+void Wgs84ToS42Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                   long double h);
+void S42ToWgs84Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                   long double h);
+
+// A pure change of ellipsoid, GRS80 -> WGS84.
+void Grs80ToWgs84Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                     long double h);
+
+// WGS84/S-JTSK second pair; WGS84 is carried on GRS80 axes.
+void BesselToWgs84GeoJ05(long double& latOut, long double& lonOut, long double& hOut, long double lat,
+                         long double lon, long double h);
+void Wgs84ToBesselGeoJ05(long double& latOut, long double& lonOut, long double& hOut, long double lat,
+                         long double lon, long double h);
+
+// ETRS89/S-JTSK standard pair: stored e² on both ellipsoids, iterative inverse.
+void Etrs89ToBesselGeo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                       long double h);
+void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                       long double h);
+
+// The same with the user's local sets (selector 1 S-JTSK, otherwise S-JTSK/05).
+void Etrs89ToBesselGeoLocal(int selector, long double& latOut, long double& lonOut, long double& hOut,
+                            long double lat, long double lon, long double h);
+void BesselToEtrs89GeoLocal(int selector, long double& latOut, long double& lonOut, long double& hOut,
+                            long double lat, long double lon, long double h);
+
+// S-42/ETRS89 pair.
+void S42ToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                    long double h);
+void Etrs89ToS42Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                    long double h);
+
+// S-JTSK/S-42 pair.
+void BesselToS42GeoB(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                     long double h);
+void S42ToBesselGeoB(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                     long double h);
+
+} // namespace zx

@@ -1,0 +1,67 @@
+#include "core/epoch_transform.h"
+
+#include "core/ellipsoid.h"
+#include "core/geocentric.h"
+#include "core/settings.h"
+
+namespace zx {
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+// Milliarcseconds to radians in the published order of factors.
+long double MasToRadians(long double mas) { return mas * 0.001L * (1.0L / 3600.0L) * kPi * (1.0L / 180.0L); }
+
+} // namespace
+
+// ETRF2000 -> ITRF2000 after the EUREF memo (Boucher & Altamimi), reference epoch 2007.
+HelmertParams HelmertEtrf2000ToItrf2000(long double epoch) {
+    const long double dt = epoch - 2007.0L;
+    return {MasToRadians(0.081L * dt + 1.458L), MasToRadians(0.49L * dt + 8.82L),
+            MasToRadians(-(0.792L * dt + 14.256L)), 1.0L, -0.054L, -0.051L, 0.048L};
+}
+
+HelmertParams HelmertItrf2000ToEtrf2000(long double epoch) {
+    const long double dt = epoch - 2007.0L;
+    return {MasToRadians(-(0.081L * dt + 1.458L)), MasToRadians(-(0.49L * dt + 8.82L)),
+            MasToRadians(0.792L * dt + 14.256L), 1.0L, 0.054L, 0.051L, -0.048L};
+}
+
+void Etrs89ToWgs84AtEpoch(long double& latW, long double& lonW, long double& hW, long double latE, long double lonE,
+                          long double hE, long double epoch) {
+    long double x, y, z;
+    GeoToXyz(kGrs80, x, y, z, latE, lonE, hE);
+    ApplyHelmert(HelmertEtrf2000ToItrf2000(epoch), x, y, z, x, y, z);
+    XyzToGeoBowring(kWgs84, latW, lonW, hW, x, y, z);
+}
+
+void Wgs84ToEtrs89AtEpoch(long double& latE, long double& lonE, long double& hE, long double latW, long double lonW,
+                          long double hW, long double epoch) {
+    long double x, y, z;
+    GeoToXyz(kWgs84, x, y, z, latW, lonW, hW);
+    ApplyHelmert(HelmertItrf2000ToEtrf2000(epoch), x, y, z, x, y, z);
+    XyzToGeoBowring(kGrs80, latE, lonE, hE, x, y, z);
+}
+
+void Wgs84ToEtrs89EpochA(long double& latE, long double& lonE, long double& hE, long double latW, long double lonW,
+                         long double hW) {
+    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, latW, lonW, hW, settings.InputEpoch);
+}
+
+void Wgs84ToEtrs89EpochB(long double& latE, long double& lonE, long double& hE, long double latW, long double lonW,
+                         long double hW) {
+    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, latW, lonW, hW, settings.OutputEpoch);
+}
+
+void Etrs89ToWgs84EpochA(long double& latW, long double& lonW, long double& hW, long double latE, long double lonE,
+                         long double hE) {
+    Etrs89ToWgs84AtEpoch(latW, lonW, hW, latE, lonE, hE, settings.InputEpoch);
+}
+
+void Etrs89ToWgs84EpochB(long double& latW, long double& lonW, long double& hW, long double latE, long double lonE,
+                         long double hE) {
+    Etrs89ToWgs84AtEpoch(latW, lonW, hW, latE, lonE, hE, settings.OutputEpoch);
+}
+
+} // namespace zx

@@ -1,0 +1,141 @@
+#include "core/etrs_jtsk.h"
+
+#include "core/cr2005.h"
+#include "core/datum_chains.h"
+#include "core/ellipsoid.h"
+#include "core/geocentric.h"
+#include "core/helmert.h"
+#include "core/jtsk05.h"
+#include "core/krovak.h"
+#include "core/settings.h"
+
+#include <numbers>
+
+namespace zx {
+
+namespace {
+
+constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
+
+enum class Finish { Grid, OffsetOnly };
+
+void Etrs89ToJtskBy(Finish finish, long double& x, long double& y, long double latitude, long double longitude,
+                    long double height)
+{
+    const long double phi = ToRadians(latitude);
+    const long double lambda = ToRadians(longitude);
+    long double phiB, lambdaB, hB;
+    const int mode = settings.LocalParamMode;
+    if (mode == 0 || mode == 2) {
+        if (mode == 0)
+            Etrs89ToBesselGeo(phiB, lambdaB, hB, phi, lambda, height);
+        else
+            Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
+        long double x05, y05;
+        BesselToJtsk05(x05, y05, phiB, lambdaB);
+        if (finish == Finish::Grid)
+            Jtsk05ToJtsk(x, y, x05, y05);
+        else
+            Jtsk05ToJtskOffsetOnly(x, y, x05, y05);
+        return;
+    }
+    // The local S-JTSK set maps straight to S-JTSK: no polynomial, no grid.
+    Etrs89ToBesselGeoLocal(1, phiB, lambdaB, hB, phi, lambda, height);
+    BesselToJtskJ05(x, y, phiB, lambdaB + ToRadians(Jtsk05FerroLongitude));
+}
+
+} // namespace
+
+void Etrs89ToJtsk(long double& x, long double& y, long double latitude, long double longitude, long double height)
+{
+    Etrs89ToJtskBy(Finish::Grid, x, y, latitude, longitude, height);
+}
+
+void Etrs89ToJtskBpv(long double& x, long double& y, long double& hBpv, long double latitude, long double longitude,
+                     long double height)
+{
+    Etrs89ToJtsk(x, y, latitude, longitude, height);
+    long double zeta;
+    QuasigeoidCR2005(zeta, latitude, longitude);
+    hBpv = height - zeta;
+}
+
+void Etrs89ToJtsk05(long double& x05, long double& y05, long double latitude, long double longitude,
+                    long double height)
+{
+    const long double phi = ToRadians(latitude);
+    const long double lambda = ToRadians(longitude);
+    long double phiB, lambdaB, hB;
+    if (settings.LocalParamMode == 0)
+        Etrs89ToBesselGeo(phiB, lambdaB, hB, phi, lambda, height);
+    else
+        Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
+    BesselToJtsk05(x05, y05, phiB, lambdaB);
+}
+
+void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, long double longitude,
+                        long double height)
+{
+    Etrs89ToJtskBy(Finish::OffsetOnly, x, y, latitude, longitude, height);
+}
+
+void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long double normalHeight)
+{
+    long double latB, lonB, latE, lonE, hE, zeta, phiB, lambdaB;
+    Jtsk05ToBessel(latB, lonB, x05, y05);
+    BesselToEtrs89Geo(latE, lonE, hE, ToRadians(latB), ToRadians(lonB), normalHeight);
+    QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
+    Wgs84ToBesselGeoJ05(phiB, lambdaB, hBessel, latE, lonE, normalHeight + zeta);
+}
+
+void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                     long double normalHeight)
+{
+    long double x05, y05, hB;
+    JtskToJtsk05(x05, y05, x, y);
+    // The first pass always runs the standard steps: it only finds the height addend.
+    Jtsk05ToEtrs89(hB, x05, y05, normalHeight);
+    jtskChain.BesselHeightAddend = hB - normalHeight;
+    const long double besselHeight = normalHeight + jtskChain.BesselHeightAddend;
+
+    long double phi, lambda;
+    const int mode = settings.LocalParamMode;
+    if (mode == 0 || mode == 2) {
+        long double latB, lonB;
+        Jtsk05ToBessel(latB, lonB, x05, y05);
+        if (mode == 0)
+            BesselToEtrs89Geo(phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
+        else
+            BesselToEtrs89GeoLocal(2, phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
+    } else {
+        long double phiB, lambdaB;
+        JtskToBesselJ05(phiB, lambdaB, x, y);
+        BesselToEtrs89GeoLocal(1, phi, lambda, height, phiB, lambdaB - ToRadians(Jtsk05FerroLongitude),
+                               besselHeight);
+    }
+    latitude = phi * kRadToDeg;
+    longitude = lambda * kRadToDeg;
+}
+
+void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                     long double normalHeight)
+{
+    JtskToEtrs89Geo(latitude, longitude, height, x, y, normalHeight);
+    long double zeta;
+    QuasigeoidCR2005(zeta, latitude, longitude);
+    height = normalHeight + zeta;
+}
+
+void JtskToWgs84Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                    long double normalHeight)
+{
+    long double phiB, lambdaB;
+    JtskToBesselJ05(phiB, lambdaB, x, y);
+    lambdaB -= ToRadians(Jtsk05FerroLongitude);
+    long double gx, gy, gz;
+    GeoToXyz(kBessel, gx, gy, gz, phiB, lambdaB, normalHeight);
+    HelmertJtskToWgs84(gx, gy, gz, gx, gy, gz);
+    XyzToGeoBowring(kGrs80, latitude, longitude, height, gx, gy, gz);
+}
+
+} // namespace zx

@@ -1,0 +1,40 @@
+#pragma once
+
+// ETRS89 <-> S-JTSK and S-JTSK/05, following settings.LocalParamMode at each
+// call: 0 the standard sets through S-JTSK/05 and the correction grids,
+// 1 the local S-JTSK sets straight to S-JTSK, 2 the local S-JTSK/05 sets.
+// Latitudes and longitudes in degrees east of Greenwich unless said; heights
+// and coordinates in metres; H is a normal (Bpv) height, h ellipsoidal.
+
+namespace zx {
+
+// h: the ETRS89 ellipsoidal height (callers without one pass settings.DefaultHeight).
+void Etrs89ToJtsk(long double& x, long double& y, long double latitude, long double longitude, long double height);
+// Also Hbpv = h − CR2005 quasigeoid.
+void Etrs89ToJtskBpv(long double& x, long double& y, long double& hBpv, long double latitude, long double longitude,
+                     long double height);
+// Mode 0 the standard set, any other mode the local S-JTSK/05 set.
+void Etrs89ToJtsk05(long double& x05, long double& y05, long double latitude, long double longitude,
+                    long double height);
+// As Etrs89ToJtsk, but S-JTSK/05 is taken to S-JTSK by the offsets alone.
+void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, long double longitude,
+                        long double height);
+
+// First pass of S-JTSK -> ETRS89: the Bessel ellipsoidal height of the point
+// with normal height H at the S-JTSK/05 pair.
+void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long double normalHeight);
+
+// S-JTSK with normal height H -> ETRS89 in two passes; leaves
+// jtskChain.BesselHeightAddend and jtskChain.LastJtsk05X/Y.  JtskToEtrs89Geo
+// gives h as the datum step gives it, JtskBpvToEtrs89 as H + CR2005.
+void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                     long double normalHeight);
+void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                     long double normalHeight);
+
+// S-JTSK -> WGS84 by the fixed set alone (no grid, polynomial or local set);
+// latitude and longitude in radians.  For terrain look-ups.
+void JtskToWgs84Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                    long double normalHeight);
+
+} // namespace zx

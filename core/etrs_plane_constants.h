@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+
+// The pan-European ETRS89 plane systems ETRS-LAEA and ETRS-LCC on GRS80, with
+// the constants as the system states them (angles in radians).
+
+namespace zx::etrs_plane {
+
+inline constexpr long double kE = 0.081819191043335692175L;     // first eccentricity
+inline constexpr long double kE2 = 0.006694380022985864L;       // kE squared
+inline constexpr long double kLat0 = 0.907571211037051378L;     // 52°
+inline constexpr long double kLon0 = 0.17453292519943295732L;   // 10°
+inline constexpr long double kRadToDeg = 57.29577951308232L;
+inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+// A geographic position in radians that the projections can take: the
+// latitude within the poles, the longitude within ±180° (a hair of rounding
+// allowed at both, for values converted from degrees).
+inline bool IsGeographicPosition(long double latitude, long double longitude)
+{
+    constexpr long double slack = 1e-15L;
+    return latitude >= -kPi / 2 - slack && latitude <= kPi / 2 + slack && longitude >= -kPi - slack &&
+           longitude <= kPi + slack;
+}
+
+// A longitude in radians reduced into (−180°, 180°].
+inline long double ReducedLongitude(long double longitude)
+{
+    const long double r = std::remainder(longitude, 2.0L * kPi);
+    return r == -kPi ? kPi : r;
+}
+
+} // namespace zx::etrs_plane

@@ -1,0 +1,124 @@
+#include "core/gauss_kruger.h"
+
+#include <cmath>
+
+namespace zx {
+
+namespace {
+
+constexpr long double kA = 6378245.0L;
+constexpr long double kB = 6356863.019L;
+constexpr long double kE2 = 0.0066934216L;
+constexpr long double kSecondE2 = 0.00673852541468L;
+constexpr long double kRho = 57.29577951308232L;  // degrees per radian
+constexpr long double kPolarRadius = kA * kA / kB;
+
+// Meridian arc of the Krasovsky ellipsoid in metres, latitude in degrees.
+long double MeridianArc(long double latDeg) {
+    const long double lat = latDeg / kRho;
+    return 111134.861084L * latDeg - 16036.480269L * std::sin(2 * lat) + 16.828067L * std::sin(4 * lat) -
+           0.021975L * std::sin(6 * lat) + 0.000031L * std::sin(8 * lat);
+}
+
+long double CentralMeridianDeg(long double zone) { return 6.0L * zone - 3.0L; }
+
+// Scale and convergence at latitude lat (sin, cos) and ℓ, with t and η² given
+// (the inverse takes them at the footpoint).
+void ScaleAndConvergence(long double& scale, long double& convergence, long double sinLat, long double cosLat,
+                         long double l, long double t, long double eta2) {
+    const long double l2 = l * l;
+    const long double c2 = cosLat * cosLat;
+    scale = 1 + l2 / 2 * c2 * (1 + eta2) + l2 * l2 / 24 * c2 * c2 * (5 - 4 * t * t);
+    convergence = l * sinLat + l2 * l / 3 * sinLat * c2 * (1 + 3 * eta2 + 2 * eta2 * eta2) +
+                  l2 * l2 * l / 15 * sinLat * c2 * c2 * (2 - t * t);
+}
+
+} // namespace
+
+void KrasovskyGeoToGk(long double& x, long double& y, long double& scale, long double latitude, long double longitude,
+                      long double zone, long double& convergence) {
+    const long double sinLat = std::sin(latitude);
+    const long double cosLat = std::cos(latitude);
+    const long double t = std::tan(latitude);
+    const long double t2 = t * t;
+    const long double eta2 = kSecondE2 * cosLat * cosLat;
+    const long double l = longitude - CentralMeridianDeg(zone) / kRho;
+    const long double l2 = l * l;
+    const long double n = kA / std::sqrt(1 - kE2 * sinLat * sinLat);
+    const long double c3 = cosLat * cosLat * cosLat;
+    const long double c5 = c3 * cosLat * cosLat;
+
+    const long double northing = MeridianArc(latitude * kRho) + l2 / 2 * n * sinLat * cosLat +
+                                 l2 * l2 / 24 * n * sinLat * c3 * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2);
+    const long double easting = l * n * cosLat + l2 * l / 6 * n * c3 * (1 - t2 + eta2) +
+                                l2 * l2 * l / 120 * n * c5 * (5 - 18 * t2 + t2 * t2 + 14 * eta2 - 58 * t2 * eta2) +
+                                500000.0L + 1000000.0L * zone;
+    long double k, gamma;
+    ScaleAndConvergence(k, gamma, sinLat, cosLat, l, t, eta2);
+    x = northing;
+    y = easting;
+    scale = k;
+    convergence = gamma;
+}
+
+// Footpoint latitude by the meridian-arc series, then the inverse series in y
+// (Krüger; the coefficients of the Czech S-42 practice).
+void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& longitude, long double x, long double y,
+                      long double& scale, long double& convergence) {
+    const long double z = std::trunc(y * 1e-6L);
+    const long double yr = y - 1000000.0L * z - 500000.0L;
+    const long double l0 = CentralMeridianDeg(z);
+
+    const long double b0 = x / 111134.861084L;
+    const long double b0r = b0 / kRho;
+    const long double w = 16036.480269L * std::sin(2 * b0r) - 16.828067L * std::sin(4 * b0r) +
+                          0.021975L * std::sin(6 * b0r) - 0.000031L * std::sin(8 * b0r);
+    long double t = std::tan(b0r);
+    long double eta2 = kSecondE2 * std::cos(b0r) * std::cos(b0r);
+    long double n = kPolarRadius / std::sqrt(1 + eta2);
+    const long double b1 = b0 + kRho * w * (1 + eta2) / n;
+    const long double b2 = b1 - 3 * kRho * t * w * w * eta2 * (1 + eta2) / (2 * n * n);
+    const long double bf = b2 - kRho * w * w * w * eta2 * (1 - t * t + 2 * eta2 - 6 * t * t * eta2) / (2 * n * n * n);
+
+    const long double bfr = bf / kRho;
+    const long double cosBf = std::cos(bfr);
+    t = std::tan(bfr);
+    const long double t2 = t * t;
+    eta2 = kSecondE2 * cosBf * cosBf;
+    n = kPolarRadius / std::sqrt(1 + eta2);
+    const long double n2 = n * n;
+    const long double y2 = yr * yr;
+    const long double lonDeg = l0 + kRho * yr / (n * cosBf) - kRho * y2 * yr * (1 + 2 * t2 + eta2) / (6 * n2 * n * cosBf) +
+                               kRho * y2 * y2 * yr * (5 + 28 * t2 + 24 * t2 * t2 + 6 * eta2 + 8 * eta2 * t2) /
+                                   (120 * n2 * n2 * n * cosBf);
+    const long double latDeg =
+        bf - kRho * y2 * t * (1 + eta2) / (2 * n2) +
+        kRho * y2 * y2 * t * (5 + 3 * t2 + 6 * eta2 - 6 * eta2 * t2 - 3 * eta2 * eta2 - 9 * eta2 * eta2 * t2) /
+            (24 * n2 * n2);
+
+    const long double lat = latDeg / kRho;
+    long double k, gamma;
+    ScaleAndConvergence(k, gamma, std::sin(lat), std::cos(lat), (lonDeg - l0) / kRho, t, eta2);
+    zone = z;
+    latitude = lat;
+    longitude = lonDeg / kRho;
+    scale = k;
+    convergence = gamma;
+}
+
+// A longitude that went through degrees -> radians -> degrees can land a few
+// units in the last place below a zone boundary (18° comes back as
+// 17.99999999999999999); such a point belongs to the zone that starts there.
+long double GkZoneOfLongitude(long double longitude) {
+    constexpr long double kBoundarySlack = 1e-12L;  // zones, about 1 µm on the ground
+    return std::trunc(longitude * kRho / 6.0L + kBoundarySlack) + 1.0L;
+}
+
+void GkZone3ToUtm33(long double& north, long double& east, long double x, long double y) {
+    const long double n = 0.9996L * x;
+    const long double e = 0.9996L * (y - 3500000.0L) + 500000.0L;
+    north = n;
+    east = e;
+}
+
+} // namespace zx

@@ -1,0 +1,30 @@
+#pragma once
+
+// Geographic <-> geocentric cartesian coordinates on one ellipsoid.  Angles in
+// radians (longitude east of Greenwich), lengths in metres.
+
+#include "core/ellipsoid.h"
+
+namespace zx {
+
+// Outputs X, Y, Z (m) of (φ, λ, h) on the ellipsoid.
+void GeoToXyz(const Ellipsoid& ellipsoid, long double& x, long double& y, long double& z, long double latitude,
+              long double longitude, long double height);
+
+// Bowring's closed formula, evaluated once (Bowring 1976, Survey Review 23).
+void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
+                     long double x, long double y, long double z);
+
+// The classic fixed-point iteration on the latitude; stops when two successive
+// latitudes differ by less than 1e-14 rad.  Returns false when the pass cap is
+// reached without that (only for non-finite input or points near the poles);
+// the outputs then hold the last pass.
+bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
+                       long double x, long double y, long double z);
+
+// Geocentric input numbering 1 WGS84, 2 Bessel, 3 Krasovskij, 4 GRS80; Bowring.
+// Returns false (outputs untouched) for any other number.
+bool XyzToGeographic(int ellipsoid, long double& latitude, long double& longitude, long double& height, long double x,
+                     long double y, long double z);
+
+} // namespace zx

@@ -1,0 +1,182 @@
+#include "core/krovak.h"
+
+#include "core/settings.h"
+
+#include <cmath>
+#include <numbers>
+
+// Křovák's double conformal projection: ellipsoid -> Gauss sphere -> oblique
+// cone (Křovák 1922; constants of the published S-JTSK definition, kept to
+// the digits the program has always used).
+
+namespace zx {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kS0 = 1.3700834628155487L;         // standard parallel, 78°30′
+constexpr long double kInvN = 1.0204865693093613L;       // 1/sin S0
+constexpr long double kHalfS0Plus45 = 1.4704398948052226L;  // S0/2 + 45°
+constexpr long double kGaussRadius = 6380703.6105L;      // R, for the scale only
+
+struct KrovakConstants {
+    long double e;          // first eccentricity
+    long double alpha;      // ratio of longitudes sphere/ellipsoid
+    long double k;          // constant of the Gauss mapping
+    long double alphaEHalf; // αe/2
+    long double eHalf;      // e/2
+    long double invAlpha;   // 1/α
+    long double kExponent;  // −1/α as the exponent on k
+    long double uk;         // latitude of the cone's axis on the sphere (rad)
+    long double vk;         // its longitude east of Ferro (rad)
+    long double alphaC;     // 90° − Uk (rad)
+    long double rho0;       // radius of the standard parallel in the plane
+};
+
+constexpr KrovakConstants kBessel{0.0816968303L,       1.000597498372L,
+                                  1.003419163966575L,  0.0408728220115509L,
+                                  0.04084841515L,      0.9994028584195799L,
+                                  -0.99940285841958L,  59.7118602472222L * 0.017453292519943295L,
+                                  0.742208135432484L,  0.528627762990154L,
+                                  1298039.004638987L};
+
+// The scale-and-convergence copy carries ρ0 rounded to 0.1 mm.
+constexpr KrovakConstants WithRho0(KrovakConstants c, long double rho0)
+{
+    c.rho0 = rho0;
+    return c;
+}
+constexpr KrovakConstants kBesselRounded = WithRho0(kBessel, 1298039.0046L);
+
+constexpr KrovakConstants kKrasovsky{0.0818133335834678L,  1.00059921466853L,    1.00342894052078L,
+                                     0.040931178666516176L, 0.0409066667917339L, 0.9994011441746649L,
+                                     -0.9994011441746649L, 1.04216665353078L,    0.742209408525506L,
+                                     0.528629673264117L,   1298213.47940453L};
+
+long double N() { return std::sin(kS0); }
+long double T0() { return TanReal(kHalfS0Plus45); }
+
+// atan(s/√(1 − s²)): the arcsine as the formulas write it.
+long double AtanOfSine(long double s) { return std::atan(s / std::sqrt(1.0L - s * s)); }
+
+struct KrovakAngles {
+    long double s, d, u, epsilon, rho;
+};
+
+void ScaleAndConvergence(const KrovakConstants& c, const KrovakAngles& a, long double& scale,
+                         long double& convergence)
+{
+    scale = N() * a.rho / (kGaussRadius * std::cos(a.s));
+    convergence = std::asin(std::sin(c.alphaC) * std::sin(a.d) / std::cos(a.u)) - a.epsilon;
+}
+
+KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, long double phi, long double lambda)
+{
+    const long double esin = c.e * std::sin(phi);
+    const long double q = PowerReal((1.0L - esin) / (1.0L + esin), c.alphaEHalf);
+    KrovakAngles a{};
+    a.u = 2.0L * (std::atan(c.k * q * PowerReal(TanReal(phi / 2.0L + kPi / 4.0L), c.alpha)) - kPi / 4.0L);
+    const long double dv = c.vk - c.alpha * lambda;
+    const long double sinS = std::sin(c.uk) * std::sin(a.u) + std::cos(c.uk) * std::cos(a.u) * std::cos(dv);
+    a.s = AtanOfSine(sinS);
+    const long double sinD = std::cos(a.u) * std::sin(dv) / std::cos(a.s);
+    a.d = AtanOfSine(sinD);
+    const long double n = N();
+    a.epsilon = n * a.d;
+    a.rho = c.rho0 * PowerReal(T0(), n) / PowerReal(TanReal(a.s / 2.0L + kPi / 4.0L), n);
+    x = a.rho * std::cos(a.epsilon);
+    y = a.rho * std::sin(a.epsilon);
+    return a;
+}
+
+KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& lambda, long double x, long double y)
+{
+    KrovakAngles a{};
+    a.rho = std::sqrt(x * x + y * y);
+    a.epsilon = std::atan(y / x);
+    a.s = 2.0L * std::atan(PowerReal(c.rho0 / a.rho, kInvN) * T0()) - kPi / 2.0L;
+    a.d = a.epsilon / N();
+    const long double sinU = std::cos(c.alphaC) * std::sin(a.s) - std::sin(c.alphaC) * std::cos(a.s) * std::cos(a.d);
+    a.u = AtanOfSine(sinU);
+    const long double sinDv = std::cos(a.s) * std::sin(a.d) / std::cos(a.u);
+    const long double dv = AtanOfSine(sinDv);
+    lambda = (c.vk - dv) * c.invAlpha;
+
+    // Fixed-point iteration on the latitude.  Outside the projection's domain
+    // (or for a non-finite input) it need not settle: the cap ends it and the
+    // last pass stands.
+    const long double factor = PowerReal(c.k, c.kExponent) * PowerReal(TanReal(a.u / 2.0L + kPi / 4.0L), c.invAlpha);
+    long double current = a.u;
+    long double next = current;
+    for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
+        const long double esin = c.e * std::sin(current);
+        next = 2.0L * (std::atan(factor * PowerReal((1.0L + esin) / (1.0L - esin), c.eHalf)) - kPi / 4.0L);
+        if (std::fabs(next - current) < 1e-10L)
+            break;
+        current = next;
+    }
+    phi = next;
+    return a;
+}
+
+} // namespace
+
+long double ToRadians(long double degrees) { return degrees * 0.017453292519943295L; }
+
+long double PowerReal(long double base, long double exponent) { return std::exp(exponent * std::log(base)); }
+
+long double TanReal(long double x) { return std::sin(x) / std::cos(x); }
+
+long double AddFerroOffset(long double longitude) { return longitude + settings.FerroLongitude * kPi / 180.0L; }
+
+void BesselToJtsk(long double& x, long double& y, long double& scale, long double latitude, long double longitude,
+                  long double& convergence)
+{
+    const KrovakConstants& c = kBesselRounded;
+    ScaleAndConvergence(c, Forward(c, x, y, latitude, longitude), scale, convergence);
+}
+
+void BesselToJtskJ05(long double& x, long double& y, long double latitude, long double longitude)
+{
+    Forward(kBessel, x, y, latitude, longitude);
+}
+
+void JtskToBessel(long double& latitude, long double& longitude, long double& scale, long double x, long double y,
+                  long double& convergence)
+{
+    const KrovakConstants& c = kBessel;
+    ScaleAndConvergence(c, Inverse(c, latitude, longitude, x, y), scale, convergence);
+}
+
+void JtskToBesselJ05(long double& latitude, long double& longitude, long double x, long double y)
+{
+    Inverse(kBessel, latitude, longitude, x, y);
+}
+
+void JtskToBesselDeg(long double& latitude, long double& longitude, long double x, long double y)
+{
+    long double phi, lambda;
+    JtskToBesselJ05(phi, lambda, x, y);
+    latitude = phi * 180.0L / kPi;
+    longitude = lambda * 180.0L / kPi - settings.FerroLongitude;
+}
+
+void JtskToBesselGreenwichDeg(long double& latitude, long double& longitude, long double x, long double y)
+{
+    long double phi, lambda;
+    JtskToBesselJ05(phi, lambda, x, y);
+    latitude = phi * 180.0L / kPi;
+    longitude = lambda * 180.0L / kPi - Jtsk05FerroLongitude;
+}
+
+void KrasovskyToJtskKrovak(long double& x, long double& y, long double latitude, long double longitude)
+{
+    Forward(kKrasovsky, x, y, latitude, longitude);
+}
+
+void JtskKrovakToKrasovsky(long double& latitude, long double& longitude, long double x, long double y)
+{
+    Inverse(kKrasovsky, latitude, longitude, x, y);
+}
+
+} // namespace zx

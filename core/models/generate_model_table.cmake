@@ -1,0 +1,138 @@
+# Turns one model text file into a C++ source holding it as a constant table,
+# so that no model file is read at run time.  Run as
+#   cmake -DMODEL_FILE=... -DOUTPUT=... -DFUNCTION=... -DKIND=grid|records
+#         -DEXPECTED=<rows>x<columns> | <records> -P generate_model_table.cmake
+# A MODEL_FILE that does not exist gives an empty table: the lookups built on
+# it then answer "no value".  A file that does not match the expected layout
+# stops the build: a grid read with the wrong shape would give wrong heights
+# without any sign.
+# Layout: see README.md beside this script.
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var OUTPUT FUNCTION KIND EXPECTED)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "generate_model_table: ${var} is not set")
+  endif()
+endforeach()
+if(NOT KIND MATCHES "^(grid|records)$")
+  message(FATAL_ERROR "generate_model_table: KIND must be grid or records, not '${KIND}'")
+endif()
+
+set(_number "[-+]?[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?")
+
+function(model_error text)
+  message(FATAL_ERROR "${MODEL_FILE}: ${text}")
+endfunction()
+
+set(_entries "")
+set(_source "no model file, so the table is empty")
+if(DEFINED MODEL_FILE AND EXISTS "${MODEL_FILE}")
+  get_filename_component(_source "${MODEL_FILE}" NAME)
+  if(KIND STREQUAL "grid")
+    if(NOT EXPECTED MATCHES "^([0-9]+)x([0-9]+)$")
+      message(FATAL_ERROR "generate_model_table: EXPECTED '${EXPECTED}' is not <rows>x<columns>")
+    endif()
+    set(_rows ${CMAKE_MATCH_1})
+    set(_per_line ${CMAKE_MATCH_2})
+  else()
+    if(NOT EXPECTED MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "generate_model_table: EXPECTED '${EXPECTED}' is not a record count")
+    endif()
+    set(_rows ${EXPECTED})
+    set(_per_line 3)
+  endif()
+
+  # One list entry per line.  Characters that CMake lists treat specially
+  # are renamed first, so that a stray one cannot split or join lines; in a
+  # data line the renamed character is then reported as not a number.
+  file(READ "${MODEL_FILE}" _content)
+  string(REPLACE "\r" "" _content "${_content}")
+  string(REPLACE "\\" "<backslash>" _content "${_content}")
+  string(REPLACE ";" "<semicolon>" _content "${_content}")
+  string(REPLACE "[" "<bracket>" _content "${_content}")
+  string(REPLACE "]" "<bracket>" _content "${_content}")
+  string(REPLACE "\n" ";" _lines "${_content}")
+  # The header first: a file of another shape is refused before its data.
+  set(_declared "")
+  foreach(_line IN LISTS _lines)
+    if(KIND STREQUAL "grid" AND _line MATCHES "^#[ \t]*rows:[ \t]*([0-9]+)[ \t]+columns:[ \t]*([0-9]+)")
+      set(_declared "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
+    elseif(KIND STREQUAL "records" AND _line MATCHES "^#[ \t]*records:[ \t]*([0-9]+)")
+      set(_declared "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(_declared STREQUAL "")
+    if(KIND STREQUAL "grid")
+      model_error("the header line '# rows: N  columns: M' is missing")
+    else()
+      model_error("the header line '# records: N' is missing")
+    endif()
+  endif()
+  if(NOT _declared STREQUAL EXPECTED)
+    model_error("the header declares ${_declared}, this table must be ${EXPECTED}")
+  endif()
+
+  set(_line_no 0)
+  set(_data_lines 0)
+  foreach(_line IN LISTS _lines)
+    math(EXPR _line_no "${_line_no} + 1")
+    if(_line MATCHES "^[ \t]*#")
+      continue()
+    endif()
+    string(STRIP "${_line}" _line)
+    if(_line STREQUAL "")
+      continue()
+    endif()
+    math(EXPR _data_lines "${_data_lines} + 1")
+    string(REGEX MATCHALL "[^ \t]+" _tokens "${_line}")
+    list(LENGTH _tokens _count)
+    if(NOT _count EQUAL _per_line)
+      model_error("line ${_line_no} holds ${_count} values, expected ${_per_line}")
+    endif()
+    foreach(_token IN LISTS _tokens)
+      if(NOT _token MATCHES "^${_number}$")
+        model_error("line ${_line_no}: '${_token}' is not a number")
+      endif()
+    endforeach()
+    if(KIND STREQUAL "grid")
+      list(JOIN _tokens "L, " _joined)
+      string(APPEND _entries "    ${_joined}L,\n")
+    else()
+      list(JOIN _tokens "L, " _joined)
+      string(APPEND _entries "    {${_joined}L},\n")
+    endif()
+  endforeach()
+
+  if(NOT _data_lines EQUAL _rows)
+    model_error("${_data_lines} data lines, expected ${_rows}")
+  endif()
+endif()
+
+if(KIND STREQUAL "grid")
+  set(_type "long double")
+  set(_span "std::span<const long double>")
+else()
+  set(_type "EvrsRecord")
+  set(_span "std::span<const EvrsRecord>")
+endif()
+
+set(_text "// Generated at build time by generate_model_table.cmake (${_source}); do not edit.\n")
+string(APPEND _text "#include \"core/models/model_tables.h\"\n\nnamespace zx::models {\n\n")
+if(_entries STREQUAL "")
+  string(APPEND _text "${_span} ${FUNCTION}() { return {}; }\n")
+else()
+  string(APPEND _text "namespace {\nconst ${_type} kTable[] = {\n${_entries}};\n} // namespace\n\n")
+  string(APPEND _text "${_span} ${FUNCTION}() { return kTable; }\n")
+endif()
+string(APPEND _text "\n} // namespace zx::models\n")
+
+# Rewrite only on change, so that touching a model file without changing it
+# recompiles nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" _old)
+  if(_old STREQUAL _text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${_text}")

@@ -1,0 +1,29 @@
+#pragma once
+
+// Conversions between S-42 (Gauss–Krüger on Krasovsky) and S-JTSK by the
+// method of settings.S42Method, read at each call:
+//   5 "transformační parametry": through ETRS89 with the S-42/ETRS89 set,
+//     every datum step at settings.DefaultHeight (never the point's height);
+//   0 "korekční parametry - geografické": Křovák projection of the Krasovsky
+//     coordinates with the geographic correction polynomial;
+//   1 "korekční parametry - rovinné": the planar polynomial.
+// Any other value is taken as the default 5.  S-JTSK pairs are X (southing)
+// then Y (westing); the S-42 zone of a result is the natural zone of the
+// point's longitude.
+
+namespace zx {
+
+void S42GkToJtsk(long double& jtskX, long double& jtskY, long double gkX, long double gkY);
+void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long double jtskY);
+
+// From S-42 latitude and longitude in degrees; Ferro fixed at 17.6666666667°.
+void S42GeoToJtskByMethod(long double& jtskX, long double& jtskY, long double latitude, long double longitude);
+
+// Method 1 in full.  Bessel latitude and longitude (from Greenwich) in radians.
+void S42GkToJtskPoly(long double& jtskX, long double& jtskY, long double& besselLatitude, long double gkX,
+                     long double gkY, long double& besselLongitude);
+// Krasovsky latitude and longitude in degrees.
+void JtskToS42GkPoly(long double& gkX, long double& gkY, long double& krasovskyLatitude, long double jtskX,
+                     long double jtskY, long double& krasovskyLongitude);
+
+} // namespace zx

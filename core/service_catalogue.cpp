@@ -1,0 +1,7 @@
+#include "core/service_catalogue.h"
+
+namespace zx {
+
+ServiceCatalogue serviceCatalogue;
+
+} // namespace zx

@@ -1,0 +1,17 @@
+#pragma once
+
+// Every web host the program talks to, as a base address without a trailing
+// slash.  One instance; a test points the members at the loopback stand-in.
+
+#include <string>
+
+namespace zx {
+
+struct ServiceCatalogue {
+    // The national cadastre's public viewer.
+    std::string CadastralViewer = "https://nahlizenidokn.cuzk.cz";
+};
+
+extern ServiceCatalogue serviceCatalogue;
+
+} // namespace zx

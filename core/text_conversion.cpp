@@ -1,0 +1,181 @@
+#include "core/text_conversion.h"
+
+#include "core/cp1250_table.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zx {
+namespace {
+
+// The Czech letters whose numeric references the web answers carry.
+constexpr std::string_view kReferencedLetters = "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž";
+static_assert(kReferencedLetters.size() == 30);
+
+constexpr std::string_view kAccented = "áäâčćďéěëíîĺľňôóöŕřšťúůüýźžÁÂÄČĎÉĚËÍÎĹĽŇÓÖÔŘŔŠŤÚŮÜÝŽŹ";
+constexpr std::string_view kPlain = "aaaccdeeeiillnooorrstuuuyzzaaacdeeeiillnooorrstuuuyzz";
+static_assert(kAccented.size() == 53 && kPlain.size() == 53);
+
+void AppendUtf8(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        // A Windows-1250 byte never reaches beyond the basic plane.
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::uint32_t CodeOfByte(char c)
+{
+    return kCp1250ToUnicode[static_cast<unsigned char>(c)];
+}
+
+} // namespace
+
+void UnicodeToCp1250Char(int& code)
+{
+    if (code < 128)
+        return;
+    for (int byte = 128; byte < 256; ++byte) {
+        if (kCp1250ToUnicode[byte] == static_cast<char32_t>(code)) {
+            code = byte;
+            return;
+        }
+    }
+}
+
+void Cp1250ToUnicodeChar(int& code)
+{
+    if (code >= 128 && code < 256)
+        code = static_cast<int>(kCp1250ToUnicode[code]);
+}
+
+std::string Utf8ToCp1250(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const std::uint32_t a = static_cast<unsigned char>(text[i]);
+        const std::size_t rest = size - i;
+        std::size_t length = 1;
+        std::uint32_t code = a;
+        if ((a & 0xE0) == 0xC0 && rest >= 2) {
+            length = 2;
+            code = a & 0x1F;
+        } else if ((a & 0xF0) == 0xE0 && rest >= 3) {
+            length = 3;
+            code = a & 0x0F;
+        } else if ((a & 0xF8) == 0xF0 && rest >= 4) {
+            length = 4;
+            code = a & 0x07;
+        } else if ((a & 0xFC) == 0xF8 && rest >= 5) {
+            length = 5;
+            code = a & 0x03;
+        } else if ((a & 0xFE) == 0xFC && rest >= 6) {
+            length = 6;
+            code = a & 0x01;
+        }
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+
+        if (code == 0xFEFF)
+            continue;
+        if (code >= 128 && code < 0x110000) {
+            int c = static_cast<int>(code);
+            UnicodeToCp1250Char(c);
+            code = static_cast<std::uint32_t>(c);
+        }
+        std::uint32_t byte = code & 0xFF;
+        // A foreign code point must not smuggle a zero byte, a line break or
+        // another control character into a text file line.
+        if (code > 0xFF && (byte < 0x20 || byte == 0x7F))
+            byte = '?';
+        out += static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string Cp1250ToUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char c : text)
+        AppendUtf8(out, CodeOfByte(c));
+    return out;
+}
+
+std::string StripDiacritics(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        const std::size_t at = kAccented.find(c);
+        if (at != std::string_view::npos)
+            c = kPlain[at];
+    }
+    return out;
+}
+
+std::string UrlEncodeCzech(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    std::string utf8;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                                u == '-' || u == '.' || u == '_' || u == '~';
+        if (unreserved) {
+            out += c;
+            continue;
+        }
+        utf8.clear();
+        AppendUtf8(utf8, CodeOfByte(c));
+        for (char b : utf8) {
+            const auto ub = static_cast<unsigned char>(b);
+            out += '%';
+            out += kHex[ub >> 4];
+            out += kHex[ub & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string DecodeHtmlEntities(std::string_view text)
+{
+    // A reference is "&#" + three digits + ";".  A replaced letter is never one
+    // of those characters, so one left-to-right scan replaces every occurrence
+    // and cannot create a new one.
+    constexpr std::size_t kLength = 6;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::string_view candidate = text.substr(i, kLength);
+        if (candidate.size() == kLength && candidate[0] == '&' && candidate[1] == '#' && isDigit(candidate[2]) &&
+            isDigit(candidate[3]) && isDigit(candidate[4]) && candidate[5] == ';') {
+            const std::uint32_t code = (candidate[2] - '0') * 100 + (candidate[3] - '0') * 10 + (candidate[4] - '0');
+            const auto letter = std::find_if(kReferencedLetters.begin(), kReferencedLetters.end(),
+                                             [code](char c) { return CodeOfByte(c) == code; });
+            if (letter != kReferencedLetters.end()) {
+                out += *letter;
+                i += kLength;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+} // namespace zx

@@ -1,0 +1,38 @@
+#pragma once
+
+// Conversions between the program's Windows-1250 texts and the UTF-8 of web
+// services and GPX files, plus the query and answer forms those services use.
+// All are pure functions; an empty text gives an empty text.
+
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+// A code point of 128 or more that Windows-1250 holds becomes its byte; any
+// other value is left as it is.
+void UnicodeToCp1250Char(int& code);
+// A byte of 128 or more becomes its code point; smaller values stay.
+void Cp1250ToUnicodeChar(int& code);
+
+// Lenient by design: continuation bytes are not checked, a sequence cut short
+// by the end keeps its bytes, and every byte-order mark disappears.  A code
+// point Windows-1250 lacks becomes the byte of its low eight bits, or "?" where
+// that byte would be a control character.
+std::string Utf8ToCp1250(std::string_view text);
+std::string Cp1250ToUtf8(std::string_view text);
+
+// Accented letters of the Central European alphabets to plain lower-case
+// letters (upper-case letters too, so "Ž" gives "z").
+std::string StripDiacritics(std::string_view text);
+
+// A query value for a web service: UTF-8 percent escapes of every byte that
+// is not an unreserved URL character, so the Czech letters give "%C4%8D" and
+// the like, and blanks, "&", "#", "+", "%" cannot break the query apart.
+std::string UrlEncodeCzech(std::string_view text);
+
+// The numeric character references of the 30 Czech letters ("&#268;" ...)
+// back to the letters; other references stay.
+std::string DecodeHtmlEntities(std::string_view text);
+
+} // namespace zx

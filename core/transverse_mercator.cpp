@@ -1,0 +1,196 @@
+#include "core/transverse_mercator.h"
+
+#include "core/rounding.h"
+#include "core/transverse_mercator_series.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace zx {
+namespace {
+
+constexpr long double kDegToRad = 0.017453292519943295769L;
+constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
+constexpr long double kFalseEasting = 500000.0L;
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+// The Newton step for tan(latitude) doubles the correct digits; three or four
+// passes settle any finite point, so this cap only stops runaway input.
+constexpr int kNewtonPassCap = 20;
+// The eighth-order series hold the millimetre (checked against the exact
+// mapping) up to |η| ≈ 1.8, some 11500 km from the central meridian at the
+// equator; beyond it their terms grow like exp(16η) and the sums diverge.
+constexpr long double kMaxEta = 1.8L;
+
+long double CentralMeridian(long double zone) { return 6.0L * zone - 183.0L; }
+
+// Longitude difference reduced into (−180, 180].
+long double ReduceLongitude(long double d)
+{
+    d = std::remainder(d, 360.0L);
+    return d == -180.0L ? 180.0L : d;
+}
+
+// Clenshaw summation of Σ c_j·sin(2j·ζ) over complex ζ = xi + i·eta, j = 1..8
+// (Karney 2011, sec. 4): sign +1 adds the alpha series (forward), −1
+// subtracts the beta series (inverse).  The results are the shifted xi, eta.
+void KruegerSeries(const std::array<long double, TransverseMercatorSeries::kOrder + 1>& c, long double sign,
+                   long double xi, long double eta, long double& xiOut, long double& etaOut)
+{
+    const long double sin2 = std::sin(2.0L * xi), cos2 = std::cos(2.0L * xi);
+    const long double sinh2 = std::sinh(2.0L * eta), cosh2 = std::cosh(2.0L * eta);
+    // a = 2·cos(2ζ)
+    const long double ar = 2.0L * cos2 * cosh2, ai = -2.0L * sin2 * sinh2;
+    long double y1r = 0.0L, y1i = 0.0L, y2r = 0.0L, y2i = 0.0L;
+    for (int j = TransverseMercatorSeries::kOrder; j >= 1; --j) {
+        const long double y0r = ar * y1r - ai * y1i - y2r + sign * c[j];
+        const long double y0i = ar * y1i + ai * y1r - y2i;
+        y2r = y1r;
+        y2i = y1i;
+        y1r = y0r;
+        y1i = y0i;
+    }
+    // Σ = y1·sin(2ζ), sin(2ζ) = sin2·cosh2 + i·cos2·sinh2
+    const long double sr = sin2 * cosh2, si = cos2 * sinh2;
+    xiOut = xi + (y1r * sr - y1i * si);
+    etaOut = eta + (y1r * si + y1i * sr);
+}
+
+// Parses the leading zone number: blanks skipped, an optional sign, at most
+// three digits.  False when no digit follows.
+bool LeadingZone(const std::string& text, int& zone)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    int sign = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        sign = text[i] == '-' ? -1 : 1;
+        ++i;
+    }
+    int value = 0, digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+        if (digits == 3)
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    if (digits == 0)
+        return false;
+    zone = sign * value;
+    return true;
+}
+
+} // namespace
+
+bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Easting, long double Latitude,
+                                    long double Longitude, long double& Northing, std::string& ZoneText)
+{
+    Easting = Northing = kNaN;
+    ZoneText.clear();
+    TransverseMercatorSeries s;
+    if (!std::isfinite(Latitude) || !std::isfinite(Longitude) || std::fabs(Latitude) > 90.0L ||
+        std::fabs(Longitude) > 180.0L || !SetTransverseMercatorSeries(s, Ellipsoid))
+        return false;
+
+    const long double zone =
+        Zone == 0 ? TruncTowardZero((Longitude + 180.0L) / 6.0L) + 1.0L : static_cast<long double>(Zone);
+    const long double d = ReduceLongitude(Longitude - CentralMeridian(zone));
+    if (std::fabs(d) > 90.0L)
+        return false;
+
+    long double xip, etap;  // Gauss–Schreiber ξ′, η′
+    if (std::fabs(Latitude) == 90.0L) {
+        xip = std::copysign(std::numbers::pi_v<long double> / 2.0L, Latitude);
+        etap = 0.0L;
+    } else {
+        const long double phi = Latitude * kDegToRad, lam = d * kDegToRad;
+        const long double c = std::fmax(0.0L, std::cos(lam));
+        const long double tau = std::tan(phi);
+        const long double sec = std::hypot(1.0L, tau);
+        const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
+        const long double taup = std::hypot(1.0L, sig) * tau - sig * sec;  // tan of the conformal latitude
+        xip = std::atan2(taup, c);
+        etap = std::asinh(std::sin(lam) / std::hypot(taup, c));
+    }
+    long double xi, eta;
+    KruegerSeries(s.alpha, 1.0L, xip, etap, xi, eta);
+    if (!(std::fabs(eta) <= kMaxEta))
+        return false;
+    const long double northing = s.A * s.k0 * xi;
+    const long double easting = s.A * s.k0 * eta + kFalseEasting;
+    if (!std::isfinite(northing) || !std::isfinite(easting))
+        return false;
+    Northing = northing;
+    Easting = easting;
+    ZoneText = std::to_string(static_cast<long long>(zone)) + "U";
+    return true;
+}
+
+bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, long double& Latitude,
+                                    long double Easting, long double Northing, long double& Longitude)
+{
+    Latitude = Longitude = kNaN;
+    int zone = 0;
+    TransverseMercatorSeries s;
+    if (!LeadingZone(ZoneText, zone) || !std::isfinite(Easting) || !std::isfinite(Northing) ||
+        !SetTransverseMercatorSeries(s, Ellipsoid))
+        return false;
+
+    long double xi = Northing / (s.A * s.k0);
+    long double eta = (Easting - kFalseEasting) / (s.A * s.k0);
+    const long double xiSign = xi >= 0.0L ? 1.0L : -1.0L, etaSign = eta >= 0.0L ? 1.0L : -1.0L;
+    xi = std::fabs(xi);
+    eta = std::fabs(eta);
+    // Beyond ξ = π the northing has passed the far side of the pole down to
+    // the equator again: no point maps there.
+    if (eta > kMaxEta || xi > std::numbers::pi_v<long double>)
+        return false;
+    const bool behindPole = xi > std::numbers::pi_v<long double> / 2.0L;
+    if (behindPole)
+        xi = std::numbers::pi_v<long double> - xi;
+
+    long double xip, etap;
+    KruegerSeries(s.beta, -1.0L, xi, eta, xip, etap);
+    const long double sh = std::sinh(etap), c = std::fmax(0.0L, std::cos(xip));
+    const long double r = std::hypot(sh, c);
+    long double phi, lam;
+    if (r > 0.0L) {
+        lam = std::atan2(sh, c);
+        // Newton's method for tan φ from the conformal τ′ (Karney 2011, eqs. 19-21).
+        const long double taup = std::sin(xip) / r;
+        const long double tol = 1e-13L * std::fmax(1.0L, std::fabs(taup));
+        long double tau = taup;
+        bool settled = false;
+        for (int pass = 0; pass < kNewtonPassCap && !settled; ++pass) {
+            const long double sec = std::hypot(1.0L, tau);
+            const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
+            const long double taua = std::hypot(1.0L, sig) * tau - sig * sec;
+            const long double dtau =
+                (taup - taua) * (1.0L + s.e2m * tau * tau) / (s.e2m * sec * std::hypot(1.0L, taua));
+            tau += dtau;
+            settled = !(std::fabs(dtau) >= tol);
+        }
+        if (!settled || !std::isfinite(tau))
+            return false;
+        phi = std::atan(tau);
+    } else {
+        phi = std::numbers::pi_v<long double> / 2.0L;
+        lam = 0.0L;
+    }
+
+    long double lon = lam * kRadToDeg;
+    if (behindPole)
+        lon = 180.0L - lon;
+    lon = etaSign * lon + CentralMeridian(zone);
+    lon = std::remainder(lon, 360.0L);
+    if (lon >= 180.0L)
+        lon -= 360.0L;
+    const long double lat = xiSign * phi * kRadToDeg;
+    if (!std::isfinite(lat) || !std::isfinite(lon))
+        return false;
+    Latitude = lat;
+    Longitude = lon;
+    return true;
+}
+
+} // namespace zx

@@ -1,0 +1,25 @@
+#pragma once
+
+// Printing a picture on one page with the printer the caller has set up.
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <QSize>
+
+namespace zx {
+
+// The whole picture stretched into the rectangle (the device-independent
+// drawing that printers need).
+void StretchDrawDib(QPainter& painter, const QRect& target, const QImage& picture);
+
+// Draws the picture at the left margin and the top of a page of the given
+// size in device dots, fitted and scaled by percent.
+void DrawPictureOnPage(QPainter& painter, const QSize& page, const QImage& picture, int percent);
+
+// One print job of one page, with the hourglass cursor meanwhile; false when
+// the job cannot start.
+bool PrintPicture(const QImage& picture, int percent, QPrinter& printer);
+
+} // namespace zx

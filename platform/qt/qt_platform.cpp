@@ -1,0 +1,115 @@
+#include "platform/qt/qt_platform.h"
+
+#include "platform/text_qt.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <vector>
+
+namespace zx::platform {
+
+int QtMessageBox::Show(const MessageBoxRequest& request)
+{
+    QMessageBox box;
+    box.setWindowTitle(Cp1250ToQString(request.title));
+    box.setText(Cp1250ToQString(request.text));
+    switch (request.icon) {
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Info: box.setIcon(QMessageBox::Information); break;
+    }
+    std::vector<QPushButton*> buttons;
+    for (const std::string& caption : request.buttons)
+        buttons.push_back(box.addButton(Cp1250ToQString(caption), QMessageBox::ActionRole));
+    const auto count = static_cast<int>(buttons.size());
+    if (request.defaultButton >= 0 && request.defaultButton < count)
+        box.setDefaultButton(buttons[static_cast<std::size_t>(request.defaultButton)]);
+    if (request.cancelButton >= 0 && request.cancelButton < count)
+        box.setEscapeButton(buttons[static_cast<std::size_t>(request.cancelButton)]);
+    box.exec();
+    for (int i = 0; i < count; ++i)
+        if (box.clickedButton() == buttons[static_cast<std::size_t>(i)])
+            return i;
+    return -1;
+}
+
+void QtEventPump::ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+bool QtUrlOpener::Open(const std::string& urlOrPath)
+{
+    const QString text = QString::fromUtf8(urlOrPath.data(), static_cast<qsizetype>(urlOrPath.size()));
+    const QUrl url = text.contains(u"://") ? QUrl(text, QUrl::TolerantMode) : QUrl::fromLocalFile(text);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+std::string QtClipboard::Text()
+{
+    return QStringToCp1250(QGuiApplication::clipboard()->text());
+}
+
+void QtClipboard::SetText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(Cp1250ToQString(text));
+}
+
+namespace {
+
+// The handler must not destroy its own timer.
+class QtTimer final : public Timer {
+public:
+    QtTimer()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const std::function<void()> handler = onTimeout_;
+            if (handler)
+                handler();
+        });
+    }
+    void Start(int intervalMs, bool singleShot, std::function<void()> onTimeout) override
+    {
+        onTimeout_ = std::move(onTimeout);
+        timer_.setSingleShot(singleShot);
+        timer_.start(intervalMs > 0 ? intervalMs : 0);
+    }
+    void Stop() override { timer_.stop(); }
+    bool IsActive() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+    std::function<void()> onTimeout_;
+};
+
+} // namespace
+
+std::unique_ptr<Timer> QtTimerFactory::CreateTimer()
+{
+    return std::make_unique<QtTimer>();
+}
+
+void QtPlatform::Install()
+{
+    services.messageBox = &messageBox_;
+    services.eventPump = &eventPump_;
+    services.urlOpener = &urlOpener_;
+    services.clipboard = &clipboard_;
+    services.timers = &timers_;
+}
+
+QtPlatform::~QtPlatform()
+{
+    if (services.messageBox == &messageBox_)
+        services = Services{};
+}
+
+} // namespace zx::platform

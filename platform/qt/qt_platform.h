@@ -1,0 +1,61 @@
+#pragma once
+
+// The Qt implementations of the platform services.  The program keeps one
+// QtPlatform alive while it runs; Install puts its services into
+// zx::platform::services and the destructor takes them out again.
+
+#include "platform/clipboard.h"
+#include "platform/event_pump.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+#include "platform/url_opener.h"
+
+namespace zx::platform {
+
+// QMessageBox with the caller's buttons, until the component kit's own box
+// takes its place.
+class QtMessageBox : public MessageBoxService {
+public:
+    int Show(const MessageBoxRequest& request) override;
+};
+
+class QtEventPump : public EventPump {
+public:
+    void ProcessPendingEvents() override;
+};
+
+// Addresses with a scheme go to the browser, anything else is a local path.
+class QtUrlOpener : public UrlOpener {
+public:
+    bool Open(const std::string& urlOrPath) override;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    std::string Text() override;
+    void SetText(const std::string& text) override;
+};
+
+class QtTimerFactory : public TimerFactory {
+public:
+    std::unique_ptr<Timer> CreateTimer() override;
+};
+
+class QtPlatform {
+public:
+    QtPlatform() = default;
+    ~QtPlatform();
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    void Install();
+
+private:
+    QtMessageBox messageBox_;
+    QtEventPump eventPump_;
+    QtUrlOpener urlOpener_;
+    QtClipboard clipboard_;
+    QtTimerFactory timers_;
+};
+
+} // namespace zx::platform

@@ -1,0 +1,25 @@
+#pragma once
+
+// The sheets of every map series that contain one S-JTSK point.
+
+#include "core/reclist.h"
+
+namespace zx {
+
+// Rebuilds conversion.SheetListWork (entry k = series kind k) for the point,
+// with sheetState.SelectedSmoSheet and sheetState.ZabagedSegmentNames.  While
+// batchFlags.SheetSearchOn is false it does nothing: the list keeps the
+// previous point's sheets.  The SMO-5 sheets are named in the output naming;
+// the input naming is active again afterwards.
+void FindMapSheets(long double X, long double Y);
+
+// Moves the primary sheet (smallest Z2 + J2, the earliest of equal sums) to
+// slot 1: a point on the edge between two sheets is listed first in the one
+// on whose west or south edge it lies.
+void PutPrimarySheetFirst(reclist& entry);
+
+// ZABAGED segment names for the steps 2, 5, 10 and 50 km, or "mimo území ČR"
+// when the point lies in no ZM 1:10 000 sheet.
+void ComputeZabagedSegments(long double X, long double Y);
+
+} // namespace zx

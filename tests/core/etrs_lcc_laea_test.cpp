@@ -1,0 +1,155 @@
+#include "core/etrs_laea.h"
+#include "core/etrs_lcc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace zx {
+namespace {
+
+constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
+
+TEST(EtrsLaeaLcc, WorkedValues)
+{
+    struct Case {
+        long double lat, lon;
+        long double laeaE, laeaN, lccE, lccN;  // to the millimetre
+    };
+    const Case cases[] = {
+        {52.0L, 10.0L, 4321000.0L, 3210000.0L, 4000000.0L, 2800000.0L},  // the origin
+        {50.0L, 15.0L, 4679200.549L, 2999718.853L, 4345927.878L, 2596848.660L},
+    };
+    for (const Case& c : cases) {
+        long double n = 0, e = 0;
+        ASSERT_TRUE(Etrs89GeoToLaea(n, e, c.lat * kDeg, c.lon * kDeg));
+        EXPECT_NEAR(static_cast<double>(e), static_cast<double>(c.laeaE), 0.0005);
+        EXPECT_NEAR(static_cast<double>(n), static_cast<double>(c.laeaN), 0.0005);
+        ASSERT_TRUE(Etrs89GeoToLcc(n, e, c.lat * kDeg, c.lon * kDeg));
+        EXPECT_NEAR(static_cast<double>(e), static_cast<double>(c.lccE), 0.0005);
+        EXPECT_NEAR(static_cast<double>(n), static_cast<double>(c.lccN), 0.0005);
+    }
+}
+
+TEST(EtrsLaeaLcc, WestOfTenDegreesHasEastingBelowTheFalseEasting)
+{
+    long double n = 0, e = 0;
+    ASSERT_TRUE(Etrs89GeoToLaea(n, e, 50.0L * kDeg, 9.5L * kDeg));
+    EXPECT_LT(e, 4321000.0L);
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, 9.5L * kDeg));
+    EXPECT_LT(e, 4000000.0L);
+}
+
+// Over Europe and beyond: 30-72° N, 25° W - 45° E.
+template <typename Check>
+void ForEuropeanPoint(Check check)
+{
+    for (long double lat = 30.0L; lat <= 72.0L; lat += 3.7L)
+        for (long double lon = -25.0L; lon <= 45.0L; lon += 6.3L)
+            check(lat, lon);
+}
+
+TEST(EtrsLaeaLcc, LccForwardThenInverse)
+{
+    // The latitude search runs to 1e-10 m: the point comes back exact to
+    // far better than 1e-9° and 0.01 mm.
+    ForEuropeanPoint([](long double lat, long double lon) {
+        long double n = 0, e = 0, lat2 = 0, lon2 = 0, n2 = 0, e2 = 0;
+        ASSERT_TRUE(Etrs89GeoToLcc(n, e, lat * kDeg, lon * kDeg));
+        ASSERT_TRUE(LccToEtrs89Geo(lat2, lon2, n, e));
+        EXPECT_NEAR(static_cast<double>(lat2), static_cast<double>(lat), 1e-11);
+        EXPECT_NEAR(static_cast<double>(lon2), static_cast<double>(lon), 1e-11);
+        ASSERT_TRUE(Etrs89GeoToLcc(n2, e2, lat2 * kDeg, lon2 * kDeg));
+        EXPECT_NEAR(static_cast<double>(n2), static_cast<double>(n), 1e-5);
+        EXPECT_NEAR(static_cast<double>(e2), static_cast<double>(e), 1e-5);
+    });
+}
+
+TEST(EtrsLaeaLcc, LaeaForwardThenInverseHoldsTheSeriesAccuracy)
+{
+    // The inverse takes the latitude from the authalic one by a series to e⁶;
+    // the neglected e⁸ terms leave up to 1.2e-8° (1.3 mm) in latitude over
+    // 30-72° N.  The longitude is closed-form.
+    ForEuropeanPoint([](long double lat, long double lon) {
+        long double n = 0, e = 0, lat2 = 0, lon2 = 0;
+        ASSERT_TRUE(Etrs89GeoToLaea(n, e, lat * kDeg, lon * kDeg));
+        ASSERT_TRUE(LaeaToEtrs89Geo(lat2, lon2, n, e));
+        EXPECT_NEAR(static_cast<double>(lat2), static_cast<double>(lat), 1.5e-8);
+        EXPECT_NEAR(static_cast<double>(lon2), static_cast<double>(lon), 1e-11);
+    });
+}
+
+TEST(EtrsLaeaLcc, LccIsCutOnTheMeridianOppositeTheOrigin)
+{
+    // 171° W is 179° east of the origin meridian, not 181° west of it.
+    long double n = 0, e = 0, lat = 0, lon = 0;
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, -171.0L * kDeg));
+    EXPECT_GT(e, 4000000.0L);
+    // The inverse searches the latitude along the northing, which runs the
+    // other way more than 125° from the origin meridian: there it declines
+    // rather than return a wrong point.
+    EXPECT_FALSE(LccToEtrs89Geo(lat, lon, n, e));
+    EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, 120.0L * kDeg));
+    ASSERT_TRUE(LccToEtrs89Geo(lat, lon, n, e));
+    EXPECT_NEAR(static_cast<double>(lat), 50.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(lon), 120.0, 1e-9);
+
+    // Beyond the apex, in the sector of the plane that no longitude reaches.
+    lat = lon = 1;
+    EXPECT_FALSE(LccToEtrs89Geo(lat, lon, 2800000.0L + 6.0e6L + 1.0e6L, 4000000.0L));
+    EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));
+}
+
+TEST(EtrsLaeaLcc, LaeaInverseAtTheCentreIsTheCentre)
+{
+    long double lat = 0, lon = 0;
+    ASSERT_TRUE(LaeaToEtrs89Geo(lat, lon, 3210000.0L, 4321000.0L));
+    EXPECT_EQ(lat, 52.0L);
+    EXPECT_EQ(lon, 10.0L);
+}
+
+TEST(EtrsLaeaLcc, RejectsWhatMapsToNoPoint)
+{
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    long double a = 1, b = 1;
+    EXPECT_FALSE(LaeaToEtrs89Geo(a, b, 3210000.0L + 2.0e7L, 4321000.0L));  // beyond the antipode
+    EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+    for (long double v : {nan, inf}) {
+        a = b = 1;
+        EXPECT_FALSE(LaeaToEtrs89Geo(a, b, v, 4321000.0L));
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+        a = b = 1;
+        EXPECT_FALSE(LccToEtrs89Geo(a, b, 2800000.0L, v));
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+        a = b = 1;
+        EXPECT_FALSE(Etrs89GeoToLaea(a, b, v, 0.2L));
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+        a = b = 1;
+        EXPECT_FALSE(Etrs89GeoToLcc(a, b, 0.9L, v));
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+    }
+    // The south pole lies infinitely far out on the cone, and a plane point
+    // that far out is none of the map's.
+    a = b = 1;
+    EXPECT_FALSE(Etrs89GeoToLcc(a, b, -90.0L * kDeg, 0.2L));
+    a = b = 1;
+    EXPECT_FALSE(LccToEtrs89Geo(a, b, -1.0e30L, 4000000.0L));
+    EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+
+    // Radians beyond the poles or beyond ±180°.
+    for (auto [lat, lon] : {std::pair{2.0L, 0.2L}, {-1.6L, 0.2L}, {0.9L, 3.2L}, {0.9L, -4.0L}}) {
+        a = b = 1;
+        EXPECT_FALSE(Etrs89GeoToLaea(a, b, lat, lon)) << static_cast<double>(lat) << " " << static_cast<double>(lon);
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+        a = b = 1;
+        EXPECT_FALSE(Etrs89GeoToLcc(a, b, lat, lon)) << static_cast<double>(lat) << " " << static_cast<double>(lon);
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+    }
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,238 @@
+// S-JTSK/05 steps and the ETRS89 <-> S-JTSK chains in the three
+// local-parameter modes.
+
+#include "core/cr2005.h"
+#include "core/delta_jtsk05.h"
+#include "core/etrs_jtsk.h"
+#include "core/jtsk05.h"
+#include "core/krovak.h"
+#include "core/datum_chains.h"
+#include "core/local_param_sets.h"
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace zx {
+namespace {
+
+constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
+constexpr long double kMetresPerDegree = 111000.0L;
+
+class JtskChainTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        settings = Settings{};
+        localParams = LocalParamTable{};
+        jtskChain = JtskChainState{};
+    }
+};
+
+// Points over the republic, ETRS89 degrees.
+const std::vector<std::pair<long double, long double>> kEtrsPoints = {
+    {48.60L, 14.30L}, {48.85L, 16.90L}, {49.20L, 13.10L}, {49.45L, 17.60L}, {49.75L, 15.35L},
+    {50.08L, 14.42L}, {50.25L, 12.30L}, {50.60L, 16.10L}, {50.95L, 14.65L}, {49.90L, 18.55L},
+};
+
+TEST_F(JtskChainTest, GridStepsInsideTheGridAndOffsetsOutside)
+{
+    for (int method : {1, 2, 3, 4}) {
+        settings.GeoidInterpolation = method;
+        // Inside: the grid's correction, a few decimetres at most, and nearly undone going back.
+        long double x05, y05, x, y;
+        JtskToJtsk05(x05, y05, 1058219.6L, 703105.7L);
+        EXPECT_EQ(jtskChain.LastJtsk05X, x05);
+        EXPECT_EQ(jtskChain.LastJtsk05Y, y05);
+        long double dX, dY;
+        DeltaJtsk05Corrections(dX, dY, 1058219.6L, 703105.7L);
+        EXPECT_EQ(x05, 1058219.6L + dX + 5000000);
+        EXPECT_EQ(y05, 703105.7L + dY + 5000000);
+        EXPECT_GT(std::fabs(dX) + std::fabs(dY), 0.001L) << method;
+        EXPECT_LT(std::fabs(dX) + std::fabs(dY), 1.0L) << method;
+        Jtsk05ToJtsk(x, y, x05, y05);
+        EXPECT_NEAR(x, 1058219.6L, 0.0005L) << method;
+        EXPECT_NEAR(y, 703105.7L, 0.0005L) << method;
+
+        // Outside (the cell methods answer 0, the spline its no-value): offsets alone.
+        JtskToJtsk05(x05, y05, 1500000, 300000);
+        EXPECT_EQ(x05, 6500000) << method;
+        EXPECT_EQ(y05, 5300000) << method;
+        Jtsk05ToJtsk(x, y, 6500000, 5300000);
+        EXPECT_EQ(x, 1500000) << method;
+        EXPECT_EQ(y, 300000) << method;
+    }
+    long double x, y;
+    Jtsk05ToJtskOffsetOnly(x, y, 6058219.6L, 5703105.7L);
+    EXPECT_NEAR(x, 1058219.6L, 1e-9L);
+    EXPECT_NEAR(y, 703105.7L, 1e-9L);
+}
+
+TEST_F(JtskChainTest, BesselAndJtsk05AreMutualInverses)
+{
+    for (const auto& [lat, lon] : kEtrsPoints) {
+        long double x05, y05, latB, lonB;
+        BesselToJtsk05(x05, y05, lat * kDeg, lon * kDeg);
+        EXPECT_GT(x05, 5900000);
+        EXPECT_GT(y05, 5400000);
+        Jtsk05ToBessel(latB, lonB, x05, y05);
+        EXPECT_NEAR((latB - lat) * kMetresPerDegree, 0, 0.0001L);
+        EXPECT_NEAR((lonB - lon) * kMetresPerDegree, 0, 0.0001L);
+        // S-JTSK/05 sits the polynomial's few centimetres off the pure projection.
+        long double x, y;
+        BesselToJtskJ05(x, y, lat * kDeg, (lon + Jtsk05FerroLongitude) * kDeg);
+        const long double shift = std::hypot(x05 - 5000000 - x, y05 - 5000000 - y);
+        EXPECT_GT(shift, 0.005L);
+        EXPECT_LT(shift, 0.3L);
+    }
+}
+
+TEST_F(JtskChainTest, EtrsToJtskAndBackWithinAMillimetre)
+{
+    for (const auto& [lat, lon] : kEtrsPoints) {
+        for (long double H : {200.0L, 450.0L, 1500.0L}) {
+            long double hE;
+            long double zeta;
+            QuasigeoidCR2005(zeta, lat, lon);
+            hE = H + zeta;
+            long double x, y, lat2, lon2, h2;
+            Etrs89ToJtsk(x, y, lat, lon, hE);
+            EXPECT_GT(x, 900000);
+            EXPECT_LT(x, 1300000);
+            JtskToEtrs89Geo(lat2, lon2, h2, x, y, H);
+            EXPECT_NEAR((lat2 - lat) * kMetresPerDegree, 0, 0.001L) << static_cast<double>(lat);
+            EXPECT_NEAR((lon2 - lon) * kMetresPerDegree * std::cos(lat * kDeg), 0, 0.001L) << static_cast<double>(lon);
+            // The two passes bring the ellipsoidal height back to H + ζ within a few millimetres.
+            EXPECT_NEAR(h2, hE, 0.01L);
+
+            long double hBpv;
+            JtskBpvToEtrs89(lat2, lon2, h2, x, y, H);
+            QuasigeoidCR2005(zeta, lat2, lon2);
+            EXPECT_EQ(h2, H + zeta);
+            long double xb, yb;
+            Etrs89ToJtskBpv(xb, yb, hBpv, lat, lon, hE);
+            EXPECT_EQ(xb, x);
+            EXPECT_EQ(yb, y);
+            QuasigeoidCR2005(zeta, lat, lon);
+            EXPECT_EQ(hBpv, hE - zeta);
+        }
+    }
+}
+
+TEST_F(JtskChainTest, FirstPassLeavesTheBesselHeightAddend)
+{
+    long double lat, lon, h, x, y;
+    Etrs89ToJtsk(x, y, 50.0L, 15.0L, 450);
+    JtskToEtrs89Geo(lat, lon, h, x, y, 400);
+    // Bessel lies some decimetres below the normal heights here: a small, negative addend.
+    const long double addend = jtskChain.BesselHeightAddend;
+    EXPECT_LT(addend, 0);
+    EXPECT_GT(addend, -5);
+    long double x05, y05, hB;
+    JtskToJtsk05(x05, y05, x, y);
+    Jtsk05ToEtrs89(hB, x05, y05, 400);
+    EXPECT_EQ(hB - 400, addend);
+}
+
+TEST_F(JtskChainTest, NoGridDiffersByTheGridCorrection)
+{
+    for (const auto& [lat, lon] : kEtrsPoints) {
+        long double x, y, xn, yn, dX, dY;
+        Etrs89ToJtsk(x, y, lat, lon, 450);
+        Etrs89ToJtskNoGrid(xn, yn, lat, lon, 450);
+        DeltaJtsk05Corrections(dX, dY, xn, yn);
+        EXPECT_NEAR(xn - x, dX, 1e-9L);
+        EXPECT_NEAR(yn - y, dY, 1e-9L);
+        // And the no-grid pair is S-JTSK/05 less its offsets.
+        long double x05, y05;
+        Etrs89ToJtsk05(x05, y05, lat, lon, 450);
+        EXPECT_NEAR(x05 - 5000000, xn, 1e-9L);
+        EXPECT_NEAR(y05 - 5000000, yn, 1e-9L);
+    }
+}
+
+// Local sets that shift by a known amount and back.
+void InstallLocalShifts()
+{
+    localParams.LocalParamSets[kLocalEtrsToJtsk].tx = 12.0L;
+    localParams.LocalParamSets[kLocalJtskToEtrs].tx = -12.0L;
+    localParams.LocalParamSets[kLocalEtrsToJtsk05].ty = -7.0L;
+    localParams.LocalParamSets[kLocalJtsk05ToEtrs].ty = 7.0L;
+}
+
+TEST_F(JtskChainTest, LocalModesFollowTheirSets)
+{
+    InstallLocalShifts();
+    const long double lat = 49.75L, lon = 15.35L, h = 450;
+
+    // Mode 1: the local S-JTSK set straight into the projection, no polynomial, no grid.
+    settings.LocalParamMode = 1;
+    long double x, y, phiB, lambdaB, hB;
+    Etrs89ToJtsk(x, y, lat, lon, h);
+    Etrs89ToBesselGeoLocal(1, phiB, lambdaB, hB, lat * kDeg, lon * kDeg, h);
+    long double xp, yp;
+    BesselToJtskJ05(xp, yp, phiB, lambdaB + Jtsk05FerroLongitude * kDeg);
+    EXPECT_EQ(x, xp);
+    EXPECT_EQ(y, yp);
+    long double xn, yn;
+    Etrs89ToJtskNoGrid(xn, yn, lat, lon, h);
+    EXPECT_EQ(xn, x);
+    EXPECT_EQ(yn, y);
+
+    // Mode 2: the local S-JTSK/05 set, then polynomial and grid as in mode 0.
+    settings.LocalParamMode = 2;
+    long double x2, y2, x05, y05;
+    Etrs89ToJtsk(x2, y2, lat, lon, h);
+    Etrs89ToJtsk05(x05, y05, lat, lon, h);
+    Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, lat * kDeg, lon * kDeg, h);
+    long double x05p, y05p;
+    BesselToJtsk05(x05p, y05p, phiB, lambdaB);
+    EXPECT_EQ(x05, x05p);
+    EXPECT_EQ(y05, y05p);
+    long double xg, yg;
+    Jtsk05ToJtsk(xg, yg, x05, y05);
+    EXPECT_EQ(x2, xg);
+    EXPECT_EQ(y2, yg);
+
+    // Each mode's own backward set returns the point.
+    for (int mode : {1, 2}) {
+        settings.LocalParamMode = mode;
+        long double xm, ym, lat2, lon2, h2;
+        Etrs89ToJtsk(xm, ym, lat, lon, h);
+        JtskToEtrs89Geo(lat2, lon2, h2, xm, ym, 400);
+        EXPECT_NEAR((lat2 - lat) * kMetresPerDegree, 0, 0.001L) << mode;
+        EXPECT_NEAR((lon2 - lon) * kMetresPerDegree, 0, 0.001L) << mode;
+    }
+}
+
+TEST_F(JtskChainTest, LocalModeStillTakesTheHeightAddendFromTheStandardFirstPass)
+{
+    long double lat, lon, h;
+    JtskToEtrs89Geo(lat, lon, h, 1058219.6L, 703105.7L, 400);
+    const long double standardAddend = jtskChain.BesselHeightAddend;
+    InstallLocalShifts();
+    settings.LocalParamMode = 1;
+    jtskChain.BesselHeightAddend = 0;
+    JtskToEtrs89Geo(lat, lon, h, 1058219.6L, 703105.7L, 400);
+    EXPECT_EQ(jtskChain.BesselHeightAddend, standardAddend);
+}
+
+TEST_F(JtskChainTest, DirectWgs84ConversionIsRadiansAndWithinMetres)
+{
+    long double lat, lon, h, latR, lonR, hR;
+    JtskToEtrs89Geo(lat, lon, h, 1058219.6L, 703105.7L, 400);
+    JtskToWgs84Geo(latR, lonR, hR, 1058219.6L, 703105.7L, 400);
+    // The fixed set is an approximation good to a metre or two; it ignores epochs and grids.
+    EXPECT_NEAR((latR / kDeg - lat) * kMetresPerDegree, 0, 3);
+    EXPECT_NEAR((lonR / kDeg - lon) * kMetresPerDegree, 0, 3);
+    EXPECT_NEAR(hR, 445, 3);  // the Bessel height taken for 400 m lies near 445 m on GRS80
+}
+
+} // namespace
+} // namespace zx

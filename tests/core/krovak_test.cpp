@@ -1,0 +1,198 @@
+// The Křovák projection family and the two correction polynomials: the
+// published values, an independent check against PROJ, and behaviour outside
+// the projection's domain.
+
+#include "core/jtsk_polynomials.h"
+#include "core/krovak.h"
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zx {
+namespace {
+
+constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
+constexpr long double kFerro = 17.6666666667L;
+
+class KrovakTest : public ::testing::Test {
+protected:
+    void SetUp() override { settings = Settings{}; }
+    void TearDown() override { settings = Settings{}; }
+};
+
+TEST_F(KrovakTest, ForwardOnBesselGivesThePublishedPoint)
+{
+    // Bessel 50° N, 15° E.
+    long double x, y;
+    BesselToJtskJ05(x, y, 50 * kDeg, (15 + kFerro) * kDeg);
+    EXPECT_NEAR(x, 1058219.6004L, 0.00005L);
+    EXPECT_NEAR(y, 703105.6899L, 0.00005L);
+
+    // The copy with scale and convergence carries ρ0 rounded to 0.1 mm and
+    // lands a few hundredths of a millimetre short of the full one.
+    long double xr, yr, scale, convergence;
+    BesselToJtsk(xr, yr, scale, 50 * kDeg, (15 + kFerro) * kDeg, convergence);
+    EXPECT_NEAR(xr, 1058219.6003L, 0.00005L);
+    EXPECT_NEAR(yr, 703105.6898L, 0.00005L);
+    EXPECT_LT(xr, x);
+    EXPECT_LT(yr, y);
+    EXPECT_GT(x - xr, 0.00001L);
+    EXPECT_NEAR(scale, 0.9999093774L, 5e-11L);
+    EXPECT_NEAR(convergence / kDeg, -7.39091211L, 5e-9L);
+}
+
+TEST_F(KrovakTest, InverseReturnsThePublishedPointWithScaleAndConvergence)
+{
+    long double lat, lon, scale, convergence;
+    JtskToBessel(lat, lon, scale, 1058219.6004L, 703105.6899L, convergence);
+    EXPECT_NEAR(lat / kDeg, 50.0L, 1e-9L);
+    EXPECT_NEAR(lon / kDeg - kFerro, 15.0L, 1e-9L);
+    EXPECT_NEAR(scale, 0.9999093774L, 5e-11L);
+    EXPECT_NEAR(convergence / kDeg, -7.39091211L, 5e-9L);
+
+    long double latJ, lonJ;
+    JtskToBesselJ05(latJ, lonJ, 1058219.6004L, 703105.6899L);
+    EXPECT_EQ(latJ, lat);
+    EXPECT_EQ(lonJ, lon);
+}
+
+TEST_F(KrovakTest, DegreeInversesDifferOnlyInTheirFerroLongitude)
+{
+    long double lat1, lon1, lat2, lon2;
+    JtskToBesselDeg(lat1, lon1, 1058219.6004L, 703105.6899L);
+    JtskToBesselGreenwichDeg(lat2, lon2, 1058219.6004L, 703105.6899L);
+    EXPECT_NEAR(lat1, 50.0L, 1e-9L);
+    EXPECT_NEAR(lon1, 15.0L, 1e-9L);
+    EXPECT_EQ(lat1, lat2);
+    EXPECT_EQ(lon1, lon2);
+
+    // Ferro 17° 39′ 59.7354″: only the setting-driven routine moves.
+    settings.FerroLongitude = 17.6665931667L;
+    JtskToBesselDeg(lat1, lon1, 1058219.6004L, 703105.6899L);
+    JtskToBesselGreenwichDeg(lat2, lon2, 1058219.6004L, 703105.6899L);
+    EXPECT_NEAR(lon1 - lon2, 0.0000735L, 1e-12L);
+    EXPECT_NEAR(lon2, 15.0L, 1e-9L);
+    EXPECT_NEAR(AddFerroOffset(0) / kDeg, 17.6665931667L, 1e-12L);
+}
+
+TEST_F(KrovakTest, SmallOperations)
+{
+    EXPECT_EQ(ToRadians(180), 180 * 0.017453292519943295L);
+    EXPECT_NEAR(PowerReal(2, 10), 1024, 1e-15L);
+    EXPECT_NEAR(TanReal(kDeg * 45), 1, 1e-18L);
+}
+
+// Reference lines: Bessel latitude, longitude (Greenwich), X, Y.
+struct KrovakReference {
+    long double lat, lon, x, y;
+};
+
+std::vector<KrovakReference> LoadKrovakReference()
+{
+    std::ifstream file(std::string(ZX_TEST_DATA_DIR) + "/krovak_reference.txt");
+    EXPECT_TRUE(file.good());
+    std::vector<KrovakReference> rows;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream in(line);
+        std::string a, b, c, d;
+        in >> a >> b >> c >> d;
+        rows.push_back({std::stold(a), std::stold(b), std::stold(c), std::stold(d)});
+    }
+    return rows;
+}
+
+// An independent implementation (PROJ, from the projection's definition):
+// agreement to 1 mm over the republic shows every constant and step is right;
+// the rounded constants of the program account for a few tenths of a millimetre.
+TEST_F(KrovakTest, AgreesWithProjOverTheRepublic)
+{
+    const auto rows = LoadKrovakReference();
+    ASSERT_GE(rows.size(), 100u);
+    for (const auto& r : rows) {
+        long double x, y;
+        BesselToJtskJ05(x, y, r.lat * kDeg, (r.lon + kFerro) * kDeg);
+        EXPECT_NEAR(x, r.x, 0.001L) << static_cast<double>(r.lat) << " " << static_cast<double>(r.lon);
+        EXPECT_NEAR(y, r.y, 0.001L) << static_cast<double>(r.lat) << " " << static_cast<double>(r.lon);
+
+        // The inverse takes PROJ's plane point back to the position within the same millimetre.
+        long double lat, lon;
+        JtskToBesselJ05(lat, lon, r.x, r.y);
+        EXPECT_NEAR((lat / kDeg - r.lat) * 111000, 0, 0.001L);
+        EXPECT_NEAR((lon / kDeg - kFerro - r.lon) * 111000 * std::cos(r.lat * kDeg), 0, 0.001L);
+    }
+}
+
+TEST_F(KrovakTest, KrasovskyMembersAreMutualInverses)
+{
+    for (const auto& [lat, lon] : std::vector<std::pair<long double, long double>>{
+             {48.6L, 12.1L}, {50.0L, 15.0L}, {51.05L, 18.85L}, {49.2L, 17.3L}}) {
+        long double x, y, phi, lambda;
+        KrasovskyToJtskKrovak(x, y, lat * kDeg, (lon + kFerro) * kDeg);
+        JtskKrovakToKrasovsky(phi, lambda, x, y);
+        EXPECT_NEAR(phi / kDeg, lat, 1e-10L);
+        EXPECT_NEAR(lambda / kDeg - kFerro, lon, 1e-10L);
+        // Same projection, another ellipsoid and cone: tens to hundreds of metres apart.
+        long double xb, yb;
+        BesselToJtskJ05(xb, yb, lat * kDeg, (lon + kFerro) * kDeg);
+        EXPECT_GT(std::hypot(x - xb, y - yb), 10);
+        EXPECT_LT(std::hypot(x - xb, y - yb), 1000);
+    }
+}
+
+TEST_F(KrovakTest, InverseEndsOutsideTheDomain)
+{
+    // A point the latitude iteration cannot settle on must still return.
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    for (const auto& [x, y] : std::vector<std::pair<long double, long double>>{
+             {nan, 700000}, {1000000, nan}, {inf, 700000}, {0, 0}, {-1e12L, 3e12L}}) {
+        long double lat = 1, lon = 1, scale, convergence;
+        JtskToBessel(lat, lon, scale, x, y, convergence);
+        JtskToBesselJ05(lat, lon, x, y);
+        JtskKrovakToKrasovsky(lat, lon, x, y);
+        SUCCEED();
+    }
+}
+
+TEST_F(KrovakTest, Jtsk05PolynomialValues)
+{
+    struct Case {
+        long double x, y, dX, dY, tolerance;
+    };
+    const Case cases[] = {
+        {1089000, 654000, 0.02946529277L, 0.02515965696L, 1e-15L},  // the origin: constant terms alone
+        {1058219.6004L, 703105.6899L, 0.039990L, 0.016226L, 5e-7L},
+    };
+    for (const auto& c : cases) {
+        long double dX, dY;
+        Jtsk05PolynomialCorrection(dX, dY, c.x, c.y);
+        EXPECT_NEAR(dX, c.dX, c.tolerance);
+        EXPECT_NEAR(dY, c.dY, c.tolerance);
+    }
+}
+
+TEST_F(KrovakTest, S42GeographicPolynomialValues)
+{
+    long double dLat, dLon;
+    JtskPolynomialCorrection(dLat, dLon, 1100000, 700000);
+    const long double second = kDeg / 3600;
+    EXPECT_NEAR(dLat / second, -1.118784L, 5e-7L);
+    EXPECT_NEAR(dLon / second, 2.045175L, 5e-7L);
+    // At the origin of the plane the constant terms alone.
+    JtskPolynomialCorrection(dLat, dLon, 0, 0);
+    EXPECT_NEAR(dLat / second, 6.4581309976L, 1e-12L);
+    EXPECT_NEAR(dLon / second, 2.763002544688L, 1e-12L);
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,111 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zx {
+namespace {
+
+TEST(ParseNumberText, ReadsTypedNumbers)
+{
+    struct Case {
+        std::string text;
+        long double value;
+    };
+    const Case cases[] = {
+        {"1 234,5", 1234.5L},
+        {"12.5 m", 12.5L},
+        {"-0,25", -0.25L},
+        {"+7", 7.0L},
+        {".5", 0.5L},
+        {"5.", 5.0L},
+        {".", 0.0L},
+        {"49°", 49.0L},
+        {"Y = 745 000.12", 745000.12L},
+        {"0.1", 0.1L},  // correctly rounded in extended precision
+        {"5000000.123456789", 5000000.123456789L},
+        {"1e5", 15.0L},  // letters go, the exponent sign with them
+    };
+    for (const Case& c : cases) {
+        long double value = -1.0L;
+        int code = -1;
+        ParseNumberText(c.text, value, code);
+        EXPECT_EQ(code, 0) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(ParseNumberText, ReportsThePositionOfTheFirstMisfit)
+{
+    struct Case {
+        std::string text;
+        int code;  // position in the cleaned text
+    };
+    const Case cases[] = {
+        {"", 1}, {"   ", 1}, {"abc", 1}, {"-", 2}, {"+", 2}, {"12,3,4", 5},
+        {"1.2.3", 4}, {"--5", 2}, {"1-2", 2}, {"5 - 3", 2}, {"+-", 2},
+    };
+    for (const Case& c : cases) {
+        long double value = -1.0L;
+        int code = 0;
+        ParseNumberText(c.text, value, code);
+        EXPECT_EQ(code, c.code) << c.text;
+        EXPECT_EQ(value, 0.0L) << c.text;
+    }
+    // Beyond the range of an extended real: refused, not infinity.
+    long double value = -1.0L;
+    int code = 0;
+    ParseNumberText(std::string(5000, '9'), value, code);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(value, 0.0L);
+}
+
+TEST(TextToReal, AcceptsOnlyAWholeNumber)
+{
+    struct Case {
+        std::string text;
+        bool ok;
+        long double value;
+    };
+    const Case cases[] = {
+        {" 12.5 ", true, 12.5L}, {"-07", true, -7.0L}, {"+.5", true, 0.5L},  {"1e3", true, 1000.0L},
+        {"2.5E-1", true, 0.25L}, {"12,5", false, 0},   {"", false, 0},       {" ", false, 0},
+        {"-", false, 0},         {".", false, 0},       {"1.2.3", false, 0}, {"4x", false, 0},
+        {"1 2", false, 0},       {"1e", false, 0},      {"nan", false, 0},   {"inf", false, 0},
+        {"1e99999", false, 0},
+    };
+    for (const Case& c : cases) {
+        long double value = -1.0L;
+        EXPECT_EQ(TextToReal(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(FormatFixed, RoundsHalfToEvenAndAlignsRight)
+{
+    struct Case {
+        long double value;
+        int width;
+        int decimals;
+        std::string text;
+    };
+    const Case cases[] = {
+        {2.5L, 0, 0, "2"},         {3.5L, 0, 0, "4"},       {0.125L, 0, 2, "0.12"},  {0.375L, 0, 2, "0.38"},
+        {5.0L, 2, 0, " 5"},        {49.0L, 2, 0, "49"},     {120.0L, 2, 0, "120"},   {-3.25L, 8, 3, "  -3.250"},
+        {-0.0L, 2, 0, " 0"},       {745123.4567L, 12, 3, "  745123.457"},            {1e6L, 0, -1, "1000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << static_cast<double>(c.value);
+}
+
+TEST(SignOf, GivesTheSign)
+{
+    EXPECT_EQ(SignOf(-0.001L), -1);
+    EXPECT_EQ(SignOf(0.0L), 0);
+    EXPECT_EQ(SignOf(-0.0L), 0);
+    EXPECT_EQ(SignOf(1e-4000L), 1);
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,44 @@
+#include "core/transverse_mercator_series.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zx {
+namespace {
+
+TEST(TransverseMercatorSeries, FollowsTheEllipsoidNumbering)
+{
+    TransverseMercatorSeries wgs84, grs80, other;
+    ASSERT_TRUE(SetTransverseMercatorSeries(wgs84, 1));
+    ASSERT_TRUE(SetTransverseMercatorSeries(grs80, 2));
+    EXPECT_FALSE(SetTransverseMercatorSeries(other, 3));
+    EXPECT_FALSE(SetTransverseMercatorSeries(other, 0));
+    // Rectifying radius = meridian quadrant 10001965.729 m / (π/2).
+    EXPECT_NEAR(static_cast<double>(wgs84.A), 6367449.1458, 1e-4);
+    EXPECT_NEAR(static_cast<double>(wgs84.f), 1.0 / 298.257223563, 1e-18);
+    EXPECT_NEAR(static_cast<double>(grs80.f), 1.0 / 298.257222101, 1e-18);
+    EXPECT_EQ(wgs84.k0, 0.9996L);
+    EXPECT_NE(wgs84.alpha[1], grs80.alpha[1]);
+    // The leading terms: n/2 − 2n²/3 … in both directions.
+    EXPECT_NEAR(static_cast<double>(wgs84.alpha[1]), static_cast<double>(wgs84.n / 2), 2.0 * static_cast<double>(wgs84.n * wgs84.n));
+    EXPECT_NEAR(static_cast<double>(wgs84.beta[1]), static_cast<double>(wgs84.n / 2), 2.0 * static_cast<double>(wgs84.n * wgs84.n));
+}
+
+TEST(TransverseMercatorSeries, EccentricAtanhOnBothSidesOfTheSphere)
+{
+    // For small x both branches are e²·x to first order: positive on an
+    // oblate ellipsoid, negative on a prolate one (negative flattening).
+    TransverseMercatorSeries oblate;
+    ASSERT_TRUE(SetTransverseMercatorSeries(oblate, 1));
+    TransverseMercatorSeries prolate;
+    prolate.f = -0.01L;
+    prolate.e2 = prolate.f * (2.0L - prolate.f);
+    prolate.e = std::sqrt(std::fabs(prolate.e2));
+    const long double x = 1e-4L;
+    for (const TransverseMercatorSeries* s : {&oblate, &prolate})
+        EXPECT_NEAR(static_cast<double>(EccentricAtanh(*s, x) / x), static_cast<double>(s->e2), 1e-9) << static_cast<double>(s->f);
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,279 @@
+#include "core/web_access.h"
+
+#include "core/http_get.h"
+#include "core/settings.h"
+#include "core/temp_map.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/http_stand_in.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zx {
+namespace {
+
+using test::HttpStandIn;
+using test::StandInAnswer;
+
+class WebAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        environment = Environment{};
+        environment.ProgramDir = folder.path().string();
+        flags = SharedFlags{};
+        webAccess = WebAccess{};
+    }
+    void TearDown() override
+    {
+        environment = Environment{};
+        flags = SharedFlags{};
+        webAccess = WebAccess{};
+    }
+
+    test::TempDir folder;
+    HttpStandIn server;
+};
+
+TEST_F(WebAccessTest, BrowserHeaderSetIsSentByteForByte)
+{
+    server.Serve("/identify", "ok");
+    std::filesystem::path answer = folder.file("answer.txt");
+    ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/identify?f=json&x=-744123", answer));
+    EXPECT_EQ(test::ReadFileBytes(answer), "ok");
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string expected =
+        "GET /identify?f=json&x=-744123 HTTP/1.1\r\n"
+        "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n"
+        "Cookie:COOKIE_SUPPORT=true; JSESSIONID=4F0A9B27C3D15E86A0B7C2D9E4F61A3B; GUEST_LANGUAGE_ID=cs_CZ; "
+        "ROUTEID=.ms1; PHPSESSID=k3vq8m2hd7rfp0s9tl4wc6jn1x; gtag=.23325\r\n"
+        "Cache-Control: no-cache\r\n"
+        "Pragma: no-cache\r\n"
+        "Connection: keep-alive\r\n"
+        "Accept-Language: cs-CZ,cs;q=0.8\r\n"
+        "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"
+        "User-Agent: Mozilla/5.0 (Windows NT 5.1; rv:31.0) Gecko/20100101 Firefox/31.0\r\n"
+        "\r\n";
+    EXPECT_EQ(requests[0].head, expected);
+}
+
+TEST_F(WebAccessTest, HostLineCarriesThePortUnlessItIs80)
+{
+    struct Case {
+        const char* url;
+        const char* host;
+    };
+    const Case cases[] = {
+        {"http://ags.cuzk.cz/arcgis/rest", "Host: ags.cuzk.cz"},
+        {"http://ags.cuzk.cz:80/arcgis/rest", "Host: ags.cuzk.cz"},
+        {"http://geoportal.example:8080/wms?x=1", "Host: geoportal.example:8080"},
+        {"https://geoportal.example/wms", "Host: geoportal.example:443"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = RequestHeaderLines(c.url, HttpStyle::BrowserHeaders);
+        ASSERT_EQ(lines.size(), 8u) << c.url;
+        EXPECT_EQ(lines[0], c.host) << c.url;
+    }
+    EXPECT_TRUE(RequestHeaderLines("no address at all", HttpStyle::BrowserHeaders).empty());
+}
+
+TEST_F(WebAccessTest, LibraryDefaultsSpeakHttp10WithTheLibraryIdentification)
+{
+    server.Serve("/height", "235.4");
+    std::string body;
+    ASSERT_TRUE(LibraryHttpGet(server.baseUrl() + "/height?lat=50", body));
+    EXPECT_EQ(body, "235.4");
+    const auto lines = server.requests().at(0).Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "GET /height?lat=50 HTTP/1.0");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "User-Agent: Mozilla/4.0 (compatible; Synapse)"), lines.end());
+}
+
+TEST_F(WebAccessTest, ErrorStatusIsAnAnswerNotAFailure)
+{
+    StandInAnswer error;
+    error.status = 500;
+    error.body = "<html>Service unavailable</html>";
+    server.Serve("/wms", error);
+
+    ASSERT_TRUE(TempMapDownload(server.baseUrl() + "/wms?REQUEST=GetMap", kBaseMapPngFile));
+    EXPECT_EQ(test::ReadFileBytes(TempMapFile(kBaseMapPngFile)), error.body);
+
+    std::filesystem::path file = folder.file("feature.txt");
+    EXPECT_TRUE(WebHttpClient(server.baseUrl() + "/wms", file));
+    EXPECT_EQ(test::ReadFileBytes(file), error.body);
+
+    std::string stream;
+    bool aborted = true;
+    EXPECT_TRUE(GetUrlToStreamAbortable(server.baseUrl() + "/wms", stream, aborted));
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(stream, error.body);
+}
+
+TEST_F(WebAccessTest, TempMapDownloadCreatesTheFolderAndReplacesTheOlderAnswer)
+{
+    ASSERT_FALSE(std::filesystem::exists(TempMapFolder()));
+    server.Serve("/a", std::string(5000, 'x'));
+    server.Serve("/b", "short");
+    ASSERT_TRUE(TempMapDownload(server.baseUrl() + "/a", kFeatureInfoFile));
+    ASSERT_TRUE(TempMapDownload(server.baseUrl() + "/b", kFeatureInfoFile));
+    EXPECT_EQ(test::ReadFileBytes(folder.path() / "TempMap" / "Feature.txt"), "short");
+}
+
+TEST_F(WebAccessTest, TempMapDownloadFollowsRedirectsTheHeaderClientDoesNot)
+{
+    StandInAnswer moved;
+    moved.status = 302;
+    moved.headers = {{"Location", "/new"}};
+    moved.body = "moved";
+    server.Serve("/old", moved);
+    server.Serve("/new", "the answer");
+    ASSERT_TRUE(TempMapDownload(server.baseUrl() + "/old", kFeatureInfoFile));
+    EXPECT_EQ(test::ReadFileBytes(TempMapFile(kFeatureInfoFile)), "the answer");
+
+    const auto file = folder.file("answer.txt");
+    ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/old", file));
+    EXPECT_EQ(test::ReadFileBytes(file), "moved");
+}
+
+TEST_F(WebAccessTest, FailuresLeaveNoStaleAnswerBehind)
+{
+    StandInAnswer dropped;
+    dropped.delivery = StandInAnswer::Delivery::DropInBody;
+    dropped.body = std::string(4000, 'p');
+    server.Serve("/dropped", dropped);
+    StandInAnswer silent;
+    silent.delivery = StandInAnswer::Delivery::DropAtOnce;
+    server.Serve("/silent", silent);
+    server.Serve("/old", "older answer");
+
+    ASSERT_TRUE(TempMapDownload(server.baseUrl() + "/old", kTileJpgFile));
+    EXPECT_FALSE(TempMapDownload(server.baseUrl() + "/dropped", kTileJpgFile));
+    EXPECT_FALSE(std::filesystem::exists(TempMapFile(kTileJpgFile)));
+
+    const std::filesystem::path file = folder.file("answer.txt");
+    test::WriteFileBytes(file, "older answer");
+    EXPECT_FALSE(WebHttpClient(server.baseUrl() + "/silent", file));
+    EXPECT_EQ(test::ReadFileBytes(file), "");
+
+    std::string body = "kept";
+    EXPECT_FALSE(LibraryHttpGet(server.baseUrl() + "/dropped", body));
+    EXPECT_EQ(body, "kept");
+}
+
+TEST_F(WebAccessTest, RefusedConnectionIsAFailure)
+{
+    int closedPort = 0;
+    {
+        HttpStandIn gone;
+        closedPort = gone.port();
+    }
+    std::string body;
+    EXPECT_FALSE(LibraryHttpGet("http://127.0.0.1:" + std::to_string(closedPort) + "/x", body));
+}
+
+TEST_F(WebAccessTest, SilentServerTimesOut)
+{
+    webAccess.WaitTimeoutMs = 1000;
+    StandInAnswer silent;
+    silent.delivery = StandInAnswer::Delivery::Stall;
+    server.Serve("/slow", silent);
+    std::string body;
+    EXPECT_FALSE(LibraryHttpGet(server.baseUrl() + "/slow", body));
+}
+
+TEST_F(WebAccessTest, AbortableGetReplacesALongerOlderContentWhole)
+{
+    test::FakePlatform platform;
+    server.Serve("/contours", "12");
+    std::string stream(100, 'o');
+    bool aborted = true;
+    ASSERT_TRUE(GetUrlToStreamAbortable(server.baseUrl() + "/contours", stream, aborted));
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(stream, "12");
+    EXPECT_GT(platform.eventPump.passes, 0);
+}
+
+TEST_F(WebAccessTest, StopButtonAbortsWithinOneSocketEvent)
+{
+    test::FakePlatform platform;
+    StandInAnswer slow;
+    slow.delivery = StandInAnswer::Delivery::Drip;
+    slow.body = std::string(20000, 'd');
+    slow.dripChunkBytes = 100;
+    slow.dripPauseMs = 5;
+    server.Serve("/contours", slow);
+
+    flags.DownloadAbort = true;  // left set by an earlier stop: the GET clears it
+    int passesAtStop = 0;
+    platform.eventPump.onPass = [&] {
+        if (platform.eventPump.passes == 3) {
+            flags.DownloadAbort = true;
+            passesAtStop = platform.eventPump.passes;
+        }
+    };
+    std::string stream = "previous";
+    bool aborted = false;
+    EXPECT_FALSE(GetUrlToStreamAbortable(server.baseUrl() + "/contours", stream, aborted));
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(stream, "previous");
+    EXPECT_EQ(platform.eventPump.passes, passesAtStop);
+    EXPECT_TRUE(flags.DownloadAbort);  // stays set until the next abortable GET
+    EXPECT_FALSE(webAccess.AbortableGetBusy);
+
+    server.Serve("/contours", "fresh");
+    EXPECT_TRUE(GetUrlToStreamAbortable(server.baseUrl() + "/contours", stream, aborted));
+    EXPECT_FALSE(aborted);
+    EXPECT_FALSE(flags.DownloadAbort);
+    EXPECT_EQ(stream, "fresh");
+}
+
+TEST_F(WebAccessTest, DroppedConnectionFailsWithoutAbort)
+{
+    test::FakePlatform platform;
+    StandInAnswer dropped;
+    dropped.delivery = StandInAnswer::Delivery::DropInBody;
+    dropped.body = std::string(4000, 'p');
+    server.Serve("/contours", dropped);
+    std::string stream = "previous";
+    bool aborted = true;
+    EXPECT_FALSE(GetUrlToStreamAbortable(server.baseUrl() + "/contours", stream, aborted));
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(stream, "previous");
+}
+
+TEST_F(WebAccessTest, SecondAbortableGetIsRefusedWhileOneRuns)
+{
+    test::FakePlatform platform;
+    StandInAnswer slow;
+    slow.delivery = StandInAnswer::Delivery::Drip;
+    slow.body = std::string(3000, 'a');
+    slow.dripChunkBytes = 500;
+    server.Serve("/first", slow);
+    server.Serve("/second", "second");
+
+    // The user presses the start button again while the first one downloads.
+    int nested = 0;
+    bool nestedResult = true, nestedAborted = true;
+    std::string nestedStream = "untouched";
+    platform.eventPump.onPass = [&] {
+        if (nested++ == 0)
+            nestedResult = GetUrlToStreamAbortable(server.baseUrl() + "/second", nestedStream, nestedAborted);
+    };
+    std::string stream;
+    bool aborted = true;
+    EXPECT_TRUE(GetUrlToStreamAbortable(server.baseUrl() + "/first", stream, aborted));
+    EXPECT_EQ(stream, slow.body);
+    EXPECT_FALSE(nestedResult);
+    EXPECT_FALSE(nestedAborted);
+    EXPECT_EQ(nestedStream, "untouched");
+    for (const auto& request : server.requests())
+        EXPECT_NE(request.target, "/second");
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,93 @@
+#include "platform/qt/qt_platform.h"
+
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace zx::platform {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override { qt.Install(); }
+    QtPlatform qt;
+};
+
+TEST_F(QtPlatformTest, MessageBoxShowsTheCaptionsInOrderAndReturnsThePressedIndex)
+{
+    QStringList captions;
+    QString title, text;
+    bool escapeIsCancel = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            captions << button->text();
+        escapeIsCancel = box->escapeButton() && box->escapeButton()->text() == u"&Storno";
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == u"80 x 60 m")
+                button->click();
+    });
+    MessageBoxRequest request;
+    request.icon = MessageIcon::Question;
+    request.title = "Výběr oblasti";
+    request.text = "Zvolte velikost oblasti profilu";
+    request.buttons = {"&Ano", "80 x 60 m", "&Storno"};
+    request.cancelButton = 2;
+    EXPECT_EQ(ShowMessageBox(request), 1);
+    EXPECT_EQ(title, u"Výběr oblasti");
+    EXPECT_EQ(text, u"Zvolte velikost oblasti profilu");
+    EXPECT_EQ(captions, QStringList({u"&Ano"_qs, u"80 x 60 m"_qs, u"&Storno"_qs}));
+    EXPECT_TRUE(escapeIsCancel);
+}
+
+TEST_F(QtPlatformTest, ClipboardKeepsCzechText)
+{
+    SetClipboardText("Příliš žluťoučký kůň 12,5");
+    EXPECT_EQ(ClipboardText(), "Příliš žluťoučký kůň 12,5");
+}
+
+TEST_F(QtPlatformTest, TimersFireOnTheEventLoopAndStop)
+{
+    auto once = CreateTimer();
+    auto repeating = CreateTimer();
+    int onceFired = 0, repeatFired = 0;
+    once->Start(1, true, [&] { ++onceFired; });
+    repeating->Start(1, false, [&] {
+        if (++repeatFired == 3)
+            repeating->Stop();
+    });
+    EXPECT_TRUE(once->IsActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onceFired == 1 && repeatFired == 3; }, 5000));
+    EXPECT_FALSE(once->IsActive());
+    EXPECT_FALSE(repeating->IsActive());
+    EXPECT_EQ(onceFired, 1);
+    EXPECT_EQ(repeatFired, 3);
+}
+
+TEST(QtPlatformLifetime, LeavingTakesTheServicesOut)
+{
+    {
+        QtPlatform qt;
+        qt.Install();
+        EXPECT_NE(services.messageBox, nullptr);
+    }
+    EXPECT_EQ(services.messageBox, nullptr);
+    EXPECT_EQ(services.eventPump, nullptr);
+    MessageBoxRequest request;
+    request.buttons = {"&OK", "&Storno"};
+    request.cancelButton = 1;
+    EXPECT_EQ(ShowMessageBox(request), 1);  // nobody to ask: as Esc
+}
+
+} // namespace
+} // namespace zx::platform

@@ -1,0 +1,108 @@
+// The ZM walk skips sheets too far from the point to hold any of their parts;
+// it must find the same sheets in the same order as testing every sheet.
+
+#include "sheets/sheet_geometry.h"
+#include "sheets/zm_sheets.h"
+#include "sheet_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zx {
+namespace {
+
+constexpr int kNumbers[] = {1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 32, 33, 34, 35};
+
+std::vector<std::string> EverySheetHolding(int level, long double X, long double Y)
+{
+    SheetState& st = sheetState;
+    st.SheetKind = level;
+    std::vector<std::string> found;
+    auto test = [&](const char* name) {
+        ZmSheetCorners();
+        if (QuadContains(st.SheetQuad, Y, X, 0.01L))
+            found.push_back(name);
+    };
+    char name[32];
+    for (int number : kNumbers) {
+        st.ZmSheetNumber = number;
+        if (level == 1) {
+            std::snprintf(name, sizeof name, "%02d", number);
+            test(name);
+            continue;
+        }
+        for (int a = 1; a <= 4; ++a) {
+            st.ZmQuadrantDigits[1] = a;
+            if (level == 2) {
+                std::snprintf(name, sizeof name, "%02d-%d", number, a);
+                test(name);
+                continue;
+            }
+            for (int b = 1; b <= 4; ++b) {
+                st.ZmQuadrantDigits[2] = b;
+                if (level == 3) {
+                    std::snprintf(name, sizeof name, "%02d-%d%d", number, a, b);
+                    test(name);
+                    continue;
+                }
+                for (int k = 1; k <= (level == 4 ? 4 : 25); ++k) {
+                    st.ZmQuadrantDigits[3] = k;
+                    st.Zm10SheetNumber = k;
+                    if (level == 4)
+                        std::snprintf(name, sizeof name, "%02d-%d%d%d", number, a, b, k);
+                    else
+                        std::snprintf(name, sizeof name, "%02d-%d%d-%02d", number, a, b, k);
+                    test(name);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+class ZmWalk : public test::SheetStateTest {};
+
+TEST_F(ZmWalk, FindsWhatTestingEverySheetFinds)
+{
+    // Random points, and corners and side midpoints of 1:10 000 sheets, where
+    // two or four sheets meet.
+    std::vector<PlanePoint> points;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<long double> y(440000.0L, 900000.0L), x(940000.0L, 1225000.0L);
+    for (int i = 0; i < 25; ++i)
+        points.push_back({y(random), x(random)});
+    sheetState.SheetKind = 5;
+    for (auto [number, a, b, k] : {std::array{12, 1, 4, 5}, std::array{22, 4, 4, 25}, std::array{15, 2, 3, 13}}) {
+        sheetState.ZmSheetNumber = number;
+        sheetState.ZmQuadrantDigits[1] = a;
+        sheetState.ZmQuadrantDigits[2] = b;
+        sheetState.Zm10SheetNumber = k;
+        ASSERT_TRUE(ZmSheetCorners());
+        const SheetQuadrilateral q = sheetState.SheetQuad;
+        for (const PlanePoint& p : {q.C1, q.C2, q.C3, q.C4, q.M1, q.M2, q.M3, q.M4})
+            points.push_back(p);
+    }
+
+    for (const PlanePoint& p : points) {
+        for (int level = 1; level <= 5; ++level) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << " Y " << static_cast<double>(p.Y) << " X "
+                                              << static_cast<double>(p.X));
+            const std::vector<std::string> expected = EverySheetHolding(level, p.X, p.Y);
+            sheetState.SheetKind = level;
+            FindZmSheets(p.X, p.Y);
+            const reclist& e = sheetState.CurrentSheetEntry;
+            std::vector<std::string> names;
+            for (int i = 1; i <= e.Count; ++i)
+                names.push_back(e.Names[i]);
+            EXPECT_EQ(names, expected);
+        }
+    }
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,97 @@
+#pragma once
+
+// Fakes of the platform services for tests without a display.  A
+// FakePlatform installs all of them for its lifetime and resets the service
+// record afterwards; each fake records what the code asked of it.
+
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+#include "platform/url_opener.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zx::test {
+
+// Records every box and answers with the next queued button index, or with
+// the request's cancel button when the queue is empty.
+class FakeMessageBox : public platform::MessageBoxService {
+public:
+    int Show(const platform::MessageBoxRequest& request) override;
+    std::vector<platform::MessageBoxRequest> shown;
+    std::vector<int> answers;
+};
+
+// Counts the passes; an optional action runs at each (it may press a stop button).
+class FakeEventPump : public platform::EventPump {
+public:
+    void ProcessPendingEvents() override;
+    int passes = 0;
+    std::function<void()> onPass;
+};
+
+class FakeUrlOpener : public platform::UrlOpener {
+public:
+    bool Open(const std::string& urlOrPath) override;
+    std::vector<std::string> opened;
+    bool succeeds = true;
+};
+
+class FakeClipboard : public platform::Clipboard {
+public:
+    std::string Text() override { return text; }
+    void SetText(const std::string& value) override { text = value; }
+    std::string text;
+};
+
+// Time that passes only when the code pauses.
+class FakeClock : public platform::Clock {
+public:
+    std::int64_t TickCountMs() override { return now; }
+    void SleepMs(int milliseconds) override;
+    std::int64_t now = 1000;
+    int sleeps = 0;
+};
+
+// Timers on the fake clock: Advance moves the clock and fires what is due, in
+// the order of their due times.
+class FakeTimers : public platform::TimerFactory {
+public:
+    explicit FakeTimers(FakeClock& clock) : clock_(clock) {}
+    std::unique_ptr<platform::Timer> CreateTimer() override;
+    void Advance(int milliseconds);
+
+    struct State {
+        bool active = false;
+        bool singleShot = false;
+        int interval = 0;
+        std::int64_t due = 0;
+        std::function<void()> onTimeout;
+    };
+
+private:
+    FakeClock& clock_;
+    std::vector<std::shared_ptr<State>> timers_;
+};
+
+class FakePlatform {
+public:
+    FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    FakeMessageBox messageBox;
+    FakeEventPump eventPump;
+    FakeUrlOpener urlOpener;
+    FakeClipboard clipboard;
+    FakeClock clock;
+    FakeTimers timers{clock};
+};
+
+} // namespace zx::test

@@ -1,0 +1,201 @@
+#include "widgets/gdi_line.h"
+#include "widgets/page_control98.h"
+#include "widgets/tab_book.h"
+#include "widgets/tab_draw_logic.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zx {
+namespace {
+
+TabBook FourPages()
+{
+    TabBook book;
+    for (int id = 1; id <= 4; ++id)
+        book.AddPage(id, std::u16string(1, static_cast<char16_t>(u'A' + id - 1)));
+    return book;
+}
+
+TEST(TabBook, FirstPageIsActiveAndTabsFollowVisibility)
+{
+    TabBook book = FourPages();
+    EXPECT_EQ(book.ActivePage(), 1);
+    EXPECT_EQ(book.TabIndex(), 0);
+    book.SetActivePage(3);
+    book.SetTabVisible(2, false);
+    EXPECT_EQ(book.TabCaptions(), (std::vector<std::u16string>{u"A", u"C", u"D"}));
+    EXPECT_EQ(book.TabIndexOf(3), 1) << "pages after a hidden tab move one lower";
+    EXPECT_EQ(book.TabIndexOf(2), -1);
+    EXPECT_EQ(book.ActivePage(), 3);
+    EXPECT_EQ(book.TabIndex(), 1);
+    book.SetTabVisible(2, true);
+    EXPECT_EQ(book.TabIndexOf(3), 2);
+    EXPECT_EQ(book.TabIndex(), 2);
+    // Hiding the active page's tab leaves no tab selected and no page shown.
+    book.SetTabVisible(3, false);
+    EXPECT_EQ(book.TabIndex(), -1);
+    EXPECT_EQ(book.ActivePage(), -1);
+}
+
+TEST(TabBook, CtrlTabCyclesThroughVisibleTabs)
+{
+    TabBook book = FourPages();
+    book.SetTabVisible(3, false);
+    book.SetTabVisible(4, false);
+    book.SetActivePage(2);
+    EXPECT_EQ(book.FindNextPage(2, true, true), 1);
+    EXPECT_EQ(book.FindNextPage(2, true, false), 3);
+    EXPECT_EQ(book.FindNextPage(1, false, true), 2);
+    EXPECT_TRUE(book.SelectNextPage(true, true));
+    EXPECT_EQ(book.ActivePage(), 1);
+    EXPECT_FALSE(book.SelectNextPage(true, false)) << "OnChanging refused";
+    EXPECT_EQ(book.ActivePage(), 1);
+    EXPECT_EQ(TabBook().FindNextPage(-1, true, true), -1);
+}
+
+TEST(TabBook, PageIndexMovesPageAndTab)
+{
+    TabBook book = FourPages();
+    EXPECT_THROW(book.SetPageIndex(1, 4), EListError);
+    try {
+        book.SetPageIndex(1, 4);
+    } catch (const EListError& e) {
+        EXPECT_STREQ(e.what(), "Sheet index Error");
+    }
+    EXPECT_EQ(book.PageIndex(1), 0) << "nothing changed";
+    book.SetPageIndex(1, 3);
+    EXPECT_EQ(book.TabCaptions(), (std::vector<std::u16string>{u"B", u"C", u"D", u"A"}));
+    EXPECT_EQ(book.TabIndex(), 3) << "the active page keeps its tab selected";
+}
+
+TEST(TabBook, DisabledPageSendsTheUserBack)
+{
+    TabBook book = FourPages();
+    book.SetEnabled(3, false);
+    EXPECT_TRUE(book.SelectTab(2, true));
+    EXPECT_EQ(book.ActivePage(), 1);
+    EXPECT_EQ(book.PreviousPage(), 1);
+    EXPECT_FALSE(book.SelectTab(1, false));
+    EXPECT_EQ(book.ActivePage(), 1);
+}
+
+TEST(TabDrawLogic, RefusedCombinationsAndTooltips)
+{
+    EXPECT_FALSE(TabStyleAllowed(tsIE4FlatButtons, tpBottom));
+    EXPECT_FALSE(TabPositionAllowed(tpLeft, tsIE4FlatButtons));
+    EXPECT_FALSE(TabPositionAllowed(tpBottom, tsButtons));
+    EXPECT_TRUE(TabPositionAllowed(tpLeft, tsButtons));
+    EXPECT_EQ(TabTooltip(std::u16string(100, u'x'), u"control").size(), 80u);
+    EXPECT_EQ(TabTooltip(u"", u"control"), u"control");
+}
+
+TEST(TabDrawLogic, TopTabFillAndCaption)
+{
+    const IntRect tab{10, 2, 70, 22};
+    EXPECT_EQ(TabFillRect(tab, false, tpTop), (IntRect{10, 2, 70, 24}));
+    EXPECT_EQ(TabFillRect(tab, true, tpTop), tab);
+    EXPECT_EQ(TabFillRect(tab, false, tpLeft), (IntRect{10, 2, 72, 22}));
+    // Active: the rectangle narrowed by 4 each side (14..66), caption 20 x 10 centred.
+    const TabContent active = LayoutTabContent(ddMode1, tpTop, ijLeftIcon, tab, true, 20, 10, false, 0, 0);
+    EXPECT_EQ(active.captionX, 14 + (52 - 20) / 2);
+    EXPECT_EQ(active.captionY, (20 - 10) / 2 + 2 + 2);
+    const TabContent withImage = LayoutTabContent(ddMode1, tpTop, ijLeftIcon, tab, false, 20, 10, true, 16, 16);
+    EXPECT_EQ(withImage.imageX, 12);
+    EXPECT_EQ(withImage.captionX, 30 + (40 - 20) / 2);
+}
+
+TEST(PageControl98, PagesTabsAndSwitching)
+{
+    TPageControl98 control;
+    control.resize(300, 200);
+    auto* first = new TTabSheet98;
+    auto* second = new TTabSheet98;
+    auto* third = new TTabSheet98;
+    first->SetCaption(QStringLiteral("Mapa"));
+    second->SetCaption(QStringLiteral("Rovina"));
+    third->SetCaption(QStringLiteral("Zeměpisné"));
+    for (TTabSheet98* page : {first, second, third})
+        page->SetPageControl(&control);
+    EXPECT_EQ(control.ActivePage(), first);
+    std::vector<std::string> events;
+    bool allow = true;
+    control.OnChanging = [&] {
+        events.push_back("changing");
+        return allow;
+    };
+    control.OnChange = [&] { events.push_back("change"); };
+    control.show();
+    QTest::mouseClick(&control, Qt::LeftButton, {}, control.TabRect(1).center());
+    EXPECT_EQ(control.ActivePage(), second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(events, (std::vector<std::string>{"changing", "change"}));
+    allow = false;
+    QTest::mouseClick(&control, Qt::LeftButton, {}, control.TabRect(2).center());
+    EXPECT_EQ(control.ActivePage(), second);
+
+    // Another control's page is ignored.
+    TPageControl98 other;
+    auto* foreign = new TTabSheet98;
+    foreign->SetPageControl(&other);
+    control.SetActivePage(foreign);
+    EXPECT_EQ(control.ActivePage(), second);
+
+    third->SetTabVisible(false);
+    EXPECT_EQ(control.Tabs().size(), 2u);
+    EXPECT_THROW(first->SetPageIndex(3), EListError);
+    delete first;
+    EXPECT_EQ(control.PageCount(), 2);
+    EXPECT_EQ(control.Pages(0), second);
+}
+
+TEST(PageControl98, CtrlTabFromInsideAPage)
+{
+    TPageControl98 control;
+    control.resize(300, 200);
+    std::vector<TTabSheet98*> pages;
+    for (int i = 0; i < 4; ++i) {
+        pages.push_back(new TTabSheet98);
+        pages.back()->SetCaption(QStringLiteral("P%1").arg(i));
+        pages.back()->SetPageControl(&control);
+    }
+    pages[2]->SetTabVisible(false);
+    pages[3]->SetTabVisible(false);
+    auto* edit = new QLineEdit(pages[1]);
+    control.SetActivePage(pages[1]);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(control.ActivePage(), pages[0]);
+}
+
+TEST(PageControl98, TooltipsAndTopTabDrawing)
+{
+    TPageControl98 control;
+    control.resize(300, 200);
+    control.Hint = QStringLiteral("control hint");
+    auto* hinted = new TTabSheet98;
+    auto* plain = new TTabSheet98;
+    hinted->SetCaption(QStringLiteral("ZM 10"));
+    plain->SetCaption(QStringLiteral("ZM 25"));
+    hinted->Hint = QString(100, QLatin1Char('h'));
+    hinted->SetColor(clYellow);
+    plain->SetColor(clLime);
+    hinted->SetPageControl(&control);
+    plain->SetPageControl(&control);
+    EXPECT_EQ(control.TooltipAt(control.TabRect(0).center()), QString(80, QLatin1Char('h')));
+    EXPECT_EQ(control.TooltipAt(control.TabRect(1).center()), QStringLiteral("control hint"));
+
+    const QImage image = control.grab().toImage();
+    const QRect active = control.TabRect(0), inactive = control.TabRect(1);
+    EXPECT_EQ(QColor(image.pixel(inactive.center().x(), inactive.bottom() + 2)), QColor(Qt::green))
+        << "an inactive tab's fill reaches 2 pixels below its rectangle";
+    EXPECT_EQ(QColor(image.pixel(active.center().x(), active.top() + 1)), QColor(Qt::yellow));
+    EXPECT_EQ(QColor(image.pixel(control.DisplayRect().left() - 1, 100)), QColor(Qt::yellow)) << "page border strip";
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "widgets/tab_book.h"
+#include "widgets/tab_draw_logic.h"
+#include "widgets/tcolor.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace zx {
+
+class TPageControl98;
+
+// A page of a TPageControl98: its tab shows Caption in TabFont on the page's Color.
+class TTabSheet98 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTabSheet98(QWidget* parent = nullptr);
+    ~TTabSheet98() override;
+
+    TPageControl98* PageControl() const { return control_; }
+    void SetPageControl(TPageControl98* control);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& value);
+    const QFont& TabFont() const { return tabFont_; }
+    void SetTabFont(const QFont& value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor value);
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool value);
+    bool TabShowing() const;
+    int TabIndex() const;
+    int PageIndex() const;
+    // Moves the page; EListError "Sheet index Error" beyond the last position.
+    void SetPageIndex(int value);
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int value);
+    QString Hint;
+    void SetEnabled(bool enabled);
+
+    std::function<void(TTabSheet98&)> OnDestroy;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class TPageControl98;
+    TPageControl98* control_ = nullptr;
+    int id_ = 0;
+    QString caption_;
+    QFont tabFont_;
+    TColor color_ = clBtnFace;
+    bool tabVisible_ = true;
+    int imageIndex_ = -1;
+};
+
+// Page control with owner-drawn tabs, each in its page's colour and tab font.
+// Tabs on top in the first default drawing mode are drawn as the windows were
+// laid out; the other positions keep the tab row at the top.
+class TPageControl98 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPageControl98(QWidget* parent = nullptr);
+    ~TPageControl98() override;
+
+    int PageCount() const { return book_.PageCount(); }
+    TTabSheet98* Pages(int index) const;
+    TTabSheet98* ActivePage() const { return Sheet(book_.ActivePage()); }
+    TTabSheet98* PreviousPage() const { return Sheet(book_.PreviousPage()); }
+    // Ignored for a page of another control.
+    void SetActivePage(TTabSheet98* page);
+    int TabIndex() const { return book_.TabIndex(); }
+    std::vector<QString> Tabs() const;
+    TTabSheet98* FindNextPage(TTabSheet98* current, bool forward, bool onlyVisibleTabs) const;
+    void SelectNextPage(bool forward);
+    // The user's click on a tab.
+    void ClickTab(int tabIndex);
+
+    TTabPosition TabPosition() const { return tabPosition_; }
+    void SetTabPosition(TTabPosition value);
+    TTabStyle TabStyle() const { return tabStyle_; }
+    void SetTabStyle(TTabStyle value);
+    TDefaultDrawingType DefaultDrawing = ddMode1;
+    TTabDrawStyle DrawStyle = tdOwnerDrawFixed;
+    TTabJustification TabJustification = tjLeftText;
+    TTabIconJustification TabIconJustification = ijLeftIcon;
+    bool MultiSelect = false;
+    bool Transparent = false;
+    TColor Color = clBtnFace;
+    std::vector<QImage> Images;
+    QString Hint;
+
+    // Geometry of the tab row and of the pages.
+    QRect TabRect(int tabIndex) const;
+    QRect DisplayRect() const;
+    QString TooltipAt(QPoint position) const;
+
+    std::function<bool()> OnChanging; // false refuses the switch
+    std::function<void()> OnChange;
+    std::function<void(TPageControl98&, int tab, const QRect&)> OnDrawTab;
+    std::function<void(TPageControl98&, int tab, int& height, int& width)> OnMeasureTab;
+    std::function<void(TPageControl98&, int tab, TColor& tabColor, TColor& fontColor)> OnGetTabColor;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    friend class TTabSheet98;
+    TTabSheet98* Sheet(int id) const;
+    void Attach(TTabSheet98* page);
+    void Detach(TTabSheet98* page);
+    void Sync(TTabSheet98* previouslyActive);
+    int TabBandHeight() const;
+    int TabWidth(int tabIndex) const;
+    void DrawTab(QPainter& painter, int tabIndex, QRect rect);
+
+    TabBook book_;
+    std::map<int, TTabSheet98*> sheets_;
+    int nextId_ = 1;
+    TTabPosition tabPosition_ = tpTop;
+    TTabStyle tabStyle_ = tsDefault;
+};
+
+} // namespace zx

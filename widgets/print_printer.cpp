@@ -1,0 +1,55 @@
+#include "widgets/print_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zx {
+
+SystemPrinterDevice::SystemPrinterDevice() = default;
+SystemPrinterDevice::~SystemPrinterDevice() = default;
+
+bool SystemPrinterDevice::Installed() const { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+QPrinter& SystemPrinterDevice::Printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    return *printer_;
+}
+
+PdfPrinterDevice::PdfPrinterDevice(const QString& fileName, int dpi)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(fileName);
+    printer_->setResolution(dpi);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+PdfPrinterDevice::~PdfPrinterDevice() = default;
+
+void ApplyPaperToPrinter(QPrinter& printer, TPaperType type, int customWidthLoMetric, int customHeightLoMetric,
+                         TPrinterOrientation orientation)
+{
+    QPageSize size;
+    if (type == TPaperType::pCustom) {
+        size = QPageSize(QSizeF(customWidthLoMetric / 10.0, customHeightLoMetric / 10.0), QPageSize::Millimeter,
+                         QString(), QPageSize::ExactMatch);
+    } else {
+        const PaperEntry& paper = PaperTableEntry(type);
+        size = QPageSize(QPageSize::id(paper.Code));
+        if (!size.isValid() || size.id() == QPageSize::Custom) {
+            // A paper Qt has no name for: its size from the table.
+            const bool metric = paper.Unit == TUnits::mmLoMetric;
+            size = QPageSize(QSizeF(paper.Width / (metric ? 10.0 : 1000.0), paper.Height / (metric ? 10.0 : 1000.0)),
+                             metric ? QPageSize::Millimeter : QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        }
+    }
+    printer.setPageSize(size);
+    printer.setPageOrientation(orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                               : QPageLayout::Portrait);
+}
+
+} // namespace zx

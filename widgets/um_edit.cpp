@@ -1,0 +1,110 @@
+#include "widgets/um_edit.h"
+
+#include "widgets/edit_filters.h"
+#include "widgets/gdi_line.h"
+#include "widgets/typed_key.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace zx {
+
+TumEdit::TumEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TumEdit::SetAlignment(TAlignment value)
+{
+    if (value == alignment_)
+        return;
+    alignment_ = value;
+    update();
+}
+
+void TumEdit::SetColorDisabled(TColor value)
+{
+    if (value == colorDisabled_)
+        return;
+    colorDisabled_ = value;
+    update();
+}
+
+void TumEdit::SetColor(TColor value)
+{
+    if (value == color_)
+        return;
+    color_ = value;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ToQColor(value));
+    setPalette(palette);
+    update();
+}
+
+void TumEdit::paintEvent(QPaintEvent* event)
+{
+    // While the box is edited the edit control lays the text out left-aligned
+    // with its caret and selection.
+    if (focusedState_ && isEnabled()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect client = rect();
+    const QColor background = ToQColor(isEnabled() ? color_ : colorDisabled_);
+    painter.fillRect(client, background);
+    // The sunken client edge of a new-style box, then an inset of one pixel.
+    QRect inner = client;
+    if (hasFrame()) {
+        inner = Frame3D(painter, inner, ToQColor(clBtnShadow), ToQColor(clBtnHighlight), 1);
+        inner = Frame3D(painter, inner, ToQColor(cl3DDkShadow), ToQColor(cl3DLight), 1);
+    }
+    const int inset = hasFrame() ? 1 : 0;
+    const int edge = hasFrame() ? 2 : 0;
+    const int leftMargin = inset + 1;
+    QString shown = text();
+    if (echoMode() != QLineEdit::Normal)
+        shown = QString(shown.size(), QChar(u'*'));
+    const QFontMetrics metrics(font());
+    const int x = edge + AlignedTextX(alignment_, client.width() - 2 * edge, metrics.horizontalAdvance(shown), leftMargin);
+    painter.setClipRect(inner);
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? palette().color(QPalette::Text) : ToQColor(clGrayText));
+    painter.drawText(QPoint(x, edge + inset + metrics.ascent()), shown);
+}
+
+void TumEdit::focusInEvent(QFocusEvent* event)
+{
+    focusedState_ = true;
+    QLineEdit::focusInEvent(event);
+}
+
+void TumEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    focusedState_ = false;
+    update();
+}
+
+TumValidEdit::TumValidEdit(QWidget* parent) : TumEdit(parent) {}
+
+void TumValidEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto typed = TypedCharacter(*event)) {
+        if (ValidEditAccepts(*typed, ValidChars.toStdU16String(), ValidateChars))
+            TumEdit::keyPressEvent(event);
+        else if (*typed == 13 || *typed == 27)
+            event->ignore();
+        return;
+    }
+    if (ValidateChars && event->matches(QKeySequence::Paste))
+        return;
+    TumEdit::keyPressEvent(event);
+}
+
+} // namespace zx

@@ -1,11 +1,6 @@
-#include "app/mainwindow.h"
-
-#include <QApplication>
+#include "app/program_main.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    zx::MainWindow window;
-    window.show();
-    return application.exec();
+    return zx::ProgramMain(argc, argv);
 }

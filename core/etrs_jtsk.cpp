@@ -16,6 +16,8 @@ namespace zx {
 namespace {
 
 constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
+constexpr long double kNoValueThreshold = 999000.0L;
+constexpr long double kGeoidStandIn = 45.0L;
 
 enum class Finish { Grid, OffsetOnly };
 
@@ -85,6 +87,11 @@ void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long
     Jtsk05ToBessel(latB, lonB, x05, y05);
     BesselToEtrs89Geo(latE, lonE, hE, ToRadians(latB), ToRadians(lonB), normalHeight);
     QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
+    // Beyond the quasigeoid the grid's no-value would put the second pass a
+    // thousand kilometres up and shift the position by metres; the usual
+    // 45 m stands in, as it does for the heights.
+    if (zeta > kNoValueThreshold)
+        zeta = kGeoidStandIn;
     Wgs84ToBesselGeoJ05(phiB, lambdaB, hBessel, latE, lonE, normalHeight + zeta);
 }
 

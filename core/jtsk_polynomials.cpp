@@ -1,6 +1,5 @@
 #include "core/jtsk_polynomials.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace zx {
@@ -15,7 +14,8 @@ void Jtsk05PolynomialCorrection(long double& dX, long double& dY, long double x,
     const long double squares = u * u - v * v;
     const long double cubicA = u * (u * u - 3.0L * v * v);
     const long double cubicB = v * (3.0L * u * u - v * v);
-    const long double quartic = std::pow(u, 4.0L) - 6.0L * u * u * v * v + std::pow(v, 4.0L);
+    const long double u2 = u * u, v2 = v * v;
+    const long double quartic = u2 * u2 - 6.0L * u2 * v2 + v2 * v2;
     const long double quarticMixed = uv * squares;
     dX = 0.02946529277L + 1.193845912e-07L * u + 4.668270147e-07L * v - 3.04747143e-12L * uv +
          9.233980362e-12L * squares + 1.696780024e-18L * cubicA - 4.408314235e-18L * cubicB -

@@ -53,8 +53,24 @@ constexpr KrovakConstants kKrasovsky{0.0818133335834678L,  1.00059921466853L,   
                                      -0.9994011441746649L, 1.04216665353078L,    0.742209408525506L,
                                      0.528629673264117L,   1298213.47940453L};
 
-long double N() { return std::sin(kS0); }
-long double T0() { return TanReal(kHalfS0Plus45); }
+// Derived constants, evaluated once: the projection runs for every point of a batch.
+struct Derived {
+    long double n;         // sin S0, the cone constant
+    long double t0;        // tan(S0/2 + 45°)
+    long double rhoFactor; // T0ⁿ
+};
+
+const Derived& Cone()
+{
+    static const Derived derived = [] {
+        Derived d{};
+        d.n = std::sin(kS0);
+        d.t0 = TanReal(kHalfS0Plus45);
+        d.rhoFactor = PowerReal(d.t0, d.n);
+        return d;
+    }();
+    return derived;
+}
 
 // atan(s/√(1 − s²)): the arcsine as the formulas write it.
 long double AtanOfSine(long double s) { return std::atan(s / std::sqrt(1.0L - s * s)); }
@@ -66,7 +82,7 @@ struct KrovakAngles {
 void ScaleAndConvergence(const KrovakConstants& c, const KrovakAngles& a, long double& scale,
                          long double& convergence)
 {
-    scale = N() * a.rho / (kGaussRadius * std::cos(a.s));
+    scale = Cone().n * a.rho / (kGaussRadius * std::cos(a.s));
     convergence = std::asin(std::sin(c.alphaC) * std::sin(a.d) / std::cos(a.u)) - a.epsilon;
 }
 
@@ -81,9 +97,9 @@ KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, l
     a.s = AtanOfSine(sinS);
     const long double sinD = std::cos(a.u) * std::sin(dv) / std::cos(a.s);
     a.d = AtanOfSine(sinD);
-    const long double n = N();
+    const long double n = Cone().n;
     a.epsilon = n * a.d;
-    a.rho = c.rho0 * PowerReal(T0(), n) / PowerReal(TanReal(a.s / 2.0L + kPi / 4.0L), n);
+    a.rho = c.rho0 * Cone().rhoFactor / PowerReal(TanReal(a.s / 2.0L + kPi / 4.0L), n);
     x = a.rho * std::cos(a.epsilon);
     y = a.rho * std::sin(a.epsilon);
     return a;
@@ -94,8 +110,8 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
     KrovakAngles a{};
     a.rho = std::sqrt(x * x + y * y);
     a.epsilon = std::atan(y / x);
-    a.s = 2.0L * std::atan(PowerReal(c.rho0 / a.rho, kInvN) * T0()) - kPi / 2.0L;
-    a.d = a.epsilon / N();
+    a.s = 2.0L * std::atan(PowerReal(c.rho0 / a.rho, kInvN) * Cone().t0) - kPi / 2.0L;
+    a.d = a.epsilon / Cone().n;
     const long double sinU = std::cos(c.alphaC) * std::sin(a.s) - std::sin(c.alphaC) * std::cos(a.s) * std::cos(a.d);
     a.u = AtanOfSine(sinU);
     const long double sinDv = std::cos(a.s) * std::sin(a.d) / std::cos(a.u);

@@ -15,6 +15,9 @@ class UrlOpener;
 class Clipboard;
 class Clock;
 class TimerFactory;
+class EnvironmentProbe;
+class FileDialogService;
+class PrintDialogService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -23,6 +26,9 @@ struct Services {
     Clipboard* clipboard = nullptr;
     Clock* clock = nullptr;
     TimerFactory* timers = nullptr;
+    EnvironmentProbe* environmentProbe = nullptr;
+    FileDialogService* fileDialog = nullptr;
+    PrintDialogService* printDialog = nullptr;
 };
 
 inline Services services;

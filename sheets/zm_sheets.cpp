@@ -7,31 +7,32 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace zx {
 namespace {
 
 struct Node {
     long double Y, X;
-    bool Present;
 };
 
-// 1:200 000 sheet corners, rows north (0) to south (4), columns west (0) to east (6).
+// 1:200 000 sheet corners, rows north (0) to south (4), columns west (0) to
+// east (6); the zero nodes belong to no published sheet.
 constexpr Node kZm200NodeGrid[5][7] = {
-    {{898025.976L, 909652.427L, true}, {805128.311L, 924005.956L, true}, {712015.605L, 936890.983L, true},
-     {618711.070L, 948304.295L, true}, {525237.966L, 958243.046L, true}, {0, 0, false}, {0, 0, false}},
-    {{910223.923L, 984669.559L, true}, {816140.330L, 999206.325L, true}, {721838.951L, 1012255.841L, true},
-     {627343.294L, 1023814.855L, true}, {532676.916L, 1033880.484L, true}, {437863.417L, 1042450.219L, true},
-     {342926.370L, 1049521.600L, true}},
-    {{922421.867L, 1059686.690L, true}, {827152.347L, 1074406.693L, true}, {731662.295L, 1087620.699L, true},
-     {635975.516L, 1099325.415L, true}, {540115.865L, 1109517.922L, true}, {444107.238L, 1118195.679L, true},
-     {347973.569L, 1125356.523L, true}},
-    {{934619.813L, 1134703.824L, true}, {838164.365L, 1149607.063L, true}, {741485.640L, 1162985.559L, true},
-     {644607.739L, 1174835.976L, true}, {547554.814L, 1185155.360L, true}, {450351.058L, 1193941.139L, true},
-     {353020.704L, 1201191.122L, true}},
-    {{0, 0, false}, {849176.383L, 1224807.432L, true}, {751308.985L, 1238350.417L, true},
-     {653239.963L, 1250346.536L, true}, {554993.764L, 1260792.798L, true}, {456594.882L, 1269686.599L, true},
-     {358067.842L, 1277025.722L, true}},
+    {{898025.976L, 909652.427L}, {805128.311L, 924005.956L}, {712015.605L, 936890.983L},
+     {618711.070L, 948304.295L}, {525237.966L, 958243.046L}, {0, 0}, {0, 0}},
+    {{910223.923L, 984669.559L}, {816140.330L, 999206.325L}, {721838.951L, 1012255.841L},
+     {627343.294L, 1023814.855L}, {532676.916L, 1033880.484L}, {437863.417L, 1042450.219L},
+     {342926.370L, 1049521.600L}},
+    {{922421.867L, 1059686.690L}, {827152.347L, 1074406.693L}, {731662.295L, 1087620.699L},
+     {635975.516L, 1099325.415L}, {540115.865L, 1109517.922L}, {444107.238L, 1118195.679L},
+     {347973.569L, 1125356.523L}},
+    {{934619.813L, 1134703.824L}, {838164.365L, 1149607.063L}, {741485.640L, 1162985.559L},
+     {644607.739L, 1174835.976L}, {547554.814L, 1185155.360L}, {450351.058L, 1193941.139L},
+     {353020.704L, 1201191.122L}},
+    {{0, 0}, {849176.383L, 1224807.432L}, {751308.985L, 1238350.417L},
+     {653239.963L, 1250346.536L}, {554993.764L, 1260792.798L}, {456594.882L, 1269686.599L},
+     {358067.842L, 1277025.722L}},
 };
 
 // The published 1:200 000 sheets, in the order of the walk.
@@ -78,17 +79,16 @@ bool NearBox(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, cons
 
 bool NearBox(const SheetQuadrilateral& q, long double X, long double Y) { return NearBox(q.C1, q.C2, q.C3, q.C4, X, Y); }
 
-// The corners of the 1:200 000 sheet of the designation state.
+// The corners of the 1:200 000 sheet of the designation state; false for a
+// number that is not a published sheet.
 bool Sheet200Corners(SheetQuadrilateral& q)
 {
     const int number = sheetState.ZmSheetNumber;
-    const int t = number / 10, u = number % 10;
-    if (t < 0 || t > 3 || u < 1 || u > 6)
+    if (std::find(std::begin(kZm200Numbers), std::end(kZm200Numbers), number) == std::end(kZm200Numbers))
         return false;
+    const int t = number / 10, u = number % 10;
     const Node &nw = kZm200NodeGrid[t][u - 1], &ne = kZm200NodeGrid[t][u];
     const Node &sw = kZm200NodeGrid[t + 1][u - 1], &se = kZm200NodeGrid[t + 1][u];
-    if (!nw.Present || !ne.Present || !sw.Present || !se.Present)
-        return false;
     q.C1 = {sw.Y, sw.X};
     q.C2 = {nw.Y, nw.X};
     q.C3 = {ne.Y, ne.X};

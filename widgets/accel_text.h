@@ -13,10 +13,4 @@ namespace zx {
 // gradient button measures its captions that way).
 std::u16string StripAccelerators(std::u16string_view caption, bool keepLast = false);
 
-// The accelerator character, upper-cased for ASCII letters; 0 when none.
-char16_t AcceleratorOf(std::u16string_view caption);
-
-// Whether a dialog character selects the caption's accelerator (case-blind).
-bool IsAccelerator(char16_t key, std::u16string_view caption);
-
 } // namespace zx

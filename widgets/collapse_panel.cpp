@@ -81,8 +81,7 @@ void TCollapsePanel::Collapse()
         return;
     fullHeight_ = height();
     lastAnimation_ = CollapseHeights(fullHeight_, HeaderHeight);
-    for (int h : lastAnimation_)
-        resize(width(), h);
+    Animate();
     button_->setText(QStringLiteral("+"));
     collapsed_ = true;
     update();
@@ -93,11 +92,19 @@ void TCollapsePanel::Expand()
     if (!collapsed_)
         return;
     lastAnimation_ = ExpandHeights(fullHeight_, HeaderHeight);
-    for (int h : lastAnimation_)
-        resize(width(), h);
+    Animate();
     button_->setText(QStringLiteral("-"));
     collapsed_ = false;
     update();
+}
+
+void TCollapsePanel::Animate()
+{
+    for (int h : lastAnimation_) {
+        resize(width(), h);
+        if (isVisible())
+            repaint();
+    }
 }
 
 void TCollapsePanel::ButtonClicked()

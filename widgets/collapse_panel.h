@@ -46,6 +46,7 @@ protected:
 
 private:
     void ButtonClicked();
+    void Animate();
     QColor HeaderColor(int reduction) const;
 
     int fullHeight_ = 0;

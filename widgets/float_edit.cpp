@@ -16,6 +16,10 @@ TFloatEdit::TFloatEdit(QWidget* parent) : QLineEdit(parent)
     });
 }
 
+namespace {
+
+// Runs a typed character through the window's key-press handler and into the
+// edit, as the key the handler leaves.
 void DeliverTypedKey(QLineEdit& edit, char16_t original, char16_t filtered,
                      const std::function<void(char16_t&)>& onKeyPress, const std::function<void()>& inherited)
 {
@@ -33,6 +37,8 @@ void DeliverTypedKey(QLineEdit& edit, char16_t original, char16_t filtered,
     }
 }
 
+} // namespace
+
 void TFloatEdit::keyPressEvent(QKeyEvent* event)
 {
     int key = event->key();
@@ -49,9 +55,6 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event)
             event->ignore();
         return;
     }
-    // Shift+Insert pastes without typing a character; the window pastes itself.
-    if (event->matches(QKeySequence::Paste))
-        return;
     QLineEdit::keyPressEvent(event);
 }
 

@@ -7,9 +7,10 @@
 namespace zx {
 
 // Single-line numeric edit that accepts only an unsigned decimal number while
-// the user types.  Signs and pasted text reach it only from the program; the
-// owning window pastes explicitly in its OnKeyDown handler, which sees every
-// key (Ctrl+V included) before the filter.
+// the user types.  Signs and other text reach it only through the clipboard or
+// from the program: Ctrl+V types a control character that the filter drops, so
+// the owning window pastes (and cleans) explicitly in its OnKeyDown handler,
+// which sees every key before the filter.
 class TFloatEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,10 +31,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// Runs a typed character through the window's key-press handler and into the
-// edit: the common tail of the filtering edits.
-void DeliverTypedKey(QLineEdit& edit, char16_t original, char16_t filtered,
-                     const std::function<void(char16_t&)>& onKeyPress, const std::function<void()>& inherited);
 
 } // namespace zx

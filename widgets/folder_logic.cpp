@@ -4,22 +4,6 @@
 
 namespace zx {
 
-unsigned BrowseInfoFlags(TFolderFlags flags)
-{
-    static constexpr unsigned values[] = {4096, 8192, 2, 8, 1, 4};
-    unsigned result = 0;
-    for (int flag = ff_BrowseForComputer; flag <= ff_StatusText; ++flag)
-        if (flags & (1u << flag))
-            result |= values[flag];
-    return result;
-}
-
-int SpecialFolderId(TFolderLocation location)
-{
-    static constexpr int ids[] = {0, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21};
-    return ids[location];
-}
-
 ButtonGeometry NewFolderButtonGeometry(int ppi, int clientHeight, int newFolderWidth, int captionHeight)
 {
     switch (ppi) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The folder browser's rules without a window: flags, the "New folder"
-// button's geometry, the path shown in the status line and the path of a new
+// The folder browser's rules without a window: the "New folder" button's
+// geometry, the path shown in the status line and the path of a new
 // folder.
 
 #include <string>
@@ -13,15 +13,10 @@ using TFolderFlags = unsigned; // bit (1 << TFolderFlag)
 
 constexpr TFolderFlags FolderFlag(TFolderFlag flag) { return 1u << flag; }
 
-// The platform's browse-info value of a flag set.
-unsigned BrowseInfoFlags(TFolderFlags flags);
-
 enum TFolderLocation {
     flDesktop, flDesktopExpanded, flPrograms, flControlPanel, flPrinters, flPersonal, flFavorites, flStartup, flRecent,
     flSendto, flRecycleBin, flStartMenu, flDesktopFolder, flMyComputer, flNetwork, flNetworkNeighborhood, flFonts, flTemplates
 };
-// The special-folder number of a root; -1 for flDesktopExpanded (no root).
-int SpecialFolderId(TFolderLocation location);
 
 struct ButtonGeometry {
     int left = 0, top = 0, width = 0, height = 0;

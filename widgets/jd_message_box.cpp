@@ -46,6 +46,13 @@ void TfrmMsgBox::closeEvent(QCloseEvent* event)
         reject();
 }
 
+std::vector<QIcon> TjdMessageBox::LoadIcons()
+{
+    QStyle* style = QApplication::style();
+    return {style->standardIcon(QStyle::SP_MessageBoxCritical), style->standardIcon(QStyle::SP_MessageBoxQuestion),
+            style->standardIcon(QStyle::SP_MessageBoxWarning), style->standardIcon(QStyle::SP_MessageBoxInformation)};
+}
+
 TBtn TjdMessageBox::Execute(const QString& text)
 {
     const std::vector<std::uint8_t> list = Buttons();
@@ -63,9 +70,7 @@ TBtn TjdMessageBox::ShowBox(const QString& title, const QString& text, TMsgType 
                             int count, TBtn defaultButton, TBtn cancelButton)
 {
     TfrmMsgBox form(QApplication::activeWindow());
-    static constexpr QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion,
-                                                       QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation};
-    const QIcon icon = form.style()->standardIcon(icons[messageType]);
+    const QIcon icon = LoadIcons()[static_cast<std::size_t>(messageType)];
     form.setWindowIcon(icon);
     form.imgIcon->setPixmap(icon.pixmap(32, 32));
     form.setWindowTitle(title);
@@ -137,11 +142,12 @@ int JdMessageBoxService::Show(const platform::MessageBoxRequest& request)
     return pressed < count ? static_cast<int>(pressed) : -1;
 }
 
-JdMessageBoxService& InstallJdMessageBox()
+JdMessageBoxService::~JdMessageBoxService()
 {
-    static JdMessageBoxService service;
-    platform::services.messageBox = &service;
-    return service;
+    if (platform::services.messageBox == this)
+        platform::services.messageBox = nullptr;
 }
+
+void JdMessageBoxService::Install() { platform::services.messageBox = this; }
 
 } // namespace zx

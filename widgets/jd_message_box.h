@@ -4,6 +4,7 @@
 #include "widgets/msg_box_logic.h"
 
 #include <QDialog>
+#include <QIcon>
 
 #include <functional>
 #include <memory>
@@ -44,21 +45,29 @@ public:
     TBtn ShowBox(const QString& title, const QString& text, TMsgType messageType, const std::uint8_t* buttons, int count,
                  TBtn defaultButton, TBtn cancelButton);
 
+    // The standard icons of error, question, exclamation and information, so
+    // that the index of an icon is the ordinal of its TMsgType.
+    static std::vector<QIcon> LoadIcons();
+
     // Runs the built window modally and returns its result; a test answers
     // here without a display.
     std::function<int(TfrmMsgBox&)> RunModal = [](TfrmMsgBox& form) { return form.exec(); };
 };
 
 // The desktop's message boxes shown as TjdMessageBox windows: button i of a
-// request becomes kind i with the request's caption.
+// request becomes kind i with the request's caption.  The program keeps one
+// beside its platform services and installs it after them, so that it takes
+// the place of the plain message box; destroyed, it takes itself out again.
 class JdMessageBoxService : public platform::MessageBoxService {
 public:
+    JdMessageBoxService() = default;
+    ~JdMessageBoxService() override;
+    JdMessageBoxService(const JdMessageBoxService&) = delete;
+    JdMessageBoxService& operator=(const JdMessageBoxService&) = delete;
+
+    void Install();
     int Show(const platform::MessageBoxRequest& request) override;
     TjdMessageBox box;
 };
-
-// Installs one JdMessageBoxService into the platform's services for the
-// program's lifetime and returns it.
-JdMessageBoxService& InstallJdMessageBox();
 
 } // namespace zx

@@ -41,7 +41,7 @@ TKNGPanel::TKNGPanel(QWidget* parent) : QWidget(parent)
 void TKNGPanel::BevelChanged()
 {
     // Child controls keep out of the bevels and the border.
-    int m = bevel_.BorderWidth();
+    int m = bevel_.BorderWidth() + (bevel_.BorderStyle() == kbsSingle ? 2 : 0);
     if (bevel_.BevelOuter() != kbvNone)
         m += bevel_.BevelWidth();
     if (bevel_.BevelInner() != kbvNone)
@@ -78,6 +78,11 @@ void TKNGPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect r = rect();
+    // A single border is the sunken client edge of a new-style window.
+    if (bevel_.BorderStyle() == kbsSingle) {
+        r = Frame3D(painter, r, ToQColor(clBtnShadow), ToQColor(clBtnHighlight), 1);
+        r = Frame3D(painter, r, ToQColor(cl3DDkShadow), ToQColor(cl3DLight), 1);
+    }
     const int sides = bevel_.BevelBorders();
     auto bevel = [&](TKNGBevelStyle kind) {
         if (kind == kbvNone)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/tab_book.h"
-#include "widgets/tab_draw_logic.h"
+#include "widgets/tab_control98.h"
 #include "widgets/tcolor.h"
 
 #include <QFont>
@@ -59,10 +59,8 @@ private:
     int imageIndex_ = -1;
 };
 
-// Page control with owner-drawn tabs, each in its page's colour and tab font.
-// Tabs on top in the first default drawing mode are drawn as the windows were
-// laid out; the other positions keep the tab row at the top.
-class TPageControl98 : public QWidget {
+// Page control: a tab strip over pages, each tab in its page's colour and tab font.
+class TPageControl98 : public TCustomTabControl98 {
     Q_OBJECT
 public:
     explicit TPageControl98(QWidget* parent = nullptr);
@@ -81,52 +79,30 @@ public:
     // The user's click on a tab.
     void ClickTab(int tabIndex);
 
-    TTabPosition TabPosition() const { return tabPosition_; }
-    void SetTabPosition(TTabPosition value);
-    TTabStyle TabStyle() const { return tabStyle_; }
-    void SetTabStyle(TTabStyle value);
-    TDefaultDrawingType DefaultDrawing = ddMode1;
-    TTabDrawStyle DrawStyle = tdOwnerDrawFixed;
-    TTabJustification TabJustification = tjLeftText;
-    TTabIconJustification TabIconJustification = ijLeftIcon;
-    bool MultiSelect = false;
-    bool Transparent = false;
-    TColor Color = clBtnFace;
-    std::vector<QImage> Images;
-    QString Hint;
-
-    // Geometry of the tab row and of the pages.
-    QRect TabRect(int tabIndex) const;
-    QRect DisplayRect() const;
-    QString TooltipAt(QPoint position) const;
-
-    std::function<bool()> OnChanging; // false refuses the switch
-    std::function<void()> OnChange;
-    std::function<void(TPageControl98&, int tab, const QRect&)> OnDrawTab;
-    std::function<void(TPageControl98&, int tab, int& height, int& width)> OnMeasureTab;
-    std::function<void(TPageControl98&, int tab, TColor& tabColor, TColor& fontColor)> OnGetTabColor;
-
 protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    int TabCount() const override { return static_cast<int>(book_.Tabs().size()); }
+    int SelectedTab() const override { return book_.TabIndex(); }
+    QString TabCaption(int tab) const override;
+    QFont TabFontOf(int tab) const override;
+    TColor TabColorOf(int tab) const override;
+    int TabImageIndex(int tab) const override;
+    bool TabEnabled(int tab) const override;
+    QString TabHint(int tab) const override;
+    void TabClicked(int tab) override { ClickTab(tab); }
+    void PaintPageBorder(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     friend class TTabSheet98;
     TTabSheet98* Sheet(int id) const;
+    TTabSheet98* TabSheet(int tab) const;
     void Attach(TTabSheet98* page);
     void Detach(TTabSheet98* page);
     void Sync(TTabSheet98* previouslyActive);
-    int TabBandHeight() const;
-    int TabWidth(int tabIndex) const;
-    void DrawTab(QPainter& painter, int tabIndex, QRect rect);
 
     TabBook book_;
     std::map<int, TTabSheet98*> sheets_;
     int nextId_ = 1;
-    TTabPosition tabPosition_ = tpTop;
-    TTabStyle tabStyle_ = tsDefault;
 };
 
 } // namespace zx

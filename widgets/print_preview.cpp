@@ -1,6 +1,7 @@
 #include "widgets/print_preview.h"
 
 #include "core/rounding.h"
+#include "widgets/print_font.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -27,21 +28,6 @@ int ScreenLogicalDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(RoundToInt(screen->logicalDotsPerInchY())) : 96;
-}
-
-// Pixel size of a font whose height follows the platform's convention:
-// negative is the character height, positive the cell height with leading.
-QFont MakeFont(const QString& name, int height)
-{
-    QFont font(name);
-    const int size = std::max(1, std::abs(height));
-    font.setPixelSize(size);
-    if (height > 0) {
-        const QFontMetricsF metrics(font);
-        if (metrics.height() > 0)
-            font.setPixelSize(std::max(1, static_cast<int>(RoundToInt(size * size / metrics.height()))));
-    }
-    return font;
 }
 
 } // namespace
@@ -257,8 +243,11 @@ void TPrintPreview::CreatePageCanvas()
 
 void TPrintPreview::ApplyCanvasFont()
 {
-    if (pageCanvas_)
-        pageCanvas_->setFont(MakeFont(FontName, FontHeight));
+    if (!pageCanvas_)
+        return;
+    QFont font(FontName);
+    SetFontHeight(font, FontHeight, pageCanvas_->device());
+    pageCanvas_->setFont(font);
 }
 
 void TPrintPreview::SetCanvasMapping()

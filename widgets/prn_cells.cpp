@@ -317,8 +317,10 @@ void TPrnCells::SetFrame(int sides, TColor color, PenStyle style, int width)
                 cell->Frames[side] = frame;
 }
 
-void TPrnCells::SplitCell(const std::string& name, const SizeList& columnWidths, const SizeList& rowHeights)
+void TPrnCells::SplitCell(const std::string& name, const ColumnWidths& columnList, const RowHeights& rowList)
 {
+    const SizeList& columnWidths = columnList.sizes;
+    const SizeList& rowHeights = rowList.sizes;
     TCell* parent = GetSelectedCell(0);
     if (!parent)
         throw ECellError("Invalid cell");
@@ -376,13 +378,13 @@ void TPrnCells::SplitCell(const std::string& name, const SizeList& columnWidths,
 void TPrnCells::SplitCellRows(const std::string& name, const SizeList& rowHeights)
 {
     const float fullWidth = measurement_ == TMeasurement::mtPercentage ? 1.0f : (GetSelectedCell(0) ? GetSelectedCell(0)->Width() : 0.0f);
-    SplitCell(name, {fullWidth}, rowHeights);
+    SplitCell(name, ColumnWidths{fullWidth}, RowHeights(rowHeights));
 }
 
 void TPrnCells::SplitCellColumns(const std::string& name, const SizeList& columnWidths)
 {
     const float fullHeight = measurement_ == TMeasurement::mtPercentage ? 1.0f : (GetSelectedCell(0) ? GetSelectedCell(0)->Height() : 0.0f);
-    SplitCell(name, columnWidths, {fullHeight});
+    SplitCell(name, ColumnWidths(columnWidths), RowHeights{fullHeight});
 }
 
 void TPrnCells::SetMeasurement(TMeasurement value, const PrinterMetrics& printer)

@@ -7,6 +7,7 @@
 #include "widgets/prn_cells_units.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,20 @@ struct PrinterMetrics {
     int DpiY = 600;
     int PageWidth = 4961;
     int PageHeight = 7016;
+};
+
+// The two size lists of a grid split, named so that columns and rows cannot
+// change places unnoticed.
+struct ColumnWidths {
+    SizeList sizes;
+    explicit ColumnWidths(std::initializer_list<float> list) : sizes(list) {}
+    explicit ColumnWidths(SizeList list) : sizes(std::move(list)) {}
+};
+
+struct RowHeights {
+    SizeList sizes;
+    explicit RowHeights(std::initializer_list<float> list) : sizes(list) {}
+    explicit RowHeights(SizeList list) : sizes(std::move(list)) {}
 };
 
 class TPrnCells;
@@ -114,7 +129,9 @@ public:
     // Sides: 1 left, 2 top, 4 right, 8 bottom, 16 the outline of the selection.
     void SetFrame(int sides, TColor color, PenStyle style, int width);
 
-    void SplitCell(const std::string& name, const SizeList& columnWidths, const SizeList& rowHeights);
+    // Splits the first selected cell into a grid named name + "R" + row +
+    // "C" + column (a part left out when there is one row or column).
+    void SplitCell(const std::string& name, const ColumnWidths& columnWidths, const RowHeights& rowHeights);
     void SplitCellRows(const std::string& name, const SizeList& rowHeights);
     void SplitCellColumns(const std::string& name, const SizeList& columnWidths);
 

@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "platform/text_qt.h"
 #include "widgets/gdi_line.h"
+#include "widgets/print_font.h"
 #include "widgets/print_printer.h"
 
 #include <QFontMetrics>
@@ -43,16 +44,10 @@ void SetCanvasFont(QPainter& canvas, const CellFont& font, int heightPixels)
     f.setStrikeOut(font.Style.Has(FontStyles::StrikeOut));
     if (font.Pitch == 1)
         f.setFixedPitch(true);
-    int size = std::abs(heightPixels);
-    if (size == 0)
-        size = static_cast<int>(RoundToInt(kDefaultPoints * canvas.device()->logicalDpiY() / 72.0L));
-    f.setPixelSize(std::max(1, size));
-    if (heightPixels > 0) {
-        // A positive height counts the leading in: scale the em to fit it.
-        const QFontMetricsF metrics(f, canvas.device());
-        if (metrics.height() > 0)
-            f.setPixelSize(std::max(1, static_cast<int>(RoundToInt(size * size / metrics.height()))));
-    }
+    if (heightPixels != 0)
+        SetFontHeight(f, heightPixels, canvas.device());
+    else
+        f.setPixelSize(static_cast<int>(RoundToInt(kDefaultPoints * canvas.device()->logicalDpiY() / 72.0L)));
     canvas.setFont(f);
     canvas.setPen(QPen(ToQColor(font.Color)));
 }

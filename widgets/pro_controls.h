@@ -37,6 +37,9 @@ public:
     void SetShadowColor(TColor value);
     TVerticalAlignment VerticalAlignment() const { return verticalAlignment_; }
     void SetVerticalAlignment(TVerticalAlignment value);
+    // The platform's text layout, the same value.
+    TVerticalAlignment Layout() const { return verticalAlignment_; }
+    void SetLayout(TVerticalAlignment value) { SetVerticalAlignment(value); }
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
     bool AutoSize() const { return autoSize_; }

@@ -41,7 +41,11 @@ void TrsGraphicEdit::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(x, 3 + metrics.ascent()), text_);
 }
 
-TrsGraphicCheckBox::TrsGraphicCheckBox(QWidget* parent) : QWidget(parent) { resize(97, 15); }
+TrsGraphicCheckBox::TrsGraphicCheckBox(QWidget* parent) : QWidget(parent)
+{
+    resize(97, 15);
+    ApplyAutoSize();
+}
 
 #define ZX_STORE_AND_REPAINT(member, value) \
     do {                                    \

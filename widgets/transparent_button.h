@@ -4,12 +4,12 @@
 #include "widgets/tcolor.h"
 
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
-
-class QMenu;
 
 namespace zx {
 
@@ -51,7 +51,8 @@ public:
     TColor FontColor = clBtnText;
     int Offset = 1;
     bool ShowPressed = true;
-    QMenu* DropDownMenu = nullptr;
+    // Forgotten when the menu is deleted.
+    QPointer<QMenu> DropDownMenu;
 
     bool IsPressed() const { return pressed_; }
     bool PointerInside() const { return inside_; }

@@ -102,8 +102,6 @@ void TumValidEdit::keyPressEvent(QKeyEvent* event)
             event->ignore();
         return;
     }
-    if (ValidateChars && event->matches(QKeySequence::Paste))
-        return;
     TumEdit::keyPressEvent(event);
 }
 

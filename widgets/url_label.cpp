@@ -1,10 +1,9 @@
 #include "widgets/url_label.h"
 
+#include "platform/url_opener.h"
 #include "widgets/gdi_line.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
-#include <QUrl>
 
 namespace zx {
 
@@ -13,7 +12,6 @@ TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
     HiFont = font();
     HiFont.setUnderline(true);
-    OpenUrl = [](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); };
 }
 
 void TURLLabel::enterEvent(QEnterEvent*)
@@ -51,8 +49,8 @@ void TURLLabel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (!click)
         return;
-    if (OpenUrl && !URL.isEmpty())
-        OpenUrl(URL);
+    if (!URL.isEmpty())
+        platform::OpenUrl(URL.toStdString());
     if (OnClick)
         OnClick();
 }

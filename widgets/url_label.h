@@ -9,8 +9,9 @@
 
 namespace zx {
 
-// Label whose click opens its URL (a web page or a "mailto:" address) with
-// the desktop, shown in HiFont while the pointer is over it.
+// Label whose click opens its URL (a web page or a "mailto:" address) through
+// the platform's URL opener, shown in HiFont while the pointer is over it.  A
+// failure to open is not reported: a dead link simply shows nothing.
 class TURLLabel : public QLabel {
     Q_OBJECT
 public:
@@ -21,9 +22,6 @@ public:
     TColor HiFontColor = clNavy;
 
     std::function<void()> OnClick;
-    // Opens a link; the desktop's handler unless a test replaces it.  A
-    // failure is not reported, as a click on a dead link shows nothing.
-    std::function<bool(const QString& url)> OpenUrl;
 
 protected:
     void enterEvent(QEnterEvent* event) override;

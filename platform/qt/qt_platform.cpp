@@ -104,6 +104,8 @@ void QtPlatform::Install()
     services.urlOpener = &urlOpener_;
     services.clipboard = &clipboard_;
     services.timers = &timers_;
+    services.fileDialog = &fileDialog_;
+    services.printDialog = &printDialog_;
 }
 
 QtPlatform::~QtPlatform()

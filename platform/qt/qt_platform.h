@@ -6,7 +6,9 @@
 
 #include "platform/clipboard.h"
 #include "platform/event_pump.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/print_dialog.h"
 #include "platform/timer.h"
 #include "platform/url_opener.h"
 
@@ -41,6 +43,16 @@ public:
     std::unique_ptr<Timer> CreateTimer() override;
 };
 
+class QtFileDialog : public FileDialogService {
+public:
+    bool Choose(const FileDialogRequest& request, std::filesystem::path& chosen) override;
+};
+
+class QtPrintDialog : public PrintDialogService {
+public:
+    bool Execute(QPrinter& printer) override;
+};
+
 class QtPlatform {
 public:
     QtPlatform() = default;
@@ -56,6 +68,8 @@ private:
     QtUrlOpener urlOpener_;
     QtClipboard clipboard_;
     QtTimerFactory timers_;
+    QtFileDialog fileDialog_;
+    QtPrintDialog printDialog_;
 };
 
 } // namespace zx::platform

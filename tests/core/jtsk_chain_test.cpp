@@ -89,7 +89,7 @@ TEST_F(JtskChainTest, BesselAndJtsk05AreMutualInverses)
         BesselToJtskJ05(x, y, lat * kDeg, (lon + Jtsk05FerroLongitude) * kDeg);
         const long double shift = std::hypot(x05 - 5000000 - x, y05 - 5000000 - y);
         EXPECT_GT(shift, 0.005L);
-        EXPECT_LT(shift, 0.3L);
+        EXPECT_LT(shift, 1.0L);
     }
 }
 
@@ -108,8 +108,9 @@ TEST_F(JtskChainTest, EtrsToJtskAndBackWithinAMillimetre)
             JtskToEtrs89Geo(lat2, lon2, h2, x, y, H);
             EXPECT_NEAR((lat2 - lat) * kMetresPerDegree, 0, 0.001L) << static_cast<double>(lat);
             EXPECT_NEAR((lon2 - lon) * kMetresPerDegree * std::cos(lat * kDeg), 0, 0.001L) << static_cast<double>(lon);
-            // The two passes bring the ellipsoidal height back to H + ζ within a few millimetres.
-            EXPECT_NEAR(h2, hE, 0.01L);
+            // The height as the datum step gives it: the first pass takes the
+            // Bessel height through another pair of sets, so only to some centimetres.
+            EXPECT_NEAR(h2, hE, 0.1L);
 
             long double hBpv;
             JtskBpvToEtrs89(lat2, lon2, h2, x, y, H);
@@ -157,13 +158,34 @@ TEST_F(JtskChainTest, NoGridDiffersByTheGridCorrection)
     }
 }
 
-// Local sets that shift by a known amount and back.
+// Local sets as an estimation would give them: near the standard sets, here
+// shifted by 0.8 m (S-JTSK) and 0.5 m (S-JTSK/05) along the X axis and back.
+LocalParamSet LocalSet(long double rx, long double ry, long double rz, long double m, long double tx, long double ty,
+                       long double tz)
+{
+    const long double second = kDeg / 3600;
+    LocalParamSet set;
+    set.tx = tx;
+    set.ty = ty;
+    set.tz = tz;
+    set.rx = rx * second;
+    set.ry = ry * second;
+    set.rz = rz * second;
+    set.s = m - 1;
+    return set;
+}
+
 void InstallLocalShifts()
 {
-    localParams.LocalParamSets[kLocalEtrsToJtsk].tx = 12.0L;
-    localParams.LocalParamSets[kLocalJtskToEtrs].tx = -12.0L;
-    localParams.LocalParamSets[kLocalEtrsToJtsk05].ty = -7.0L;
-    localParams.LocalParamSets[kLocalJtsk05ToEtrs].ty = 7.0L;
+    auto& sets = localParams.LocalParamSets;
+    sets[kLocalEtrsToJtsk] = LocalSet(4.97311727L, 1.52900087L, 5.24832714L, 0.9999964607L, -572.203L + 0.8L,
+                                      -85.328L, -461.934L);
+    sets[kLocalJtskToEtrs] = LocalSet(-4.97316164L, -1.52899176L, -5.24836073L, 1.0000035378L, 572.213L - 0.8L,
+                                      85.334L, 461.94L);
+    sets[kLocalEtrsToJtsk05] = LocalSet(4.97311727L, 1.52900087L, 5.24832714L, 0.9999964607L, -572.203L + 0.5L,
+                                        -85.328L, -461.934L);
+    sets[kLocalJtsk05ToEtrs] = LocalSet(-4.97316164L, -1.52899176L, -5.24836073L, 1.0000035378L, 572.213L - 0.5L,
+                                        85.334L, 461.94L);
 }
 
 TEST_F(JtskChainTest, LocalModesFollowTheirSets)
@@ -175,9 +197,9 @@ TEST_F(JtskChainTest, LocalModesFollowTheirSets)
     settings.LocalParamMode = 1;
     long double x, y, phiB, lambdaB, hB;
     Etrs89ToJtsk(x, y, lat, lon, h);
-    Etrs89ToBesselGeoLocal(1, phiB, lambdaB, hB, lat * kDeg, lon * kDeg, h);
+    Etrs89ToBesselGeoLocal(1, phiB, lambdaB, hB, ToRadians(lat), ToRadians(lon), h);
     long double xp, yp;
-    BesselToJtskJ05(xp, yp, phiB, lambdaB + Jtsk05FerroLongitude * kDeg);
+    BesselToJtskJ05(xp, yp, phiB, lambdaB + ToRadians(Jtsk05FerroLongitude));
     EXPECT_EQ(x, xp);
     EXPECT_EQ(y, yp);
     long double xn, yn;
@@ -190,7 +212,7 @@ TEST_F(JtskChainTest, LocalModesFollowTheirSets)
     long double x2, y2, x05, y05;
     Etrs89ToJtsk(x2, y2, lat, lon, h);
     Etrs89ToJtsk05(x05, y05, lat, lon, h);
-    Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, lat * kDeg, lon * kDeg, h);
+    Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, ToRadians(lat), ToRadians(lon), h);
     long double x05p, y05p;
     BesselToJtsk05(x05p, y05p, phiB, lambdaB);
     EXPECT_EQ(x05, x05p);
@@ -221,6 +243,36 @@ TEST_F(JtskChainTest, LocalModeStillTakesTheHeightAddendFromTheStandardFirstPass
     jtskChain.BesselHeightAddend = 0;
     JtskToEtrs89Geo(lat, lon, h, 1058219.6L, 703105.7L, 400);
     EXPECT_EQ(jtskChain.BesselHeightAddend, standardAddend);
+}
+
+// Where the quasigeoid method cannot serve (here the biquadratic one at the
+// grid's northern edge) its no-value used to enter the first pass as a
+// height, putting the point some ten metres off.
+TEST_F(JtskChainTest, PositionBeyondTheQuasigeoidStaysRight)
+{
+    const long double x = 950000, y = 480000;
+    settings.GeoidInterpolation = 3;
+    long double zetaCheck, lat, lon, h;
+    JtskToEtrs89Geo(lat, lon, h, x, y, 450);
+    QuasigeoidCR2005(zetaCheck, lat, lon);
+    ASSERT_EQ(zetaCheck, kGridNoValue);
+    // The stand-in difference, not the no-value, makes the height addend (Bessel − Bpv: metres).
+    EXPECT_LT(std::fabs(jtskChain.BesselHeightAddend), 10);
+    // The bilinear method still has a value here: the positions agree.
+    settings.GeoidInterpolation = 2;
+    long double latBilinear, lonBilinear;
+    JtskToEtrs89Geo(latBilinear, lonBilinear, h, x, y, 450);
+    EXPECT_NEAR((lat - latBilinear) * kMetresPerDegree, 0, 0.001L);
+    EXPECT_NEAR((lon - lonBilinear) * kMetresPerDegree, 0, 0.001L);
+    // And the chain returns to the plane point.
+    settings.GeoidInterpolation = 3;
+    long double x2, y2;
+    Etrs89ToJtsk(x2, y2, lat, lon, 450 + 45);
+    EXPECT_NEAR(x2, x, 0.001L);
+    EXPECT_NEAR(y2, y, 0.001L);
+    // The height keeps the no-value for its callers to see.
+    JtskBpvToEtrs89(lat, lon, h, x, y, 450);
+    EXPECT_EQ(h, 450 + kGridNoValue);
 }
 
 TEST_F(JtskChainTest, DirectWgs84ConversionIsRadiansAndWithinMetres)

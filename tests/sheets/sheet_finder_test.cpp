@@ -1,4 +1,5 @@
 #include "sheets/sheet_finder.h"
+#include "sheets/smo_sheets.h"
 #include "sheets/zm_sheets.h"
 #include "sheet_test_fixture.h"
 
@@ -240,11 +241,42 @@ TEST_F(SheetFinderTest, SearchSwitchedOffLeavesEverythingAsItWas)
     EXPECT_EQ(sheetState.SelectedSmoSheet, selected);
 }
 
-TEST_F(SheetFinderTest, PendingSeriesReportNoSheet)
+TEST_F(SheetFinderTest, TopoSeriesAreSearchedFromThePoint)
 {
+    // The S-42 series need only the S-JTSK point; the WGS84 series read the
+    // point's ETRS89 position from the conversion, which is not set here.
     FindMapSheets(1043520.0L, 743200.0L);
-    for (int kind : {7, 8, 9, 15, 16, 17, 18, 19, 20, 21, 29, 30, 31, 32, 33, 34, 35})
+    for (int kind : {7, 8, 9, 17, 18, 19, 20, 21})
+        EXPECT_EQ(Entry(kind).Count, 1) << kind;
+    EXPECT_EQ(Entry(21).Names[1], "M-33-65");
+    for (int kind : {29, 30, 31})
         EXPECT_EQ(Entry(kind).Count, 0) << kind;
+}
+
+TEST_F(SheetFinderTest, FramesOfADesignation)
+{
+    // SMO-5 BRNO 4-7 (town 11), with midpoints and centre for the readings.
+    sheetState.SmoColumn = 4;
+    sheetState.SmoRow = 7;
+    SmoSheetCorners(11);
+    const SheetQuadrilateral& q = sheetState.SheetQuad;
+    EXPECT_EQ(q.C1, (PlanePoint{587500, 1176000}));
+    EXPECT_EQ(q.C3, (PlanePoint{585000, 1174000}));
+    EXPECT_EQ(q.M1, (PlanePoint{587500, 1175000}));
+    EXPECT_EQ(q.Centre, (PlanePoint{586250, 1175000}));
+
+    // Numbers of no published 1:200 000 sheet build nothing, even where the
+    // node grid would have the corners (36).
+    sheetState.SheetKind = 1;
+    for (int number : {5, 31, 36, 40, 10, 0}) {
+        sheetState.ZmSheetNumber = number;
+        sheetState.SheetQuad = SheetQuadrilateral{};
+        EXPECT_FALSE(ZmSheetCorners()) << number;
+        EXPECT_EQ(sheetState.SheetQuad, SheetQuadrilateral{}) << number;
+    }
+    sheetState.ZmSheetNumber = 35;
+    EXPECT_TRUE(ZmSheetCorners());
+    EXPECT_EQ(sheetState.SheetQuad.C4, (PlanePoint{456594.882L, 1269686.599L}));
 }
 
 } // namespace

@@ -89,6 +89,16 @@ void FakeTimers::Advance(int milliseconds)
     clock_.now = end;
 }
 
+bool FakeFileDialog::Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen)
+{
+    shown.push_back(request);
+    if (answers.empty())
+        return false;
+    chosen = answers.front();
+    answers.erase(answers.begin());
+    return !chosen.empty();
+}
+
 FakePlatform::FakePlatform()
 {
     platform::services.messageBox = &messageBox;
@@ -97,6 +107,8 @@ FakePlatform::FakePlatform()
     platform::services.clipboard = &clipboard;
     platform::services.clock = &clock;
     platform::services.timers = &timers;
+    platform::services.fileDialog = &fileDialog;
+    platform::services.printDialog = &printDialog;
 }
 
 FakePlatform::~FakePlatform()

@@ -7,7 +7,9 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/print_dialog.h"
 #include "platform/timer.h"
 #include "platform/url_opener.h"
 
@@ -79,6 +81,27 @@ private:
     std::vector<std::shared_ptr<State>> timers_;
 };
 
+// Records every request and answers with the next queued path; an empty
+// path or an empty queue is a cancel.
+class FakeFileDialog : public platform::FileDialogService {
+public:
+    bool Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen) override;
+    std::vector<platform::FileDialogRequest> shown;
+    std::vector<std::filesystem::path> answers;
+};
+
+// Counts the dialogs and confirms or cancels as set.
+class FakePrintDialog : public platform::PrintDialogService {
+public:
+    bool Execute(QPrinter&) override
+    {
+        ++shown;
+        return confirms;
+    }
+    int shown = 0;
+    bool confirms = true;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -92,6 +115,8 @@ public:
     FakeClipboard clipboard;
     FakeClock clock;
     FakeTimers timers{clock};
+    FakeFileDialog fileDialog;
+    FakePrintDialog printDialog;
 };
 
 } // namespace zx::test

@@ -115,7 +115,8 @@ TEST(UmEdit, RightAlignedUnlessFocusedAndGreyWhenDisabled)
     edit.setText(QStringLiteral("123"));
     edit.SetAlignment(taRightJustify);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     other->setFocus();
     const auto unfocused = InkColumns(edit.grab().toImage());
     EXPECT_GT(unfocused.first, 150);

@@ -40,9 +40,6 @@ TEST(FolderLogic, NewFolderPathAndButtonGeometry)
     EXPECT_EQ(NewFolderButtonGeometry(120, 300, 75, 13), (ButtonGeometry{15, 255, 93, 28}));
     EXPECT_EQ(NewFolderButtonGeometry(96, 300, 75, 13), (ButtonGeometry{12, 264, 75, 23}));
     EXPECT_EQ(NewFolderButtonGeometry(108, 300, 75, 13), (ButtonGeometry{13, 270, 84, 25}));
-    EXPECT_EQ(BrowseInfoFlags(FolderFlag(ff_StatusText) | FolderFlag(ff_ReturnOnlyFSDIRS)), 5u);
-    EXPECT_EQ(SpecialFolderId(flMyComputer), 17);
-    EXPECT_EQ(SpecialFolderId(flDesktopExpanded), -1);
 }
 
 TEST(Folder, NewFolderWidthFallsBackTo75)

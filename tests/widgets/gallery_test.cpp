@@ -16,6 +16,7 @@
 #include "widgets/page_control98.h"
 #include "widgets/pro_controls.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tab_control98.h"
 #include "widgets/transparent_button.h"
 #include "widgets/um_edit.h"
 #include "widgets/url_label.h"
@@ -88,7 +89,6 @@ TEST(Gallery, EveryComponentWorksAndPaints)
     EXPECT_TRUE(check->Checked());
     auto* link = Place<TURLLabel>(page, 14, 96, 200, 18);
     link->setText(QStringLiteral("podpora@zemetrax.cz"));
-    link->OpenUrl = [](const QString&) { return true; };
     auto* grid = Place<TEmiStringGrid>(page, 6, 130, 376, 120);
     grid->SetColCount(3);
     grid->SetRowCount(4);
@@ -144,6 +144,10 @@ TEST(Gallery, EveryComponentWorksAndPaints)
     gl->Loaded();
     auto* glLabel = new QLabel(QStringLiteral("kvadrant 5457-2"), gl);
     glLabel->move(12, 12);
+    auto* tabs = Place<TTabControl98>(&window, 420, 260, 200, 50);
+    tabs->SetTabs({QStringLiteral("Parcela"), QStringLiteral("Budova")});
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(1).center());
+    EXPECT_EQ(tabs->TabIndex(), 1);
     auto* collapse = Place<TCollapsePanel>(&window, 8, 320, 400, 150);
     collapse->SetHeaderCaption(QStringLiteral("Charakteristika identických bodů"));
     collapse->SetColor(RGBColor(200, 220, 240));
@@ -174,8 +178,14 @@ TEST(Gallery, EveryComponentWorksAndPaints)
     folder.RunModal = [](QFileDialog&) { return int(QDialog::Rejected); };
     EXPECT_FALSE(folder.Execute());
 
-    for (QWidget* widget : window.findChildren<QWidget*>())
+    int components = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!QByteArray(widget->metaObject()->className()).startsWith("zx::") || !widget->isVisible())
+            continue;
+        ++components;
         EXPECT_FALSE(widget->grab().isNull()) << widget->metaObject()->className();
+    }
+    EXPECT_GE(components, 20);
     const QImage shot = window.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     if (const QByteArray path = qgetenv("ZX_GALLERY_SHOT"); !path.isEmpty()) {

@@ -21,9 +21,6 @@ TEST(GradBtnLogic, CaptionWithoutMarks)
     EXPECT_EQ(StripAccelerators(u"&&Save &As", true), u"&Save As");
     EXPECT_EQ(StripAccelerators(u"Save&", true), u"Save&") << "the last character is kept";
     EXPECT_EQ(StripAccelerators(u"Save&", false), u"Save");
-    EXPECT_EQ(AcceleratorOf(u"&&Save &As"), u'A');
-    EXPECT_TRUE(IsAccelerator(u'a', u"&Ano"));
-    EXPECT_FALSE(IsAccelerator(u'n', u"&Ano"));
 }
 
 TEST(GradBtnLogic, SwatchIsFlatInEveryStyle)

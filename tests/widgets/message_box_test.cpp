@@ -44,6 +44,13 @@ TEST(MsgBoxCaptions, CustomCaptionAndLanguageRules)
     EXPECT_EQ(box.BtnCaptions().GetCaption(12), u"");
     box.SetMinWidth(100);
     EXPECT_EQ(box.MinWidth(), 180);
+
+    // Assigning a whole caption set copies it without touching the language.
+    TBtnCaptions english(lngEnglish);
+    box.SetBtnCaptions(english);
+    EXPECT_EQ(box.BtnCaptions().GetCaption(msgCancel), u"&Cancel");
+    EXPECT_EQ(box.Captions(), capDefault);
+    EXPECT_EQ(box.Language(), lngCzech);
 }
 
 TEST(MsgBoxLayout, ButtonRows)
@@ -151,11 +158,22 @@ TEST(JdMessageBoxService, AnswersPlatformRequests)
     EXPECT_EQ(service.Show(request), 0);
 }
 
-TEST(JdMessageBoxService, InstallsItself)
+TEST(JdMessageBoxService, ServesThePlatformWhileItLives)
 {
-    JdMessageBoxService& service = InstallJdMessageBox();
-    EXPECT_EQ(platform::services.messageBox, &service);
-    platform::services = {};
+    {
+        JdMessageBoxService service;
+        service.Install();
+        EXPECT_EQ(platform::services.messageBox, &service);
+        service.box.RunModal = [](TfrmMsgBox& form) {
+            form.findChild<QPushButton*>(QStringLiteral("btn0"))->click();
+            return form.result();
+        };
+        platform::MessageBoxRequest request;
+        request.text = "Bod leží mimo území ČR";
+        request.buttons = {"&OK"};
+        EXPECT_EQ(platform::ShowMessageBox(request), 0);
+    }
+    EXPECT_EQ(platform::services.messageBox, nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "widgets/gdi_line.h"
 #include "widgets/page_control98.h"
 #include "widgets/tab_book.h"
+#include "widgets/tab_control98.h"
 #include "widgets/tab_draw_logic.h"
 
 #include <QLineEdit>
@@ -166,10 +167,13 @@ TEST(PageControl98, CtrlTabFromInsideAPage)
     auto* edit = new QLineEdit(pages[1]);
     control.SetActivePage(pages[1]);
     control.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    control.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
     edit->setFocus();
+    auto* firstEdit = new QLineEdit(pages[0]);
     QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(control.ActivePage(), pages[0]);
+    EXPECT_TRUE(firstEdit->hasFocus()) << "the focus follows to the new page";
 }
 
 TEST(PageControl98, TooltipsAndTopTabDrawing)
@@ -195,6 +199,44 @@ TEST(PageControl98, TooltipsAndTopTabDrawing)
         << "an inactive tab's fill reaches 2 pixels below its rectangle";
     EXPECT_EQ(QColor(image.pixel(active.center().x(), active.top() + 1)), QColor(Qt::yellow));
     EXPECT_EQ(QColor(image.pixel(control.DisplayRect().left() - 1, 100)), QColor(Qt::yellow)) << "page border strip";
+}
+
+} // namespace
+} // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(TabControl98, HintsImagesAndRefusedSwitch)
+{
+    TTabControl98 tabs;
+    tabs.resize(300, 100);
+    tabs.Hint = QStringLiteral("control");
+    tabs.SetTabs({QStringLiteral("Parcela"), QStringLiteral("Budova")});
+    EXPECT_EQ(tabs.TabIndex(), 0);
+    EXPECT_EQ(tabs.TooltipAt(tabs.TabRect(1).center()), QStringLiteral("Budova")) << "the caption without a hint handler";
+    tabs.OnGetTabHint = [](TTabControl98&, int tab, QString& hint) { hint = QStringLiteral("tab %1").arg(tab); };
+    EXPECT_EQ(tabs.TooltipAt(tabs.TabRect(1).center()), QStringLiteral("tab 1"));
+    EXPECT_EQ(tabs.TooltipAt(QPoint(290, 5)), QStringLiteral("control")) << "no tab hit";
+
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(Qt::blue);
+    const int plainWidth = tabs.TabRect(1).width();
+    tabs.Images = {icon, icon};
+    EXPECT_EQ(tabs.TabRect(1).width(), plainWidth + 20) << "tab i shows image i";
+    tabs.OnGetImageIndex = [](TTabControl98&, int) { return -1; };
+    EXPECT_EQ(tabs.TabRect(1).width(), plainWidth);
+
+    int changes = 0;
+    tabs.OnChange = [&] { ++changes; };
+    tabs.OnChanging = [] { return false; };
+    tabs.show();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(1).center());
+    EXPECT_EQ(tabs.TabIndex(), 0);
+    tabs.OnChanging = nullptr;
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(1).center());
+    EXPECT_EQ(tabs.TabIndex(), 1);
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace

@@ -297,6 +297,17 @@ TEST_F(PrintPreviewTest, ZoomLimitsAndStates)
     EXPECT_EQ(preview->Zoom(), 55);
 }
 
+TEST_F(PrintPreviewTest, ViewTooSmallForTheSheet)
+{
+    Record(1);
+    preview->resize(3, 3);  // a window shrunk to nothing
+    preview->show();
+    EXPECT_NO_THROW(preview->Sheet().grab());
+    preview->SetZoom(100);
+    EXPECT_EQ(preview->Zoom(), 100);
+    EXPECT_TRUE(preview->Sheet().BufferUsable());
+}
+
 TEST_F(PrintPreviewTest, KeysAndWheel)
 {
     Record(3);

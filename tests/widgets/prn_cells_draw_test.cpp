@@ -2,8 +2,10 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/widgets/print_test_pdf.h"
+#include "widgets/print_font.h"
 #include "widgets/print_printer.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -28,6 +30,26 @@ QImage Blank(int w = 200, int h = 100)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
+}
+
+TEST(PrnCellsDraw, FontHeightsFollowThePlatformConvention)
+{
+    QImage device = Blank();
+    for (const int height : {-40, -12, 12, 40}) {
+        QFont font(QStringLiteral("Arial"));
+        SetFontHeight(font, height, &device);
+        const QFontMetricsF metrics(font, &device);
+        if (height < 0) {
+            EXPECT_EQ(font.pixelSize(), -height);  // the character height
+        } else {
+            EXPECT_LE(font.pixelSize(), height);
+            EXPECT_NEAR(metrics.height(), height, 2.0) << "the whole line, leading included";
+        }
+    }
+    QFont unchanged(QStringLiteral("Arial"));
+    unchanged.setPixelSize(17);
+    SetFontHeight(unchanged, 0, &device);
+    EXPECT_EQ(unchanged.pixelSize(), 17);
 }
 
 TEST(PrnCellsDraw, FrameLines)
@@ -153,7 +175,7 @@ TEST(PrnCellsDraw, PrintsOnePageWithEventsInOrder)
     cells.AddCell("Head", 1, 1, 19, 1);
     cells.SetCellTexts({"PROTOKOL PŘEVODU"});
     cells.AddCell("Grid", 1, 2.5f, 19, 2);
-    cells.SplitCell("Grid", {4.5f, 4.6f, 4.6f}, {-2, 1});
+    cells.SplitCell("Grid", ColumnWidths{4.5f, 4.6f, 4.6f}, RowHeights{-2, 1});
     cells.SetFrame(16, clBlack, PenStyle::psSolid, 5);
     cells.SelectCells("GridR1*");
     cells.SetCellTexts({"Y", "X", "H"});

@@ -62,7 +62,7 @@ TEST(PrnCells, SplitColumnsAndGrids)
 
     const float h = 0.45f;
     cells.AddCell("Cells102", 2, 10, 13.7f, 2 * h);
-    cells.SplitCell("Cells102", {4.5f, 4.6f, 4.6f}, {-2, h});
+    cells.SplitCell("Cells102", ColumnWidths{4.5f, 4.6f, 4.6f}, RowHeights{-2, h});
     EXPECT_EQ(SelectedNames(cells), (std::vector<std::string>{"Cells102R1C1", "Cells102R1C2", "Cells102R1C3",
                                                               "Cells102R2C1", "Cells102R2C2", "Cells102R2C3"}));
     ExpectBox(cells, "Cells102R2C2", {6.5f, 10 + h, 4.6f, h});
@@ -78,7 +78,7 @@ TEST(PrnCells, SplitCutsAtTheParentEdges)
     cells.AddCell("P", 0, 0, 10, 4);
     // Columns add up to 12 and rows to 6: each row ends with a cut cell, and
     // no row is made below the parent's bottom.
-    cells.SplitCell("Q", {4, 4, 4}, {3, 3, 3});
+    cells.SplitCell("Q", ColumnWidths{4, 4, 4}, RowHeights{3, 3, 3});
     EXPECT_EQ(AllNames(cells), (std::vector<std::string>{"QR1C1", "QR1C2", "QR1C3", "QR2C1", "QR2C2", "QR2C3"}));
     ExpectBox(cells, "QR1C3", {8, 0, 2, 3});
     ExpectBox(cells, "QR2C1", {0, 3, 4, 1});
@@ -116,7 +116,7 @@ TEST(PrnCells, FailedSplitKeepsTheParent)
     EXPECT_EQ(cells.SelectedCount(), 0);
 
     cells.Deselect();
-    EXPECT_THROW(cells.SplitCell("X", {1}, {1}), ECellError);  // nothing selected
+    EXPECT_THROW(cells.SplitCell("X", ColumnWidths{1}, RowHeights{1}), ECellError);  // nothing selected
     EXPECT_EQ(cells.CellCount(), 3);
 }
 
@@ -251,7 +251,7 @@ TEST(PrnCells, FrameSidesAndOutline)
 {
     TPrnCells cells;
     cells.AddCell("G", 0, 0, 3, 2);
-    cells.SplitCell("G", {1, 1, 1}, {1, 1});
+    cells.SplitCell("G", ColumnWidths{1, 1, 1}, RowHeights{1, 1});
     cells.SetFrame(16, clBlack, PenStyle::psSolid, 5);
     const CellFrame thick{clBlack, 5, PenStyle::psSolid};
     const CellFrame none{clBlack, 1, PenStyle::psClear};

@@ -1,3 +1,4 @@
+#include "tests/support/fake_platform.h"
 #include "widgets/gdi_line.h"
 #include "widgets/pro_controls.h"
 #include "widgets/url_label.h"
@@ -122,12 +123,9 @@ TEST(UrlLabel, HoverRestoresTheFontAndClickOpensTheLink)
     QFont own(QStringLiteral("Arial"), 11);
     own.setItalic(true);
     label.setFont(own);
-    std::vector<QString> opened;
+    test::FakePlatform platform;
+    platform.urlOpener.succeeds = false;
     int clicks = 0;
-    label.OpenUrl = [&](const QString& url) {
-        opened.push_back(url);
-        return false;
-    };
     label.OnClick = [&] { ++clicks; };
     window.show();
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -137,7 +135,7 @@ TEST(UrlLabel, HoverRestoresTheFontAndClickOpensTheLink)
     QApplication::sendEvent(&label, &leave);
     EXPECT_EQ(label.font(), own);
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("mailto:info@example.cz")}));
+    EXPECT_EQ(platform.urlOpener.opened, (std::vector<std::string>{"mailto:info@example.cz"}));
     EXPECT_EQ(clicks, 1) << "a failing shell is ignored";
 }
 

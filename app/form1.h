@@ -1,0 +1,247 @@
+#pragma once
+
+// The main window: one point typed in any system, the compute buttons, every
+// result, and the toolbar that opens the other tools for the current point.
+// The window only reads its controls, calls the single-point logic
+// (app/logic) and shows the result variables; member names are the names of
+// the components they stand for.
+
+#include "app/form1_tools.h"
+#include "app/logic/single_point.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QAction;
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace zx {
+
+class TFloatEdit;
+class TPageControl98;
+class TTabSheet98;
+class TumValidEdit;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Form1Tools Tools;  // installed by the subsystems that build the tools
+    // Enables the tool buttons whose tool is now installed, by the rules of
+    // the current state (call after changing Tools).
+    void RefreshToolButtons();
+
+    // Start-up and shut-down.
+    void FormCreate(const std::string& programPath);
+    void FormActivate();
+    void FormClose();
+    void AppHint(const QString& hint);
+
+    // Input panels.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton42Click();
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void PageControl982Change();
+    void EtrsSystemClick(int system);  // RadioButton55Click .. RadioButton57Click
+    void ComboBox20Change();
+    void ComboBox29Change();
+    void FloatEdit8Change();
+    void FloatEdit9Change();
+    void CheckBox12Click();
+    void GeoNotationClick(int format);  // RadioButton33Click, RadioButton51Click, RadioButton32Click
+    void GeoDatumClick();               // RadioButton28Click .. RadioButton31Click
+
+    // Results.
+    void ShowResults();
+    void ClearResults();
+    void ShowSheetList();
+    void ShowGeographic();
+    void CheckBox8Click();
+    void CheckBox4Click();
+    void CheckBox1Click();
+    void CheckBox9Click();
+    void CheckBox13Click();
+    void GeocentricEllipsoidClick();  // RadioButton38Click .. RadioButton41Click
+    void ComboBox30Change();
+    void ComboBox35Change();
+    void GeoFormatClick();            // RadioButton52Click .. RadioButton54Click
+    void ResultPagesChange(TPageControl98* pages);  // PageControl983Change, PageControl984Change
+
+    // Toolbar.
+    void SpeedButton2Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton13MouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
+    void SpeedButton13Click();
+    void SpeedButton21Click();
+    void SpeedButton28MouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
+    void SpeedButton28Click();
+    void SpeedButton30Click();
+    void SpeedButton32Click();
+    void SpeedButton35Click();
+    void SpeedButton36Click();
+    void SpeedButton39Click();
+    void SpeedButton40Click();
+    void SpeedButton41Click();
+    void DisableToolbar();
+    // The window's own key handling before its controls; true when used.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ApplyHeightModeItem(int t);
+
+    // Input-panel choice.
+    QGroupBox* GroupBox1 = nullptr;  // "Vstupní souřadnice"
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton42 = nullptr;
+
+    // Map-position panel; its designation pages are built by the sheet code.
+    QFrame* Panel1 = nullptr;
+    TPageControl98* PageControl981 = nullptr;
+    TTabSheet98 *TabSheet981 = nullptr, *TabSheet982 = nullptr, *TabSheet9823 = nullptr, *TabSheet983 = nullptr,
+                *TabSheet984 = nullptr, *TabSheet9812 = nullptr;
+    QLineEdit* Edit1 = nullptr;  // "OZNAČENÍ MAPY"
+    QCheckBox* CheckBox3 = nullptr;  // TOPO (S-42): "redukované km souřadnice"
+    QRadioButton *RadioButton13 = nullptr, *RadioButton14 = nullptr;  // 1:2880: Gusterberg, Svatý Štěpán
+    QLabel *LabelReadingZ = nullptr, *LabelReadingJ = nullptr;
+    TumValidEdit *umValidEdit1 = nullptr, *umValidEdit2 = nullptr;
+    QLabel* Label29 = nullptr;
+    TFloatEdit* FloatEdit6 = nullptr;
+    QRadioButton *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QFrame* Panel5 = nullptr;  // reading-method pictures
+    std::array<QLabel*, 3> MethodImages{};  // Image1 .. Image3
+
+    // Plane panel.
+    QFrame* Panel2 = nullptr;
+    TPageControl98* PageControl982 = nullptr;
+    TTabSheet98 *TabSheetJtsk = nullptr, *TabSheetS42 = nullptr, *TabSheetUtm = nullptr, *TabSheetEtrs = nullptr,
+                *TabSheetXyz = nullptr, *TabSheetKfme = nullptr, *TabSheetMgrs = nullptr, *TabSheetGeoref = nullptr;
+    QLabel *Label14 = nullptr, *Label15 = nullptr;
+    TFloatEdit *FloatEdit8 = nullptr, *FloatEdit9 = nullptr;
+    QCheckBox* CheckBox12 = nullptr;  // "kartézský systém"
+    TFloatEdit *FloatEdit2 = nullptr, *FloatEdit1 = nullptr;
+    TFloatEdit *FloatEdit4 = nullptr, *FloatEdit7 = nullptr;
+    QComboBox* ComboBox20 = nullptr;
+    QRadioButton *RadioButton55 = nullptr, *RadioButton56 = nullptr, *RadioButton57 = nullptr;
+    QLabel *LabelEtrsUpper = nullptr, *LabelEtrsLower = nullptr, *Label87 = nullptr;
+    TFloatEdit *FloatEdit27 = nullptr, *FloatEdit28 = nullptr;
+    QComboBox* ComboBox29 = nullptr;
+    TFloatEdit *FloatEdit20 = nullptr, *FloatEdit21 = nullptr, *FloatEdit22 = nullptr;
+    QRadioButton *RadioButton43 = nullptr, *RadioButton44 = nullptr, *RadioButton45 = nullptr, *RadioButton46 = nullptr;
+    QLineEdit* Edit33 = nullptr;  // mapping-grid quadrant code
+    QLineEdit* Edit47 = nullptr;  // MGRS
+    QLineEdit* Edit49 = nullptr;  // GEOREF
+    QLabel* Label12 = nullptr;
+    TFloatEdit* FloatEdit13 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    // Geographic panel.
+    QFrame* Panel3 = nullptr;
+    QRadioButton *RadioButton33 = nullptr, *RadioButton51 = nullptr, *RadioButton32 = nullptr;
+    TFloatEdit *FloatEdit3 = nullptr, *FloatEdit5 = nullptr, *FloatEdit12 = nullptr;
+    TFloatEdit *FloatEdit14 = nullptr, *FloatEdit15 = nullptr, *FloatEdit16 = nullptr;
+    TFloatEdit *FloatEdit23 = nullptr, *FloatEdit24 = nullptr, *FloatEdit25 = nullptr, *FloatEdit26 = nullptr;
+    TFloatEdit *FloatEdit18 = nullptr, *FloatEdit19 = nullptr;
+    QLabel *Label82 = nullptr, *Label83 = nullptr;
+    QRadioButton *RadioButton28 = nullptr, *RadioButton29 = nullptr, *RadioButton30 = nullptr, *RadioButton31 = nullptr;
+    QLabel* Label19 = nullptr;
+    TFloatEdit* FloatEdit17 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+    // Batch panel; the batch conversion builds its controls.
+    QFrame* Panel8 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+    // Results.
+    QLabel* Label50 = nullptr;
+    QLabel *Label22 = nullptr, *Label23 = nullptr;
+    QLineEdit *Edit4 = nullptr, *Edit5 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit10 = nullptr, *Edit28 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    TPageControl98* PageControl984 = nullptr;
+    QLineEdit *Edit35 = nullptr, *Edit36 = nullptr, *Edit37 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QComboBox* ComboBox30 = nullptr;
+    QLineEdit* Edit46 = nullptr;
+    QComboBox* ComboBox35 = nullptr;
+    QLineEdit* Edit48 = nullptr;
+    QLineEdit *Edit38 = nullptr, *Edit39 = nullptr, *Edit40 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    QLineEdit *Edit41 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr, *Edit44 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QListWidget *ListBox9 = nullptr, *ListBox10 = nullptr;
+    QFrame* Panel11 = nullptr;
+    QListWidget* ListBox12 = nullptr;
+    QLabel* Label55 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+    QRadioButton *RadioButton52 = nullptr, *RadioButton53 = nullptr, *RadioButton54 = nullptr;
+    TPageControl98* PageControl983 = nullptr;
+    QLineEdit *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit7 = nullptr, *Edit2 = nullptr,
+              *Edit23 = nullptr;
+    QLineEdit *Edit18 = nullptr, *Edit19 = nullptr, *Edit8 = nullptr;
+    QLineEdit *Edit21 = nullptr, *Edit22 = nullptr, *Edit14 = nullptr, *Edit34 = nullptr, *Edit50 = nullptr;
+    QLineEdit *Edit24 = nullptr, *Edit25 = nullptr, *Edit9 = nullptr;
+    QLabel *LabelXh = nullptr, *LabelYh = nullptr, *LabelZh = nullptr;
+    QLineEdit *Edit20 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr;
+    QRadioButton *RadioButton38 = nullptr, *RadioButton39 = nullptr, *RadioButton40 = nullptr, *RadioButton41 = nullptr;
+    QCheckBox* CheckBox13 = nullptr;
+    QLineEdit *Edit51 = nullptr, *Edit52 = nullptr, *Edit53 = nullptr;
+
+    // Toolbar and panel buttons, by their numbers.
+    QToolButton* SpeedButton(int number) const;
+    QMenu* PopupMenu1 = nullptr;
+    std::array<QAction*, 5> HeightMenuItems{};
+
+    // The active plane page as the single-point logic names it.
+    PlaneInputPage ActivePlanePage() const;
+    MapPage ActiveMapPage() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildToolbar(QWidget* parent, QBoxLayout* layout);
+    QWidget* BuildInputArea();
+    QFrame* BuildMapPanel();
+    QFrame* BuildPlanePanel();
+    QFrame* BuildGeographicPanel();
+    QFrame* BuildBatchPanel();
+    QWidget* BuildResultArea();
+    void ConnectKeys();
+    void ShowInputPanel(QFrame* panel);
+    void ShowFailure();
+    void SetResultToolsEnabled(bool result);
+    bool ToolEnabled(int number) const;
+    struct ResultOptions ReadResultOptions() const;
+    void ShowGeographicTexts(int format);
+
+    std::array<QToolButton*, 42> speedButtons_{};  // index = number, 0 unused
+    bool etrsSwitching_ = false;
+    bool cleaningJtsk_ = false;
+    bool closing_ = false;
+    bool toolbarDisabled_ = false;  // a batch run has the toolbar
+};
+
+} // namespace zx

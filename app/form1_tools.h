@@ -1,0 +1,59 @@
+#pragma once
+
+// The windows and tools of other subsystems that the main window opens.
+// Each is installed by the subsystem that builds it; while a member is empty
+// its button stays disabled, so nothing on the main window is silently dead.
+// Coordinates are the S-JTSK X and Y of the current point.
+
+#include "app/logic/options_apply.h"
+
+#include <functional>
+#include <string>
+
+namespace zx {
+
+struct Form1Tools {
+    // Main window and single-point conversion.
+    std::function<void()> ShowOptions;              // Form53, modal
+    std::function<void()> ShowOrientationMap;       // show mode
+    std::function<void()> ShowContact;              // Form5, modal
+    std::function<void()> PrintPointProtocol;
+    std::function<std::string()> AskPointName;     // Form7, modal; the typed name
+    std::function<void()> ShowDistance;             // Form21, modal
+    std::function<void()> ShowVideoGuides;          // Form50
+    // Height type t (1..5) chosen in the popup menu or by its shortcut.
+    std::function<HeightModeLabels(int t)> ApplyHeightMode;
+    // A borderless wait window with a message on a colour; and its hiding.
+    std::function<void(const std::string& message, unsigned rgb)> ShowWaitWindow;
+    std::function<void()> HideWaitWindow;
+
+    // Map sheets.
+    std::function<void()> ShowRecomputedCoordinates;  // Form10, modal
+    std::function<void()> ShowZabagedSegment;         // Form14, modal
+
+    // Local parameters and identical points.
+    std::function<void(bool handOverPoint)> ShowLocalParamWindow;  // Form15
+    std::function<void()> ShowLocalParamSettings;                 // Form17, modal
+    std::function<void()> ShowIdentEditor;                        // Form32, modal
+    std::function<void()> ShowSpatialAnalysis;                    // Form27, modal
+
+    // Map windows.
+    std::function<void(long double x, long double y)> ShowComputedPointsMap;  // Form22 with the single point
+    std::function<void()> ShowBatchPointsMap;
+    std::function<void()> SelectRelevantIdentPoints;
+    std::function<void()> ShowUserPointsMap;   // Form29
+    std::function<void()> ShowWmsSettings;     // Form36, modal
+    std::function<void()> SwitchToParamWindow;  // Form15 back from the map view
+    std::function<void()> SwitchToMapView;      // Form22 restored
+
+    // Online information.
+    std::function<bool(bool administrativeOnly, long double x, long double y)> ShowCadastralInfo;  // Form37
+    std::function<void(long double x, long double y)> QueryNatureInfo;                             // Form42
+
+    // Terrain.
+    std::function<void(long double x, long double y)> ShowElevationWindow;  // Form40
+    std::function<void(long double x, long double y)> Show3DView;           // Form47
+    std::function<void(long double x, long double y)> ComputeHorizon;
+};
+
+} // namespace zx

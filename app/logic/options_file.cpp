@@ -1,0 +1,303 @@
+#include "app/logic/options_file.h"
+
+#include "core/extended_codec.h"
+#include "core/text_conversion.h"
+#include "platform/file_attributes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+namespace zx {
+
+namespace {
+
+// Offsets of the record.
+constexpr std::size_t kVersionAt = 0;
+constexpr std::size_t kVersionCapacity = 5;
+constexpr std::size_t kFirstFlagAt = 6;
+constexpr std::size_t kHeightTypeAt = kOptionsHeightTypeOffset;
+constexpr std::size_t kGeoDecimalsAt = 28;
+constexpr std::size_t kPlaneDecimalsAt = 32;
+constexpr std::size_t kFerroAt = 36;
+constexpr std::size_t kKfmeDatumAt = 40;
+constexpr std::size_t kMapCoordMethodAt = 44;
+constexpr std::size_t kSheetInfoAt = 48;
+constexpr std::size_t kTopoSegmentsAt = 52;
+constexpr std::size_t kGeoidInterpolationAt = 56;
+constexpr std::size_t kMinJAt = 60;
+constexpr std::size_t kMaxJAt = 70;
+constexpr std::size_t kMinZAt = 80;
+constexpr std::size_t kMaxZAt = 90;
+constexpr std::size_t kUniformNameAt = 100;
+constexpr std::size_t kProtocolTitleAt = 151;
+constexpr std::size_t kPostCorrHeightAt = 204;
+constexpr std::size_t kPostCorrCoordAt = 208;
+constexpr std::size_t kPostCorrMinPointsAt = 212;
+constexpr std::size_t kS42MethodAt = 216;
+constexpr std::size_t kZoom3DAt = 220;
+constexpr std::size_t kNoRepeatHeaderAt = 224;
+constexpr std::size_t kHeightFromSrtmAt = 225;
+
+// The seventeen Booleans from byte 6 on, in file order.
+template <class Record>
+auto FlagFields(Record& r)
+{
+    return std::array{&r.AllowSheetNameEdit, &r.ClearOutputOnFailure, &r.ShowMethodPicture,
+                      &r.AnimateOrientationPoint, &r.MarkZm10SheetsInVvp, &r.NormalHeight,
+                      &r.NoPostCorrCoords, &r.NoPostCorrHeight, &r.WgsHeightsForAll,
+                      &r.AskPointName, &r.CheckMapLimits, &r.FederalSmoNamesIn,
+                      &r.FederalSmoNamesOut, &r.DetectNonstandardSmoNames, &r.PrintProtocolHeader,
+                      &r.PrintInputValues, &r.KfmeCombinedLabels};
+}
+
+void PutReal(OptionsFileBuffer& b, std::size_t at, long double value)
+{
+    const Extended10 bytes = EncodeExtended(value);
+    std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Only the length byte and the characters it covers are written.
+void PutText(OptionsFileBuffer& b, std::size_t at, std::size_t capacity, const std::string& text)
+{
+    const std::size_t length = std::min(text.size(), capacity);
+    b[at] = static_cast<std::uint8_t>(length);
+    std::copy_n(text.begin(), length, b.begin() + static_cast<std::ptrdiff_t>(at + 1));
+}
+
+// False when the length byte claims more than the field holds.
+bool GetText(const OptionsFileBuffer& b, std::size_t at, std::size_t capacity, std::string& text)
+{
+    const std::size_t length = b[at];
+    if (length > capacity)
+        return false;
+    const auto* first = reinterpret_cast<const char*>(b.data() + at + 1);
+    text.assign(first, length);
+    return true;
+}
+
+bool InList(std::int32_t index, int items) { return index >= 0 && index < items; }
+
+// The version up to and including its first "."; empty when it has none.
+std::string MajorVersion(const std::string& version)
+{
+    const std::size_t dot = version.find('.');
+    return dot == std::string::npos ? std::string() : version.substr(0, dot + 1);
+}
+
+// Windows-1250 upper case: ASCII, and the accented letters whose capitals
+// the code page holds.
+char UpperCp1250(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z')
+        return static_cast<char>(u - 0x20);
+    switch (u) {
+    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F:  // š ś ť ž ź
+        return static_cast<char>(u - 0x10);
+    case 0xB3: return static_cast<char>(0xA3);  // ł
+    case 0xB9: return static_cast<char>(0xA5);  // ą
+    case 0xBA: return static_cast<char>(0xAA);  // ş
+    case 0xBE: return static_cast<char>(0xBC);  // ľ
+    case 0xBF: return static_cast<char>(0xAF);  // ż
+    default: break;
+    }
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+        return static_cast<char>(u - 0x20);
+    return c;
+}
+
+} // namespace
+
+std::int32_t GetOptionsInt(const OptionsFileBuffer& buffer, std::size_t offset)
+{
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(buffer[offset + i]) << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+void PutOptionsInt(OptionsFileBuffer& buffer, std::size_t offset, std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (std::size_t i = 0; i < 4; ++i)
+        buffer[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+void WriteOptionsRecord(OptionsFileBuffer& buffer, const OptionsFileRecord& record)
+{
+    PutText(buffer, kVersionAt, kVersionCapacity, record.Version);
+    const auto flags = FlagFields(record);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        buffer[kFirstFlagAt + i] = *flags[i] ? 1 : 0;
+    PutOptionsInt(buffer, kHeightTypeAt, record.HeightType);
+    PutOptionsInt(buffer, kGeoDecimalsAt, record.GeoDecimalsIndex);
+    PutOptionsInt(buffer, kPlaneDecimalsAt, record.PlaneDecimalsIndex);
+    PutOptionsInt(buffer, kFerroAt, record.FerroIndex);
+    PutOptionsInt(buffer, kKfmeDatumAt, record.KfmeDatumIndex);
+    PutOptionsInt(buffer, kMapCoordMethodAt, record.MapCoordMethod);
+    PutOptionsInt(buffer, kSheetInfoAt, record.SheetInfoIndex);
+    PutOptionsInt(buffer, kTopoSegmentsAt, record.TopoSegmentsIndex);
+    PutOptionsInt(buffer, kGeoidInterpolationAt, record.GeoidInterpolationIndex);
+    PutReal(buffer, kMinJAt, record.MapLimitMinJ);
+    PutReal(buffer, kMaxJAt, record.MapLimitMaxJ);
+    PutReal(buffer, kMinZAt, record.MapLimitMinZ);
+    PutReal(buffer, kMaxZAt, record.MapLimitMaxZ);
+    PutText(buffer, kUniformNameAt, kOptionsTextCapacity, record.UniformPointName);
+    PutText(buffer, kProtocolTitleAt, kOptionsTextCapacity, record.ProtocolTitle);
+    PutOptionsInt(buffer, kPostCorrHeightAt, record.PostCorrHeightIndex);
+    PutOptionsInt(buffer, kPostCorrCoordAt, record.PostCorrCoordIndex);
+    PutOptionsInt(buffer, kPostCorrMinPointsAt, record.PostCorrMinPoints);
+    PutOptionsInt(buffer, kS42MethodAt, record.S42MethodIndex);
+    PutOptionsInt(buffer, kZoom3DAt, record.Zoom3DIndex);
+    buffer[kNoRepeatHeaderAt] = record.NoRepeatHeader ? 1 : 0;
+    buffer[kHeightFromSrtmAt] = record.HeightFromSrtm ? 1 : 0;
+}
+
+OptionsRecordCheck ReadOptionsRecord(OptionsFileRecord& record, const OptionsFileBuffer& buffer,
+                                     const std::string& programVersion)
+{
+    OptionsFileRecord r;
+    if (!GetText(buffer, kVersionAt, kVersionCapacity, r.Version))
+        return OptionsRecordCheck::Corrupt;
+    const std::string stored = MajorVersion(r.Version);
+    if (stored.empty() || stored != MajorVersion(programVersion))
+        return OptionsRecordCheck::WrongVersion;
+
+    // A Boolean written by the program is 0 or 1; anything else is not ours.
+    const auto flags = FlagFields(r);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const std::uint8_t byte = buffer[kFirstFlagAt + i];
+        if (byte > 1)
+            return OptionsRecordCheck::Corrupt;
+        *flags[i] = byte == 1;
+    }
+    for (std::size_t at : {kNoRepeatHeaderAt, kHeightFromSrtmAt})
+        if (buffer[at] > 1)
+            return OptionsRecordCheck::Corrupt;
+    r.NoRepeatHeader = buffer[kNoRepeatHeaderAt] == 1;
+    r.HeightFromSrtm = buffer[kHeightFromSrtmAt] == 1;
+
+    r.HeightType = GetOptionsInt(buffer, kHeightTypeAt);
+    r.GeoDecimalsIndex = GetOptionsInt(buffer, kGeoDecimalsAt);
+    r.PlaneDecimalsIndex = GetOptionsInt(buffer, kPlaneDecimalsAt);
+    r.FerroIndex = GetOptionsInt(buffer, kFerroAt);
+    r.KfmeDatumIndex = GetOptionsInt(buffer, kKfmeDatumAt);
+    r.MapCoordMethod = GetOptionsInt(buffer, kMapCoordMethodAt);
+    r.SheetInfoIndex = GetOptionsInt(buffer, kSheetInfoAt);
+    r.TopoSegmentsIndex = GetOptionsInt(buffer, kTopoSegmentsAt);
+    r.GeoidInterpolationIndex = GetOptionsInt(buffer, kGeoidInterpolationAt);
+    r.PostCorrHeightIndex = GetOptionsInt(buffer, kPostCorrHeightAt);
+    r.PostCorrCoordIndex = GetOptionsInt(buffer, kPostCorrCoordAt);
+    r.PostCorrMinPoints = GetOptionsInt(buffer, kPostCorrMinPointsAt);
+    r.S42MethodIndex = GetOptionsInt(buffer, kS42MethodAt);
+    r.Zoom3DIndex = GetOptionsInt(buffer, kZoom3DAt);
+    // The height type and byte 11 are written together from one radio group;
+    // a file where they disagree would leave the height flags undefined.
+    if (r.HeightType < 1 || r.HeightType > 4 || r.NormalHeight != (r.HeightType != 2))
+        return OptionsRecordCheck::Corrupt;
+    const bool listsValid =
+        InList(r.GeoDecimalsIndex, kGeoDecimalsItems) && InList(r.PlaneDecimalsIndex, kPlaneDecimalsItems) &&
+        InList(r.FerroIndex, kFerroItems) && InList(r.KfmeDatumIndex, kKfmeDatumItems) &&
+        InList(r.SheetInfoIndex, kSheetInfoItems) && InList(r.TopoSegmentsIndex, kTopoSegmentsItems) &&
+        InList(r.GeoidInterpolationIndex, kGeoidInterpolationItems) &&
+        InList(r.PostCorrHeightIndex, kPostCorrHeightItems) && InList(r.PostCorrCoordIndex, kPostCorrCoordItems) &&
+        InList(r.PostCorrMinPoints, kPostCorrMinPointsMax + 1) && InList(r.S42MethodIndex, kS42MethodItems) &&
+        InList(r.Zoom3DIndex, kZoom3DItems);
+    if (!listsValid)
+        return OptionsRecordCheck::Corrupt;
+
+    r.MapLimitMinJ = DecodeExtended(buffer.data() + kMinJAt);
+    r.MapLimitMaxJ = DecodeExtended(buffer.data() + kMaxJAt);
+    r.MapLimitMinZ = DecodeExtended(buffer.data() + kMinZAt);
+    r.MapLimitMaxZ = DecodeExtended(buffer.data() + kMaxZAt);
+    for (long double limit : {r.MapLimitMinJ, r.MapLimitMaxJ, r.MapLimitMinZ, r.MapLimitMaxZ})
+        if (!std::isfinite(limit))
+            return OptionsRecordCheck::Corrupt;
+
+    if (!GetText(buffer, kUniformNameAt, kOptionsTextCapacity, r.UniformPointName) ||
+        !GetText(buffer, kProtocolTitleAt, kOptionsTextCapacity, r.ProtocolTitle))
+        return OptionsRecordCheck::Corrupt;
+
+    record = std::move(r);
+    return OptionsRecordCheck::Valid;
+}
+
+std::filesystem::path WithCfgExtension(const std::filesystem::path& path)
+{
+    if (path.extension() == ".cfg")
+        return path;
+    std::filesystem::path result = path;
+    result += ".cfg";
+    return result;
+}
+
+std::string OptionsFileDisplayName(const std::filesystem::path& path)
+{
+    std::string name = Utf8ToCp1250(path.filename().string());
+    std::transform(name.begin(), name.end(), name.begin(), UpperCp1250);
+    return name;
+}
+
+bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer& buffer, std::string& message)
+{
+    const std::filesystem::path target = WithCfgExtension(path);
+    const std::string name = OptionsFileDisplayName(target);
+    if (platform::IsReadOnly(target)) {
+        message = "Výstupní soubor je pouze pro čtení";
+        return false;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (out)
+        out.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
+    out.close();
+    if (!out) {
+        message = "Konfigurační soubor " + name + " nelze uložit";
+        return false;
+    }
+    message = "Konfigurační soubor " + name + " byl uložen";
+    return true;
+}
+
+bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffer, OptionsFileRecord& record,
+                     const std::string& programVersion, std::string& message)
+{
+    const std::string name = OptionsFileDisplayName(path);
+    if (platform::IsReadOnly(path))
+        platform::ClearReadOnly(path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        message = "Konfigurační soubor " + name + " nelze načíst";
+        return false;
+    }
+    // One byte more than a record tells a longer file from an exact one.
+    std::vector<char> bytes(kOptionsFileSize + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        message = "Konfigurační soubor " + name + " nelze načíst";
+        return false;
+    }
+    const auto got = static_cast<std::size_t>(in.gcount());
+
+    // Into a copy: a refused file leaves the buffer and the options as they were.
+    OptionsFileBuffer candidate = buffer;
+    std::copy_n(bytes.begin(), std::min(got, kOptionsFileSize), candidate.begin());
+    OptionsFileRecord loaded;
+    const OptionsRecordCheck check =
+        got == kOptionsFileSize ? ReadOptionsRecord(loaded, candidate, programVersion) : OptionsRecordCheck::Corrupt;
+    if (check == OptionsRecordCheck::WrongVersion) {
+        message = "Parametry neodpovídají verzi " + MajorVersion(programVersion) + "xx";
+        return false;
+    }
+    if (check == OptionsRecordCheck::Corrupt) {
+        message = "Konfigurační soubor " + name + " je poškozený nebo neúplný";
+        return false;
+    }
+    buffer = candidate;
+    record = std::move(loaded);
+    message = "Konfigurační soubor " + name + " byl načten";
+    return true;
+}
+
+} // namespace zx

@@ -1,0 +1,7 @@
+#include "app/logic/protocol_input.h"
+
+namespace zx {
+
+IProt ProtocolInput;
+
+} // namespace zx

@@ -1,0 +1,98 @@
+#include "app/logic/startup.h"
+
+#include "app/logic/main_state.h"
+#include "core/conversion_seams.h"
+#include "core/ident_bin_file.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/temp_map.h"
+#include "platform/environment_probe.h"
+#include "sheets/kfme_quadrants.h"
+#include "sheets/map_readings.h"
+#include "sheets/set_map.h"
+#include "sheets/sheet_finder.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace zx {
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
+void InstallConversionServices()
+{
+    conversionSeams.FindMapSheets = FindMapSheets;
+    conversionSeams.ComputeKfmeQuadrants = ComputeKfmeQuadrants;
+    conversionSeams.ComputeMapZJ = ComputeMapZJ;
+    InstallMapSheetConversion();
+    InstallIdentBinFileReader();
+}
+
+std::string ProgramDirOf(const std::string& programPath)
+{
+    std::string folder = std::filesystem::path(programPath).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string MainWindowCaption()
+{
+    return ("ZEMETRAX " + settings.ProgramVersion).substr(0, 14) + " - transformace souřadnic";
+}
+
+void ProbeEnvironment(const std::string& programDir)
+{
+    Environment& env = environment;
+    env.ProgramDir = programDir;
+    EnsureTempMap();  // a failure is ignored: the downloads create it again
+    env.ShapeOutputFolder = programDir;
+
+    env.G7ToWinPath.clear();
+    for (const char* name : {"g7towin.exe", "g7towin_cz.exe"}) {
+        if (FileExists(programDir + name)) {
+            env.G7ToWinPath = programDir + name;
+            break;
+        }
+    }
+    env.IdentBinPresent = FileExists(programDir + "Ident.bin");
+    env.IdentBinPath = env.IdentBinPresent ? programDir + "Ident.bin" : std::string();
+    env.SrtmPresent = FileExists(programDir + "srtm_cz.bin");
+    if (env.SrtmPresent)
+        env.SrtmFilePath = programDir + "srtm_cz.bin";
+    env.VideoGuidesPresent = FileExists(programDir + "Pruvodci/01.avi");
+
+    const bool connected = platform::ConnectedState();
+    const bool answered = platform::PingHost(kOnlineTestHost);
+    env.OnlineAvailable = connected || answered;
+    env.PrinterPresent = platform::PrinterCount() > 0;
+}
+
+int ParseSpreadsheetVersion(const std::string& text)
+{
+    const std::string major = text.substr(0, text.find('.'));
+    int value = 0;
+    const auto [end, error] = std::from_chars(major.data(), major.data() + major.size(), value);
+    if (error != std::errc() || end != major.data() + major.size())
+        return 0;
+    return value;
+}
+
+void GetExcelVersion()
+{
+    mainState.ExcelVersion = 0;
+    std::string text;
+    if (platform::SpreadsheetVersionText(text))
+        mainState.ExcelVersion = ParseSpreadsheetVersion(text);
+}
+
+} // namespace zx

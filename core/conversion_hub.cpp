@@ -1,0 +1,339 @@
+#include "core/conversion_hub.h"
+
+#include "core/angle_text.h"
+#include "core/batch_flags.h"
+#include "core/conversion_seams.h"
+#include "core/conversion_state.h"
+#include "core/cr2005.h"
+#include "core/egg97.h"
+#include "core/egm2008.h"
+#include "core/epoch_date.h"
+#include "core/epoch_transform.h"
+#include "core/etrs_jtsk.h"
+#include "core/etrs_laea.h"
+#include "core/etrs_lcc.h"
+#include "core/evrs_height.h"
+#include "core/gauss_kruger.h"
+#include "core/geocentric_text.h"
+#include "core/georef.h"
+#include "core/height_rules.h"
+#include "core/input_kinds.h"
+#include "core/jtsk05.h"
+#include "core/krovak.h"
+#include "core/mgrs.h"
+#include "core/neighbour_services.h"
+#include "core/number_text.h"
+#include "core/post_correction.h"
+#include "core/rounding.h"
+#include "core/s42_plane.h"
+#include "core/settings.h"
+#include "core/transverse_mercator.h"
+
+#include <cctype>
+#include <numbers>
+
+namespace zx {
+namespace {
+
+constexpr long double kDegToRad = 0.017453292519943295L;
+constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
+// Longitude shift of the S-42 geographic method 0, degrees.
+constexpr long double kMethod0LongitudeShift = 0.0000000833L;
+// The zone of the forced S-42 results and of their UTM-like form.
+constexpr long double kS42Zone3 = 3.0L;
+
+bool IsGeocentricKind(int kind) { return kind >= kKindXyzWgs84 && kind <= kKindXyzGrs80; }
+
+struct Position {
+    long double latitude = 0.0L, longitude = 0.0L;  // degrees
+};
+
+// A terrain height from the local grid in place of the typed one.
+void TerrainHeight(long double X, long double Y)
+{
+    ConversionState& c = conversion;
+    if (!environment.SrtmPresent || IsGeocentricKind(c.CurrentInput.Kind))
+        return;
+    if (!flags.BatchRunning && settings.HeightFromSrtm) {
+        GetSrtmHeight(true, c.PointHeight, X, Y);
+        if (conversionSeams.ShowTerrainHeight)
+            conversionSeams.ShowTerrainHeight(FormatFixed(c.PointHeight, 8, 3));
+    } else if (flags.BatchRunning && settings.BatchHeightFromSrtm) {
+        settings.NormalHeightInput = true;
+        batchFlags.BatchEvrsHeightInput = false;
+        GetSrtmHeight(true, c.PointHeight, X, Y);
+    }
+}
+
+void BesselPosition(long double X, long double Y)
+{
+    ConversionState& c = conversion;
+    const InputMem& in = c.CurrentInput;
+    if (in.Kind == kKindGeoBessel) {
+        c.BesselLatitude = in.Value1;
+        c.BesselLongitude = in.Value2;
+    } else {
+        JtskToBesselDeg(c.BesselLatitude, c.BesselLongitude, X, Y);
+    }
+    c.DmsTexts[1] = DegToDmsString(c.BesselLatitude);
+    c.DmsTexts[2] = DegToDmsString(c.BesselLongitude);
+}
+
+// Gauss-Krüger x, y of a Krasovskij position (degrees) in the given zone.
+void GkOf(long double& x, long double& y, long double latitude, long double longitude, long double zone)
+{
+    long double scale, convergence;
+    KrasovskyGeoToGk(x, y, scale, latitude * kDegToRad, longitude * kDegToRad, zone, convergence);
+}
+
+// S-42 plane and geographic results, natural zone and zone 3.
+void S42Results(long double X, long double Y)
+{
+    ConversionState& c = conversion;
+    const InputMem& in = c.CurrentInput;
+    long double zoneLongitude;  // before the method-0 shift
+    // The mapping-grid entry left the square centre in S-42 only when the grid
+    // is laid on the Krasovskij ellipsoid; on any other datum its values are
+    // not S-42 and the point goes the common way.
+    if (in.Kind == kKindKfmeSquare && settings.KfmeDatum == 2) {
+        c.S42X = in.Value7;
+        c.S42Y = in.Value8;
+        c.KrasovskyLatitude = in.Value5;
+        c.KrasovskyLongitude = in.Value6;
+        zoneLongitude = c.KrasovskyLongitude;
+    } else {
+        JtskToS42Gk(c.S42X, c.S42Y, X, Y);
+        if (in.Kind == kKindGeoKrasovsky) {
+            c.KrasovskyLatitude = in.Value1;
+            c.KrasovskyLongitude = in.Value2;
+            GkOf(c.S42X, c.S42Y, c.KrasovskyLatitude, c.KrasovskyLongitude,
+                 GkZoneOfLongitude(c.KrasovskyLongitude * kDegToRad));
+            zoneLongitude = c.KrasovskyLongitude;
+        } else {
+            long double zone, latitude, longitude, scale, convergence;
+            GkToKrasovskyGeo(zone, latitude, longitude, c.S42X, c.S42Y, scale, convergence);
+            c.KrasovskyLatitude = latitude * kRadToDeg;
+            c.KrasovskyLongitude = longitude * kRadToDeg;
+            zoneLongitude = c.KrasovskyLongitude;
+            if (settings.S42Method == 0)
+                c.KrasovskyLongitude -= kMethod0LongitudeShift;
+        }
+    }
+    c.S42Zone = static_cast<int>(RoundToInt(GkZoneOfLongitude(zoneLongitude * kDegToRad)));
+    if (c.S42Zone == 3) {
+        c.S42Zone3X = c.S42X;
+        c.S42Zone3Y = c.S42Y;
+    } else {
+        const long double latitude = c.KrasovskyLatitude;
+        GkOf(c.S42Zone3X, c.S42Zone3Y, latitude, zoneLongitude, kS42Zone3);
+    }
+    GkZone3ToUtm33(c.S42Utm33North, c.S42Utm33East, c.S42Zone3X, c.S42Zone3Y);
+}
+
+// The ETRS89 position; hE comes in as the working height and leaves as the ETRS89 height.
+void Etrs89Position(long double X, long double Y, long double& hE)
+{
+    ConversionState& c = conversion;
+    const InputMem& in = c.CurrentInput;
+    if (in.Kind != kKindGeoEtrs89) {
+        long double latitude, longitude;
+        JtskBpvToEtrs89(latitude, longitude, hE, X, Y, settings.NormalHeightInput ? c.PointHeight : hE);
+        c.Jtsk05X = jtskChain.LastJtsk05X;
+        c.Jtsk05Y = jtskChain.LastJtsk05Y;
+        PostTransformGeo(c.Etrs89Latitude, c.Etrs89Longitude, latitude, longitude);
+    } else {
+        JtskToJtsk05(c.Jtsk05X, c.Jtsk05Y, X, Y);
+        c.Etrs89Latitude = in.Value1;
+        c.Etrs89Longitude = in.Value2;
+    }
+    // A typed ETRS89 plane pair: its exact inverse, so that the pair comes back unchanged.
+    long double latitude = c.Etrs89Latitude, longitude = c.Etrs89Longitude;
+    bool inverted = false;
+    switch (in.Kind) {
+    case kKindEtrsLaea: inverted = LaeaToEtrs89Geo(latitude, longitude, in.Value2, in.Value1); break;
+    case kKindEtrsLcc: inverted = LccToEtrs89Geo(latitude, longitude, in.Value2, in.Value1); break;
+    case kKindEtrsTm: inverted = TransverseMercatorToGeographic(in.Text1, 2, latitude, in.Value2, in.Value1, longitude); break;
+    default: break;
+    }
+    if (inverted) {
+        c.Etrs89Latitude = latitude;
+        c.Etrs89Longitude = longitude;
+    }
+}
+
+// WGS84 at the output epoch.
+void Wgs84Position(long double hE)
+{
+    ConversionState& c = conversion;
+    const InputMem& in = c.CurrentInput;
+    long double latitude, longitude, height;
+    Etrs89ToWgs84EpochB(latitude, longitude, height, c.Etrs89Latitude * kDegToRad, c.Etrs89Longitude * kDegToRad, hE);
+    c.Wgs84Latitude = latitude * kRadToDeg;
+    c.Wgs84Longitude = longitude * kRadToDeg;
+    if (settings.InputEpoch != settings.OutputEpoch)
+        return;
+    // Same epochs: a typed WGS84 position comes back exactly as typed.
+    if (in.Kind == kKindGeoWgs84 || in.Kind == kKindMgrs || in.Kind == kKindGeoref) {
+        c.Wgs84Latitude = in.Value1;
+        c.Wgs84Longitude = in.Value2;
+    } else if (in.Kind == kKindUtm) {
+        c.Wgs84Latitude = in.Value5;
+        c.Wgs84Longitude = in.Value6;
+    }
+}
+
+// Quasigeoid and geoid values; the height post-correction lowers the quasigeoid.
+void GridValues(long double X, long double Y)
+{
+    ConversionState& c = conversion;
+    QuasigeoidCR2005(c.QuasigeoidCr2005, c.Etrs89Latitude, c.Etrs89Longitude);
+    QuasigeoidEGG97(c.QuasigeoidEgg97, c.Wgs84Latitude, c.Wgs84Longitude);
+    GeoidEGM2008(c.GeoidEgm2008, c.Wgs84Latitude, c.Wgs84Longitude);
+    PostTransformHeight(c.PostCorrHeightShift, X, Y);
+    c.QuasigeoidCr2005 -= c.PostCorrHeightShift;
+}
+
+// UTM and the six MGRS texts.
+void UtmAndMgrs()
+{
+    ConversionState& c = conversion;
+    GeographicToTransverseMercator(1, 0, c.UtmEast, c.Wgs84Latitude, c.Wgs84Longitude, c.UtmNorth, c.UtmZoneText);
+    const int zone = LeadingZoneNumber(c.UtmZoneText);
+    if (zone == 33) {
+        // The same projection: most of the republic lies in zone 33.
+        c.UtmZone33East = c.UtmEast;
+        c.UtmZone33North = c.UtmNorth;
+    } else {
+        std::string zone33Text;
+        GeographicToTransverseMercator(1, 33, c.UtmZone33East, c.Wgs84Latitude, c.Wgs84Longitude, c.UtmZone33North,
+                                       zone33Text);
+    }
+    // An MGRS input names whole metres; its easting needs no lift before truncation.
+    const bool roundEasting = c.CurrentInput.Kind != kKindMgrs;
+    if (!roundEasting) {
+        c.UtmEast = RoundHalfEven(c.UtmEast);
+        c.UtmNorth = RoundHalfEven(c.UtmNorth);
+    }
+    for (int p = 0; p <= 5; ++p)
+        UtmToMgrs(zone, p, roundEasting, c.Wgs84Latitude * kDegToRad, c.UtmEast, c.UtmNorth, c.MgrsTexts[p + 1]);
+}
+
+// The ETRS89 planes.
+void EtrsPlanes()
+{
+    ConversionState& c = conversion;
+    const InputMem& in = c.CurrentInput;
+    const long double latitude = c.Etrs89Latitude * kDegToRad, longitude = c.Etrs89Longitude * kDegToRad;
+    if (in.Kind == kKindEtrsLaea) {
+        c.EtrsLaeaEast = in.Value1;
+        c.EtrsLaeaNorth = in.Value2;
+    } else {
+        Etrs89GeoToLaea(c.EtrsLaeaNorth, c.EtrsLaeaEast, latitude, longitude);
+    }
+    if (in.Kind == kKindEtrsLcc) {
+        c.EtrsLccEast = in.Value1;
+        c.EtrsLccNorth = in.Value2;
+    } else {
+        Etrs89GeoToLcc(c.EtrsLccNorth, c.EtrsLccEast, latitude, longitude);
+    }
+    std::string zone33Text;
+    if (in.Kind == kKindEtrsTm) {
+        c.EtrsTmNorth = in.Value1;
+        c.EtrsTmEast = in.Value2;
+        c.EtrsTmZoneText = in.Text1;
+        if (LeadingZoneNumber(in.Text1) == 33) {
+            c.EtrsTmZone33North = in.Value1;
+            c.EtrsTmZone33East = in.Value2;
+            return;
+        }
+    } else {
+        GeographicToTransverseMercator(2, 0, c.EtrsTmEast, c.Etrs89Latitude, c.Etrs89Longitude, c.EtrsTmNorth,
+                                       c.EtrsTmZoneText);
+        if (LeadingZoneNumber(c.EtrsTmZoneText) == 33) {
+            c.EtrsTmZone33North = c.EtrsTmNorth;
+            c.EtrsTmZone33East = c.EtrsTmEast;
+            return;
+        }
+    }
+    GeographicToTransverseMercator(2, 33, c.EtrsTmZone33East, c.Etrs89Latitude, c.Etrs89Longitude,
+                                   c.EtrsTmZone33North, zone33Text);
+}
+
+// Geocentric: 1..4 at the point's heights, 5..8 the same positions at height 0.
+void Geocentric()
+{
+    ConversionState& c = conversion;
+    const struct {
+        Position position;
+        long double height;
+    } rows[4] = {
+        {{c.BesselLatitude, c.BesselLongitude}, c.BesselEllipsoidalHeight},
+        {{c.KrasovskyLatitude, c.KrasovskyLongitude}, c.KrasovskyEllipsoidalHeight},
+        {{c.Wgs84Latitude, c.Wgs84Longitude}, c.Wgs84EllipsoidalHeight},
+        {{c.Etrs89Latitude, c.Etrs89Longitude}, c.Etrs89EllipsoidalHeight},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const auto& row = rows[k - 1];
+        const long double latitude = row.position.latitude * kDegToRad, longitude = row.position.longitude * kDegToRad;
+        GeoToXyzText(k, c.GeocentricXyz[k], latitude, longitude, row.height);
+        GeoToXyzText(k, c.GeocentricXyz[k + 4], latitude, longitude, 0.0L);
+    }
+}
+
+} // namespace
+
+int LeadingZoneNumber(const std::string& zoneText)
+{
+    std::size_t k = 0;
+    while (k < zoneText.size() && zoneText[k] == ' ')
+        ++k;
+    int zone = 0;
+    for (int digits = 0; k < zoneText.size() && std::isdigit(static_cast<unsigned char>(zoneText[k])) && digits < 3;
+         ++k, ++digits)
+        zone = zone * 10 + (zoneText[k] - '0');
+    return zone;
+}
+
+void ComputeAllOutputs(long double X, long double Y)
+{
+    ConversionState& c = conversion;
+    TerrainHeight(X, Y);
+    BesselPosition(X, Y);
+    S42Results(X, Y);
+    long double hE = WorkingHeightRuleW();
+    Etrs89Position(X, Y, hE);
+    ApplyEvrsInputRuleE();
+    Wgs84Position(hE);
+    ApplyMapSheetHeightRuleS();
+    GridValues(X, Y);
+    ApplyPointHeightsRuleP();
+    if (!flags.BatchRunning || batchFlags.BatchEvrsOutput)
+        BpvToEvrsHeight(c.EvrsNrHeight, c.Evrs2007Height, c.Wgs84Latitude * kDegToRad, c.Wgs84Longitude * kDegToRad,
+                        c.PointHeight);
+    UtmAndMgrs();
+    GeorefTexts georef;
+    LatLonToGeoref(georef, c.Wgs84Latitude, c.Wgs84Longitude);
+    for (int k = 1; k <= 4; ++k)
+        c.GeorefTexts[k] = georef[k - 1];
+    EtrsPlanes();
+    if (conversionSeams.ComputeKfmeQuadrants)
+        conversionSeams.ComputeKfmeQuadrants();
+    Geocentric();
+    c.DmsTexts[3] = DegToDmsString(c.Wgs84Latitude);
+    c.DmsTexts[4] = DegToDmsString(c.Wgs84Longitude);
+    c.DmsTexts[5] = DegToDmsString(c.KrasovskyLatitude);
+    c.DmsTexts[6] = DegToDmsString(c.KrasovskyLongitude);
+    c.DmsTexts[7] = DegToDmsString(c.Etrs89Latitude);
+    c.DmsTexts[8] = DegToDmsString(c.Etrs89Longitude);
+    if (flags.OutputMapSet && conversionSeams.ComputeMapZJ)
+        conversionSeams.ComputeMapZJ(X, Y);
+}
+
+void TransfInitialization()
+{
+    conversion.CurrentInput.Kind = kKindNone;
+    conversion.InputSystemCode = 0;
+    InitEpochDates();
+}
+
+} // namespace zx

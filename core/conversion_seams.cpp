@@ -1,0 +1,7 @@
+#include "core/conversion_seams.h"
+
+namespace zx {
+
+ConversionSeams conversionSeams;
+
+} // namespace zx

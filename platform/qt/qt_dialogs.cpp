@@ -1,0 +1,45 @@
+// The Qt file and print dialogs behind the platform services.
+#include "platform/qt/qt_platform.h"
+#include "platform/text_qt.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace zx::platform {
+
+namespace {
+
+// "description|pattern|description|pattern" -> "description (pattern);;..."
+// unless the description already names its pattern.
+QString QtFilter(const std::string& filter)
+{
+    const QStringList parts = Cp1250ToQString(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& pattern = parts[i + 1];
+        filters << (parts[i].contains(pattern) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + QStringLiteral(")"));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::path& chosen)
+{
+    const QString title = Cp1250ToQString(request.title);
+    const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, QString(), QtFilter(request.filter))
+                                      : QFileDialog::getOpenFileName(nullptr, title, QString(), QtFilter(request.filter));
+    if (name.isEmpty())
+        return false;
+    chosen = std::filesystem::path(name.toStdString());
+    return true;
+}
+
+bool QtPrintDialog::Execute(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace zx::platform

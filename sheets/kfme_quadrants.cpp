@@ -1,0 +1,200 @@
+#include "sheets/kfme_quadrants.h"
+
+#include "core/angle_text.h"
+#include "core/conversion_state.h"
+#include "core/datum_chains.h"
+#include "core/epoch_transform.h"
+#include "core/etrs_jtsk.h"
+#include "core/gauss_kruger.h"
+#include "core/jtsk_polynomials.h"
+#include "core/krovak.h"
+#include "core/post_correction.h"
+#include "core/rounding.h"
+#include "core/s42_plane.h"
+#include "core/settings.h"
+
+#include <cstdio>
+#include <string>
+
+namespace zx {
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+constexpr long double kDegToRad = kPi / 180.0L;
+
+// Grid origin: the west edge of column 1 and the north edge of row 1.
+constexpr long double kWestEdge = 5.8333333333333333335L;
+constexpr long double kNorthEdge = 55.9L;
+// The largest extended value below 60: a point on a cell's east edge stays in it.
+constexpr long double kJustBelow60 = 60.0L - 0x1p-58L;
+
+int Int(long double value) { return static_cast<int>(TruncTowardZero(value)); }
+
+int AtMost(int limit, int value) { return value > limit ? limit : value; }
+
+// Sub-cell index 1 or 2 of a halving: a value that reaches 3 by rounding is held at 2.
+int Half(long double value) { return AtMost(2, Int(value) + 1); }
+
+std::string TwoDigits(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+std::string Label(int division, int number)
+{
+    if (!settings.KfmeCombinedLabels)
+        return std::to_string(number);
+    static constexpr const char* kLabels[3] = {"abcd", "1234", "ABCD"};
+    return std::string(1, kLabels[division - 1][number - 1]);
+}
+
+struct Cell {
+    long double West, North, Width, Height;  // degrees
+};
+
+void StoreCell(int index, const Cell& cell)
+{
+    const long double lon[kKfmeCellPoints] = {cell.West, cell.West + cell.Width, cell.West, cell.West + cell.Width,
+                                              cell.West + cell.Width / 2.0L};
+    const long double lat[kKfmeCellPoints] = {cell.North, cell.North, cell.North - cell.Height,
+                                              cell.North - cell.Height, cell.North - cell.Height / 2.0L};
+    for (int i = 1; i <= kKfmeCellPoints; ++i) {
+        JtskPoint& p = conversion.KfmeCellCorners[index][i];
+        int code = 0;
+        KfmeCornerToJtsk(settings.KfmeDatum, p.X, p.Y, code, lat[i - 1], lon[i - 1]);
+        conversion.KfmeCellCornerTexts[index][2 * i - 1] = FormatDms(lat[i - 1]);
+        conversion.KfmeCellCornerTexts[index][2 * i] = FormatDms(lon[i - 1]);
+    }
+}
+
+void ClearResults()
+{
+    conversion.KfmeText.clear();
+    conversion.KfmePartText.clear();
+    for (int cell = 1; cell <= 5; ++cell) {
+        for (int i = 1; i <= kKfmeCellPoints; ++i)
+            conversion.KfmeCellCorners[cell][i] = JtskPoint{};
+        for (std::string& text : conversion.KfmeCellCornerTexts[cell])
+            text.clear();
+    }
+}
+
+// Bessel latitude and longitude (radians, Greenwich) of a Krasovsky corner by
+// settings.S42Method.
+void KrasovskyToBessel(long double& lat, long double& lon)
+{
+    const long double ferro = settings.FerroLongitude * kDegToRad;
+    switch (settings.S42Method) {
+    case 0: {
+        // Křovák of the Krasovsky values as if Bessel, then the polynomial there.
+        long double x, y, scale, convergence, dLat, dLon;
+        BesselToJtsk(x, y, scale, lat, lon + ferro, convergence);
+        JtskPolynomialCorrection(dLat, dLon, x, y);
+        lat -= dLat;
+        lon -= dLon;
+        return;
+    }
+    case 1: {
+        long double gkX, gkY, scale, convergence, jtskX, jtskY;
+        KrasovskyGeoToGk(gkX, gkY, scale, lat, lon, GkZoneOfLongitude(lon), convergence);
+        S42GkToJtskPoly(jtskX, jtskY, lat, gkX, gkY, lon);
+        return;
+    }
+    default: {
+        const long double h = settings.DefaultHeight;
+        long double latE, lonE, hE, x, y, scale, convergence;
+        S42ToEtrs89Geo(latE, lonE, hE, lat, lon, h);
+        Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, h);
+        JtskToBessel(lat, lon, scale, x, y, convergence);
+        lon -= ferro;
+        return;
+    }
+    }
+}
+
+} // namespace
+
+void KfmeQuadrantCell(int& k, int& m, long double eastOffset, long double southOffset)
+{
+    // Both indices are held at 4: on the quadrant's south edge the row would
+    // otherwise reach 5 and name a cell 26 to 30 of the quadrant below.
+    k = AtMost(4, Int(eastOffset * kJustBelow60));
+    m = AtMost(4, Int(southOffset * 100.0L));
+}
+
+bool KfmeCornerToJtsk(int datum, long double& X, long double& Y, int& code, long double latitude,
+                      long double longitude)
+{
+    code = 0;
+    long double lat = latitude * kDegToRad, lon = longitude * kDegToRad;
+    switch (datum) {
+    case 3: {
+        long double latE, lonE, hE;
+        Wgs84ToEtrs89EpochB(latE, lonE, hE, lat, lon, conversion.Wgs84EllipsoidalHeight);
+        long double x, y;
+        Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, hE);
+        PostTransformJtsk(X, Y, x, y);
+        return true;
+    }
+    case 4: {
+        long double x, y;
+        Etrs89ToJtsk(x, y, latitude, longitude, conversion.Etrs89EllipsoidalHeight);
+        PostTransformJtsk(X, Y, x, y);
+        return true;
+    }
+    case 2:
+        KrasovskyToBessel(lat, lon);
+        break;
+    default:
+        break;
+    }
+    long double scale, convergence;
+    BesselToJtsk(X, Y, scale, lat, lon + settings.FerroLongitude * kDegToRad, convergence);
+    return true;
+}
+
+void ComputeKfmeQuadrants()
+{
+    long double lat = conversion.KrasovskyLatitude, lon = conversion.KrasovskyLongitude;
+    switch (settings.KfmeDatum) {
+    case 1: lat = conversion.BesselLatitude; lon = conversion.BesselLongitude; break;
+    case 3: lat = conversion.Wgs84Latitude; lon = conversion.Wgs84Longitude; break;
+    case 4: lat = conversion.Etrs89Latitude; lon = conversion.Etrs89Longitude; break;
+    default: break;
+    }
+
+    // Base field: row southward, column eastward, both from 1.
+    const int c = Int((lon - kWestEdge) * 6.0L) + 1;
+    const int r = Int((kNorthEdge - lat) * 10.0L) + 1;
+    if (lon < kWestEdge || lat > kNorthEdge || c > 99 || r > 99) {
+        ClearResults();
+        return;
+    }
+    const long double lonW = kWestEdge + (c - 1) / 6.0L, latN = kNorthEdge - 0.1L * (r - 1);
+
+    // Three halvings.
+    const int q1 = Half((lon - lonW) * 12.0L), p1 = Half((latN - lat) * 20.0L);
+    const long double lon1 = lonW + (q1 - 1) / 12.0L, lat1 = latN - 0.05L * (p1 - 1);
+    const int q2 = Half((lon - lon1) * 24.0L), p2 = Half((lat1 - lat) * 40.0L);
+    const long double lon2 = lon1 + (q2 - 1) / 24.0L, lat2 = lat1 - 0.025L * (p2 - 1);
+    const int q3 = Half((lon - lon2) * 48.0L), p3 = Half((lat2 - lat) * 80.0L);
+    const long double lon3 = lon2 + (q3 - 1) / 48.0L, lat3 = lat2 - 0.0125L * (p3 - 1);
+
+    const std::string field = TwoDigits(r) + TwoDigits(c);
+    const int quadrant = 2 * (p1 - 1) + q1;
+    conversion.KfmeText = field + "/" + Label(1, quadrant) + Label(2, 2 * (p2 - 1) + q2) + Label(3, 2 * (p3 - 1) + q3);
+
+    int k = 0, m = 0;
+    KfmeQuadrantCell(k, m, lon - lon1, lat1 - lat);
+    conversion.KfmePartText = field + std::string(1, "abcd"[quadrant - 1]) + TwoDigits(5 * m + k + 1);
+
+    StoreCell(kKfmeCellBaseField, {lonW, latN, 1.0L / 6.0L, 0.1L});
+    StoreCell(kKfmeCellQuadrant, {lon1, lat1, 1.0L / 12.0L, 0.05L});
+    StoreCell(kKfmeCell25Part, {lon1 + k / 60.0L, lat1 - 0.01L * m, 1.0L / 60.0L, 0.01L});
+    StoreCell(kKfmeCellSecondDivision, {lon2, lat2, 1.0L / 24.0L, 0.025L});
+    StoreCell(kKfmeCellThirdDivision, {lon3, lat3, 1.0L / 48.0L, 0.0125L});
+}
+
+} // namespace zx

@@ -1,0 +1,113 @@
+# Turns one cadastral sheet table (text) into a C++ source holding it as a
+# constant table, so that no table file is read at run time.  Run as
+#   cmake -DMODEL_FILE=... -DOUTPUT=... -DFUNCTION=... -DEXPECTED=<sheets>
+#         -P generate_sheet_table.cmake
+# A file that does not match the layout stops the build: a sheet read with a
+# shifted corner would name wrong sheets without any sign.
+# Layout: see README.md beside this script.
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var MODEL_FILE OUTPUT FUNCTION EXPECTED)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "generate_sheet_table: ${var} is not set")
+  endif()
+endforeach()
+if(NOT EXISTS "${MODEL_FILE}")
+  message(FATAL_ERROR "generate_sheet_table: ${MODEL_FILE} is missing; it lists the sheet names even without corners")
+endif()
+
+set(_number "[-+]?[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?")
+set(_name "(VS|ZS)-[IVX]+-[0-9][0-9]")
+
+function(table_error text)
+  message(FATAL_ERROR "${MODEL_FILE}: ${text}")
+endfunction()
+
+# One list entry per line; characters that CMake lists treat specially are
+# renamed first, so that a stray one cannot split or join lines.
+file(READ "${MODEL_FILE}" _content)
+string(REPLACE "\r" "" _content "${_content}")
+string(REPLACE "\\" "<backslash>" _content "${_content}")
+string(REPLACE ";" "<semicolon>" _content "${_content}")
+string(REPLACE "[" "<bracket>" _content "${_content}")
+string(REPLACE "]" "<bracket>" _content "${_content}")
+string(REPLACE "\n" ";" _lines "${_content}")
+
+set(_declared "")
+foreach(_line IN LISTS _lines)
+  if(_line MATCHES "^#[ \t]*sheets:[ \t]*([0-9]+)")
+    set(_declared "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(_declared STREQUAL "")
+  table_error("the header line '# sheets: N' is missing")
+endif()
+if(NOT _declared STREQUAL EXPECTED)
+  table_error("the header declares ${_declared} sheets, this table must have ${EXPECTED}")
+endif()
+
+set(_entries "")
+set(_line_no 0)
+set(_sheets 0)
+set(_previous "")
+foreach(_line IN LISTS _lines)
+  math(EXPR _line_no "${_line_no} + 1")
+  if(_line MATCHES "^[ \t]*#")
+    continue()
+  endif()
+  string(STRIP "${_line}" _line)
+  if(_line STREQUAL "")
+    continue()
+  endif()
+  math(EXPR _sheets "${_sheets} + 1")
+  string(REGEX MATCHALL "[^ \t]+" _tokens "${_line}")
+  list(LENGTH _tokens _count)
+  list(GET _tokens 0 _sheet)
+  if(NOT _sheet MATCHES "^${_name}$")
+    table_error("line ${_line_no}: '${_sheet}' is not a sheet name such as VS-I-04")
+  endif()
+  # The finder takes the first sheet in table order, so the order is part of the data.
+  if(NOT _previous STREQUAL "" AND NOT _previous STRLESS _sheet)
+    table_error("line ${_line_no}: '${_sheet}' does not follow '${_previous}' in name order")
+  endif()
+  set(_previous "${_sheet}")
+  if(_count EQUAL 1)
+    string(APPEND _entries "    {\"${_sheet}\", false, {}, {}},\n")
+    continue()
+  endif()
+  if(NOT _count EQUAL 9)
+    table_error("line ${_line_no} holds ${_count} values, expected the name alone or the name and 8 corner values")
+  endif()
+  list(SUBLIST _tokens 1 8 _values)
+  foreach(_token IN LISTS _values)
+    if(NOT _token MATCHES "^${_number}$")
+      table_error("line ${_line_no}: '${_token}' is not a number")
+    endif()
+  endforeach()
+  list(SUBLIST _values 0 4 _ys)
+  list(SUBLIST _values 4 4 _xs)
+  list(JOIN _ys "L, " _y)
+  list(JOIN _xs "L, " _x)
+  string(APPEND _entries "    {\"${_sheet}\", true, {${_y}L}, {${_x}L}},\n")
+endforeach()
+if(NOT _sheets EQUAL EXPECTED)
+  table_error("${_sheets} sheets, expected ${EXPECTED}")
+endif()
+
+get_filename_component(_source "${MODEL_FILE}" NAME)
+set(_text "// Generated at build time by generate_sheet_table.cmake (${_source}); do not edit.\n")
+string(APPEND _text "#include \"sheets/models/cadastral_sheet_tables.h\"\n\nnamespace zx::models {\n\n")
+string(APPEND _text "namespace {\nconst CadastralSheetRecord kTable[] = {\n${_entries}};\n} // namespace\n\n")
+string(APPEND _text "std::span<const CadastralSheetRecord> ${FUNCTION}() { return kTable; }\n")
+string(APPEND _text "\n} // namespace zx::models\n")
+
+# Rewrite only on change, so that touching the file without changing it
+# recompiles nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" _old)
+  if(_old STREQUAL _text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${_text}")

@@ -1,0 +1,166 @@
+#include "core/temp_map.h"
+#include "tests/app/form1_fixture.h"
+#include "widgets/float_edit.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace zx::test {
+namespace {
+
+using Form1ToolbarTest = Form1Test;
+
+void ComputePrague(TForm1& f)
+{
+    f.RadioButton2->click();
+    SetTextOf(f.FloatEdit8, "740000");
+    SetTextOf(f.FloatEdit9, "1045000");
+    f.Button1Click();
+}
+
+TEST_F(Form1ToolbarTest, StartUpProbesAndCaption)
+{
+    EXPECT_EQ(QStringToCp1250(form->windowTitle()), "ZEMETRAX 11.02 - transformace souřadnic");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "TempMap"));
+    EXPECT_EQ(environment.ProgramDir, dir.path().string() + "/");
+    EXPECT_EQ(Text(form->Edit33), "4851/a1A");
+    EXPECT_EQ(QStringToCp1250(form->ListBox9->item(0)->text()),
+              "  Označení listu ZM/TM/TL                              Z[mm]         J[mm]");
+    // No tool of a later subsystem is installed: their buttons are disabled, never dead.
+    for (int number : {1, 2, 9, 14, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 39, 40, 41, 8, 24, 29, 31})
+        EXPECT_FALSE(form->SpeedButton(number)->isEnabled()) << number;
+    EXPECT_TRUE(form->SpeedButton(3)->isEnabled());
+    EXPECT_TRUE(form->SpeedButton(30)->isEnabled());
+}
+
+TEST_F(Form1ToolbarTest, ResultEnablesToolsByEnvironment)
+{
+    environment.OnlineAvailable = true;
+    int natureCalls = 0;
+    form->Tools.QueryNatureInfo = [&](long double, long double) { ++natureCalls; };
+    form->Tools.Show3DView = [](long double, long double) {};
+    ComputePrague(*form);
+    EXPECT_TRUE(form->SpeedButton(13)->isEnabled());
+    EXPECT_TRUE(form->SpeedButton(28)->isEnabled());
+    EXPECT_TRUE(form->SpeedButton(36)->isEnabled());
+    EXPECT_FALSE(form->SpeedButton(39)->isEnabled()) << "no terrain grid";
+    form->SpeedButton(36)->click();
+    EXPECT_EQ(natureCalls, 1);
+    form->DisableToolbar();
+    EXPECT_FALSE(form->SpeedButton(3)->isEnabled());
+    EXPECT_FALSE(form->SpeedButton(36)->isEnabled());
+}
+
+TEST_F(Form1ToolbarTest, ShiftClickOpensThePortalWithAnEscapedLink)
+{
+    environment.OnlineAvailable = true;
+    ComputePrague(*form);
+    QToolButton* map = form->SpeedButton(13);
+    QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(platform.urlOpener.opened.size(), 1u);
+    const std::string& url = platform.urlOpener.opened[0];
+    EXPECT_EQ(url.find(' '), std::string::npos);
+    EXPECT_NE(url.find("@ad=poloha%20vypo%C4%8Dtena%20programem%20ZEMETRAX@"), std::string::npos) << url;
+    // Ctrl+Shift is a plain click: the map window, which this build lacks.
+    QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(platform.urlOpener.opened.size(), 1u);
+    EXPECT_EQ(platform.messageBox.shown.size(), 1u) << "the missing map window is said, not silent";
+}
+
+TEST_F(Form1ToolbarTest, ShiftPressOnCadastreOpensOnlyTheViewer)
+{
+    environment.OnlineAvailable = true;
+    std::vector<bool> queries;
+    form->Tools.ShowCadastralInfo = [&](bool adminOnly, long double, long double) {
+        queries.push_back(adminOnly);
+        return true;
+    };
+    ComputePrague(*form);
+    QToolButton* cadastre = form->SpeedButton(28);
+    QTest::mouseClick(cadastre, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(platform.urlOpener.opened.size(), 1u);
+    EXPECT_NE(platform.urlOpener.opened[0].find("x=-740000&y=-1045000"), std::string::npos);
+    EXPECT_TRUE(queries.empty()) << "the click after a Shift press does nothing";
+    QTest::mouseClick(cadastre, Qt::LeftButton);
+    EXPECT_EQ(queries, std::vector<bool>{false});
+}
+
+TEST_F(Form1ToolbarTest, Shortcuts)
+{
+    QWidget* target = form->FloatEdit8;
+    EXPECT_FALSE(environment.OnlineAvailable);
+    QTest::keyClick(target, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(environment.OnlineAvailable) << "only exactly Ctrl";
+    QTest::keyClick(target, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(environment.OnlineAvailable);
+    ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_EQ(LastMessage(), "Připojení k internetu manuálně verifikováno");
+    QTest::keyClick(target, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(platform.messageBox.shown.size(), 1u) << "already online: nothing";
+
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(mainState.LocalParamButtonAlt);
+    EXPECT_TRUE(form->SpeedButton(21)->isHidden());
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(form->SpeedButton(21)->isHidden());
+    EXPECT_TRUE(form->SpeedButton(25)->isHidden());
+
+    std::vector<int> modes;
+    form->Tools.ApplyHeightMode = [&](int t) {
+        modes.push_back(t);
+        HeightModeLabels labels;
+        labels.planeCaption = "Hel(WGS84) [m]";
+        return labels;
+    };
+    QTest::keyClick(target, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(modes, std::vector<int>{3});
+    EXPECT_EQ(QStringToCp1250(form->Label12->text()), "Hel(WGS84) [m]");
+    EXPECT_TRUE(form->HeightMenuItems[2]->isChecked());
+
+    form->DisableToolbar();
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_N, Qt::AltModifier);
+    EXPECT_FALSE(mainState.LocalParamButtonAlt) << "no shortcut during a batch run";
+    EXPECT_EQ(modes.size(), 1u);
+}
+
+TEST_F(Form1ToolbarTest, ElevationToolRefusesAPointOutside)
+{
+    std::vector<std::pair<long double, long double>> opened;
+    form->Tools.ShowElevationWindow = [&](long double x, long double y) { opened.emplace_back(x, y); };
+    mainState.CurrentJtskX = 1045000.0L;
+    mainState.CurrentJtskY = 300000.0L;  // far west of the republic
+    form->SpeedButton35Click();
+    EXPECT_EQ(LastMessage(), "Bod leží mimo území ČR");
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Form1ToolbarTest, GpsProgramIsRaisedNotStartedAgain)
+{
+    environment.G7ToWinPath = "/opt/g7towin.exe";
+    probe.windowTitles = {"G7ToWin - waypoints", "Editor", "G7ToWin"};
+    form->SpeedButton8Click();
+    EXPECT_EQ(probe.raised.size(), 2u);
+    EXPECT_TRUE(platform.urlOpener.opened.empty());
+    probe.windowTitles = {"g7towin"};  // case matters
+    form->SpeedButton8Click();
+    EXPECT_EQ(platform.urlOpener.opened, std::vector<std::string>{"/opt/g7towin.exe"});
+}
+
+TEST_F(Form1ToolbarTest, CloseDeletesTheWorkingFolder)
+{
+    test::WriteFileBytes(TempMapFile("mapa.png"), "x");
+    form->FormClose();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "TempMap"));
+}
+
+} // namespace
+} // namespace zx::test

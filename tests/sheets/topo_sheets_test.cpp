@@ -1,0 +1,421 @@
+#include "sheets/topo_sheets.h"
+
+#include "core/epoch_transform.h"
+#include "core/etrs_jtsk.h"
+#include "core/s42_plane.h"
+#include "sheets/sheet_finder.h"
+#include "sheets/sheet_geometry.h"
+#include "sheet_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zx {
+namespace {
+
+constexpr long double kDegToRad = 3.14159265358979323846264338327950288L / 180.0L;
+constexpr int kS42Kinds[] = {7, 8, 9, 17, 18, 19, 20, 21};
+constexpr int kWgsKinds[] = {29, 30, 31};
+
+const reclist& Entry(int kind) { return conversion.SheetListWork[kind]; }
+
+class TopoSheetsTest : public test::SheetStateTest {
+protected:
+    void SetUp() override
+    {
+        test::SheetStateTest::SetUp();
+        topoState = TopoState{};
+    }
+    void TearDown() override
+    {
+        topoState = TopoState{};
+        test::SheetStateTest::TearDown();
+    }
+
+    // What the conversion hub leaves for the sheet finder: the ETRS89 and
+    // WGS84 positions of the S-JTSK point at a normal height of 450 m.
+    static void ConvertPoint(long double X, long double Y)
+    {
+        long double lat, lon, h;
+        JtskToEtrs89Geo(lat, lon, h, X, Y, 450.0L);
+        conversion.Etrs89Latitude = lat;
+        conversion.Etrs89Longitude = lon;
+        conversion.Etrs89EllipsoidalHeight = h;
+        long double latW, lonW, hW;
+        Etrs89ToWgs84EpochB(latW, lonW, hW, lat * kDegToRad, lon * kDegToRad, h);
+        conversion.Wgs84EllipsoidalHeight = hW;
+    }
+
+    // The TOPO kinds in the order and the way of the sheet finder.
+    static void FindTopoSheets(long double X, long double Y)
+    {
+        ConvertPoint(X, Y);
+        for (int kind : {7, 8, 9, 17, 18, 19, 20, 21, 29, 30, 31}) {
+            sheetState.SheetKind = kind;
+            if (kind < 29)
+                FindTopoS42Sheets(X, Y);
+            else
+                FindTopoWgsSheets(X, Y);
+            conversion.SheetListWork[kind] = sheetState.CurrentSheetEntry;
+        }
+    }
+
+    // S-JTSK (X, Y) of an S-42 position in degrees.
+    static PlanePoint FromS42(long double lat, long double lon)
+    {
+        long double X, Y;
+        S42GeoToJtskByMethod(X, Y, lat, lon);
+        return {Y, X};
+    }
+};
+
+// The designation state of a sheet name as the finder writes it.
+void SetDesignation(int kind, const std::string& name)
+{
+    std::vector<std::string> parts;
+    std::stringstream stream(name);
+    for (std::string part; std::getline(stream, part, '-');)
+        parts.push_back(part);
+    TopoState& t = topoState;
+    sheetState.SheetKind = kind;
+    t.TopoZone = std::stoi(parts.at(1));
+    t.TopoSheetNumber = std::stoi(parts.at(2));
+    if (kind >= 17 && kind <= 20) {
+        t.Topo5000Number = std::stoi(parts.at(3).substr(1));
+        for (int level = 1; level <= kind - 17; ++level)
+            t.TopoLargeScaleDigits[level] = parts.at(4).at(level - 1) - '0';
+        return;
+    }
+    if (parts.size() > 3)
+        t.TopoQuarter50 = parts[3][0] - 'A' + 1;
+    if (parts.size() > 4)
+        t.TopoQuarter25 = parts[4][0] - 'a' + 1;
+    if (parts.size() > 5)
+        t.TopoQuarter10 = parts[5][0] - '0';
+}
+
+TEST_F(TopoSheetsTest, NamesTheSheetsOfEveryScale)
+{
+    struct Case {
+        long double lat, lon;  // S-42
+        const char* names[8];  // kinds 7, 8, 9, 17, 18, 19, 20, 21
+    } const cases[] = {
+        {50.23L, 17.09L,
+         {"M-33-71-A", "M-33-71-A-c", "M-33-71-A-c-2", "M-33-71-(67)", "M-33-71-(67)-4", "M-33-71-(67)-44",
+          "M-33-71-(67)-444", "M-33-71"}},
+        {50.1628L, 17.0098L,
+         {"M-33-71-C", "M-33-71-C-a", "M-33-71-C-a-1", "M-33-71-(129)", "M-33-71-(129)-1", "M-33-71-(129)-12",
+          "M-33-71-(129)-123", "M-33-71"}},
+        {49.85L, 18.30L,
+         {"M-34-73-B", "M-34-73-B-c", "M-34-73-B-c-3", "M-34-73-(122)", "M-34-73-(122)-2", "M-34-73-(122)-21",
+          "M-34-73-(122)-213", "M-34-73"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        Reset();
+        const PlanePoint p = FromS42(c.lat, c.lon);
+        ConvertPoint(p.X, p.Y);
+        FindMapSheets(p.X, p.Y);
+        for (int i = 0; i < 8; ++i) {
+            const reclist& e = Entry(kS42Kinds[i]);
+            ASSERT_EQ(e.Count, 1) << kS42Kinds[i];
+            EXPECT_EQ(e.Names[1], c.names[i]);
+            EXPECT_TRUE(e.SecondNames[1].empty());
+        }
+    }
+}
+
+TEST_F(TopoSheetsTest, WgsSheetNumbersHaveThreeDigits)
+{
+    struct Case {
+        long double lat, lon;  // S-42; the WGS84 sheets lie kilometres from every edge
+        const char* names[3];  // kinds 29, 30, 31
+    } const cases[] = {
+        {50.23L, 17.09L, {"M-33-071", "M-33-071-A", "M-33-071-A-c"}},
+        {49.85L, 18.30L, {"M-34-073", "M-34-073-B", "M-34-073-B-c"}},
+        {49.20L, 16.60L, {"M-33-106", "M-33-106-A", "M-33-106-A-c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        Reset();
+        const PlanePoint p = FromS42(c.lat, c.lon);
+        ConvertPoint(p.X, p.Y);
+        FindMapSheets(p.X, p.Y);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(Entry(kWgsKinds[i]).Count, 1) << kWgsKinds[i];
+            EXPECT_EQ(Entry(kWgsKinds[i]).Names[1], c.names[i]);
+        }
+    }
+}
+
+TEST_F(TopoSheetsTest, SheetsOutsideTheSeriesAreNotNamed)
+{
+    // M-33-60 (50°20′–50°40′ N, 17°30′–18° E) is not a sheet of the series;
+    // nor is anything south of 48° N.
+    for (const PlanePoint& p : {FromS42(50.5L, 17.7L), FromS42(47.8L, 15.0L)}) {
+        Reset();
+        topoState = TopoState{};
+        FindTopoSheets(p.X, p.Y);
+        for (int kind : kS42Kinds)
+            EXPECT_EQ(Entry(kind).Count, 0) << kind;
+        for (int kind : kWgsKinds)
+            EXPECT_EQ(Entry(kind).Count, 0) << kind;
+    }
+}
+
+TEST_F(TopoSheetsTest, AllowedSheetList)
+{
+    int zone33 = 0, zone34 = 0;
+    for (int number = 1; number <= 144; ++number) {
+        zone33 += IsAllowedTopoSheet(33, number);
+        zone34 += IsAllowedTopoSheet(34, number);
+    }
+    EXPECT_EQ(zone33, 79);
+    EXPECT_EQ(zone34, 6);
+    for (int number : {29, 31, 40, 45, 49, 59, 61, 84, 86, 96, 98, 108, 111, 120, 125, 126, 130})
+        EXPECT_TRUE(IsAllowedTopoSheet(33, number)) << number;
+    for (int number : {28, 32, 39, 46, 60, 85, 97, 109, 121, 127, 129, 131})
+        EXPECT_FALSE(IsAllowedTopoSheet(33, number)) << number;
+    for (int number : {61, 73, 74, 85, 86, 97})
+        EXPECT_TRUE(IsAllowedTopoSheet(34, number)) << number;
+    EXPECT_FALSE(IsAllowedTopoSheet(35, 71));
+}
+
+TEST_F(TopoSheetsTest, FinerScalesNeedA50000Sheet)
+{
+    // Lists left over from a point that had sheets must not be walked again.
+    const PlanePoint inside = FromS42(50.23L, 17.09L);
+    FindTopoSheets(inside.X, inside.Y);
+    ASSERT_EQ(Entry(8).Count, 1);
+    const PlanePoint outside = FromS42(50.5L, 17.7L);
+    sheetState.SheetKind = 7;
+    FindTopoS42Sheets(outside.X, outside.Y);
+    EXPECT_EQ(sheetState.CurrentSheetEntry.Count, 0);
+    for (int kind : {8, 9, 17, 21}) {
+        sheetState.SheetKind = kind;
+        sheetState.CurrentSheetEntry.Count = 3;
+        FindTopoS42Sheets(inside.X, inside.Y);  // the point has sheets, but kind 7 found none
+        EXPECT_EQ(sheetState.CurrentSheetEntry.Count, 0) << kind;
+    }
+}
+
+TEST_F(TopoSheetsTest, CommonCornerOfFourSheetsGivesFourAtEveryScale)
+{
+    // 50° N, 15° E is a corner of 1:100 000 sheets M-33-66, 67, 78 and 79, and
+    // so of four sheets at every scale.
+    const PlanePoint p = FromS42(50.0L, 15.0L);
+    FindTopoSheets(p.X, p.Y);
+    const std::vector<std::string> expected7 = {"M-33-66-D", "M-33-67-C", "M-33-78-B", "M-33-79-A"};
+    ASSERT_EQ(Entry(7).Count, 4);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Entry(7).Names[i], expected7[i - 1]);
+    for (int kind : kS42Kinds)
+        EXPECT_EQ(Entry(kind).Count, 4) << kind;
+    EXPECT_EQ(Entry(20).Names[4], "M-33-79-(1)-111");
+    EXPECT_EQ(Entry(20).Names[1], "M-33-66-(256)-444");
+}
+
+TEST_F(TopoSheetsTest, PointOnAMeridianEdgeIsInBothSheetsTheEasternFirst)
+{
+    // 17° E divides M-33-70 from M-33-71; the point lies on the west edge of
+    // the eastern sheets, which the sheet finder lists first.
+    const PlanePoint p = FromS42(50.23L, 17.0L);
+    ConvertPoint(p.X, p.Y);
+    FindMapSheets(p.X, p.Y);
+    struct Case {
+        int kind;
+        const char* first;
+        const char* second;
+    } const cases[] = {{21, "M-33-71", "M-33-70"}, {7, "M-33-71-A", "M-33-70-B"}, {9, "M-33-71-A-c-1", "M-33-70-B-d-2"}};
+    for (const Case& c : cases) {
+        const reclist& e = Entry(c.kind);
+        ASSERT_EQ(e.Count, 2) << c.kind;
+        EXPECT_EQ(e.Names[1], c.first);
+        EXPECT_EQ(e.Names[2], c.second);
+        EXPECT_NEAR(e.Z2[1], 0.0L, 0.01L);
+        EXPECT_GT(e.Z2[2], 100.0L);
+    }
+}
+
+TEST_F(TopoSheetsTest, AFullEntryTakesNoFifthSheet)
+{
+    const PlanePoint p = FromS42(50.23L, 17.09L);
+    sheetState.SheetKind = 7;
+    FindTopoS42Sheets(p.X, p.Y);  // the point's position and one sheet
+    ASSERT_EQ(sheetState.CurrentSheetEntry.Count, 1);
+    reclist& entry = sheetState.CurrentSheetEntry;
+    entry.Count = 4;
+    topoState.FoundS42Count = 4;
+    SetDesignation(7, "M-33-71-A");
+    TestTopoS42Sheet(p.X, p.Y);
+    EXPECT_EQ(entry.Count, 4);
+    EXPECT_EQ(topoState.FoundS42Count, 4);
+}
+
+TEST_F(TopoSheetsTest, SouthEdgeProfile)
+{
+    struct Case {
+        int segments;
+        int expected;
+    } const cases[] = {{8, 8}, {2, 2}, {0, 1}, {-5, 1}, {500, 100}};
+    for (const Case& c : cases) {
+        settings.TopoInterpolationSegments = c.segments;
+        SetDesignation(21, "M-33-71");
+        TopoS42SheetCorners();
+        const TopoState& t = topoState;
+        ASSERT_EQ(t.ProfileSegments, c.expected) << c.segments;
+        const SheetQuadrilateral& q = sheetState.SheetQuad;
+        // The ends are the corners, on the chord; inside, the parallel bows
+        // south of the chord by some tens of metres on a 1:100 000 sheet.
+        const TopoEdgePoint& first = t.TopoSouthEdgeProfile[0];
+        const TopoEdgePoint& last = t.TopoSouthEdgeProfile[c.expected];
+        EXPECT_NEAR(first.Y, q.C1.Y, 1e-6L);
+        EXPECT_NEAR(last.X, q.C4.X, 1e-6L);
+        EXPECT_NEAR(first.DistanceM, 0.0L, 1e-6L);
+        EXPECT_NEAR(last.DistanceM, 0.0L, 1e-6L);
+        if (c.expected == 2) {
+            const TopoEdgePoint& middle = t.TopoSouthEdgeProfile[1];
+            EXPECT_GT(middle.DistanceM, 10.0L);
+            EXPECT_LT(middle.DistanceM, 100.0L);
+            EXPECT_NEAR(middle.DistanceMm, middle.DistanceM / 100.0L, 1e-9L);
+            // The correction interpolates between the points: half of it a
+            // quarter of the way along, all of it in the middle, none at the ends.
+            const long double W = MapDistanceMm(q.C1, q.C4, 100000);
+            EXPECT_NEAR(TopoSouthEdgeCorrection(W / 2), middle.DistanceMm, 1e-9L);
+            EXPECT_NEAR(TopoSouthEdgeCorrection(W / 4), middle.DistanceMm / 2, 1e-9L);
+            EXPECT_NEAR(TopoSouthEdgeCorrection(0), 0.0L, 1e-9L);
+            EXPECT_EQ(TopoSouthEdgeCorrection(W), 0.0L);
+            EXPECT_EQ(TopoSouthEdgeCorrection(-1), 0.0L);
+            EXPECT_EQ(TopoSouthEdgeCorrection(W + 1), 0.0L);
+            EXPECT_NEAR(topoState.SheetSideBottom, W, 1e-9L);
+        }
+    }
+}
+
+TEST_F(TopoSheetsTest, ParserKindsBuildTheFramesOfTheirListKinds)
+{
+    struct Case {
+        int parserKind, listKind;
+        const char* name;
+    } const cases[] = {{10, 21, "M-33-71"}, {11, 29, "M-33-071"}, {12, 30, "M-33-071-B"}, {13, 31, "M-33-071-B-d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetQuadrilateral frames[2];
+        for (int k = 0; k < 2; ++k) {
+            SetDesignation(k == 0 ? c.parserKind : c.listKind, c.name);
+            if (c.listKind == 21)
+                TopoS42SheetCorners();
+            else
+                TopoWgsSheetCorners();
+            frames[k] = sheetState.SheetQuad;
+        }
+        EXPECT_EQ(frames[0], frames[1]);
+    }
+    // M-33-71-A is the north-west quarter of M-33-71: 50°10′–50°20′ N, 17°–17°15′ E.
+    SetDesignation(7, "M-33-71-A");
+    TopoS42SheetCorners();
+    const SheetQuadrilateral& geo = topoState.TopoGeoQuad;
+    EXPECT_NEAR(geo.C1.Y, 50.0L + 10.0L / 60.0L, 1e-15L);
+    EXPECT_NEAR(geo.C2.Y, 50.0L + 20.0L / 60.0L, 1e-15L);
+    EXPECT_NEAR(geo.C1.X, 17.0L, 1e-15L);
+    EXPECT_NEAR(geo.C4.X, 17.25L, 1e-15L);
+}
+
+TEST_F(TopoSheetsTest, ReducedKmFrameIsLeftInGaussKruger)
+{
+    SetDesignation(7, "M-33-71-A");
+    TopoS42SheetCorners();
+    const SheetQuadrilateral jtsk = sheetState.SheetQuad;
+    const TopoState profile = topoState;
+    topoState.ReducedKmInput = true;
+    TopoS42SheetCorners();
+    const SheetQuadrilateral& gk = sheetState.SheetQuad;
+    // Zone 3 easting with the zone digit, northing about 5.57 million metres.
+    EXPECT_GT(gk.C2.Y, 3000000.0L);
+    EXPECT_LT(gk.C2.Y, 4000000.0L);
+    EXPECT_GT(gk.C2.X, 5500000.0L);
+    long double X, Y;
+    S42GkToJtsk(X, Y, gk.C2.X, gk.C2.Y);
+    EXPECT_NEAR(Y, jtsk.C2.Y, 1e-6L);
+    EXPECT_NEAR(X, jtsk.C2.X, 1e-6L);
+    // The profile stays against the S-JTSK chord.
+    for (int i = 0; i <= topoState.ProfileSegments; ++i)
+        EXPECT_EQ(topoState.TopoSouthEdgeProfile[i].DistanceM, profile.TopoSouthEdgeProfile[i].DistanceM);
+}
+
+// Over points spread across the republic: every TOPO sheet the finder names
+// holds the point, its stored frame is the frame its name builds, and its
+// readings, taken back from the curved south edge to the chord, lead back to
+// the point through the sheet geometry.
+TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
+{
+    std::vector<PlanePoint> points = {FromS42(50.0L, 15.0L), FromS42(49.5L, 14.25L), FromS42(50.9L, 14.5L)};
+    std::mt19937 random(1042);
+    std::uniform_real_distribution<long double> lat(48.6L, 51.0L), lon(12.2L, 18.8L);
+    while (points.size() < 24)
+        points.push_back(FromS42(lat(random), lon(random)));
+    int checked = 0;
+    for (const PlanePoint& p : points) {
+        Reset();
+        topoState = TopoState{};
+        FindTopoSheets(p.X, p.Y);
+        // The point's position in each datum, as the finders take it.
+        sheetState.SheetKind = 7;
+        FindTopoS42Sheets(p.X, p.Y);
+        const long double s42Lat = topoState.PointLatitude, s42Lon = topoState.PointLongitude;
+        sheetState.SheetKind = 29;
+        FindTopoWgsSheets(p.X, p.Y);
+        const long double wgsLat = topoState.PointLatitude, wgsLon = topoState.PointLongitude;
+        for (int kind : {7, 8, 9, 17, 18, 19, 20, 21, 29, 30, 31}) {
+            const reclist e = Entry(kind);
+            const bool wgs = kind >= 29;
+            ASSERT_LE(e.Count, 4);
+            for (int i = 1; i <= e.Count; ++i) {
+                SCOPED_TRACE(e.Names[i]);
+                SetDesignation(kind, e.Names[i]);
+                topoState.TopoWgsCornersWithoutGrid = wgs;
+                if (wgs)
+                    TopoWgsSheetCorners();
+                else
+                    TopoS42SheetCorners();
+                topoState.TopoWgsCornersWithoutGrid = false;
+                const SheetQuadrilateral& geo = topoState.TopoGeoQuad;
+                const long double pLat = wgs ? wgsLat : s42Lat, pLon = wgs ? wgsLon : s42Lon;
+                EXPECT_GT(pLat, geo.C1.Y - 2e-6L);
+                EXPECT_LT(pLat, geo.C2.Y + 2e-6L);
+                EXPECT_GT(pLon, geo.C1.X - 3e-6L);
+                EXPECT_LT(pLon, geo.C4.X + 3e-6L);
+                const SheetQuadrilateral& q = sheetState.SheetQuad;
+                if (!wgs) {
+                    EXPECT_EQ(q.C1, (PlanePoint{e.C1Y[i], e.C1X[i]}));
+                    EXPECT_EQ(q.C3, (PlanePoint{e.C3Y[i], e.C3X[i]}));
+                } else {
+                    // Listed with the correction grid; the readings use the frame without it.
+                    EXPECT_NEAR(q.C1.Y, e.C1Y[i], 2.0L);
+                    EXPECT_NEAR(q.C3.X, e.C3X[i], 2.0L);
+                }
+                const long double correction = TopoSouthEdgeCorrection(e.Z1[i]);
+                long double Y = 0, X = 0;
+                PointFromZJOnePerpendicular(Y, X, e.Z1[i], e.J1[i] - correction);
+                EXPECT_NEAR(Y, p.Y, 1e-4L);
+                EXPECT_NEAR(X, p.X, 1e-4L);
+                PointFromZJSecondSides(Y, X, e.Z2[i], e.J2[i] - correction);
+                EXPECT_NEAR(Y, p.Y, 1e-4L);
+                EXPECT_NEAR(X, p.X, 1e-4L);
+                PointFromZJRhomboid(Y, X, e.ZK[i], e.JK[i] - correction);
+                EXPECT_NEAR(Y, p.Y, 1e-4L);
+                EXPECT_NEAR(X, p.X, 1e-4L);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 150);
+}
+
+} // namespace
+} // namespace zx

@@ -7,6 +7,7 @@
 // the components they stand for.
 
 #include "app/form1_tools.h"
+#include "app/logic/point_protocol.h"
 #include "app/logic/single_point.h"
 
 #include <QMainWindow>
@@ -31,8 +32,11 @@ class QToolButton;
 
 namespace zx {
 
+class TDesignationPages;
 class TFloatEdit;
+class TKfmeInputPage;
 class TPageControl98;
+class TSheetSeriesPopup;
 class TTabSheet98;
 class TumValidEdit;
 
@@ -88,6 +92,7 @@ public:
     void ResultPagesChange(TPageControl98* pages);  // PageControl983Change, PageControl984Change
 
     // Toolbar.
+    void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton8Click();
     void SpeedButton9Click();
@@ -104,9 +109,32 @@ public:
     void SpeedButton40Click();
     void SpeedButton41Click();
     void DisableToolbar();
+    // Captions, hints and the checked menu item of the height fields after a
+    // change of the height type.
+    void ShowHeightLabels(const HeightModeLabels& labels);
+    // The pages and datum that decide the height captions.
+    MainHeightContext HeightContext() const;
+    // The shown result texts the printed protocol repeats.
+    ProtocolFieldTexts ProtocolFields() const;
     // The window's own key handling before its controls; true when used.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void ApplyHeightModeItem(int t);
+
+    // Map sheets: the sheet windows, the popup of the sheet lists and what
+    // the options window reports.
+    void SpeedButton10Click();  // "Souřadnice rohů mapových listů"
+    void SpeedButton11Click();  // "Souřadnicové vymezení kvadrantu"
+    // ListBox10MouseDown, ListBox12MouseDown, ListBox1MouseDown, ListBox2MouseDown;
+    // y is the click's vertical position in the list.
+    void SheetListMouseDown(QListWidget* list, Qt::MouseButton button, int y);
+    void Timer1Timer();
+    // The SMO designation table's "Nastavit": the town, named as the SMO
+    // page lists its towns, becomes the chosen one there.
+    void ChooseSmoTown(const std::string& townName);
+    // The height type changed: the height captions and the map-position page's own.
+    void HeightLabelsChanged(const HeightModeLabels& labels);
+    // "OK" of the options window wrote the settings.
+    void OptionsApplied(const OptionsApplyResult& result);
 
     // Input-panel choice.
     QGroupBox* GroupBox1 = nullptr;  // "Vstupní souřadnice"
@@ -128,6 +156,8 @@ public:
     QPushButton* Button4 = nullptr;
     QFrame* Panel5 = nullptr;  // reading-method pictures
     std::array<QLabel*, 3> MethodImages{};  // Image1 .. Image3
+    // The pages that compose Edit1, with the panel buttons SpeedButton19, 12, 4 and 18.
+    TDesignationPages* DesignationPages = nullptr;
 
     // Plane panel.
     QFrame* Panel2 = nullptr;
@@ -146,7 +176,8 @@ public:
     QComboBox* ComboBox29 = nullptr;
     TFloatEdit *FloatEdit20 = nullptr, *FloatEdit21 = nullptr, *FloatEdit22 = nullptr;
     QRadioButton *RadioButton43 = nullptr, *RadioButton44 = nullptr, *RadioButton45 = nullptr, *RadioButton46 = nullptr;
-    QLineEdit* Edit33 = nullptr;  // mapping-grid quadrant code
+    TKfmeInputPage* KfmePage = nullptr;  // "Mapovací  síť"
+    QLineEdit* Edit33 = nullptr;  // mapping-grid quadrant code, composed by KfmePage
     QLineEdit* Edit47 = nullptr;  // MGRS
     QLineEdit* Edit49 = nullptr;  // GEOREF
     QLabel* Label12 = nullptr;
@@ -194,6 +225,8 @@ public:
     QLabel* Label55 = nullptr;
     QFrame* Panel4 = nullptr;
     QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+    QFrame* Panel7 = nullptr;  // the popup naming the series of a clicked row
+    QLabel* Label60 = nullptr;
     QRadioButton *RadioButton52 = nullptr, *RadioButton53 = nullptr, *RadioButton54 = nullptr;
     TPageControl98* PageControl983 = nullptr;
     QLineEdit *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit7 = nullptr, *Edit2 = nullptr,
@@ -229,6 +262,7 @@ private:
     QFrame* BuildGeographicPanel();
     QFrame* BuildBatchPanel();
     QWidget* BuildResultArea();
+    void BuildSheetControls();
     void ConnectKeys();
     void ShowInputPanel(QFrame* panel);
     void ShowFailure();
@@ -238,6 +272,7 @@ private:
     void ShowGeographicTexts(int format);
 
     std::array<QToolButton*, 42> speedButtons_{};  // index = number, 0 unused
+    std::unique_ptr<TSheetSeriesPopup> seriesPopup_;
     bool etrsSwitching_ = false;
     bool cleaningJtsk_ = false;
     bool closing_ = false;

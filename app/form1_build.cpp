@@ -2,6 +2,8 @@
 #include "app/form1.h"
 #include "app/form1_ui.h"
 #include "app/logic/result_texts.h"
+#include "sheets/ui/kfme_input_page.h"
+#include "sheets/ui/series_popup.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/um_edit.h"
@@ -56,6 +58,10 @@ TTabSheet98* Page(TPageControl98* control, const char16_t* caption, QLayout* lay
 {
     auto* page = new TTabSheet98;
     page->SetCaption(Q(caption));
+    // A smaller tab font lets every tab of a page control fit its column.
+    QFont font = page->TabFont();
+    font.setPointSize(8);
+    page->SetTabFont(font);
     page->setLayout(layout);
     page->SetPageControl(control);
     return page;
@@ -144,10 +150,7 @@ void TForm1::BuildToolbar(QWidget* parent, QBoxLayout* layout)
     row->addStretch();
     layout->addLayout(rows);
     SpeedButton(25)->setVisible(false);
-    connect(SpeedButton(1), &QToolButton::clicked, this, [this] {
-        if (Tools.ShowOptions)
-            Tools.ShowOptions();
-    });
+    connect(SpeedButton(1), &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton(2), &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton(3), &QToolButton::clicked, this, [this] { close(); });
     connect(SpeedButton(5), &QToolButton::clicked, this, [this] { Tools.ShowContact(); });
@@ -340,8 +343,9 @@ QFrame* TForm1::BuildPlanePanel()
     TabSheetXyz = Page(PageControl982, u" Geocentrické [XYZ] ", xyz);
 
     auto* kfme = new QGridLayout;
-    Edit33 = new QLineEdit;
-    Row(kfme, 0, Caption(u"Kvadrant"), Edit33);
+    KfmePage = new TKfmeInputPage;
+    Edit33 = KfmePage->Edit33;
+    kfme->addWidget(KfmePage, 0, 0);
     kfme->setRowStretch(1, 1);
     TabSheetKfme = Page(PageControl982, u"Mapovací  síť", kfme);
 
@@ -620,20 +624,15 @@ QWidget* TForm1::BuildResultArea()
     Row(lcc, 1, Caption(u"East[m]"), Edit44);
     lcc->setRowStretch(2, 1);
     Page(PageControl984, u"ETRS-LCC", lcc);
-    PageControl984->setMinimumWidth(480);
-    middle->addWidget(PageControl984, 3);
-    auto* quadrant = new QGroupBox(Q(u"Kvadrant středoevropské mapovací sítě"));
-    auto* quadrantLayout = new QVBoxLayout(quadrant);
-    Edit6 = Output();
-    quadrantLayout->addWidget(Edit6);
-    quadrantLayout->addStretch();
-    quadrant->setMaximumWidth(220);
-    middle->addWidget(quadrant, 1);
+    middle->addWidget(PageControl984, 1);
     layout->addLayout(middle);
 
     auto* sheets = new QHBoxLayout;
     auto* sheetColumn = new QVBoxLayout;
     ListBox9 = new QListWidget;
+    QFont headerFont = ListBox9->font();
+    headerFont.setPointSize(8);
+    ListBox9->setFont(headerFont);
     ListBox9->setFixedHeight(ListBox9->fontMetrics().height() + 8);
     ListBox9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -641,6 +640,12 @@ QWidget* TForm1::BuildResultArea()
     sheetColumn->addWidget(ListBox9);
     sheetColumn->addWidget(ListBox10);
     sheets->addLayout(sheetColumn, 3);
+    auto* side = new QVBoxLayout;
+    auto* quadrant = new QGroupBox(Q(u"Kvadrant středoevropské mapovací sítě"));
+    auto* quadrantLayout = new QVBoxLayout(quadrant);
+    Edit6 = Output();
+    quadrantLayout->addWidget(Edit6);
+    side->addWidget(quadrant);
     Panel11 = new QFrame;
     auto* smo = new QVBoxLayout(Panel11);
     Label55 = Caption(u"federální názvy");
@@ -648,7 +653,9 @@ QWidget* TForm1::BuildResultArea()
     ListBox12 = ListBox(150);
     smo->addWidget(Label55);
     smo->addWidget(ListBox12);
-    sheets->addWidget(Panel11, 2);
+    side->addWidget(Panel11, 1);
+    side->addStretch();
+    sheets->addLayout(side, 2);
     Panel4 = new QFrame;
     auto* cadastral = new QHBoxLayout(Panel4);
     ListBox1 = ListBox(150);
@@ -788,11 +795,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     auto* columns = new QHBoxLayout;
     // The plane panel's eight tabs need the width of the input column.
     QWidget* input = BuildInputArea();
-    input->setMinimumWidth(580);
+    input->setMinimumWidth(600);
     columns->addWidget(input, 0);
     columns->addWidget(BuildResultArea(), 1);
     layout->addLayout(columns);
     setCentralWidget(central);
+    BuildSheetControls();
 
     PopupMenu1 = new QMenu(this);
     auto* group = new QActionGroup(PopupMenu1);

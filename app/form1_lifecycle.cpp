@@ -89,7 +89,7 @@ void TForm1::AppHint(const QString& hint)
     const int bar = hint.indexOf(QLatin1Char('|'));
     bool number = false;
     const int n = bar >= 0 ? hint.mid(bar + 1).toInt(&number) : 0;
-    if (!number && !Panel5->isVisible())
+    if (!number && Panel5->isHidden())
         return;
     mainState.MethodPictureVisible = !mainState.MethodPictureVisible;
     for (std::size_t k = 0; k < MethodImages.size(); ++k)

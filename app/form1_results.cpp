@@ -80,6 +80,8 @@ void TForm1::ShowResults()
     Edit34->setToolTip(Shown(e.Edit34Hint));
     SetTextOf(Edit50, e.Edit50);
     Edit50->setToolTip(Shown(e.Edit50Hint));
+    if (Tools.FillQuadrantExtent)
+        Tools.FillQuadrantExtent();
     toolbarDisabled_ = false;
     RefreshToolButtons();
 }
@@ -235,11 +237,16 @@ void TForm1::RefreshToolButtons()
     set(1, bool(t.ShowOptions));
     set(2, result && bool(t.ShowOrientationMap));
     set(3, true);
+    set(4, bool(t.ShowSheetDimensions));
     set(5, bool(t.ShowContact));
     set(8, !env.G7ToWinPath.empty());
     set(9, result && env.PrinterPresent && bool(t.PrintPointProtocol));
+    set(10, result && bool(t.ShowSheetCorners));
+    set(11, result && bool(t.ShowQuadrantExtent));
     set(13, result && env.OnlineAvailable);
     set(14, result && flags.OutputMapSet && bool(t.ShowRecomputedCoordinates));
+    // On the SMO page, outside the toolbar: a batch run leaves it alone.
+    SpeedButton(18)->setEnabled(bool(t.ShowSmoDesignationTable));
     set(20, result && bool(t.ShowZabagedSegment));
     set(21, result && env.IdentBinPresent && bool(t.ShowLocalParamWindow));
     set(25, result && env.IdentBinPresent && bool(t.ShowLocalParamWindow));

@@ -14,9 +14,11 @@
 #include "widgets/float_edit.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace zx {
@@ -46,6 +48,17 @@ bool ShiftLeftOnly(Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
 }
 
 } // namespace
+
+void TForm1::SpeedButton1Click()
+{
+    if (!Tools.ShowOptions)
+        return;
+    Tools.ShowOptions();
+    // The options may allow typing the designation on the pages that compose it.
+    const MapPage page = ActiveMapPage();
+    if (page == MapPage::Zm || page == MapPage::TopoS42)
+        Edit1->setReadOnly(!settings.AllowSheetNameEdit);
+}
 
 void TForm1::SpeedButton2Click()
 {
@@ -193,7 +206,13 @@ void TForm1::ApplyHeightModeItem(int t)
 {
     if (!Tools.ApplyHeightMode)
         return;
-    const HeightModeLabels labels = Tools.ApplyHeightMode(t);
+    ShowHeightLabels(Tools.ApplyHeightMode(t));
+    if (t >= 1 && t <= 5)
+        HeightMenuItems[static_cast<std::size_t>(t - 1)]->setChecked(true);
+}
+
+void TForm1::ShowHeightLabels(const HeightModeLabels& labels)
+{
     if (!labels.mapCaption.empty())
         Label29->setText(Shown(labels.mapCaption));
     if (!labels.planeCaption.empty())
@@ -203,8 +222,45 @@ void TForm1::ApplyHeightModeItem(int t)
     if (!labels.hint.empty())
         for (TFloatEdit* height : {FloatEdit6, FloatEdit13, FloatEdit17})
             height->setToolTip(Shown(labels.hint));
-    if (t >= 1 && t <= 5)
-        HeightMenuItems[static_cast<std::size_t>(t - 1)]->setChecked(true);
+    if (labels.checked != HeightPopupItem::None)
+        HeightMenuItems[static_cast<std::size_t>(labels.checked) - 1]->setChecked(true);
+}
+
+MainHeightContext TForm1::HeightContext() const
+{
+    MainHeightContext context;
+    switch (ActiveMapPage()) {
+    case MapPage::Zm: context.mapPage = MapPositionPage::Zm; break;
+    case MapPage::TopoS42: context.mapPage = MapPositionPage::TopoS42; break;
+    case MapPage::TopoWgs: context.mapPage = MapPositionPage::TopoWgs; break;
+    case MapPage::Smo: context.mapPage = MapPositionPage::SmoKm; break;
+    case MapPage::Cadastral2880: context.mapPage = MapPositionPage::Cadastral2880; break;
+    case MapPage::Tl: context.mapPage = MapPositionPage::Tl; break;
+    }
+    switch (ActivePlanePage()) {
+    case PlaneInputPage::Jtsk: context.planePage = PlanePage::Jtsk; break;
+    case PlaneInputPage::S42: context.planePage = PlanePage::S42; break;
+    case PlaneInputPage::Utm: context.planePage = PlanePage::UtmWgs84; break;
+    case PlaneInputPage::Mgrs: context.planePage = PlanePage::Mgrs; break;
+    case PlaneInputPage::Etrs: context.planePage = PlanePage::Etrs; break;
+    case PlaneInputPage::Kfme: context.planePage = PlanePage::Kfme; break;
+    default: context.planePage = PlanePage::Other; break;
+    }
+    context.geoDatum =
+        RadioButton28->isChecked() ? 1 : RadioButton29->isChecked() ? 2 : RadioButton30->isChecked() ? 3 : 4;
+    return context;
+}
+
+ProtocolFieldTexts TForm1::ProtocolFields() const
+{
+    ProtocolFieldTexts fields;
+    fields.EllipsoidalHeights = {TextOf(Edit7), TextOf(Edit8), TextOf(Edit14), TextOf(Edit9)};
+    fields.BpvHeight = TextOf(Edit17);
+    fields.EvrsNrHeight = TextOf(Edit2);
+    fields.Cr2005 = TextOf(Edit51);
+    fields.Egg97 = TextOf(Edit52);
+    fields.Egm2008 = TextOf(Edit53);
+    return fields;
 }
 
 bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -235,14 +291,12 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         SpeedButton(21)->setVisible(!mainState.LocalParamButtonAlt);
         return true;
     }
-    if (held == Qt::ShiftModifier && key == Qt::Key_M && Tools.SwitchToMapView) {
-        Tools.SwitchToMapView();
-        return true;
-    }
-    if (held == Qt::ShiftModifier && key == Qt::Key_P && Tools.SwitchToParamWindow) {
-        Tools.SwitchToParamWindow();
-        return true;
-    }
+    // Shift+M and Shift+P switch only while there is a window to switch to;
+    // otherwise they type their capital letter.
+    if (held == Qt::ShiftModifier && key == Qt::Key_M && Tools.SwitchToMapView)
+        return Tools.SwitchToMapView();
+    if (held == Qt::ShiftModifier && key == Qt::Key_P && Tools.SwitchToParamWindow)
+        return Tools.SwitchToParamWindow();
     return false;
 }
 

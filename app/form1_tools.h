@@ -6,6 +6,7 @@
 // Coordinates are the S-JTSK X and Y of the current point.
 
 #include "app/logic/options_apply.h"
+#include "core/reclist.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +31,11 @@ struct Form1Tools {
     // Map sheets.
     std::function<void()> ShowRecomputedCoordinates;  // Form10, modal
     std::function<void()> ShowZabagedSegment;         // Form14, modal
+    std::function<void()> ShowSheetDimensions;        // Form4, modal
+    std::function<void(const SheetListArray& sheetList)> ShowSheetCorners;  // Form8 filled from the list, modal
+    std::function<void()> ShowQuadrantExtent;         // Form9, modal
+    std::function<void()> FillQuadrantExtent;         // Form9 takes the cells of a newly computed point
+    std::function<void()> ShowSmoDesignationTable;    // Form13, modal; may choose a town of the SMO page
 
     // Local parameters and identical points.
     std::function<void(bool handOverPoint)> ShowLocalParamWindow;  // Form15
@@ -43,8 +49,10 @@ struct Form1Tools {
     std::function<void()> SelectRelevantIdentPoints;
     std::function<void()> ShowUserPointsMap;   // Form29
     std::function<void()> ShowWmsSettings;     // Form36, modal
-    std::function<void()> SwitchToParamWindow;  // Form15 back from the map view
-    std::function<void()> SwitchToMapView;      // Form22 restored
+    // Form15 back from the map view, and Form22 restored: true when the
+    // window was there to switch to.
+    std::function<bool()> SwitchToParamWindow;
+    std::function<bool()> SwitchToMapView;
 
     // Online information.
     std::function<bool(bool administrativeOnly, long double x, long double y)> ShowCadastralInfo;  // Form37

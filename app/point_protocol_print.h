@@ -24,8 +24,8 @@ void LayoutPointProtocol(TPrnCells& cells, const ProtocolPage& page, const Proto
                          bool printInputValues);
 
 // What the main window hands over: the shown result field texts, the SMO-5
-// block chosen on its designation page and that of the point's first SMO-5
-// sheet.
+// block chosen on its designation page (designationPages) and that of the
+// point's first SMO-5 sheet (sheetState).
 struct ProtocolSources {
     ProtocolFieldTexts fields;
     std::string selectedSmoNomenclature;

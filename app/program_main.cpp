@@ -1,11 +1,28 @@
 #include "app/program_main.h"
 
+#include "app/contact_window.h"
+#include "app/distance_window.h"
 #include "app/form1.h"
+#include "app/info_coord_window.h"
+#include "app/logic/main_state.h"
 #include "app/logic/startup.h"
+#include "app/options_window.h"
+#include "app/orientation_window.h"
+#include "app/point_protocol_print.h"
+#include "app/video_guide_window.h"
 #include "core/conversion_hub.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
+#include "sheets/sheet_state.h"
+#include "sheets/ui/quadrant_extent_window.h"
+#include "sheets/ui/set_map_window.h"
+#include "sheets/ui/sheet_corners_window.h"
+#include "sheets/ui/sheet_dimensions_window.h"
+#include "sheets/ui/smo_table_window.h"
+#include "sheets/ui/zabaged_window.h"
 #include "widgets/jd_message_box.h"
+#include "widgets/print_printer.h"
+#include "widgets/prn_cells.h"
 
 #include <QApplication>
 
@@ -26,11 +43,56 @@ int ProgramMain(int argc, char* argv[])
     platform::SystemProbe probe;
     platform::services.environmentProbe = &probe;
 
-    // The main window first: the windows created after it read what its
-    // creation probed.  The other windows join here as their subsystems come.
+    // Every window once, the main window first: the windows created after it
+    // read what its creation probed.  The others follow in the program's order.
     TForm1 form1;
     form1.FormCreate(QApplication::applicationFilePath().toStdString());
+    TForm4 form4;
+    TForm8 form8;
+    TForm9 form9;
+    TForm3 form3;
+    TForm5 form5;
+    TForm10 form10;
+    TForm13 form13;
+    TForm14 form14;
+    TForm21 form21;
+    TForm50 form50;
+    TForm53 form53;
+    TForm57 form57;
+    TPrnCells protocolCells;
+    SystemPrinterDevice printer;
+
+    Form1Tools& tools = form1.Tools;
+    tools.ShowOptions = [&form53] { form53.exec(); };
+    tools.ApplyHeightMode = [&form53](int t) {
+        form53.ApplyHeightMode(t);  // relabels through OnHeightLabels
+        return HeightModeLabels{};
+    };
+    form53.HeightContext = [&form1] { return form1.HeightContext(); };
+    form53.OnHeightLabels = [&form1](const HeightModeLabels& labels) { form1.HeightLabelsChanged(labels); };
+    form53.OnOptionsApplied = [&form1](const OptionsApplyResult& result) { form1.OptionsApplied(result); };
+    tools.ShowSheetDimensions = [&form4] { form4.exec(); };
+    tools.ShowSheetCorners = [&form8](const SheetListArray& sheetList) {
+        form8.FillSheetCorners(sheetList);
+        form8.exec();
+    };
+    tools.ShowQuadrantExtent = [&form9] { form9.exec(); };
+    tools.FillQuadrantExtent = [&form9] { form9.FillFromLastPoint(); };
+    tools.ShowRecomputedCoordinates = [&form10] { form10.exec(); };
+    tools.ShowSmoDesignationTable = [&form13] { form13.exec(); };
+    form13.ChooseTown = [&form1](const std::string& townName) { form1.ChooseSmoTown(townName); };
+    tools.ShowZabagedSegment = [&form14] { form14.exec(); };
+    tools.ShowOrientationMap = [&form3] { form3.ShowPoint(mainState.CurrentJtskX, mainState.CurrentJtskY); };
+    tools.ShowContact = [&form5] { form5.exec(); };
+    tools.ShowDistance = [&form21] { form21.exec(); };
+    tools.ShowVideoGuides = [&form50] { form50.show(); };
+    tools.PrintPointProtocol = [&] {
+        const ProtocolSources sources{form1.ProtocolFields(), std::string(), sheetState.SelectedSmoSheet};
+        PrintPointProtocol(protocolCells, printer, sources);
+    };
+    form1.RefreshToolButtons();
     form1.show();
+
     const int result = QApplication::exec();
     platform::services.environmentProbe = nullptr;
     return result;

@@ -2,55 +2,33 @@
 // microseconds: with the correction grid by each interpolation method, and
 // without the grid (offsets only).  Target: under 5 µs a point.
 
+#include "bench/bench_support.h"
+
 #include "core/etrs_jtsk.h"
-#include "core/settings.h"
-
-#include <benchmark/benchmark.h>
-
-#include <vector>
 
 namespace {
 
-struct Point {
-    long double lat, lon;
-};
+using zx::bench::BenchPoint;
 
-// Points spread over the republic, where every method has a value.
-std::vector<Point> EtrsPoints()
-{
-    std::vector<Point> points;
-    for (int i = 0; i < 64; ++i)
-        points.push_back({48.7L + 2.1L * (i % 8) / 8, 12.6L + 6.0L * (i / 8) / 8});
-    return points;
-}
-
-// GeoidInterpolation: 1 bicubic, 2 bilinear, 3 biquadratic, 0 spline.
 void Etrs89ToJtskWithGrid(benchmark::State& state)
 {
-    zx::settings.GeoidInterpolation = static_cast<int>(state.range(0));
-    const std::vector<Point> points = EtrsPoints();
-    std::size_t k = 0;
-    for (auto _ : state) {
+    const zx::bench::GridMethodScope method(state);
+    zx::bench::CyclePoints(state, zx::bench::RepublicGeographicPoints(), [](const BenchPoint& p) {
         long double x, y;
-        const Point& p = points[k++ % points.size()];
-        zx::Etrs89ToJtsk(x, y, p.lat, p.lon, 450);
+        zx::Etrs89ToJtsk(x, y, p.a, p.b, 450);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
-    }
-    zx::settings = zx::Settings{};
+    });
 }
 
 void Etrs89ToJtskWithoutGrid(benchmark::State& state)
 {
-    const std::vector<Point> points = EtrsPoints();
-    std::size_t k = 0;
-    for (auto _ : state) {
+    zx::bench::CyclePoints(state, zx::bench::RepublicGeographicPoints(), [](const BenchPoint& p) {
         long double x, y;
-        const Point& p = points[k++ % points.size()];
-        zx::Etrs89ToJtskNoGrid(x, y, p.lat, p.lon, 450);
+        zx::Etrs89ToJtskNoGrid(x, y, p.a, p.b, 450);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
-    }
+    });
 }
 
 } // namespace

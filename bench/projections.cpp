@@ -1,7 +1,7 @@
 // Nanoseconds per forward and inverse call of the plane projections and grid
 // references: transverse Mercator (UTM), ETRS-LAEA, ETRS-LCC, MGRS and GEOREF.
 
-#include <benchmark/benchmark.h>
+#include "bench/bench_support.h"
 
 #include "core/etrs_laea.h"
 #include "core/etrs_lcc.h"
@@ -13,87 +13,44 @@
 
 namespace {
 
-constexpr long double kDeg = 3.14159265358979323846264338327950288L / 180.0L;
+using zx::bench::kDeg;
+using zx::bench::MeasureCall;
 
 void TransverseMercatorForward(benchmark::State& state)
 {
-    long double lat = 50.0755L, lon = 14.4378L;
     std::string zoneText;
-    for (auto _ : state) {
-        long double e, n;
-        benchmark::DoNotOptimize(lat);
-        zx::GeographicToTransverseMercator(1, 0, e, lat, lon, n, zoneText);
-        benchmark::DoNotOptimize(e);
-        benchmark::DoNotOptimize(n);
-    }
+    MeasureCall<2>(
+        state,
+        [&zoneText](long double& e, long double& n, long double lat, long double lon) {
+            zx::GeographicToTransverseMercator(1, 0, e, lat, lon, n, zoneText);
+        },
+        50.0755L, 14.4378L);
 }
 BENCHMARK(TransverseMercatorForward);
 
 void TransverseMercatorInverse(benchmark::State& state)
 {
-    long double e = 459772.016L, n = 5547176.551L;
     const std::string zoneText = "33U";
-    for (auto _ : state) {
-        long double lat, lon;
-        benchmark::DoNotOptimize(e);
-        zx::TransverseMercatorToGeographic(zoneText, 1, lat, e, n, lon);
-        benchmark::DoNotOptimize(lat);
-        benchmark::DoNotOptimize(lon);
-    }
+    MeasureCall<2>(
+        state,
+        [&zoneText](long double& lat, long double& lon, long double e, long double n) {
+            zx::TransverseMercatorToGeographic(zoneText, 1, lat, e, n, lon);
+        },
+        459772.016L, 5547176.551L);
 }
 BENCHMARK(TransverseMercatorInverse);
 
-void LaeaForward(benchmark::State& state)
-{
-    long double lat = 50.0L * kDeg, lon = 15.0L * kDeg;
-    for (auto _ : state) {
-        long double n, e;
-        benchmark::DoNotOptimize(lat);
-        zx::Etrs89GeoToLaea(n, e, lat, lon);
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(e);
-    }
-}
+void LaeaForward(benchmark::State& state) { MeasureCall<2>(state, zx::Etrs89GeoToLaea, 50.0L * kDeg, 15.0L * kDeg); }
 BENCHMARK(LaeaForward);
 
-void LaeaInverse(benchmark::State& state)
-{
-    long double n = 2999718.853L, e = 4679200.549L;
-    for (auto _ : state) {
-        long double lat, lon;
-        benchmark::DoNotOptimize(n);
-        zx::LaeaToEtrs89Geo(lat, lon, n, e);
-        benchmark::DoNotOptimize(lat);
-        benchmark::DoNotOptimize(lon);
-    }
-}
+void LaeaInverse(benchmark::State& state) { MeasureCall<2>(state, zx::LaeaToEtrs89Geo, 2999718.853L, 4679200.549L); }
 BENCHMARK(LaeaInverse);
 
-void LccForward(benchmark::State& state)
-{
-    long double lat = 50.0L * kDeg, lon = 15.0L * kDeg;
-    for (auto _ : state) {
-        long double n, e;
-        benchmark::DoNotOptimize(lat);
-        zx::Etrs89GeoToLcc(n, e, lat, lon);
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(e);
-    }
-}
+void LccForward(benchmark::State& state) { MeasureCall<2>(state, zx::Etrs89GeoToLcc, 50.0L * kDeg, 15.0L * kDeg); }
 BENCHMARK(LccForward);
 
 // The latitude search: some hundred forward evaluations per call.
-void LccInverse(benchmark::State& state)
-{
-    long double n = 2596848.660L, e = 4345927.878L;
-    for (auto _ : state) {
-        long double lat, lon;
-        benchmark::DoNotOptimize(n);
-        zx::LccToEtrs89Geo(lat, lon, n, e);
-        benchmark::DoNotOptimize(lat);
-        benchmark::DoNotOptimize(lon);
-    }
-}
+void LccInverse(benchmark::State& state) { MeasureCall<2>(state, zx::LccToEtrs89Geo, 2596848.660L, 4345927.878L); }
 BENCHMARK(LccInverse);
 
 void MgrsForward(benchmark::State& state)
@@ -111,14 +68,14 @@ BENCHMARK(MgrsForward);
 void MgrsInverse(benchmark::State& state)
 {
     const std::string text = "33UVR5977247176";
-    for (auto _ : state) {
-        int zone;
-        char hemisphere;
-        long double e, n;
-        zx::MgrsToUtm(text, zone, hemisphere, e, n);
-        benchmark::DoNotOptimize(e);
-        benchmark::DoNotOptimize(n);
-    }
+    MeasureCall<2>(
+        state,
+        [](long double& e, long double& n, const std::string& t) {
+            int zone;
+            char hemisphere;
+            return zx::MgrsToUtm(t, zone, hemisphere, e, n);
+        },
+        text);
 }
 BENCHMARK(MgrsInverse);
 
@@ -137,12 +94,9 @@ BENCHMARK(GeorefForward);
 void GeorefInverse(benchmark::State& state)
 {
     const std::string text = "NKQF2626804530";
-    for (auto _ : state) {
-        long double lat, lon;
-        zx::GeorefToLatLon(text, lat, lon);
-        benchmark::DoNotOptimize(lat);
-        benchmark::DoNotOptimize(lon);
-    }
+    MeasureCall<2>(
+        state, [](long double& lat, long double& lon, const std::string& t) { return zx::GeorefToLatLon(t, lat, lon); },
+        text);
 }
 BENCHMARK(GeorefInverse);
 

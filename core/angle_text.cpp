@@ -12,11 +12,24 @@ namespace {
 constexpr std::string_view kDegreeSign = "°";
 constexpr char kDoubleQuote = '"';
 
+// Most decimals for which a written value under 60 still reads back under 60:
+// 60 − 10^-d must lie nearer to a long double below 60 than to 60 itself,
+// whose neighbours are 2^-58 apart.
+constexpr int kDecimalsTellingSixty = 17;
+
 // True when seconds would be written as 60 (or more) with these decimals.
 // Decided on the written digits themselves, so the test and the text agree.
+// Within kDecimalsTellingSixty the whole seconds of the text decide alone,
+// which spares reading the text back for every angle of every point.
 bool SecondsShowAsSixty(long double seconds, int decimals)
 {
     const std::string text = FormatFixed(std::fabs(seconds), 0, decimals);
+    if (decimals <= kDecimalsTellingSixty) {
+        int wholeSeconds = 0;
+        for (std::size_t k = 0; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+            wholeSeconds = std::min(wholeSeconds * 10 + (text[k] - '0'), 60);
+        return wholeSeconds >= 60;
+    }
     long double shown = 0.0L;
     return TextToReal(text, shown) && shown >= 60.0L;
 }

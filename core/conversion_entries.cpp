@@ -161,6 +161,16 @@ private:
     bool saved_;
 };
 
+// The entries that end in the geographic one want only its plane position:
+// its Bessel height and its code are dropped.
+bool ThroughGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, long double latitude, long double longitude,
+                       long double H, long double& X, long double& Y)
+{
+    long double hBessel;
+    int code;
+    return ConvertFromGeographic(Datum, PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code);
+}
+
 } // namespace
 
 bool ConvertFromJtsk(bool ComputeHeights, bool PerSystem, bool Negated, long double X, long double Y, long double H,
@@ -308,9 +318,7 @@ bool ConvertFromUtm(int /*Reserved*/, std::string ZoneText, long double& X, long
     conversion.CurrentInput.Value5 = latitude;
     conversion.CurrentInput.Value6 = longitude;
     conversion.Wgs84EllipsoidalHeight = H;
-    long double hBessel;
-    int code;
-    return ConvertFromGeographic(1, false, Sheets, latitude, longitude, H, X, Y, hBessel, code);
+    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y);
 }
 
 bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long double C1, long double C2,
@@ -337,9 +345,7 @@ bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long d
     if (!ok)
         return false;
     conversion.Wgs84EllipsoidalHeight = H;
-    long double hBessel;
-    int code;
-    return ConvertFromGeographic(4, PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code);
+    return ThroughGeographic(4, PerSystem, Sheets, latitude, longitude, H, X, Y);
 }
 
 bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double Xg, long double Yg, long double Zg,
@@ -356,9 +362,7 @@ bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double X
         return false;
     // The ellipsoid numbers are the datum numbers; GRS80 stands for ETRS89.
     const EllipsoidalHeightScope ellipsoidal;
-    long double hBessel;
-    int code;
-    return ConvertFromGeographic(Ellipsoid, true, Sheets, latitude, longitude, h, X, Y, hBessel, code);
+    return ThroughGeographic(Ellipsoid, true, Sheets, latitude, longitude, h, X, Y);
 }
 
 bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets)
@@ -375,9 +379,7 @@ bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, lo
     conversion.CurrentInput.Value1 = latitude;
     conversion.CurrentInput.Value2 = longitude;
     conversion.Wgs84EllipsoidalHeight = H;
-    long double hBessel;
-    int code;
-    return ConvertFromGeographic(1, false, Sheets, latitude, longitude, H, X, Y, hBessel, code);
+    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y);
 }
 
 bool ConvertFromGeoref(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets,
@@ -390,9 +392,7 @@ bool ConvertFromGeoref(const std::string& Text, long double& X, long double& Y, 
     if (!ok)
         return false;
     conversion.Wgs84EllipsoidalHeight = H;
-    long double hBessel;
-    int code;
-    return ConvertFromGeographic(1, false, Sheets, Lat, Lon, H, X, Y, hBessel, code);
+    return ThroughGeographic(1, false, Sheets, Lat, Lon, H, X, Y);
 }
 
 bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, long double H, SheetListArray& Sheets,
@@ -414,9 +414,7 @@ bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, l
     long double scale, convergence;
     KrasovskyGeoToGk(in.Value7, in.Value8, scale, latitude * kDegToRad, longitude * kDegToRad,
                      GkZoneOfLongitude(longitude * kDegToRad), convergence);
-    long double hBessel;
-    int code;
-    return ConvertFromGeographic(kEntryDatum[Datum], PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code);
+    return ThroughGeographic(kEntryDatum[Datum], PerSystem, Sheets, latitude, longitude, H, X, Y);
 }
 
 bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orientation, long double ReadingZ,

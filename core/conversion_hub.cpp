@@ -18,7 +18,6 @@
 #include "core/georef.h"
 #include "core/height_rules.h"
 #include "core/input_kinds.h"
-#include "core/jtsk05.h"
 #include "core/krovak.h"
 #include "core/mgrs.h"
 #include "core/neighbour_services.h"
@@ -87,7 +86,7 @@ void GkOf(long double& x, long double& y, long double latitude, long double long
 }
 
 // S-42 plane and geographic results, natural zone and zone 3.
-void S42Results(long double X, long double Y)
+void S42Results(const JtskChainStart& chain)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
@@ -102,7 +101,7 @@ void S42Results(long double X, long double Y)
         c.KrasovskyLongitude = in.Value6;
         zoneLongitude = c.KrasovskyLongitude;
     } else {
-        JtskToS42Gk(c.S42X, c.S42Y, X, Y);
+        JtskToS42Gk(c.S42X, c.S42Y, chain);
         if (in.Kind == kKindGeoKrasovsky) {
             c.KrasovskyLatitude = in.Value1;
             c.KrasovskyLongitude = in.Value2;
@@ -131,18 +130,15 @@ void S42Results(long double X, long double Y)
 }
 
 // The ETRS89 position; hE comes in as the working height and leaves as the ETRS89 height.
-void Etrs89Position(long double X, long double Y, long double& hE)
+void Etrs89Position(const JtskChainStart& chain, long double& hE)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
     if (in.Kind != kKindGeoEtrs89) {
         long double latitude, longitude;
-        JtskBpvToEtrs89(latitude, longitude, hE, X, Y, settings.NormalHeightInput ? c.PointHeight : hE);
-        c.Jtsk05X = jtskChain.LastJtsk05X;
-        c.Jtsk05Y = jtskChain.LastJtsk05Y;
+        JtskBpvToEtrs89(latitude, longitude, hE, chain, settings.NormalHeightInput ? c.PointHeight : hE);
         PostTransformGeo(c.Etrs89Latitude, c.Etrs89Longitude, latitude, longitude);
     } else {
-        JtskToJtsk05(c.Jtsk05X, c.Jtsk05Y, X, Y);
         c.Etrs89Latitude = in.Value1;
         c.Etrs89Longitude = in.Value2;
     }
@@ -275,8 +271,7 @@ void Geocentric()
     for (int k = 1; k <= 4; ++k) {
         const auto& row = rows[k - 1];
         const long double latitude = row.position.latitude * kDegToRad, longitude = row.position.longitude * kDegToRad;
-        GeoToXyzText(k, c.GeocentricXyz[k], latitude, longitude, row.height);
-        GeoToXyzText(k, c.GeocentricXyz[k + 4], latitude, longitude, 0.0L);
+        GeoToXyzTexts(k, c.GeocentricXyz[k], c.GeocentricXyz[k + 4], latitude, longitude, row.height);
     }
 }
 
@@ -299,9 +294,13 @@ void ComputeAllOutputs(long double X, long double Y)
     ConversionState& c = conversion;
     TerrainHeight(X, Y);
     BesselPosition(X, Y);
-    S42Results(X, Y);
+    // The S-42 method 5 and the ETRS89 position run the same chain at their own heights.
+    const JtskChainStart chain = StartJtskToEtrs89(X, Y);
+    c.Jtsk05X = chain.x05;
+    c.Jtsk05Y = chain.y05;
+    S42Results(chain);
     long double hE = WorkingHeightRuleW();
-    Etrs89Position(X, Y, hE);
+    Etrs89Position(chain, hE);
     ApplyEvrsInputRuleE();
     Wgs84Position(hE);
     ApplyMapSheetHeightRuleS();

@@ -39,32 +39,20 @@ long double SplineInterpolateGridCR2005(int n, const PaddedGrid& work, long doub
                                         long double q2Origin, long double step1, long double step2, long double q1,
                                         long double q2)
 {
-    if (work.Rows() != kRows || work.Cols() != kCols + 2 * kPad)
-        return kGridNoValue;
-    return SplineInterpolateGrid(n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
+    return SplineInterpolateModelGrid(kRows, kCols, kPad, n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
 }
 
 void QuasigeoidCR2005(long double& N, long double Lat, long double Lon)
 {
     const GridModel grid = Cr2005Grid();
+    const GridMethod method = GridMethodFromSetting(settings.GeoidInterpolation);
+    if (method == GridMethod::Spline) {
+        static const SplineMargins margins = SplineMarginSteps(Cr2005Grid(), kMarginKm);
+        N = SplineOverModel(grid, kWindow, kPad, margins, Lat, Lon);
+        return;
+    }
     long double value = kGridNoValue;
-    switch (GridMethodFromSetting(settings.GeoidInterpolation)) {
-    case GridMethod::Bicubic:
-        InterpolateBicubic(value, grid, Lat, Lon);
-        break;
-    case GridMethod::Bilinear:
-        InterpolateBilinear(value, grid, Lat, Lon);
-        break;
-    case GridMethod::Biquadratic:
-        InterpolateBiquadratic(value, grid, Lat, Lon);
-        break;
-    case GridMethod::Spline: {
-        const PaddedGrid work(grid.nodes, kRows, kCols, kPad);
-        value = SplineInterpolateGridCR2005(kWindow, work, kMarginKm, grid.q1Min, grid.q2Min - kPad * grid.step2,
-                                            grid.step1, grid.step2, Lat, Lon);
-        break;
-    }
-    }
+    InterpolateInCell(method, value, grid, Lat, Lon);
     N = value;
 }
 

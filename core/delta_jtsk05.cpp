@@ -37,28 +37,14 @@ GridModel CorrectionGrid(std::span<const long double> nodes)
 long double CellCorrection(GridMethod method, const GridModel& grid, long double q1, long double q2)
 {
     long double value = 0;
-    bool inside = false;
-    switch (method) {
-    case GridMethod::Bicubic:
-        inside = InterpolateBicubic(value, grid, q1, q2);
-        break;
-    case GridMethod::Bilinear:
-        inside = InterpolateBilinear(value, grid, q1, q2);
-        break;
-    case GridMethod::Biquadratic:
-        inside = InterpolateBiquadratic(value, grid, q1, q2);
-        break;
-    case GridMethod::Spline:
-        break;
-    }
-    return inside ? value : 0;
+    return InterpolateInCell(method, value, grid, q1, q2) ? value : 0;
 }
 
 long double SplineCorrection(const GridModel& grid, long double q1, long double q2)
 {
-    const PaddedGrid work(grid.nodes, kRows, kCols, kPad);
-    return SplineInterpolateGridDeltaJtsk05(kWindow, work, kMargin, grid.q1Min, grid.q2Min - kPad * grid.step2,
-                                            grid.step1, grid.step2, q1, q2);
+    // Both correction grids lie on one geometry, so they share the margins.
+    static const SplineMargins margins = SplineMarginSteps(Jtsk05DxGrid(), kMargin);
+    return SplineOverModel(grid, kWindow, kPad, margins, q1, q2);
 }
 
 } // namespace
@@ -71,9 +57,7 @@ long double SplineInterpolateGridDeltaJtsk05(int n, const PaddedGrid& work, long
                                              long double q2Origin, long double step1, long double step2, long double q1,
                                              long double q2)
 {
-    if (work.Rows() != kRows || work.Cols() != kCols + 2 * kPad)
-        return kGridNoValue;
-    return SplineInterpolateGrid(n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
+    return SplineInterpolateModelGrid(kRows, kCols, kPad, n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
 }
 
 void DeltaJtsk05Corrections(long double& dX, long double& dY, long double X, long double Y)

@@ -37,17 +37,13 @@ long double SplineInterpolateGridEgm2008(int n, const PaddedGrid& work, long dou
                                          long double q2Origin, long double step1, long double step2, long double q1,
                                          long double q2)
 {
-    if (work.Rows() != kRows || work.Cols() != kCols + 2 * kPad)
-        return kGridNoValue;
-    return SplineInterpolateGrid(n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
+    return SplineInterpolateModelGrid(kRows, kCols, kPad, n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
 }
 
 void GeoidEGM2008(long double& N, long double Lat, long double Lon)
 {
-    const GridModel grid = Egm2008Grid();
-    const PaddedGrid work(grid.nodes, kRows, kCols, kPad);
-    N = SplineInterpolateGridEgm2008(kWindow, work, kMarginKm, grid.q1Min, grid.q2Min - kPad * grid.step2, grid.step1,
-                                     grid.step2, Lat, Lon);
+    static const SplineMargins margins = SplineMarginSteps(Egm2008Grid(), kMarginKm);
+    N = SplineOverModel(Egm2008Grid(), kWindow, kPad, margins, Lat, Lon);
 }
 
 } // namespace zx

@@ -1,7 +1,6 @@
 #include "core/epoch_transform.h"
 
-#include "core/ellipsoid.h"
-#include "core/geocentric.h"
+#include "core/geographic_chain.h"
 #include "core/settings.h"
 
 namespace zx {
@@ -12,6 +11,13 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 // Milliarcseconds to radians in the published order of factors.
 long double MasToRadians(long double mas) { return mas * 0.001L * (1.0L / 3600.0L) * kPi * (1.0L / 180.0L); }
+
+// A chain step that applies one parameter set.
+auto HelmertStep(const HelmertParams& params) {
+    return [params](long double& xo, long double& yo, long double& zo, long double x, long double y, long double z) {
+        ApplyHelmert(params, xo, yo, zo, x, y, z);
+    };
+}
 
 } // namespace
 
@@ -30,18 +36,14 @@ HelmertParams HelmertItrf2000ToEtrf2000(long double epoch) {
 
 void Etrs89ToWgs84AtEpoch(long double& latW, long double& lonW, long double& hW, long double latE, long double lonE,
                           long double hE, long double epoch) {
-    long double x, y, z;
-    GeoToXyz(kGrs80, x, y, z, latE, lonE, hE);
-    ApplyHelmert(HelmertEtrf2000ToItrf2000(epoch), x, y, z, x, y, z);
-    XyzToGeoBowring(kWgs84, latW, lonW, hW, x, y, z);
+    GeoChain(kGrs80, HelmertStep(HelmertEtrf2000ToItrf2000(epoch)), kWgs84, GeoInverse::Bowring, 0, latW, lonW, hW,
+             latE, lonE, hE);
 }
 
 void Wgs84ToEtrs89AtEpoch(long double& latE, long double& lonE, long double& hE, long double latW, long double lonW,
                           long double hW, long double epoch) {
-    long double x, y, z;
-    GeoToXyz(kWgs84, x, y, z, latW, lonW, hW);
-    ApplyHelmert(HelmertItrf2000ToEtrf2000(epoch), x, y, z, x, y, z);
-    XyzToGeoBowring(kGrs80, latE, lonE, hE, x, y, z);
+    GeoChain(kWgs84, HelmertStep(HelmertItrf2000ToEtrf2000(epoch)), kGrs80, GeoInverse::Bowring, 0, latE, lonE, hE,
+             latW, lonW, hW);
 }
 
 void Wgs84ToEtrs89EpochA(long double& latE, long double& lonE, long double& hE, long double latW, long double lonW,

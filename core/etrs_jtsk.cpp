@@ -46,6 +46,21 @@ void Etrs89ToJtskBy(Finish finish, long double& x, long double& y, long double l
     BesselToJtskJ05(x, y, phiB, lambdaB + ToRadians(Jtsk05FerroLongitude));
 }
 
+// First pass from the Bessel position (degrees) of the S-JTSK/05 pair.
+long double FirstPassBesselHeight(long double latB, long double lonB, long double normalHeight)
+{
+    long double latE, lonE, hE, zeta, phiB, lambdaB, hBessel;
+    BesselToEtrs89Geo(latE, lonE, hE, ToRadians(latB), ToRadians(lonB), normalHeight);
+    QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
+    // Beyond the quasigeoid the grid's no-value would put the second pass a
+    // thousand kilometres up and shift the position by metres; the usual
+    // 45 m stands in, as it does for the heights.
+    if (zeta > kNoValueThreshold)
+        zeta = kGeoidStandIn;
+    Wgs84ToBesselGeoJ05(phiB, lambdaB, hBessel, latE, lonE, normalHeight + zeta);
+    return hBessel;
+}
+
 } // namespace
 
 void Etrs89ToJtsk(long double& x, long double& y, long double latitude, long double longitude, long double height)
@@ -83,40 +98,38 @@ void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, lo
 
 void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long double normalHeight)
 {
-    long double latB, lonB, latE, lonE, hE, zeta, phiB, lambdaB;
+    long double latB, lonB;
     Jtsk05ToBessel(latB, lonB, x05, y05);
-    BesselToEtrs89Geo(latE, lonE, hE, ToRadians(latB), ToRadians(lonB), normalHeight);
-    QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
-    // Beyond the quasigeoid the grid's no-value would put the second pass a
-    // thousand kilometres up and shift the position by metres; the usual
-    // 45 m stands in, as it does for the heights.
-    if (zeta > kNoValueThreshold)
-        zeta = kGeoidStandIn;
-    Wgs84ToBesselGeoJ05(phiB, lambdaB, hBessel, latE, lonE, normalHeight + zeta);
+    hBessel = FirstPassBesselHeight(latB, lonB, normalHeight);
 }
 
-void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+JtskChainStart StartJtskToEtrs89(long double x, long double y)
+{
+    JtskChainStart start;
+    start.x = x;
+    start.y = y;
+    JtskToJtsk05(start.x05, start.y05, x, y);
+    Jtsk05ToBessel(start.besselLatitude, start.besselLongitude, start.x05, start.y05);
+    return start;
+}
+
+void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, const JtskChainStart& start,
                      long double normalHeight)
 {
-    long double x05, y05, hB;
-    JtskToJtsk05(x05, y05, x, y);
     // The first pass always runs the standard steps: it only finds the height addend.
-    Jtsk05ToEtrs89(hB, x05, y05, normalHeight);
-    jtskChain.BesselHeightAddend = hB - normalHeight;
+    const long double latB = start.besselLatitude, lonB = start.besselLongitude;
+    jtskChain.BesselHeightAddend = FirstPassBesselHeight(latB, lonB, normalHeight) - normalHeight;
     const long double besselHeight = normalHeight + jtskChain.BesselHeightAddend;
 
     long double phi, lambda;
     const int mode = settings.LocalParamMode;
-    if (mode == 0 || mode == 2) {
-        long double latB, lonB;
-        Jtsk05ToBessel(latB, lonB, x05, y05);
-        if (mode == 0)
-            BesselToEtrs89Geo(phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
-        else
-            BesselToEtrs89GeoLocal(2, phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
-    } else {
+    if (mode == 0)
+        BesselToEtrs89Geo(phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
+    else if (mode == 2)
+        BesselToEtrs89GeoLocal(2, phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
+    else {
         long double phiB, lambdaB;
-        JtskToBesselJ05(phiB, lambdaB, x, y);
+        JtskToBesselJ05(phiB, lambdaB, start.x, start.y);
         BesselToEtrs89GeoLocal(1, phi, lambda, height, phiB, lambdaB - ToRadians(Jtsk05FerroLongitude),
                                besselHeight);
     }
@@ -124,13 +137,25 @@ void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double&
     longitude = lambda * kRadToDeg;
 }
 
-void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
                      long double normalHeight)
 {
-    JtskToEtrs89Geo(latitude, longitude, height, x, y, normalHeight);
+    JtskToEtrs89Geo(latitude, longitude, height, StartJtskToEtrs89(x, y), normalHeight);
+}
+
+void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, const JtskChainStart& start,
+                     long double normalHeight)
+{
+    JtskToEtrs89Geo(latitude, longitude, height, start, normalHeight);
     long double zeta;
     QuasigeoidCR2005(zeta, latitude, longitude);
     height = normalHeight + zeta;
+}
+
+void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                     long double normalHeight)
+{
+    JtskBpvToEtrs89(latitude, longitude, height, StartJtskToEtrs89(x, y), normalHeight);
 }
 
 void JtskToWgs84Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,

@@ -24,12 +24,30 @@ void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, lo
 // with normal height H at the S-JTSK/05 pair.
 void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long double normalHeight);
 
+// The steps of S-JTSK -> ETRS89 that do not depend on the height: the
+// S-JTSK/05 pair through the correction grids and its Bessel position.  One
+// point converted at several heights (the S-42 method 5 at the default height,
+// the point itself at its own) takes them once.
+struct JtskChainStart {
+    long double x = 0.0L, y = 0.0L;      // S-JTSK
+    long double x05 = 0.0L, y05 = 0.0L;  // S-JTSK/05
+    long double besselLatitude = 0.0L;   // of the S-JTSK/05 pair, degrees
+    long double besselLongitude = 0.0L;  // east of Greenwich, degrees
+};
+// Leaves jtskChain.LastJtsk05X/Y.
+JtskChainStart StartJtskToEtrs89(long double x, long double y);
+
 // S-JTSK with normal height H -> ETRS89 in two passes; leaves
 // jtskChain.BesselHeightAddend and jtskChain.LastJtsk05X/Y.  JtskToEtrs89Geo
 // gives h as the datum step gives it, JtskBpvToEtrs89 as H + CR2005.
 void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, long double x, long double y,
                      long double normalHeight);
 void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, long double x, long double y,
+                     long double normalHeight);
+// The same from a started point; leaves jtskChain.BesselHeightAddend.
+void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double& height, const JtskChainStart& start,
+                     long double normalHeight);
+void JtskBpvToEtrs89(long double& latitude, long double& longitude, long double& height, const JtskChainStart& start,
                      long double normalHeight);
 
 // S-JTSK -> WGS84 by the fixed set alone (no grid, polynomial or local set);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zx {
 namespace {
@@ -18,7 +17,6 @@ constexpr long double kTwoE = 0.16363838208667138435L;
 constexpr long double kOneMinusEOverOnePlusE = 0.8487377711160271597L;
 constexpr long double kFalseEasting = 4321000.0L;
 constexpr long double kFalseNorthing = 3210000.0L;
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // Authalic q (Snyder, Map Projections - A Working Manual, eq. 3-12).
 long double Q(long double phi)
@@ -58,11 +56,7 @@ bool Etrs89GeoToLaea(long double& Northing, long double& Easting, long double La
     const long double b = asp.rq * std::sqrt(2.0L / (1.0L + sb0 * sb + cb0 * cb * std::cos(dl)));
     const long double northing = kFalseNorthing + (b / asp.d) * (cb0 * sb - sb0 * cb * std::cos(dl));
     const long double easting = kFalseEasting + b * asp.d * cb * std::sin(dl);
-    if (!std::isfinite(northing) || !std::isfinite(easting))  // the antipode of the centre
-        return false;
-    Northing = northing;
-    Easting = easting;
-    return true;
+    return StoreFinitePosition(Northing, Easting, northing, easting);  // not at the antipode of the centre
 }
 
 bool LaeaToEtrs89Geo(long double& Latitude, long double& Longitude, long double Northing, long double Easting)

@@ -4,7 +4,6 @@
 #include "core/etrs_plane_constants.h"
 
 #include <cmath>
-#include <limits>
 
 namespace zx {
 namespace {
@@ -21,7 +20,6 @@ constexpr long double kFirstStep = 4.84813681109536e-5L;  // 10″
 // and then halves its step some 45 times; the cap only stops runaway input.
 constexpr int kSearchPassCap = 1000;
 constexpr long double kCheckTolerance = 1e-6L;  // m
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // Isometric latitude (Snyder, Map Projections - A Working Manual, eq. 3-7 in log form).
 long double Isometric(long double phi)
@@ -70,11 +68,7 @@ bool Etrs89GeoToLcc(long double& Northing, long double& Easting, long double Lat
         return false;
     long double northing, easting;
     Forward(MakeCone(), northing, easting, Latitude, Longitude);
-    if (!std::isfinite(northing) || !std::isfinite(easting))
-        return false;
-    Northing = northing;
-    Easting = easting;
-    return true;
+    return StoreFinitePosition(Northing, Easting, northing, easting);
 }
 
 bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double Northing, long double Easting)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 // The pan-European ETRS89 plane systems ETRS-LAEA and ETRS-LCC on GRS80, with
 // the constants as the system states them (angles in radians).
@@ -13,6 +14,8 @@ inline constexpr long double kLat0 = 0.907571211037051378L;     // 52°
 inline constexpr long double kLon0 = 0.17453292519943295732L;   // 10°
 inline constexpr long double kRadToDeg = 57.29577951308232L;
 inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+// What the outputs hold while a conversion has not succeeded.
+inline constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // A geographic position in radians that the projections can take: the
 // latitude within the poles, the longitude within ±180° (a hair of rounding
@@ -29,6 +32,17 @@ inline long double ReducedLongitude(long double longitude)
 {
     const long double r = std::remainder(longitude, 2.0L * kPi);
     return r == -kPi ? kPi : r;
+}
+
+// Hands a computed plane position out only when both parts are finite; the
+// outputs keep what they held otherwise.
+inline bool StoreFinitePosition(long double& Northing, long double& Easting, long double northing, long double easting)
+{
+    if (!std::isfinite(northing) || !std::isfinite(easting))
+        return false;
+    Northing = northing;
+    Easting = easting;
+    return true;
 }
 
 } // namespace zx::etrs_plane

@@ -23,14 +23,27 @@ void AxisPoint(const Ellipsoid& ellipsoid, long double& latitude, long double& l
 
 } // namespace
 
+GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, long double latitude, long double longitude) {
+    GeoToXyzBasis basis;
+    basis.sinLat = std::sin(latitude);
+    basis.cosLat = std::cos(latitude);
+    basis.sinLon = std::sin(longitude);
+    basis.cosLon = std::cos(longitude);
+    basis.n = ellipsoid.a / std::sqrt(1.0L - ellipsoid.e2 * basis.sinLat * basis.sinLat);
+    return basis;
+}
+
+void GeoToXyz(const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long double& x, long double& y, long double& z,
+              long double height) {
+    const long double r = (basis.n + height) * basis.cosLat;
+    x = r * basis.cosLon;
+    y = r * basis.sinLon;
+    z = (ellipsoid.oneMinusE2 * basis.n + height) * basis.sinLat;
+}
+
 void GeoToXyz(const Ellipsoid& ellipsoid, long double& x, long double& y, long double& z, long double latitude,
               long double longitude, long double height) {
-    const long double sinLat = std::sin(latitude);
-    const long double n = ellipsoid.a / std::sqrt(1.0L - ellipsoid.e2 * sinLat * sinLat);
-    const long double r = (n + height) * std::cos(latitude);
-    x = r * std::cos(longitude);
-    y = r * std::sin(longitude);
-    z = (ellipsoid.oneMinusE2 * n + height) * sinLat;
+    GeoToXyz(ellipsoid, GeoToXyzBasisOf(ellipsoid, latitude, longitude), x, y, z, height);
 }
 
 void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,

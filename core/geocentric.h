@@ -11,6 +11,19 @@ namespace zx {
 void GeoToXyz(const Ellipsoid& ellipsoid, long double& x, long double& y, long double& z, long double latitude,
               long double longitude, long double height);
 
+// What GeoToXyz takes from the position alone (its sines, cosines and the
+// prime vertical radius), for one position wanted at several heights: the
+// long double sine and cosine are the dearest part of the conversion.
+struct GeoToXyzBasis {
+    long double sinLat = 0.0L, cosLat = 0.0L;
+    long double sinLon = 0.0L, cosLon = 0.0L;
+    long double n = 0.0L;
+};
+GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, long double latitude, long double longitude);
+// GeoToXyz of the basis' position at height h, to the last bit.
+void GeoToXyz(const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long double& x, long double& y, long double& z,
+              long double height);
+
 // Bowring's closed formula, evaluated once (Bowring 1976, Survey Review 23).
 void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
                      long double x, long double y, long double z);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/fixed_decimal.h"
 #include "core/geocentric.h"
 #include "core/settings.h"
 
@@ -10,6 +11,11 @@ namespace zx {
 namespace {
 
 std::string FormatCoordinate(long double value, int decimals) {
+    constexpr std::size_t kWidth = 15;
+    std::string digits;
+    if (WriteFixedDecimal(digits, value, decimals))
+        return digits.size() < kWidth ? std::string(kWidth - digits.size(), ' ') + digits : digits;
+    // Huge, tiny or non-finite values and unusual precisions: printf itself.
     char buffer[128];
     const int length = std::snprintf(buffer, sizeof buffer, "%15.*Lf", decimals, value);
     if (length < 0) return {};
@@ -21,13 +27,9 @@ std::string FormatCoordinate(long double value, int decimals) {
     return text;
 }
 
-} // namespace
-
-bool GeoToXyzText(int ellipsoid, ArXYZ& result, long double latitude, long double longitude, long double height) {
-    const Ellipsoid* chosen = GeocentricOutputEllipsoid(ellipsoid);
-    if (chosen == nullptr) return false;
+void FillResult(ArXYZ& result, const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long double height) {
     long double x, y, z;
-    GeoToXyz(*chosen, x, y, z, latitude, longitude, height);
+    GeoToXyz(ellipsoid, basis, x, y, z, height);
     const int decimals = settings.PlaneDecimals;
     result.X = x;
     result.Y = y;
@@ -35,6 +37,24 @@ bool GeoToXyzText(int ellipsoid, ArXYZ& result, long double latitude, long doubl
     result.XText = FormatCoordinate(x, decimals);
     result.YText = FormatCoordinate(y, decimals);
     result.ZText = FormatCoordinate(z, decimals);
+}
+
+} // namespace
+
+bool GeoToXyzText(int ellipsoid, ArXYZ& result, long double latitude, long double longitude, long double height) {
+    const Ellipsoid* chosen = GeocentricOutputEllipsoid(ellipsoid);
+    if (chosen == nullptr) return false;
+    FillResult(result, *chosen, GeoToXyzBasisOf(*chosen, latitude, longitude), height);
+    return true;
+}
+
+bool GeoToXyzTexts(int ellipsoid, ArXYZ& atHeight, ArXYZ& atZero, long double latitude, long double longitude,
+                   long double height) {
+    const Ellipsoid* chosen = GeocentricOutputEllipsoid(ellipsoid);
+    if (chosen == nullptr) return false;
+    const GeoToXyzBasis basis = GeoToXyzBasisOf(*chosen, latitude, longitude);
+    FillResult(atHeight, *chosen, basis, height);
+    FillResult(atZero, *chosen, basis, 0.0L);
     return true;
 }
 

@@ -11,5 +11,8 @@ namespace zx {
 // settings.PlaneDecimals of this moment.  Returns false and leaves the
 // result untouched for any other ellipsoid number.
 bool GeoToXyzText(int ellipsoid, ArXYZ& result, long double latitude, long double longitude, long double height);
+// GeoToXyzText of one position at height h and at height 0.
+bool GeoToXyzTexts(int ellipsoid, ArXYZ& atHeight, ArXYZ& atZero, long double latitude, long double longitude,
+                   long double height);
 
 } // namespace zx

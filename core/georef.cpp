@@ -1,9 +1,9 @@
 #include "core/georef.h"
 
+#include "core/number_text.h"
 #include "core/rounding.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace zx {
 namespace {
@@ -42,8 +42,7 @@ int Number(const std::string& text, std::size_t from, std::size_t count)
 // west or south edge) as "%12.9f" with a leading zero: "mm.fffffffff".
 std::string MinuteText(long double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%12.9Lf", 60.0L * (value - std::floor(value)));
+    std::string text = FormatFixed(60.0L * (value - std::floor(value)), 12, 9);
     if (text[0] == ' ')
         text[0] = '0';
     return text;

@@ -156,4 +156,15 @@ bool InterpolateBicubic(long double& value, const GridModel& grid, long double q
     return true;
 }
 
+bool InterpolateInCell(GridMethod method, long double& value, const GridModel& grid, long double q1, long double q2)
+{
+    switch (method) {
+    case GridMethod::Bicubic: return InterpolateBicubic(value, grid, q1, q2);
+    case GridMethod::Bilinear: return InterpolateBilinear(value, grid, q1, q2);
+    case GridMethod::Biquadratic: return InterpolateBiquadratic(value, grid, q1, q2);
+    case GridMethod::Spline: break;
+    }
+    return false;
+}
+
 } // namespace zx

@@ -33,6 +33,8 @@ bool LocateGridCell(GridCell& cell, const GridModel& grid, long double q1, long 
 bool InterpolateBilinear(long double& value, const GridModel& grid, long double q1, long double q2);
 bool InterpolateBiquadratic(long double& value, const GridModel& grid, long double q1, long double q2);
 bool InterpolateBicubic(long double& value, const GridModel& grid, long double q1, long double q2);
+// One of the three above by the method; false for the spline, which is not a cell method.
+bool InterpolateInCell(GridMethod method, long double& value, const GridModel& grid, long double q1, long double q2);
 
 // Coefficients c[k][l] of the bicubic patch on one cell from the values and
 // derivatives at its four corners, numbered counter-clockwise from the corner

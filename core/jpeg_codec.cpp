@@ -23,16 +23,23 @@ struct JumpingErrors {
 void Quiet(j_common_ptr, int) {}
 void QuietOutput(j_common_ptr) {}
 
+// The error manager for either direction: errors jump back, messages are dropped.
+jpeg_error_mgr* JumpingErrorManager(JumpingErrors& errors)
+{
+    jpeg_error_mgr* manager = jpeg_std_error(&errors.manager);
+    manager->error_exit = JumpBack;
+    manager->emit_message = Quiet;
+    manager->output_message = QuietOutput;
+    return manager;
+}
+
 // Fills rgb (3 bytes per pixel) or returns false; no C++ object with a
 // destructor lives in this frame across setjmp.
 bool DecodeJpeg(std::FILE* in, std::vector<std::uint8_t>& rgb, int& width, int& height)
 {
     jpeg_decompress_struct info;
     JumpingErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = JumpBack;
-    errors.manager.emit_message = Quiet;
-    errors.manager.output_message = QuietOutput;
+    info.err = JumpingErrorManager(errors);
     if (setjmp(errors.back)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -68,10 +75,7 @@ bool EncodeJpeg(std::FILE* out, const std::vector<std::uint8_t>& rgb, int width,
 {
     jpeg_compress_struct info;
     JumpingErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = JumpBack;
-    errors.manager.emit_message = Quiet;
-    errors.manager.output_message = QuietOutput;
+    info.err = JumpingErrorManager(errors);
     if (setjmp(errors.back)) {
         jpeg_destroy_compress(&info);
         return false;

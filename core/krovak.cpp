@@ -72,6 +72,19 @@ const Derived& Cone()
     return derived;
 }
 
+// sin and cos of the cone axis' latitude Uk of a constant set: every forward
+// step needs them, and Uk lies where the long double sine is slowest.
+struct AxisTrig {
+    long double sinUk, cosUk;
+};
+
+const AxisTrig& Axis(const KrovakConstants& c)
+{
+    static const AxisTrig bessel{std::sin(kBessel.uk), std::cos(kBessel.uk)};
+    static const AxisTrig krasovsky{std::sin(kKrasovsky.uk), std::cos(kKrasovsky.uk)};
+    return c.uk == kKrasovsky.uk ? krasovsky : bessel;  // both Bessel copies share one Uk
+}
+
 // atan(s/√(1 − s²)): the arcsine as the formulas write it.
 long double AtanOfSine(long double s) { return std::atan(s / std::sqrt(1.0L - s * s)); }
 
@@ -93,7 +106,8 @@ KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, l
     KrovakAngles a{};
     a.u = 2.0L * (std::atan(c.k * q * PowerReal(TanReal(phi / 2.0L + kPi / 4.0L), c.alpha)) - kPi / 4.0L);
     const long double dv = c.vk - c.alpha * lambda;
-    const long double sinS = std::sin(c.uk) * std::sin(a.u) + std::cos(c.uk) * std::cos(a.u) * std::cos(dv);
+    const AxisTrig& axis = Axis(c);
+    const long double sinS = axis.sinUk * std::sin(a.u) + axis.cosUk * std::cos(a.u) * std::cos(dv);
     a.s = AtanOfSine(sinS);
     const long double sinD = std::cos(a.u) * std::sin(dv) / std::cos(a.s);
     a.d = AtanOfSine(sinD);

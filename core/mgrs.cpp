@@ -4,7 +4,6 @@
 #include "core/rounding.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace zx {
 namespace {
@@ -45,9 +44,11 @@ bool BuildMgrsString(int Zone, const MgrsLetters& Letters, int Precision, long d
             long double v = Modulo(value, kSquare);
             if (v >= 99999.5L)
                 v = 99999.0L;
-            char digits[8];
-            std::snprintf(digits, sizeof digits, "%*.*lld", Precision, Precision,
-                          static_cast<long long>(std::floor(v / divisor)));
+            // Below 10^Precision, so exactly Precision digits with leading zeros.
+            auto units = static_cast<long long>(std::floor(v / divisor));
+            std::string digits(static_cast<std::size_t>(Precision), '0');
+            for (int k = Precision - 1; k >= 0 && units > 0; --k, units /= 10)
+                digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + units % 10);
             text += digits;
         }
     }

@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include "core/fixed_decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -126,9 +128,12 @@ std::string FormatFixed(long double value, int width, int decimals)
     decimals = std::clamp(decimals, 0, 30);
     if (value == 0.0L)
         value = 0.0L;  // drops the sign of a negative zero
-    char buffer[5000];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    std::string text;
+    if (!WriteFixedDecimal(text, value, decimals)) {
+        char buffer[5000];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        text.assign(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    }
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;

@@ -119,26 +119,49 @@ int CrossingParity(const Hull& hull, long double pa, long double pb)
     return static_cast<int>(counted.size() % 2);
 }
 
-template <class Point, class ToWork>
-Hull HullOfSelection(int n, std::span<const Point> points, const std::vector<bool>& selected, ToWork toWork)
+// A point as the hull works on it; index and rank come later.
+WorkPoint ToWork(const ScreenPoint& p) { return {0, 0, static_cast<long double>(p.x), static_cast<long double>(p.y)}; }
+WorkPoint ToWork(const PlanePoint& p) { return {0, 0, p.a, p.b}; }
+
+template <class Point>
+Hull HullOfSelection(int n, std::span<const Point> points, const std::vector<bool>& selected)
 {
     std::vector<WorkPoint> list;
     for (int i = 0; i < n; ++i)
         if (selected[i]) {
-            WorkPoint w = toWork(points[i]);
+            WorkPoint w = ToWork(points[i]);
             w.Index = i + 1;
             list.push_back(w);
         }
     return ComputeHull(std::move(list));
 }
 
-template <class Point, class ToWork>
+// The hull of the selection into the caller's count and lists; with no hull
+// only the count changes, the lists keep what they held.
+template <class Point>
+Hull StoreHull(int n, std::span<const Point> points, const std::vector<bool>& selected, int& hullCount,
+               std::vector<int>& hullIndices, std::vector<Point>& hullPoints)
+{
+    Hull hull = HullOfSelection(n, points, selected);
+    hullCount = static_cast<int>(hull.Vertices.size());
+    if (hullCount == 0)
+        return hull;
+    hullIndices.clear();
+    hullPoints.clear();
+    for (const WorkPoint& v : hull.Vertices) {
+        hullIndices.push_back(v.Index);
+        hullPoints.push_back(points[v.Index - 1]);
+    }
+    return hull;
+}
+
+template <class Point>
 void InsideFlags(int n, std::span<const Point> points, const std::vector<bool>& selected, const Hull& hull,
-                 ToWork toWork, std::vector<int>& insideFlags)
+                 std::vector<int>& insideFlags)
 {
     insideFlags.assign(n, 0);
     for (int i = 0; i < n; ++i) {
-        const WorkPoint w = toWork(points[i]);
+        const WorkPoint w = ToWork(points[i]);
         insideFlags[i] = selected[i] ? 1 : CrossingParity(hull, w.A, w.B);
     }
 }
@@ -188,23 +211,10 @@ void ScreenPointsHull(int n, std::span<const ScreenPoint> points, const std::vec
         return;
     }
     n = UsableCount(n, points.size(), selected.size());
-    auto toWork = [](const ScreenPoint& p) {
-        WorkPoint w;
-        w.A = p.x;
-        w.B = p.y;
-        return w;
-    };
-    const Hull hull = HullOfSelection(n, points, selected, toWork);
-    hullCount = static_cast<int>(hull.Vertices.size());
+    const Hull hull = StoreHull(n, points, selected, hullCount, hullIndices, hullPoints);
     if (hullCount == 0)
         return;
-    hullIndices.clear();
-    hullPoints.clear();
-    for (const WorkPoint& v : hull.Vertices) {
-        hullIndices.push_back(v.Index);
-        hullPoints.push_back(points[v.Index - 1]);
-    }
-    InsideFlags(n, points, selected, hull, toWork, insideFlags);
+    InsideFlags(n, points, selected, hull, insideFlags);
 }
 
 void PointsHullWithArea(int n, std::span<const PlanePoint> points, const std::vector<bool>& selected,
@@ -212,31 +222,18 @@ void PointsHullWithArea(int n, std::span<const PlanePoint> points, const std::ve
                         std::vector<int>& insideFlags, long double& area, long double& perimeter)
 {
     n = UsableCount(n, points.size(), selected.size());
-    auto toWork = [](const PlanePoint& p) {
-        WorkPoint w;
-        w.A = p.a;
-        w.B = p.b;
-        return w;
-    };
-    const Hull hull = HullOfSelection(n, points, selected, toWork);
-    hullCount = static_cast<int>(hull.Vertices.size());
+    const Hull hull = StoreHull(n, points, selected, hullCount, hullIndices, hullPoints);
     area = 0.0L;
     perimeter = 0.0L;
     if (hullCount == 0)
         return;
-    hullIndices.clear();
-    hullPoints.clear();
-    for (const WorkPoint& v : hull.Vertices) {
-        hullIndices.push_back(v.Index);
-        hullPoints.push_back(points[v.Index - 1]);
-    }
     for (const HullEdge& e : hull.Edges) {
         const WorkPoint& p1 = hull.Vertices[e.End1];
         const WorkPoint& p2 = hull.Vertices[e.End2];
         perimeter += std::hypot(p2.A - p1.A, p2.B - p1.B);
     }
     PolygonAreaIndexed(hullCount, hullIndices, points, area);
-    InsideFlags(n, points, selected, hull, toWork, insideFlags);
+    InsideFlags(n, points, selected, hull, insideFlags);
 }
 
 void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const PlanePoint> points,

@@ -104,6 +104,21 @@ bool CoordinateCorrectionApplies(bool box)
            (!settings.NoPostCorrCoords && environment.IdentBinPresent && mode == 0);
 }
 
+// Adds to (first, second) the weighted mean residual of the reference points
+// around the S-JTSK search position (x, y); unchanged when none is found.
+template <typename Radius, typename Of>
+void CorrectCoordinates(long double& first, long double& second, bool box, long double x, long double y, Radius radius,
+                        Of of)
+{
+    const QualityLimits limits(box);
+    if (!CollectReferencePoints(x, y, radius))
+        return;
+    long double dFirst, dSecond;
+    WeightedMean(dFirst, dSecond, of);
+    first += dFirst;
+    second += dSecond;
+}
+
 } // namespace
 
 ReferenceBandWindow BandWindowFor(long double y, long double radiusKm)
@@ -187,18 +202,12 @@ void PostTransformGeo(long double& latitude, long double& longitude, long double
     const bool box = InGeoPrecisionBox(latitude0, longitude0);
     if (!CoordinateCorrectionApplies(box))
         return;
-    const QualityLimits limits(box);
     long double xs, ys;
     Etrs89ToJtskNoGrid(xs, ys, latitude0, longitude0, kSearchHeight);
-    if (!CollectReferencePoints(xs, ys, settings.PostCorrRadius))
-        return;
-    long double dB, dL;
-    WeightedMean(dB, dL, [&](const IdentBinRecord& r) {
+    CorrectCoordinates(latitude, longitude, box, xs, ys, settings.PostCorrRadius, [&](const IdentBinRecord& r) {
         return Residual{r.B - r.BT, r.L - r.LT,
                         std::sqrt((latitude0 - r.BT) * (latitude0 - r.BT) + (longitude0 - r.LT) * (longitude0 - r.LT))};
     });
-    latitude = latitude0 + dB;
-    longitude = longitude0 + dL;
 }
 
 void PostTransformJtsk(long double& x, long double& y, long double x0, long double y0)
@@ -208,15 +217,9 @@ void PostTransformJtsk(long double& x, long double& y, long double x0, long doub
     const bool box = InJtskPrecisionBox(x0, y0);
     if (!CoordinateCorrectionApplies(box))
         return;
-    const QualityLimits limits(box);
-    if (!CollectReferencePoints(x0, y0, settings.PostCorrRadiusKm))
-        return;
-    long double dX, dY;
-    WeightedMean(dX, dY, [&](const IdentBinRecord& r) {
+    CorrectCoordinates(x, y, box, x0, y0, settings.PostCorrRadiusKm, [&](const IdentBinRecord& r) {
         return Residual{r.X - r.XT, r.Y - r.YT, std::sqrt((x0 - r.XT) * (x0 - r.XT) + (y0 - r.YT) * (y0 - r.YT))};
     });
-    x = x0 + dX;
-    y = y0 + dY;
 }
 
 void PostTransformHeight(long double& shift, long double x, long double y)

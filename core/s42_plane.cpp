@@ -81,15 +81,22 @@ void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long dou
         JtskToS42GkPoly(gkX, gkY, krasLat, jtskX, jtskY, krasLon);
         return;
     }
-    case S42Way::Transformation: {
-        const long double h = settings.DefaultHeight;
-        long double latDeg, lonDeg, hE, lat, lon, hK;
-        JtskToEtrs89Geo(latDeg, lonDeg, hE, jtskX, jtskY, h);
-        Etrs89ToS42Geo(lat, lon, hK, latDeg * kDegToRad, lonDeg * kDegToRad, h);
-        KrasovskyToGkNaturalZone(gkX, gkY, lat, lon);
+    case S42Way::Transformation:
+        JtskToS42Gk(gkX, gkY, StartJtskToEtrs89(jtskX, jtskY));
         return;
     }
+}
+
+void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start) {
+    if (ChosenWay() != S42Way::Transformation) {
+        JtskToS42Gk(gkX, gkY, start.x, start.y);
+        return;
     }
+    const long double h = settings.DefaultHeight;
+    long double latDeg, lonDeg, hE, lat, lon, hK;
+    JtskToEtrs89Geo(latDeg, lonDeg, hE, start, h);
+    Etrs89ToS42Geo(lat, lon, hK, latDeg * kDegToRad, lonDeg * kDegToRad, h);
+    KrasovskyToGkNaturalZone(gkX, gkY, lat, lon);
 }
 
 void S42GeoToJtskByMethod(long double& jtskX, long double& jtskY, long double latitude, long double longitude) {

@@ -11,10 +11,14 @@
 // then Y (westing); the S-42 zone of a result is the natural zone of the
 // point's longitude.
 
+#include "core/etrs_jtsk.h"
+
 namespace zx {
 
 void S42GkToJtsk(long double& jtskX, long double& jtskY, long double gkX, long double gkY);
 void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long double jtskY);
+// The same for a point whose S-JTSK -> ETRS89 chain is started already.
+void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start);
 
 // From S-42 latitude and longitude in degrees; Ferro fixed at 17.6666666667°.
 void S42GeoToJtskByMethod(long double& jtskX, long double& jtskY, long double latitude, long double longitude);

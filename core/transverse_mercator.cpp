@@ -87,10 +87,11 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
 {
     Easting = Northing = kNaN;
     ZoneText.clear();
-    TransverseMercatorSeries s;
+    const TransverseMercatorSeries* series = TransverseMercatorSeriesOf(Ellipsoid);
     if (!std::isfinite(Latitude) || !std::isfinite(Longitude) || std::fabs(Latitude) > 90.0L ||
-        std::fabs(Longitude) > 180.0L || !SetTransverseMercatorSeries(s, Ellipsoid))
+        std::fabs(Longitude) > 180.0L || series == nullptr)
         return false;
+    const TransverseMercatorSeries& s = *series;
 
     const long double zone =
         Zone == 0 ? TruncTowardZero((Longitude + 180.0L) / 6.0L) + 1.0L : static_cast<long double>(Zone);
@@ -131,10 +132,10 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
 {
     Latitude = Longitude = kNaN;
     int zone = 0;
-    TransverseMercatorSeries s;
-    if (!LeadingZone(ZoneText, zone) || !std::isfinite(Easting) || !std::isfinite(Northing) ||
-        !SetTransverseMercatorSeries(s, Ellipsoid))
+    const TransverseMercatorSeries* series = TransverseMercatorSeriesOf(Ellipsoid);
+    if (!LeadingZone(ZoneText, zone) || !std::isfinite(Easting) || !std::isfinite(Northing) || series == nullptr)
         return false;
+    const TransverseMercatorSeries& s = *series;
 
     long double xi = Northing / (s.A * s.k0);
     long double eta = (Easting - kFalseEasting) / (s.A * s.k0);

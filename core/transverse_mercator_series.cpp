@@ -73,6 +73,19 @@ bool SetTransverseMercatorSeries(TransverseMercatorSeries& s, int Ellipsoid)
     return true;
 }
 
+const TransverseMercatorSeries* TransverseMercatorSeriesOf(int Ellipsoid)
+{
+    // Every point of a batch projects on these two: the powers of n behind the
+    // coefficients would otherwise cost more than the projection itself.
+    static const std::array<TransverseMercatorSeries, 2> series = [] {
+        std::array<TransverseMercatorSeries, 2> filled;
+        SetTransverseMercatorSeries(filled[0], 1);
+        SetTransverseMercatorSeries(filled[1], 2);
+        return filled;
+    }();
+    return Ellipsoid == 1 || Ellipsoid == 2 ? &series[Ellipsoid - 1] : nullptr;
+}
+
 long double EccentricAtanh(const TransverseMercatorSeries& series, long double x)
 {
     return series.f >= 0.0L ? series.e * std::atanh(series.e * x) : -series.e * std::atan(series.e * x);

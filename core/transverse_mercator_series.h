@@ -7,8 +7,8 @@ namespace zx {
 // Krüger's series for the transverse Mercator projection in the third
 // flattening n, carried to n^8 as published by Karney (2011), "Transverse
 // Mercator with an accuracy of a few nanometers", J. Geodesy 85, 475-485,
-// eqs. (35) and (36).  One record per call: nothing outlives the operation
-// that filled it, so WGS84 and GRS80 calls may alternate freely.
+// eqs. (35) and (36).  The coefficients depend on the ellipsoid alone, so
+// the projections read one constant record per ellipsoid.
 struct TransverseMercatorSeries {
     static constexpr int kOrder = 8;
 
@@ -27,6 +27,10 @@ struct TransverseMercatorSeries {
 
 // Fills the series for ellipsoid 1 (WGS84) or 2 (GRS80); false for any other number.
 bool SetTransverseMercatorSeries(TransverseMercatorSeries& series, int Ellipsoid);
+
+// The series of ellipsoid 1 (WGS84) or 2 (GRS80), filled once; nullptr for
+// any other number.
+const TransverseMercatorSeries* TransverseMercatorSeriesOf(int Ellipsoid);
 
 // e·atanh(e·x), continued to oblate-negative flattening as -e·atan(e·x).
 long double EccentricAtanh(const TransverseMercatorSeries& series, long double x);

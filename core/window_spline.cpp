@@ -93,20 +93,35 @@ long double SplineWindowStart(int n, long double position)
     return RoundHalfEven(centre - n / 2.0L + 1);
 }
 
+SplineMargins SplineMarginSteps(long double margin, int rows, long double q1Origin, long double step1,
+                                long double step2)
+{
+    // The margin in km turned into degrees on a sphere of radius 6371 km,
+    // east-west at the grid's middle latitude.
+    constexpr long double kDegreesPerRadian = 57.29577951L;
+    const long double middle = (q1Origin + rows * step1 / 2) * std::numbers::pi_v<long double> / 180;
+    SplineMargins margins;
+    margins.m1 = margin * 1000 * kDegreesPerRadian / (6371000 * step1);
+    margins.m2 = margin * 1000 * kDegreesPerRadian / (6371000 * std::cos(middle) * step2);
+    return margins;
+}
+
 long double SplineInterpolateGrid(int n, const PaddedGrid& work, long double margin, long double q1Origin,
+                                  long double q2Origin, long double step1, long double step2, long double q1,
+                                  long double q2)
+{
+    return SplineInterpolateGrid(n, work, SplineMarginSteps(margin, work.Rows(), q1Origin, step1, step2), q1Origin,
+                                 q2Origin, step1, step2, q1, q2);
+}
+
+long double SplineInterpolateGrid(int n, const PaddedGrid& work, const SplineMargins& margins, long double q1Origin,
                                   long double q2Origin, long double step1, long double step2, long double q1,
                                   long double q2)
 {
     if (n < 3 || n > kSplineMaxSeries || !work.HasNodes())
         return kGridNoValue;
     const int rows = work.Rows(), cols = work.Cols();
-
-    // Margins in grid steps: the margin in km turned into degrees on a sphere
-    // of radius 6371 km, east-west at the grid's middle latitude.
-    constexpr long double kDegreesPerRadian = 57.29577951L;
-    const long double middle = (q1Origin + rows * step1 / 2) * std::numbers::pi_v<long double> / 180;
-    const long double m1 = margin * 1000 * kDegreesPerRadian / (6371000 * step1);
-    const long double m2 = margin * 1000 * kDegreesPerRadian / (6371000 * std::cos(middle) * step2);
+    const long double m1 = margins.m1, m2 = margins.m2;
 
     const long double A = (q1 - q1Origin) / step1;
     const long double B = (q2 - q2Origin) / step2;
@@ -134,6 +149,28 @@ long double SplineInterpolateGrid(int n, const PaddedGrid& work, long double mar
     }
     InitSplineCR2005(across, n, R, Q);
     return EvalSplineCR2005(across, n, R, A - r0 + 1);
+}
+
+long double SplineInterpolateModelGrid(int gridRows, int gridCols, int pad, int n, const PaddedGrid& work,
+                                       long double margin, long double q1Origin, long double q2Origin,
+                                       long double step1, long double step2, long double q1, long double q2)
+{
+    if (work.Rows() != gridRows || work.Cols() != gridCols + 2 * pad)
+        return kGridNoValue;
+    return SplineInterpolateGrid(n, work, margin, q1Origin, q2Origin, step1, step2, q1, q2);
+}
+
+SplineMargins SplineMarginSteps(const GridModel& grid, long double margin)
+{
+    return SplineMarginSteps(margin, grid.rows, grid.q1Min, grid.step1, grid.step2);
+}
+
+long double SplineOverModel(const GridModel& grid, int n, int pad, const SplineMargins& margins, long double q1,
+                            long double q2)
+{
+    const PaddedGrid work(grid.nodes, grid.rows, grid.cols, pad);
+    return SplineInterpolateGrid(n, work, margins, grid.q1Min, grid.q2Min - pad * grid.step2, grid.step1, grid.step2,
+                                 q1, q2);
 }
 
 } // namespace zx

@@ -55,6 +55,20 @@ private:
 // point cannot overflow an integer.
 long double SplineWindowStart(int n, long double position);
 
+// The safety margin of the window spline in grid steps along q1 and q2.
+struct SplineMargins {
+    long double m1 = 0.0L;
+    long double m2 = 0.0L;
+};
+
+// The margin (km, or grid units for grids in km) in steps of a grid of `rows`
+// rows whose work row 0 lies at q1Origin: along q2 it is measured at the
+// grid's middle latitude.
+SplineMargins SplineMarginSteps(long double margin, int rows, long double q1Origin, long double step1,
+                                long double step2);
+// The same for a model's own grid.
+SplineMargins SplineMarginSteps(const GridModel& grid, long double margin);
+
 // Value of the padded grid `work` at (q1, q2) by the window spline with window
 // n.  margin is the safety margin in km (in grid units for grids in km);
 // q1Origin and q2Origin are q1 of work row 0 and q2 of work column 0; step1
@@ -64,5 +78,22 @@ long double SplineWindowStart(int n, long double position);
 long double SplineInterpolateGrid(int n, const PaddedGrid& work, long double margin, long double q1Origin,
                                   long double q2Origin, long double step1, long double step2, long double q1,
                                   long double q2);
+// The same with the margin already in steps.
+long double SplineInterpolateGrid(int n, const PaddedGrid& work, const SplineMargins& margins, long double q1Origin,
+                                  long double q2Origin, long double step1, long double step2, long double q1,
+                                  long double q2);
+
+// SplineInterpolateGrid for the work array of one model of gridRows ×
+// gridCols nodes padded by pad: kGridNoValue for an array of another shape.
+long double SplineInterpolateModelGrid(int gridRows, int gridCols, int pad, int n, const PaddedGrid& work,
+                                       long double margin, long double q1Origin, long double q2Origin,
+                                       long double step1, long double step2, long double q1, long double q2);
+
+// The value at (q1, q2) by the window spline with window n over a model's
+// whole grid padded by pad columns at each end.  The margins depend on the
+// grid alone: each model finds them once (the cosine behind them is among
+// the dearest steps of a point).
+long double SplineOverModel(const GridModel& grid, int n, int pad, const SplineMargins& margins, long double q1,
+                            long double q2);
 
 } // namespace zx

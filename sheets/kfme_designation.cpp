@@ -1,5 +1,7 @@
 #include "sheets/kfme_designation.h"
 
+#include "core/conversion_state.h"
+
 #include <cstdio>
 
 namespace zx {
@@ -72,6 +74,37 @@ std::vector<std::string> KfmeQuadrantItems(bool combined)
 std::vector<std::string> KfmeThirdItems(bool combined)
 {
     return combined ? std::vector<std::string>{"A", "B", "C", "D"} : Numbered(4, "%d");
+}
+
+std::array<std::string, 10> KfmeLevelTexts(int level, bool geographic)
+{
+    std::array<std::string, 10> texts;
+    if (level < 0 || level > 4)
+        return texts;
+    const std::size_t cell = static_cast<std::size_t>(level + 1);
+    // Stored order: north-west, north-east, south-west, south-east, centre.
+    constexpr std::array<std::size_t, 5> kShownOrder{5, 1, 2, 3, 4};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::size_t point = kShownOrder[k];
+        if (geographic) {
+            texts[2 * k] = conversion.KfmeCellCornerTexts[cell][2 * point - 1];
+            texts[2 * k + 1] = conversion.KfmeCellCornerTexts[cell][2 * point];
+        } else {
+            const JtskPoint& p = conversion.KfmeCellCorners[cell][point];
+            char text[48];
+            std::snprintf(text, sizeof text, "Y =%12.3f", static_cast<double>(p.Y));
+            texts[2 * k] = text;
+            std::snprintf(text, sizeof text, "X =%12.3f", static_cast<double>(p.X));
+            texts[2 * k + 1] = text;
+        }
+    }
+    return texts;
+}
+
+std::array<std::string, 5> KfmeLevelItems()
+{
+    const std::string& full = conversion.KfmeText;
+    return {full, full.substr(0, 7), full.substr(0, 6), full.substr(0, 4), conversion.KfmePartText};
 }
 
 } // namespace zx

@@ -1,8 +1,10 @@
 #pragma once
 
 // The mapping-grid designation composed on the main window's input page from
-// its lists, and the base fields of the territory the page offers.
+// its lists, the base fields of the territory the page offers, and the texts
+// of the quadrant extent window.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,5 +35,16 @@ std::vector<std::string> KfmePartItems(bool cell25);
 // numeric form.
 std::vector<std::string> KfmeQuadrantItems(bool combined);
 std::vector<std::string> KfmeThirdItems(bool combined);
+
+// The ten value texts of the quadrant extent window for a level (0 third
+// division, 1 second division, 2 quadrant, 3 base field, 4 the 25-part cell)
+// of the last converted point: the centre, then the north-west, north-east,
+// south-west and south-east corners, each as S-JTSK "Y =" and "X =" texts
+// ("%12.3f") or as latitude and longitude texts.  A level outside 0..4 gives
+// empty texts.
+std::array<std::string, 10> KfmeLevelTexts(int level, bool geographic);
+
+// The five level designations of the last point in the window's order.
+std::array<std::string, 5> KfmeLevelItems();
 
 } // namespace zx

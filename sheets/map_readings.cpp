@@ -13,6 +13,7 @@
 #include "sheets/sheet_finder.h"
 #include "sheets/sheet_frame.h"
 #include "sheets/sheet_geometry.h"
+#include "sheets/sheet_lines.h"
 #include "sheets/sheet_state.h"
 #include "sheets/smo_sheets.h"
 #include "sheets/topo_sheets.h"
@@ -26,25 +27,7 @@ MapReadingsState mapReadingsState;
 
 namespace {
 
-// A side as K·X + M·Y + N = 0 (core/line_geometry.h, X first).
-struct Line {
-    long double K = 0.0L, M = 0.0L, N = 0.0L;
-    long double Norm() const { return std::sqrt(K * K + M * M); }
-};
-
-Line SideLine(const PlanePoint& a, const PlanePoint& b)
-{
-    Line line;
-    LineSlopeIntercept(line.K, line.M, line.N, a.X, a.Y, b.X, b.Y);
-    return line;
-}
-
-PlanePoint Intersect(const Line& a, const Line& b)
-{
-    PlanePoint p;
-    IntersectLineCoefficients(p.X, p.Y, a.K, a.M, a.N, b.K, b.M, b.N);
-    return p;
-}
+using namespace sheet_lines;
 
 bool IsTopoKind(int kind) { return (kind >= 7 && kind <= 13) || (kind >= 17 && kind <= 20); }
 bool IsTopoS42Kind(int kind) { return (kind >= 7 && kind <= 10) || (kind >= 17 && kind <= 20); }

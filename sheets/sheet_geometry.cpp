@@ -1,7 +1,7 @@
 #include "sheets/sheet_geometry.h"
 
-#include "core/line_geometry.h"
 #include "sheets/sheet_catalogue.h"
+#include "sheets/sheet_lines.h"
 #include "sheets/sheet_state.h"
 
 #include <cmath>
@@ -9,26 +9,7 @@
 namespace zx {
 namespace {
 
-struct Line {
-    long double K, M, N;
-    long double Norm() const { return std::sqrt(K * K + M * M); }
-    long double Distance(long double Y, long double X) const { return (K * X + M * Y + N) / Norm(); }
-};
-
-// The side through a and b; X is the line form's first coordinate.
-Line SideLine(const PlanePoint& a, const PlanePoint& b)
-{
-    Line line{};
-    LineSlopeIntercept(line.K, line.M, line.N, a.X, a.Y, b.X, b.Y);
-    return line;
-}
-
-PlanePoint Intersect(const Line& a, const Line& b)
-{
-    PlanePoint p;
-    IntersectLineCoefficients(p.X, p.Y, a.K, a.M, a.N, b.K, b.M, b.N);
-    return p;
-}
+using namespace sheet_lines;
 
 PlanePoint Between(const PlanePoint& a, const PlanePoint& b, long double t)
 {
@@ -46,6 +27,16 @@ void SouthDirection(long double& cx, long double& cy, const SheetQuadrilateral& 
 }
 
 long double WorkingScale() { return SheetScaleDenominators[sheetState.SheetKind]; }
+
+// Two perpendiculars: the vertical side moved across by sideShift and the
+// south side moved north by j meet in the point.
+PlanePoint PointOfShiftedSides(Line side, long double sideShift, const SheetQuadrilateral& quad, long double j)
+{
+    Line south = SideLine(quad.C1, quad.C4);
+    side.N += sideShift * side.Norm();
+    south.N -= j * south.Norm();
+    return Intersect(side, south);
+}
 
 } // namespace
 
@@ -156,11 +147,7 @@ void PointFromSecondSides(long double& Y, long double& X, const SheetQuadrilater
                           long double Z, long double J)
 {
     const long double z = Z * s / 1000.0L, j = J * s / 1000.0L;
-    Line west = SideLine(quad.C1, quad.C2);
-    Line south = SideLine(quad.C1, quad.C4);
-    west.N -= z * west.Norm();
-    south.N -= j * south.Norm();
-    const PlanePoint p = Intersect(west, south);
+    const PlanePoint p = PointOfShiftedSides(SideLine(quad.C1, quad.C2), -z, quad, j);
     Y = p.Y;
     X = p.X;
 }
@@ -169,11 +156,7 @@ void PointFromFirstSides(long double& Y, long double& X, const SheetQuadrilatera
                          long double Z, long double J)
 {
     const long double z = Z * s / 1000.0L, j = J * s / 1000.0L;
-    Line east = SideLine(quad.C4, quad.C3);
-    Line south = SideLine(quad.C1, quad.C4);
-    east.N += z * east.Norm();
-    south.N -= j * south.Norm();
-    const PlanePoint p = Intersect(east, south);
+    const PlanePoint p = PointOfShiftedSides(SideLine(quad.C4, quad.C3), z, quad, j);
     Y = p.Y;
     X = p.X;
 }

@@ -85,6 +85,24 @@ void Store(int kind, const Level& level, std::string name)
                            level.South, level.Width, level.Height);
 }
 
+// The levels below TL 1:100 000: the part's size in metres, its last column
+// and row count within the parent, the scale and the name's number formats.
+struct Subdivision {
+    int Kind;
+    long double Width, Height;
+    int LastColumn, Rows;
+    long double Scale;
+    const char* FormatY;
+    const char* FormatX;
+};
+
+constexpr Subdivision kSubdivisions[] = {
+    {24, 10000.0L, 10000.0L, 4, 5, 20000.0L, "%.0Lf", "%.0Lf"},
+    {25, 1250.0L, 1000.0L, 7, 10, 2000.0L, "%6.2Lf", "%7.2Lf"},
+    {26, 625.0L, 500.0L, 1, 2, 1000.0L, "%7.3Lf", "%8.3Lf"},
+    {27, 312.5L, 250.0L, 1, 2, 500.0L, "%8.4Lf", "%9.4Lf"},
+};
+
 void FindNomenclatureSheet(long double X, long double Y)
 {
     for (const TriangulationBlock& block : TriangulationNomenclatureTable) {
@@ -122,21 +140,13 @@ void FindTriangulationSheets(long double X, long double Y)
     Store(23, tl100,
           std::string(TriangulationColumnNumerals[c - 1]) + " - " + TriangulationLayerNumerals[tl100.Row - 1]);
 
-    Level tl20 = Part(tl100, 10000.0L, 10000.0L, 4, 5, X, Y);
-    Read(tl20, 20000.0L, X, Y);
-    Store(24, tl20, Name(tl20, "%.0Lf", "%.0Lf"));
-
-    Level tl2 = Part(tl20, 1250.0L, 1000.0L, 7, 10, X, Y);
-    Read(tl2, 2000.0L, X, Y);
-    Store(25, tl2, Name(tl2, "%6.2Lf", "%7.2Lf"));
-
-    Level tl1 = Part(tl2, 625.0L, 500.0L, 1, 2, X, Y);
-    Read(tl1, 1000.0L, X, Y);
-    Store(26, tl1, Name(tl1, "%7.3Lf", "%8.3Lf"));
-
-    Level tl05 = Part(tl1, 312.5L, 250.0L, 1, 2, X, Y);
-    Read(tl05, 500.0L, X, Y);
-    Store(27, tl05, Name(tl05, "%8.4Lf", "%9.4Lf"));
+    // TL 1:20 000, 1:2 000, 1:1 000 and 1:500, each a part of the one before.
+    Level level = tl100;
+    for (const Subdivision& part : kSubdivisions) {
+        level = Part(level, part.Width, part.Height, part.LastColumn, part.Rows, X, Y);
+        Read(level, part.Scale, X, Y);
+        Store(part.Kind, level, Name(level, part.FormatY, part.FormatX));
+    }
 
     FindNomenclatureSheet(X, Y);
 }

@@ -1,6 +1,7 @@
 #include "widgets/gl_bevel.h"
 
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 
 #include <QPainter>
 
@@ -68,23 +69,13 @@ TglBevel::TglBevel(QWidget* parent) : QWidget(parent)
     horLines_.OnChange = repaint;
 }
 
-#define ZX_STORE(member, value)  \
-    do {                         \
-        if (member != (value)) { \
-            member = (value);    \
-            update();            \
-        }                        \
-    } while (false)
-
-void TglBevel::SetBevelInner(TglBevelKind value) { ZX_STORE(bevelInner_, value); }
-void TglBevel::SetBevelOuter(TglBevelKind value) { ZX_STORE(bevelOuter_, value); }
-void TglBevel::SetBevelSides(int value) { ZX_STORE(bevelSides_, value & 15); }
-void TglBevel::SetBevelBold(bool value) { ZX_STORE(bevelBold_, value); }
-void TglBevel::SetBevelPenStyle(Qt::PenStyle value) { ZX_STORE(penStyle_, value); }
-void TglBevel::SetBevelPenWidth(int value) { ZX_STORE(penWidth_, std::clamp(value, 0, 65535)); }
-void TglBevel::SetInteriorOffset(int value) { ZX_STORE(interiorOffset_, std::clamp(value, 0, 65535)); }
-
-#undef ZX_STORE
+void TglBevel::SetBevelInner(TglBevelKind value) { if (StoreChanged(bevelInner_, value)) update(); }
+void TglBevel::SetBevelOuter(TglBevelKind value) { if (StoreChanged(bevelOuter_, value)) update(); }
+void TglBevel::SetBevelSides(int value) { if (StoreChanged(bevelSides_, value & 15)) update(); }
+void TglBevel::SetBevelBold(bool value) { if (StoreChanged(bevelBold_, value)) update(); }
+void TglBevel::SetBevelPenStyle(Qt::PenStyle value) { if (StoreChanged(penStyle_, value)) update(); }
+void TglBevel::SetBevelPenWidth(int value) { if (StoreChanged(penWidth_, std::clamp(value, 0, 65535))) update(); }
+void TglBevel::SetInteriorOffset(int value) { if (StoreChanged(interiorOffset_, std::clamp(value, 0, 65535))) update(); }
 
 void TglBevel::Loaded() { setAttribute(Qt::WA_OpaquePaintEvent, gradient_.Active()); }
 

@@ -1,5 +1,7 @@
 #include "widgets/gl_bevel_logic.h"
 
+#include "widgets/store_changed.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -7,53 +9,38 @@ namespace zx {
 
 void TTwainColors::SetFromColor(TColor value)
 {
-    if (value == from_)
-        return;
-    from_ = value;
-    Changed();
+    if (StoreChanged(from_, value))
+        Changed();
 }
 
 void TTwainColors::SetToColor(TColor value)
 {
-    if (value == to_)
-        return;
-    to_ = value;
-    Changed();
+    if (StoreChanged(to_, value))
+        Changed();
 }
 
 void TGradient::SetActive(bool value)
 {
-    if (value == active_)
-        return;
-    active_ = value;
-    Changed();
+    if (StoreChanged(active_, value))
+        Changed();
 }
 
 void TGradient::SetOrientation(TglGradientDir value)
 {
-    if (value == orientation_)
-        return;
-    orientation_ = value;
-    if (active_)
+    if (StoreChanged(orientation_, value) && active_)
         Changed();
 }
 
 void TGradient::SetSteps(int value)
 {
-    value = value >= 256 ? 255 : value <= 0 ? 1 : value;
-    if (value == steps_)
-        return;
-    steps_ = value;
-    Changed();
+    if (StoreChanged(steps_, value >= 256 ? 255 : value <= 0 ? 1 : value))
+        Changed();
 }
 
 void TGradient::SetPercentFilling(int value)
 {
-    value = std::clamp(value, 0, 100);
-    if (value == percent_)
-        return;
-    percent_ = value;
-    Changed();
+    if (StoreChanged(percent_, std::clamp(value, 0, 100)))
+        Changed();
 }
 
 void TGradient::SetBrushStyle(TglBrushStyle value)

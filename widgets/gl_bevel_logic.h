@@ -4,10 +4,10 @@
 // descriptions with their change rules, and the plans of the gradient fill
 // and the 3D frame as lists of rectangles and lines.
 
+#include "widgets/change_notifier.h"
 #include "widgets/graphic_controls_logic.h"
 #include "widgets/tcolor.h"
 
-#include <functional>
 #include <vector>
 
 namespace zx {
@@ -20,20 +20,12 @@ enum TglOrigin { forLeftTop, forRightBottom };
 enum TglBrushStyle { gbsSolid, gbsClear, gbsHorizontal, gbsVertical, gbsFDiagonal, gbsBDiagonal, gbsCross, gbsDiagCross };
 
 // A pair of colours; a change of either notifies.
-class TTwainColors {
+class TTwainColors : public ChangeNotifier {
 public:
     TColor FromColor() const { return from_; }
     void SetFromColor(TColor value);
     TColor ToColor() const { return to_; }
     void SetToColor(TColor value);
-    std::function<void()> OnChange;
-
-protected:
-    void Changed()
-    {
-        if (OnChange)
-            OnChange();
-    }
 
 private:
     TColor from_ = clGray;
@@ -64,7 +56,7 @@ private:
     TglBrushStyle brushStyle_ = gbsSolid;
 };
 
-class TglBevelLines {
+class TglBevelLines : public ChangeNotifier {
 public:
     unsigned Count() const { return count_; }
     void SetCount(unsigned value) { count_ = value, Changed(); }
@@ -80,14 +72,8 @@ public:
     void SetThickness(int value) { thickness_ = value & 0xFF, Changed(); }
     bool IgnoreBorder() const { return ignoreBorder_; }
     void SetIgnoreBorder(bool value) { ignoreBorder_ = value, Changed(); }
-    std::function<void()> OnChange;
 
 private:
-    void Changed()
-    {
-        if (OnChange)
-            OnChange();
-    }
     unsigned count_ = 0, step_ = 0;
     TglOrigin origin_ = forLeftTop;
     TglBevelKind style_ = gbvLowered;

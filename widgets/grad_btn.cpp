@@ -2,44 +2,34 @@
 
 #include "widgets/accel_text.h"
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <QStyleOptionFocusRect>
 
 #include <utility>
 
 namespace zx {
 
-TGradBtn::TGradBtn(QWidget* parent) : QWidget(parent)
+TGradBtn::TGradBtn(QWidget* parent) : HoverWidget(parent)
 {
     resize(75, 25);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-#define ZX_STORE(member, value)  \
-    do {                         \
-        if (member != (value)) { \
-            member = (value);    \
-            update();            \
-        }                        \
-    } while (false)
-
-void TGradBtn::SetBeginColor(TColor value) { ZX_STORE(beginColor_, value); }
-void TGradBtn::SetEndColor(TColor value) { ZX_STORE(endColor_, value); }
-void TGradBtn::SetBtnHiliteClr(TColor value) { ZX_STORE(btnHiliteClr_, value); }
-void TGradBtn::SetBtnShadowClr(TColor value) { ZX_STORE(btnShadowClr_, value); }
-void TGradBtn::SetTxtHiliteClr(TColor value) { ZX_STORE(txtHiliteClr_, value); }
-void TGradBtn::SetTxtShadowClr(TColor value) { ZX_STORE(txtShadowClr_, value); }
-void TGradBtn::SetGradientStyle(TGradientStyle value) { ZX_STORE(gradientStyle_, value); }
-void TGradBtn::SetTextStyle(TTextStyle value) { ZX_STORE(textStyle_, value); }
-void TGradBtn::SetTextShadeType(TShadeType value) { ZX_STORE(textShadeType_, value); }
-void TGradBtn::SetFontColor(TColor value) { ZX_STORE(fontColor_, value); }
-
-#undef ZX_STORE
+void TGradBtn::SetBeginColor(TColor value) { if (StoreChanged(beginColor_, value)) update(); }
+void TGradBtn::SetEndColor(TColor value) { if (StoreChanged(endColor_, value)) update(); }
+void TGradBtn::SetBtnHiliteClr(TColor value) { if (StoreChanged(btnHiliteClr_, value)) update(); }
+void TGradBtn::SetBtnShadowClr(TColor value) { if (StoreChanged(btnShadowClr_, value)) update(); }
+void TGradBtn::SetTxtHiliteClr(TColor value) { if (StoreChanged(txtHiliteClr_, value)) update(); }
+void TGradBtn::SetTxtShadowClr(TColor value) { if (StoreChanged(txtShadowClr_, value)) update(); }
+void TGradBtn::SetGradientStyle(TGradientStyle value) { if (StoreChanged(gradientStyle_, value)) update(); }
+void TGradBtn::SetTextStyle(TTextStyle value) { if (StoreChanged(textStyle_, value)) update(); }
+void TGradBtn::SetTextShadeType(TShadeType value) { if (StoreChanged(textShadeType_, value)) update(); }
+void TGradBtn::SetFontColor(TColor value) { if (StoreChanged(fontColor_, value)) update(); }
 
 void TGradBtn::SetBtnFrameSize(int value)
 {
@@ -73,14 +63,8 @@ void TGradBtn::SetPresets(TPreset value)
 
 void TGradBtn::SetCaption(const QString& value)
 {
-    if (value == caption_)
-        return;
-    caption_ = value;
-    if (shortcutId_)
-        releaseShortcut(shortcutId_);
-    const QKeySequence mnemonic = QKeySequence::mnemonic(value);
-    shortcutId_ = mnemonic.isEmpty() ? 0 : grabShortcut(mnemonic);
-    update();
+    if (caption_.Set(*this, value))
+        update();
 }
 
 QImage TGradBtn::Render() const
@@ -102,7 +86,7 @@ QImage TGradBtn::Render() const
     painter.setBrush(Qt::NoBrush);
     Frame3D(painter, image.rect(), ToQColor(down_ ? btnShadowClr_ : btnHiliteClr_), ToQColor(down_ ? btnHiliteClr_ : btnShadowClr_),
             btnFrameSize_);
-    const QString shown = QString::fromStdU16String(StripAccelerators(caption_.toStdU16String(), true));
+    const QString shown = QString::fromStdU16String(StripAccelerators(caption_.Text().toStdU16String(), true));
     const QFontMetrics metrics(font());
     const int p = down_ ? 1 : 0;
     const int x = (width() - metrics.horizontalAdvance(shown)) / 2 + p;
@@ -111,7 +95,7 @@ QImage TGradBtn::Render() const
         const TColor ink = copy.ink == CaptionInk::Highlight ? txtHiliteClr_ : copy.ink == CaptionInk::Shadow ? txtShadowClr_ : fontColor_;
         const QRect measured(x + copy.dx, y + copy.dy, metrics.horizontalAdvance(shown), metrics.height());
         painter.setPen(ToQColor(ink));
-        painter.drawText(measured, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption_);
+        painter.drawText(measured, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption_.Text());
     }
     if (!Designing && ShowFocus && hasFocus()) {
         QPen dotted(ToQColor(clBlack), 1, Qt::DotLine);
@@ -160,19 +144,7 @@ void TGradBtn::keyPressEvent(QKeyEvent* event)
         OnClick();
         return;
     }
-    QWidget::keyPressEvent(event);
-}
-
-void TGradBtn::enterEvent(QEnterEvent*)
-{
-    if (OnMouseEnter)
-        OnMouseEnter();
-}
-
-void TGradBtn::leaveEvent(QEvent*)
-{
-    if (OnMouseLeave)
-        OnMouseLeave();
+    HoverWidget::keyPressEvent(event);
 }
 
 void TGradBtn::focusInEvent(QFocusEvent*)
@@ -189,12 +161,7 @@ void TGradBtn::focusOutEvent(QFocusEvent*)
 
 bool TGradBtn::event(QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == shortcutId_) {
-        if (isEnabled() && OnClick)
-            OnClick();
-        return true;
-    }
-    return QWidget::event(event);
+    return caption_.Shortcut(*this, event, OnClick) || HoverWidget::event(event);
 }
 
 } // namespace zx

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "widgets/gradient_button_logic.h"
+#include "widgets/hover_widget.h"
+#include "widgets/mnemonic_caption.h"
 #include "widgets/tcolor.h"
 
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace zx {
 // Push button painted with a colour gradient, a 3D frame that inverts while it
 // is held down and a plain, raised or inset caption.  With BeginColor equal to
 // EndColor it serves as a colour swatch.
-class TGradBtn : public QWidget {
+class TGradBtn : public HoverWidget {
     Q_OBJECT
 public:
     explicit TGradBtn(QWidget* parent = nullptr);
@@ -41,7 +42,7 @@ public:
     TPreset Presets() const { return presets_; }
     // Colour schemes for the form designer; at run time nothing changes.
     void SetPresets(TPreset value);
-    QString Caption() const { return caption_; }
+    QString Caption() const { return caption_.Text(); }
     void SetCaption(const QString& value);
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
@@ -52,8 +53,6 @@ public:
     bool IsDown() const { return down_; }
 
     std::function<void()> OnClick;
-    std::function<void()> OnMouseEnter;
-    std::function<void()> OnMouseLeave;
 
     // Paints the button into an image of its size (what paintEvent copies).
     QImage Render() const;
@@ -64,8 +63,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -80,11 +77,10 @@ private:
     TTextStyle textStyle_ = tsRaised;
     TShadeType textShadeType_ = stLight;
     TPreset presets_ = None;
-    QString caption_;
+    MnemonicCaption caption_;
     TColor fontColor_ = clBlack;
     bool down_ = false;
     bool clicking_ = false;
-    int shortcutId_ = 0;
 };
 
 } // namespace zx

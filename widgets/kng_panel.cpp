@@ -27,8 +27,7 @@ void TKNGBevel::Assign(const TKNGBevel& other)
     highLightColor_ = other.highLightColor_;
     shadowColor_ = other.shadowColor_;
     OnChange = std::move(notify);
-    if (OnChange)
-        OnChange();
+    Changed();
 }
 
 TKNGPanel::TKNGPanel(QWidget* parent) : QWidget(parent)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "widgets/alignment.h"
+#include "widgets/change_notifier.h"
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 #include "widgets/tcolor.h"
 
 #include <QWidget>
@@ -15,7 +17,7 @@ enum TKNGBorderStyle { kbsNone, kbsSingle };
 
 // The bevels and border of a panel, with their own colours and sides.  Each
 // setter that changes a value notifies the owning panel once.
-class TKNGBevel {
+class TKNGBevel : public ChangeNotifier {
 public:
     TKNGBevelStyle BevelInner() const { return bevelInner_; }
     void SetBevelInner(TKNGBevelStyle value) { Set(bevelInner_, value); }
@@ -38,16 +40,11 @@ public:
     // Copies the eight values and notifies once.
     void Assign(const TKNGBevel& other);
 
-    std::function<void()> OnChange;
-
 private:
     template <typename T> void Set(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        if (OnChange)
-            OnChange();
+        if (StoreChanged(field, value))
+            Changed();
     }
 
     TKNGBevelStyle bevelInner_ = kbvNone;

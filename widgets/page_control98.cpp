@@ -208,28 +208,29 @@ TTabSheet98* TPageControl98::FindNextPage(TTabSheet98* current, bool forward, bo
     return Sheet(book_.FindNextPage(current && current->control_ == this ? current->id_ : -1, forward, onlyVisibleTabs));
 }
 
-void TPageControl98::SelectNextPage(bool forward)
+// The user's change of page: OnChanging may veto it, select moves the book
+// (or says it did not), and a move is shown and reported.
+void TPageControl98::ChangePage(const std::function<bool(bool canChange)>& select)
 {
     TTabSheet98* before = ActivePage();
     const bool canChange = !OnChanging || OnChanging();
-    if (!book_.SelectNextPage(forward, canChange))
+    if (!select(canChange))
         return;
     Sync(before);
     if (OnChange)
         OnChange();
 }
 
+void TPageControl98::SelectNextPage(bool forward)
+{
+    ChangePage([&](bool canChange) { return book_.SelectNextPage(forward, canChange); });
+}
+
 void TPageControl98::ClickTab(int tabIndex)
 {
     if (tabIndex < 0 || tabIndex >= static_cast<int>(book_.Tabs().size()) || tabIndex == book_.TabIndex())
         return;
-    TTabSheet98* before = ActivePage();
-    const bool canChange = !OnChanging || OnChanging();
-    if (!book_.SelectTab(tabIndex, canChange))
-        return;
-    Sync(before);
-    if (OnChange)
-        OnChange();
+    ChangePage([&](bool canChange) { return book_.SelectTab(tabIndex, canChange); });
 }
 
 void TPageControl98::resizeEvent(QResizeEvent*)

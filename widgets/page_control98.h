@@ -99,6 +99,7 @@ private:
     void Attach(TTabSheet98* page);
     void Detach(TTabSheet98* page);
     void Sync(TTabSheet98* previouslyActive);
+    void ChangePage(const std::function<bool(bool canChange)>& select);
 
     TabBook book_;
     std::map<int, TTabSheet98*> sheets_;

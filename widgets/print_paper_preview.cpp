@@ -1,6 +1,7 @@
 #include "widgets/print_paper_preview.h"
 
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -17,50 +18,38 @@ TPaperPreview::TPaperPreview(QWidget* parent) : QWidget(parent)
 
 void TPaperPreview::SetBorderColor(TColor value)
 {
-    if (value != borderColor_) {
-        borderColor_ = value;
+    if (StoreChanged(borderColor_, value))
         update();
-    }
 }
 
 void TPaperPreview::SetBorderSize(int value)
 {
-    if (value != borderSize_) {
-        borderSize_ = value;
+    if (StoreChanged(borderSize_, value))
         update();
-    }
 }
 
 void TPaperPreview::SetColor(TColor value)
 {
-    if (value != color_) {
-        color_ = value;
+    if (StoreChanged(color_, value))
         update();
-    }
 }
 
 void TPaperPreview::SetPaperColor(TColor value)
 {
-    if (value != paperColor_) {
-        paperColor_ = value;
+    if (StoreChanged(paperColor_, value))
         update();
-    }
 }
 
 void TPaperPreview::SetShadowColor(TColor value)
 {
-    if (value != shadowColor_) {
-        shadowColor_ = value;
+    if (StoreChanged(shadowColor_, value))
         update();
-    }
 }
 
 void TPaperPreview::SetShadowSize(int value)
 {
-    if (value != shadowSize_) {
-        shadowSize_ = value;
+    if (StoreChanged(shadowSize_, value))
         update();
-    }
 }
 
 void TPaperPreview::SetPaperWidth(int value) { SetSheetGeometry(QRect(pos(), QSize(PaperToControlWidth(value), height()))); }

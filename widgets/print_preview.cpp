@@ -123,24 +123,18 @@ void TPrintPreview::SetPaperType(TPaperType value)
     UpdateLayout();
 }
 
-void TPrintPreview::SetPaperWidth(int value)
-{
-    value = std::clamp(value, 1, 32767);
-    if (Recording() || value == paperWidth_)
-        return;
-    paperType_ = TPaperType::pCustom;
-    paperWidth_ = value;
-    UpdatePageMetrics();
-    UpdateLayout();
-}
+void TPrintPreview::SetPaperWidth(int value) { SetPaperSide(paperWidth_, value); }
 
-void TPrintPreview::SetPaperHeight(int value)
+void TPrintPreview::SetPaperHeight(int value) { SetPaperSide(paperHeight_, value); }
+
+// A width or height of its own makes the paper a custom one.
+void TPrintPreview::SetPaperSide(int& side, int value)
 {
     value = std::clamp(value, 1, 32767);
-    if (Recording() || value == paperHeight_)
+    if (Recording() || value == side)
         return;
     paperType_ = TPaperType::pCustom;
-    paperHeight_ = value;
+    side = value;
     UpdatePageMetrics();
     UpdateLayout();
 }

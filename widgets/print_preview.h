@@ -132,6 +132,7 @@ private:
     enum class State { Idle, Recording, Printing };
     void PagesChanged();
     void PaperViewChanged();
+    void SetPaperSide(int& side, int value);
     void PositionSheet();
     void StorePage();
     void ApplyCanvasFont();

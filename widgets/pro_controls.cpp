@@ -1,6 +1,7 @@
 #include "widgets/pro_controls.h"
 
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 
 #include <QPainter>
 
@@ -8,7 +9,7 @@
 
 namespace zx {
 
-TProLabel::TProLabel(QWidget* parent) : QWidget(parent) { resize(65, 17); }
+TProLabel::TProLabel(QWidget* parent) : HoverWidget(parent) { resize(65, 17); }
 
 void TProLabel::SetCaption(const QString& value)
 {
@@ -27,9 +28,8 @@ void TProLabel::SetAngle(int value)
 
 void TProLabel::SetOffsetX(int value)
 {
-    if (value == offsetX_)
+    if (!StoreChanged(offsetX_, value))
         return;
-    offsetX_ = value;
     if (value > 0)
         autoSize_ = false;
     update();
@@ -37,9 +37,8 @@ void TProLabel::SetOffsetX(int value)
 
 void TProLabel::SetOffsetY(int value)
 {
-    if (value == offsetY_)
+    if (!StoreChanged(offsetY_, value))
         return;
-    offsetY_ = value;
     if (value > 0)
         autoSize_ = false;
     update();
@@ -55,9 +54,8 @@ void TProLabel::SetShadowStyle(TShadowStyle value)
 
 template <typename T> void TProLabel::SetShadowValue(T& field, T value)
 {
-    if (field == value)
+    if (!StoreChanged(field, value))
         return;
-    field = value;
     shadowStyle_ = ssCustom;
     update();
 }
@@ -153,19 +151,7 @@ void TProLabel::paintEvent(QPaintEvent*)
     write(0, 0, ToQColor(fontColor_));
 }
 
-void TProLabel::enterEvent(QEnterEvent*)
-{
-    if (OnMouseEnter)
-        OnMouseEnter();
-}
-
-void TProLabel::leaveEvent(QEvent*)
-{
-    if (OnMouseLeave)
-        OnMouseLeave();
-}
-
-TProBorder::TProBorder(QWidget* parent) : QWidget(parent) { resize(50, 50); }
+TProBorder::TProBorder(QWidget* parent) : HoverWidget(parent) { resize(50, 50); }
 
 void TProBorder::SetBevelCtl3D(bool value)
 {
@@ -176,18 +162,14 @@ void TProBorder::SetBevelCtl3D(bool value)
 
 void TProBorder::SetBevelInner(TPanelBevel value)
 {
-    if (value != bevelInner_) {
-        bevelInner_ = value;
+    if (StoreChanged(bevelInner_, value))
         update();
-    }
 }
 
 void TProBorder::SetBevelOuter(TPanelBevel value)
 {
-    if (value != bevelOuter_) {
-        bevelOuter_ = value;
+    if (StoreChanged(bevelOuter_, value))
         update();
-    }
 }
 
 void TProBorder::SetBevelSides(int sides)
@@ -208,18 +190,14 @@ void TProBorder::SetBevelWidth(int value)
 
 void TProBorder::SetBorderColor(TColor value)
 {
-    if (value != borderColor_) {
-        borderColor_ = value;
+    if (StoreChanged(borderColor_, value))
         update();
-    }
 }
 
 void TProBorder::SetBorderWidth(int value)
 {
-    if (value >= 0 && value != borderWidth_) {
-        borderWidth_ = value;
+    if (value >= 0 && StoreChanged(borderWidth_, value))
         update();
-    }
 }
 
 void TProBorder::paintEvent(QPaintEvent*)
@@ -243,18 +221,6 @@ void TProBorder::paintEvent(QPaintEvent*)
     bevel(bevelOuter_);
     r = FrameSides(painter, r, bevelSides_, ToQColor(borderColor_), ToQColor(borderColor_), borderWidth_);
     bevel(bevelInner_);
-}
-
-void TProBorder::enterEvent(QEnterEvent*)
-{
-    if (OnMouseEnter)
-        OnMouseEnter();
-}
-
-void TProBorder::leaveEvent(QEvent*)
-{
-    if (OnMouseLeave)
-        OnMouseLeave();
 }
 
 } // namespace zx

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "widgets/alignment.h"
+#include "widgets/hover_widget.h"
 #include "widgets/pro_label_logic.h"
 #include "widgets/tcolor.h"
-
-#include <QWidget>
-
-#include <functional>
 
 namespace zx {
 
 // Label with shadow and highlight copies, a rotation angle, vertical
 // alignment and pixel offsets.
-class TProLabel : public QWidget {
+class TProLabel : public HoverWidget {
     Q_OBJECT
 public:
     explicit TProLabel(QWidget* parent = nullptr);
@@ -55,13 +52,8 @@ public:
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
 
-    std::function<void()> OnMouseEnter;
-    std::function<void()> OnMouseLeave;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     template <typename T> void SetShadowValue(T& field, T value);
@@ -83,7 +75,7 @@ private:
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 
 // A bevel frame of chosen sides, widths and colours; the inside is not painted.
-class TProBorder : public QWidget {
+class TProBorder : public HoverWidget {
     Q_OBJECT
 public:
     explicit TProBorder(QWidget* parent = nullptr);
@@ -103,13 +95,8 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int value);
 
-    std::function<void()> OnMouseEnter;
-    std::function<void()> OnMouseLeave;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     bool bevelCtl3D_ = false;

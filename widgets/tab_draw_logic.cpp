@@ -11,15 +11,6 @@ bool TabPositionAllowed(TTabPosition position, TTabStyle style)
     return true;
 }
 
-bool TabStyleAllowed(TTabStyle style, TTabPosition position)
-{
-    if (style == tsIE4FlatButtons)
-        return position == tpTop;
-    if (style == tsButtons)
-        return position != tpBottom;
-    return true;
-}
-
 IntRect TabFillRect(const IntRect& tab, bool active, TTabPosition position)
 {
     IntRect r = tab;

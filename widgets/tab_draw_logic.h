@@ -16,8 +16,10 @@ enum TTabDrawStyle { tdDefault, tdOwnerDrawFixed };
 enum TDefaultDrawingType { ddNone, ddMode1, ddMode2, ddMode3 };
 enum TTabIconJustification { ijLeftIcon, ijRightIcon, ijDefault };
 
+// Flat buttons keep the tabs on top, buttons keep them off the bottom; the
+// two names ask the same question for a change of either side.
 bool TabPositionAllowed(TTabPosition position, TTabStyle style);
-bool TabStyleAllowed(TTabStyle style, TTabPosition position);
+inline bool TabStyleAllowed(TTabStyle style, TTabPosition position) { return TabPositionAllowed(position, style); }
 
 // The rectangle a tab fills: the active one its own, the others extended by
 // 2 pixels toward the page.

@@ -1,12 +1,12 @@
 #include "widgets/transparent_button.h"
 
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 
 #include <QBitmap>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 
 namespace zx {
 
@@ -44,37 +44,21 @@ TTransparentButton::TTransparentButton(QWidget* parent) : QWidget(parent)
     setMouseTracking(false);
 }
 
-#define ZX_STORE(member, value)   \
-    do {                          \
-        if (member != (value)) {  \
-            member = (value);     \
-            update();             \
-        }                         \
-    } while (false)
-
-void TTransparentButton::SetAutoGray(bool value) { ZX_STORE(autoGray_, value); }
-void TTransparentButton::SetBorderWidth(int value) { ZX_STORE(borderWidth_, value < 0 ? 0 : value); }
-void TTransparentButton::SetColor(TColor value) { ZX_STORE(color_, value); }
-void TTransparentButton::SetFlat(bool value) { ZX_STORE(flat_, value); }
-void TTransparentButton::SetFrameStyle(TFrameStyle value) { ZX_STORE(frameStyle_, value); }
-void TTransparentButton::SetNumGlyphs(int value) { ZX_STORE(numGlyphs_, value < 1 ? 1 : value > 4 ? 4 : value); }
-void TTransparentButton::SetSpacing(int value) { ZX_STORE(spacing_, value); }
-void TTransparentButton::SetTextAlign(TTextAlign value) { ZX_STORE(textAlign_, value); }
-void TTransparentButton::SetTransparent(bool value) { ZX_STORE(transparent_, value); }
-void TTransparentButton::SetWordWrap(bool value) { ZX_STORE(wordWrap_, value); }
-
-#undef ZX_STORE
+void TTransparentButton::SetAutoGray(bool value) { if (StoreChanged(autoGray_, value)) update(); }
+void TTransparentButton::SetBorderWidth(int value) { if (StoreChanged(borderWidth_, value < 0 ? 0 : value)) update(); }
+void TTransparentButton::SetColor(TColor value) { if (StoreChanged(color_, value)) update(); }
+void TTransparentButton::SetFlat(bool value) { if (StoreChanged(flat_, value)) update(); }
+void TTransparentButton::SetFrameStyle(TFrameStyle value) { if (StoreChanged(frameStyle_, value)) update(); }
+void TTransparentButton::SetNumGlyphs(int value) { if (StoreChanged(numGlyphs_, value < 1 ? 1 : value > 4 ? 4 : value)) update(); }
+void TTransparentButton::SetSpacing(int value) { if (StoreChanged(spacing_, value)) update(); }
+void TTransparentButton::SetTextAlign(TTextAlign value) { if (StoreChanged(textAlign_, value)) update(); }
+void TTransparentButton::SetTransparent(bool value) { if (StoreChanged(transparent_, value)) update(); }
+void TTransparentButton::SetWordWrap(bool value) { if (StoreChanged(wordWrap_, value)) update(); }
 
 void TTransparentButton::SetCaption(const QString& value)
 {
-    if (value == caption_)
-        return;
-    caption_ = value;
-    if (shortcutId_)
-        releaseShortcut(shortcutId_);
-    const QKeySequence mnemonic = QKeySequence::mnemonic(value);
-    shortcutId_ = mnemonic.isEmpty() ? 0 : grabShortcut(mnemonic);
-    update();
+    if (caption_.Set(*this, value))
+        update();
 }
 
 void TTransparentButton::SetDown(bool value)
@@ -189,23 +173,24 @@ void TTransparentButton::paintEvent(QPaintEvent*)
             painter.fillRect(rect().adjusted(borderWidth_ + 1, borderWidth_ + 1, -borderWidth_ - 1, -borderWidth_ - 1), DitherBrush());
         painter.drawImage(glyphAt.x, glyphAt.y, image);
     }
-    if (caption_.isEmpty())
+    const QString& caption = caption_.Text();
+    if (caption.isEmpty())
         return;
     const QFontMetrics metrics(font());
     const int flags = Qt::AlignHCenter | Qt::TextShowMnemonic | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, wordWrap_ ? width() : 100000, 100000), flags, caption_);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, wordWrap_ ? width() : 100000, 100000), flags, caption);
     Point2 at = CaptionOrigin(textAlign_, width(), height(), bounds.width(), bounds.height(), glyphTop, glyphBottom, spacing_);
     if (pressed_ && ShowPressed)
         at.x += Offset, at.y += Offset;
     const QRect textRect(at.x, at.y, bounds.width(), bounds.height());
     if (isEnabled()) {
         painter.setPen(ToQColor(FontColor));
-        painter.drawText(textRect, flags, caption_);
+        painter.drawText(textRect, flags, caption);
     } else {
         painter.setPen(ToQColor(clBtnHighlight));
-        painter.drawText(textRect.translated(1, 1), flags, caption_);
+        painter.drawText(textRect.translated(1, 1), flags, caption);
         painter.setPen(ToQColor(clBtnShadow));
-        painter.drawText(textRect, flags, caption_);
+        painter.drawText(textRect, flags, caption);
     }
 }
 
@@ -289,12 +274,7 @@ void TTransparentButton::changeEvent(QEvent* event)
 
 bool TTransparentButton::event(QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == shortcutId_) {
-        if (isEnabled() && OnClick)
-            OnClick();
-        return true;
-    }
-    return QWidget::event(event);
+    return caption_.Shortcut(*this, event, OnClick) || QWidget::event(event);
 }
 
 } // namespace zx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/glyph_button_logic.h"
+#include "widgets/mnemonic_caption.h"
 #include "widgets/tcolor.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ public:
     void SetAutoGray(bool value);
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int value);
-    QString Caption() const { return caption_; }
+    QString Caption() const { return caption_.Text(); }
     void SetCaption(const QString& value);
     TColor Color() const { return color_; }
     void SetColor(TColor value);
@@ -80,7 +81,7 @@ private:
 
     bool autoGray_ = true;
     int borderWidth_ = 1;
-    QString caption_;
+    MnemonicCaption caption_;
     TColor color_ = clWindow;
     bool down_ = false;
     bool flat_ = true;
@@ -95,7 +96,6 @@ private:
     bool pressed_ = false;
     bool inside_ = false;
     bool clicking_ = false;
-    int shortcutId_ = 0;
     std::vector<QImage> cells_;
     QImage grey_;
     QImage disabled_;

@@ -2,6 +2,7 @@
 
 #include "widgets/edit_filters.h"
 #include "widgets/gdi_line.h"
+#include "widgets/store_changed.h"
 #include "widgets/typed_key.h"
 
 #include <QFocusEvent>
@@ -21,25 +22,20 @@ TumEdit::TumEdit(QWidget* parent) : QLineEdit(parent)
 
 void TumEdit::SetAlignment(TAlignment value)
 {
-    if (value == alignment_)
-        return;
-    alignment_ = value;
-    update();
+    if (StoreChanged(alignment_, value))
+        update();
 }
 
 void TumEdit::SetColorDisabled(TColor value)
 {
-    if (value == colorDisabled_)
-        return;
-    colorDisabled_ = value;
-    update();
+    if (StoreChanged(colorDisabled_, value))
+        update();
 }
 
 void TumEdit::SetColor(TColor value)
 {
-    if (value == color_)
+    if (!StoreChanged(color_, value))
         return;
-    color_ = value;
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, ToQColor(value));
     setPalette(palette);

@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 
+#include <algorithm>
+
 namespace zx {
 namespace {
 
@@ -12,7 +14,7 @@ std::string CleanOnce(const std::string& text, bool cartesian)
 {
     std::string moved = text;
     if (moved.find('-') == 1)
-        moved = moved.substr(1) + moved[0];
+        std::rotate(moved.begin(), moved.begin() + 1, moved.end());
     std::string cleaned;
     for (char c : moved) {
         if (c == ',')
@@ -21,14 +23,14 @@ std::string CleanOnce(const std::string& text, bool cartesian)
             cleaned += c;
     }
     if (cartesian && (cleaned.empty() || cleaned[0] != '-'))
-        cleaned.insert(0, "-");
+        cleaned.insert(cleaned.begin(), '-');
     return cleaned;
 }
 
 void FillEmpty(const std::string& degrees, std::string& part)
 {
     if (!degrees.empty() && part.empty())
-        part = "0";
+        part.assign(1, '0');
 }
 
 bool Read(const std::string& text, long double& value) { return ReadCoordinate(text, value); }

@@ -209,7 +209,7 @@ PlaneResultTexts FormatPlaneResults(const ResultOptions& o)
     if (o.S42Zone3) {
         t.Edit10 = Plane(c.S42Zone3X);
         t.Edit11 = Plane(c.S42Zone3Y);
-        t.Edit28 = "3";
+        t.Edit28.assign(1, '3');
     } else {
         t.Edit10 = Plane(c.S42X);
         t.Edit11 = Plane(c.S42Y);
@@ -299,8 +299,8 @@ HeightTexts FormatHeights()
         t.Edit2 = Height(c.EvrsNrHeight);
     } else {
         // No normal height at the point: the usual quasigeoid height over the republic stands in.
-        t.Edit17 = "~" + Height(c.Wgs84EllipsoidalHeight - 45.0L);
-        t.Edit2 = "~" + Height(c.Wgs84EllipsoidalHeight - 45.0L + 0.13L);
+        t.Edit17 = std::string(1, '~') + Height(c.Wgs84EllipsoidalHeight - 45.0L);
+        t.Edit2 = std::string(1, '~') + Height(c.Wgs84EllipsoidalHeight - 45.0L + 0.13L);
     }
     t.Edit23 = Height(c.Evrs2007Height);
     const auto grid = [](long double value) { return value > 100.0L ? std::string("?") : Height(value); };

@@ -313,7 +313,7 @@ namespace {
 void FillMinutes(std::string& degrees, std::string& part)
 {
     if (!degrees.empty() && part.empty())
-        part = "0";
+        part.assign(1, '0');
 }
 
 void ReplaceFirstComma(std::string& text)

@@ -39,7 +39,7 @@ std::string ProgramDirOf(const std::string& programPath)
 {
     std::string folder = std::filesystem::path(programPath).parent_path().string();
     if (folder.empty())
-        folder = ".";
+        folder.assign(1, '.');
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace zx {
@@ -101,6 +102,15 @@ TDesignationPages::TDesignationPages(const DesignationPanelControls& controls, Q
     BuildCadastralPage();
     BuildTlPage();
     BuildPanelButtons();
+    // The page control shows every page whole.
+    int pageWidth = 0, pageHeight = 0;
+    for (TTabSheet98* sheet : c_.Pages) {
+        pageWidth = std::max(pageWidth, sheet->minimumSizeHint().width());
+        pageHeight = std::max(pageHeight, sheet->minimumSizeHint().height());
+    }
+    TPageControl98* control = c_.PageControl981;
+    control->setMinimumWidth(std::max(control->minimumWidth(), pageWidth + 8));
+    control->setMinimumHeight(std::max(control->minimumHeight(), pageHeight + control->DisplayRect().top() + 4));
     connect(c_.CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
     c_.PageControl981->OnChanging = [this] {
         PageControl981Changing();
@@ -249,24 +259,46 @@ void TDesignationPages::BuildSmoPage()
     ComboBox1 = new QComboBox;  // filled on the first visit, from the town table active then
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(20);
-    layout->addWidget(ComboBox1, 0, 0, 1, 3);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    Label54 = new QLabel(Q(u"FEDERÁLNÍ NÁZVY"));
+    Label54->setVisible(false);
+    SpeedButton18 = new QToolButton;
+    SpeedButton18->setObjectName(QStringLiteral("SpeedButton18"));
+    SpeedButton18->setText(QStringLiteral("SMO"));
+    SpeedButton18->setToolTip(Q(u"Tabulka označení map SMO"));
+    connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
+    auto* top = new QHBoxLayout;
+    top->addWidget(ComboBox1, 1);
+    top->addWidget(Label54);
+    top->addWidget(SpeedButton18);
+    layout->addLayout(top, 0, 0, 1, 4);
+
     for (int k = 0; k < 8; ++k) {
         const SpinRange range = SmoSpinEditRange(k);
         auto* edit = new TSpinEdit(range.Min, range.Max);
         edit->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
-        edit->setMaximumWidth(48);
+        edit->setMinimumWidth(48);
         edit->OnChange = [this] { SpinEdit1Change(); };
         edit->OnExit = [this, k] { SpinEditExit(k + 1); };
         SpinEdits[static_cast<std::size_t>(k)] = edit;
     }
-    // Column and row; the four quadrant levels; column and row of the 1:200 sheet.
-    layout->addWidget(SpinEdits[0], 1, 0);
-    layout->addWidget(SpinEdits[1], 1, 1);
-    for (int k = 2; k < 6; ++k)
-        layout->addWidget(SpinEdits[static_cast<std::size_t>(k)], 2, k - 2);
-    layout->addWidget(SpinEdits[6], 3, 0);
-    layout->addWidget(SpinEdits[7], 3, 1);
+    // The spin edits stand in the order of the designation: column-row, the
+    // quadrant digits, column-row of the 1:200 sheet.
+    auto* parts = new QHBoxLayout;
+    const auto separator = [parts](const char* text) { parts->addWidget(new QLabel(QString::fromLatin1(text))); };
+    parts->addWidget(SpinEdits[0]);
+    separator("-");
+    parts->addWidget(SpinEdits[1]);
+    separator("/");
+    for (std::size_t k = 2; k < 6; ++k)
+        parts->addWidget(SpinEdits[k]);
+    separator("/");
+    parts->addWidget(SpinEdits[6]);
+    separator("-");
+    parts->addWidget(SpinEdits[7]);
+    parts->addStretch();
+    layout->addLayout(parts, 1, 0, 1, 4);
+
     RadioButton4 = Radio(u"5000");
     RadioButton5 = Radio(u"2000");
     RadioButton6 = Radio(u"1000");
@@ -278,19 +310,10 @@ void TDesignationPages::BuildSmoPage()
     int column = 0;
     for (QRadioButton* b : {RadioButton34, RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8,
                             RadioButton9}) {
-        layout->addWidget(b, 4 + column / 4, column % 4);
+        layout->addWidget(b, 2 + column / 4, column % 4);
         ++column;
         connect(b, &QRadioButton::clicked, this, [this] { SmoScaleClick(); });
     }
-    Label54 = new QLabel(Q(u"FEDERÁLNÍ NÁZVY"));
-    Label54->setVisible(false);
-    layout->addWidget(Label54, 6, 0, 1, 2);
-    SpeedButton18 = new QToolButton;
-    SpeedButton18->setObjectName(QStringLiteral("SpeedButton18"));
-    SpeedButton18->setText(QStringLiteral("SMO"));
-    SpeedButton18->setToolTip(Q(u"Tabulka označení map SMO"));
-    layout->addWidget(SpeedButton18, 6, 3);
-    connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
     PlaceOnPage(c_.Pages[3], page);
     const std::array<bool, 8> enabled = SmoSpinEditsEnabled(5000);
     for (std::size_t k = 0; k < 8; ++k)

@@ -37,7 +37,7 @@ protected:
         form.FloatEdit22->setText(QString::fromLatin1(x1));
         form.FloatEdit27->setText(QString::fromLatin1(y2));
         form.FloatEdit28->setText(QString::fromLatin1(x2));
-        form.PageControl981->SetActivePage(form.TabSheet982);
+        form.PageControl981->ClickTab(1);
     }
 
     static void TypeDecimal(TForm21& form, const char* lat1, const char* lon1, const char* lat2, const char* lon2)
@@ -144,10 +144,10 @@ TEST_F(DistanceWindow, SystemCaptionFollowsThePage)
     TForm21 form;
     form.RadioButton31->click();
     EXPECT_EQ(form.RadioButton1->text(), u"na elipsoidu GRS80"_s);
-    form.PageControl981->SetActivePage(form.TabSheet982);
+    form.PageControl981->ClickTab(1);
     EXPECT_EQ(form.RadioButton1->text(), u"na elipsoidu Bessel"_s);
     EXPECT_TRUE(form.TabSheet982->TabFont().bold());
-    form.PageControl981->SetActivePage(form.TabSheet981);
+    form.PageControl981->ClickTab(0);
     EXPECT_EQ(form.RadioButton1->text(), u"na elipsoidu GRS80"_s);
     EXPECT_FALSE(form.TabSheet982->TabFont().bold());
 }

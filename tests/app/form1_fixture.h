@@ -19,6 +19,8 @@
 #include "core/number_text.h"
 #include "core/post_correction.h"
 #include "core/settings.h"
+#include "sheets/designation_compose.h"
+#include "sheets/designation_parser.h"
 #include "sheets/sheet_state.h"
 #include "sheets/topo_sheets.h"
 #include "tests/support/fake_platform.h"
@@ -63,6 +65,8 @@ protected:
         ProtocolInput = IProt{};
         sheetState = SheetState{};
         topoState = TopoState{};
+        designationState = DesignationState{};
+        designationPages = DesignationPageState{};
         InitEpochDates(1, 7, 2020);
     }
 

@@ -5,7 +5,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace zx::test {
 namespace {
@@ -52,6 +55,49 @@ TEST_F(Form1MapPanelTest, ReadingsOnAZmSheetGiveThePointBack)
     EXPECT_EQ(ProtocolInput.Designation, sheet.Names[1]);
     EXPECT_EQ(ProtocolInput.Method, 2);
     EXPECT_FALSE(Text(f.Edit4).empty());
+}
+
+} // namespace
+} // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+TEST_F(Form1MapPanelTest, MethodPictureFollowsTheHint)
+{
+    TForm1& f = *form;
+    f.AppHint(QStringLiteral("metoda 2 kolmic|2"));
+    EXPECT_TRUE(f.Panel5->isHidden()) << "only with the option";
+    settings.ShowMethodPicture = true;
+    f.AppHint(QStringLiteral("metoda 2 kolmic|2"));
+    EXPECT_FALSE(f.Panel5->isHidden());
+    EXPECT_FALSE(f.MethodImages[1]->isHidden());
+    EXPECT_TRUE(f.MethodImages[0]->isHidden());
+    f.AppHint(QString());
+    EXPECT_TRUE(f.Panel5->isHidden()) << "a hint without a number hides it";
+    f.AppHint(QStringLiteral("VÝPOČET"));
+    EXPECT_TRUE(f.Panel5->isHidden());
+}
+
+TEST_F(Form1MapPanelTest, EnterWalksTheFieldsToTheComputeButton)
+{
+    TForm1& f = *form;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.umValidEdit1->setFocus();
+    QWidget* expected[] = {f.umValidEdit2, f.FloatEdit6, f.Button4};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    f.RadioButton2->click();
+    f.FloatEdit8->setFocus();
+    QTest::keyClick(f.FloatEdit8, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.FloatEdit9);
+    QTest::keyClick(f.FloatEdit9, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.FloatEdit13);
+    QTest::keyClick(f.FloatEdit13, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Button1);
 }
 
 } // namespace

@@ -125,11 +125,35 @@ TEST_F(Form1ToolbarTest, Shortcuts)
     EXPECT_EQ(QStringToCp1250(form->Label12->text()), "Hel(WGS84) [m]");
     EXPECT_TRUE(form->HeightMenuItems[2]->isChecked());
 
+    // Shift+M switches to the map view only while it is open; otherwise it types.
+    bool mapViewOpen = false;
+    int switches = 0;
+    form->Tools.SwitchToMapView = [&] {
+        switches += mapViewOpen;
+        return mapViewOpen;
+    };
+    QTest::keyClick(form->Edit47, 'M', Qt::ShiftModifier);
+    EXPECT_EQ(Text(form->Edit47), "M");
+    mapViewOpen = true;
+    QTest::keyClick(form->Edit47, 'M', Qt::ShiftModifier);
+    EXPECT_EQ(Text(form->Edit47), "M");
+    EXPECT_EQ(switches, 1);
+
     form->DisableToolbar();
     QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_N, Qt::AltModifier);
     EXPECT_FALSE(mainState.LocalParamButtonAlt) << "no shortcut during a batch run";
     EXPECT_EQ(modes.size(), 1u);
+}
+
+TEST_F(Form1ToolbarTest, OptionsMayAllowTypingTheDesignation)
+{
+    form->Tools.ShowOptions = [] { settings.AllowSheetNameEdit = true; };
+    form->RefreshToolButtons();
+    ASSERT_TRUE(form->SpeedButton(1)->isEnabled());
+    EXPECT_TRUE(form->Edit1->isReadOnly());
+    form->SpeedButton(1)->click();
+    EXPECT_FALSE(form->Edit1->isReadOnly()) << "the ZM page is active";
 }
 
 TEST_F(Form1ToolbarTest, ElevationToolRefusesAPointOutside)

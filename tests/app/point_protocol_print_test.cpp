@@ -111,7 +111,7 @@ TEST_F(PointProtocolPrint, PrintsOneLandscapePageAfterTheDialog)
     {
         PdfPrinterDevice printer(file, 300);
         TPrnCells cells;
-        EXPECT_TRUE(PrintPointProtocol(cells, printer, {}));
+        EXPECT_TRUE(PrintPointProtocol(cells, printer, ProtocolSources{}));
         EXPECT_EQ(cells.FindCell("VstupC3R1")->Text, "Rovinné souřadnice S-JTSK/05:   Y=743000 [m]  X=1043000 [m]");
     }
     EXPECT_EQ(platform.printDialog.shown, 1);
@@ -129,7 +129,7 @@ TEST_F(PointProtocolPrint, CancelledDialogPrintsNothing)
     {
         PdfPrinterDevice printer(file, 300);
         TPrnCells cells;
-        EXPECT_FALSE(PrintPointProtocol(cells, printer, {}));
+        EXPECT_FALSE(PrintPointProtocol(cells, printer, ProtocolSources{}));
     }
     EXPECT_TRUE(test::PdfPageSizes(file).empty());
 }

@@ -1,5 +1,7 @@
 #include "core/angle_text.h"
 
+#include "core/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,6 +62,31 @@ TEST(DegToDmsValues, CarriesOnlyWhatWouldShowAsSixtySeconds)
             EXPECT_EQ(s, c.s) << static_cast<double>(c.x) << " decimals " << c.decimals;
         } else {
             EXPECT_LT(s, 60.0L);
+        }
+    }
+}
+
+// Seconds a hair below a whole minute, written with every count of decimals:
+// the fields never show 60 seconds and always add up to the angle within the
+// rounding of the last written digit.
+TEST(DegToDmsValues, FieldsAddUpJustBelowWholeMinutesAtEveryDecimals)
+{
+    for (int decimals = 0; decimals <= 19; ++decimals) {
+        for (int k = 1; k <= 17; ++k) {
+            for (long double sign : {1.0L, -1.0L}) {
+                const long double x = sign * Dms(49, 59, 60.0L - 3.0L * std::pow(10.0L, -k));
+                long double d, m, sec;
+                DegToDmsValues(d, m, sec, x, decimals);
+                const std::string shown = FormatFixed(std::fabs(sec), 0, decimals);
+                long double shownValue = 0;
+                ASSERT_TRUE(TextToReal(shown, shownValue)) << shown;
+                EXPECT_LT(shownValue, 60.0L) << "decimals " << decimals << " k " << k;
+                const long double halfDigit = 0.5L * std::pow(10.0L, -decimals) / 3600;
+                EXPECT_LE(std::fabs(d + m / 60 + sec / 3600 - x), halfDigit + 1e-15L)
+                    << "decimals " << decimals << " k " << k << " sign " << double(sign);
+                EXPECT_LE(std::fabs(d + m / 60 + sign * shownValue / 3600 - x), halfDigit + 1e-15L)
+                    << "decimals " << decimals << " k " << k << " shown " << shown;
+            }
         }
     }
 }

@@ -102,19 +102,28 @@ TEST_F(EpochSettingsTest, EntriesReadTheEpochsAtEachCall)
     settings.OutputEpoch = 2010.0L;
     const long double lat = 49.8L * kDeg, lon = 15.5L * kDeg, h = 400;
 
+    using Entry = void (*)(long double&, long double&, long double&, long double, long double, long double);
+    using AtEpoch = void (*)(long double&, long double&, long double&, long double, long double, long double,
+                             long double);
+    const struct {
+        const char* name;
+        Entry entry;
+        AtEpoch atEpoch;
+        long double epoch;
+    } cases[] = {
+        {"Wgs84ToEtrs89EpochA", Wgs84ToEtrs89EpochA, Wgs84ToEtrs89AtEpoch, 2000.0L},
+        {"Wgs84ToEtrs89EpochB", Wgs84ToEtrs89EpochB, Wgs84ToEtrs89AtEpoch, 2010.0L},
+        {"Etrs89ToWgs84EpochA", Etrs89ToWgs84EpochA, Etrs89ToWgs84AtEpoch, 2000.0L},
+        {"Etrs89ToWgs84EpochB", Etrs89ToWgs84EpochB, Etrs89ToWgs84AtEpoch, 2010.0L},
+    };
     long double la, lo, hh, laRef, loRef, hRef;
-    Wgs84ToEtrs89EpochA(la, lo, hh, lat, lon, h);
-    Wgs84ToEtrs89AtEpoch(laRef, loRef, hRef, lat, lon, h, 2000.0L);
-    EXPECT_EQ(la, laRef);
-    Wgs84ToEtrs89EpochB(la, lo, hh, lat, lon, h);
-    Wgs84ToEtrs89AtEpoch(laRef, loRef, hRef, lat, lon, h, 2010.0L);
-    EXPECT_EQ(la, laRef);
-    Etrs89ToWgs84EpochA(la, lo, hh, lat, lon, h);
-    Etrs89ToWgs84AtEpoch(laRef, loRef, hRef, lat, lon, h, 2000.0L);
-    EXPECT_EQ(lo, loRef);
-    Etrs89ToWgs84EpochB(la, lo, hh, lat, lon, h);
-    Etrs89ToWgs84AtEpoch(laRef, loRef, hRef, lat, lon, h, 2010.0L);
-    EXPECT_EQ(lo, loRef);
+    for (const auto& c : cases) {
+        c.entry(la, lo, hh, lat, lon, h);
+        c.atEpoch(laRef, loRef, hRef, lat, lon, h, c.epoch);
+        EXPECT_EQ(la, laRef) << c.name;
+        EXPECT_EQ(lo, loRef) << c.name;
+        EXPECT_EQ(hh, hRef) << c.name;
+    }
 
     Wgs84ToEtrs89EpochA(la, lo, hh, lat, lon, h);
     Etrs89ToWgs84EpochB(la, lo, hh, la, lo, hh);

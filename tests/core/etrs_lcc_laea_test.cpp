@@ -113,41 +113,41 @@ TEST(EtrsLaeaLcc, LaeaInverseAtTheCentreIsTheCentre)
 
 TEST(EtrsLaeaLcc, RejectsWhatMapsToNoPoint)
 {
+    using Conversion = bool (*)(long double&, long double&, long double, long double);
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double inf = std::numeric_limits<long double>::infinity();
-    long double a = 1, b = 1;
-    EXPECT_FALSE(LaeaToEtrs89Geo(a, b, 3210000.0L + 2.0e7L, 4321000.0L));  // beyond the antipode
-    EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-    for (long double v : {nan, inf}) {
-        a = b = 1;
-        EXPECT_FALSE(LaeaToEtrs89Geo(a, b, v, 4321000.0L));
-        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-        a = b = 1;
-        EXPECT_FALSE(LccToEtrs89Geo(a, b, 2800000.0L, v));
-        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-        a = b = 1;
-        EXPECT_FALSE(Etrs89GeoToLaea(a, b, v, 0.2L));
-        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-        a = b = 1;
-        EXPECT_FALSE(Etrs89GeoToLcc(a, b, 0.9L, v));
-        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-    }
-    // The south pole lies infinitely far out on the cone, and a plane point
-    // that far out is none of the map's.
-    a = b = 1;
-    EXPECT_FALSE(Etrs89GeoToLcc(a, b, -90.0L * kDeg, 0.2L));
-    a = b = 1;
-    EXPECT_FALSE(LccToEtrs89Geo(a, b, -1.0e30L, 4000000.0L));
-    EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-
-    // Radians beyond the poles or beyond ±180°.
-    for (auto [lat, lon] : {std::pair{2.0L, 0.2L}, {-1.6L, 0.2L}, {0.9L, 3.2L}, {0.9L, -4.0L}}) {
-        a = b = 1;
-        EXPECT_FALSE(Etrs89GeoToLaea(a, b, lat, lon)) << static_cast<double>(lat) << " " << static_cast<double>(lon);
-        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
-        a = b = 1;
-        EXPECT_FALSE(Etrs89GeoToLcc(a, b, lat, lon)) << static_cast<double>(lat) << " " << static_cast<double>(lon);
-        EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+    const struct {
+        const char* name;
+        Conversion convert;
+        long double first, second;
+    } cases[] = {
+        {"LAEA beyond the antipode", LaeaToEtrs89Geo, 3210000.0L + 2.0e7L, 4321000.0L},
+        {"LAEA northing NaN", LaeaToEtrs89Geo, nan, 4321000.0L},
+        {"LAEA northing inf", LaeaToEtrs89Geo, inf, 4321000.0L},
+        {"LCC easting NaN", LccToEtrs89Geo, 2800000.0L, nan},
+        {"LCC easting inf", LccToEtrs89Geo, 2800000.0L, inf},
+        {"to LAEA latitude NaN", Etrs89GeoToLaea, nan, 0.2L},
+        {"to LAEA latitude inf", Etrs89GeoToLaea, inf, 0.2L},
+        {"to LCC longitude NaN", Etrs89GeoToLcc, 0.9L, nan},
+        {"to LCC longitude inf", Etrs89GeoToLcc, 0.9L, inf},
+        // The south pole lies infinitely far out on the cone, and a plane
+        // point that far out is none of the map's.
+        {"to LCC south pole", Etrs89GeoToLcc, -90.0L * kDeg, 0.2L},
+        {"LCC far out", LccToEtrs89Geo, -1.0e30L, 4000000.0L},
+        // Radians beyond the poles or beyond ±180°.
+        {"to LAEA beyond the north pole", Etrs89GeoToLaea, 2.0L, 0.2L},
+        {"to LAEA beyond the south pole", Etrs89GeoToLaea, -1.6L, 0.2L},
+        {"to LAEA beyond 180° E", Etrs89GeoToLaea, 0.9L, 3.2L},
+        {"to LAEA beyond 180° W", Etrs89GeoToLaea, 0.9L, -4.0L},
+        {"to LCC beyond the north pole", Etrs89GeoToLcc, 2.0L, 0.2L},
+        {"to LCC beyond the south pole", Etrs89GeoToLcc, -1.6L, 0.2L},
+        {"to LCC beyond 180° E", Etrs89GeoToLcc, 0.9L, 3.2L},
+        {"to LCC beyond 180° W", Etrs89GeoToLcc, 0.9L, -4.0L},
+    };
+    for (const auto& c : cases) {
+        long double a = 1, b = 1;
+        EXPECT_FALSE(c.convert(a, b, c.first, c.second)) << c.name;
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b)) << c.name;
     }
 }
 

@@ -201,6 +201,28 @@ TEST_F(GeoToXyzTextTest, UnknownEllipsoidLeavesTheResult)
     EXPECT_EQ(r, before);
 }
 
+// One position at both heights: the values and texts of two single calls.
+TEST_F(GeoToXyzTextTest, PairAtHeightAndAtZeroMatchesSingleCalls)
+{
+    settings.PlaneDecimals = 4;
+    for (int ellipsoid = 1; ellipsoid <= 4; ++ellipsoid) {
+        for (long double h : {0.0L, 456.789L, -30.0L}) {
+            const long double lat = 50.1234567L * kDeg, lon = 14.7654321L * kDeg;
+            ArXYZ single, singleZero, pair, pairZero;
+            ASSERT_TRUE(GeoToXyzText(ellipsoid, single, lat, lon, h));
+            ASSERT_TRUE(GeoToXyzText(ellipsoid, singleZero, lat, lon, 0.0L));
+            ASSERT_TRUE(GeoToXyzTexts(ellipsoid, pair, pairZero, lat, lon, h));
+            EXPECT_EQ(pair, single) << ellipsoid << " " << double(h);
+            EXPECT_EQ(pairZero, singleZero) << ellipsoid << " " << double(h);
+        }
+    }
+    ArXYZ r{1, 2, 3, "a", "b", "c"}, r0{4, 5, 6, "d", "e", "f"};
+    const ArXYZ before = r, before0 = r0;
+    EXPECT_FALSE(GeoToXyzTexts(5, r, r0, 0.8L, 0.3L, 100));
+    EXPECT_EQ(r, before);
+    EXPECT_EQ(r0, before0);
+}
+
 // The height-0 entries of the geocentric results differ from the point's own
 // only by h along the ellipsoid normal.
 TEST(GeoToXyz, HeightMovesAlongTheNormal)

@@ -233,6 +233,45 @@ TEST_F(JtskChainTest, LocalModesFollowTheirSets)
     }
 }
 
+// One started point serves any number of heights, in any order, with the
+// very results (and the state left behind) of a conversion from scratch.
+TEST_F(JtskChainTest, StartedPointConvertsAsFromScratchAtEveryHeight)
+{
+    InstallLocalShifts();
+    const std::pair<long double, long double> points[] = {{1058219.6L, 703105.7L}, {1150000.0L, 517000.0L}};
+    for (int mode : {0, 1, 2}) {
+        settings.LocalParamMode = mode;
+        for (const auto& [x, y] : points) {
+            jtskChain = JtskChainState{};
+            const JtskChainStart start = StartJtskToEtrs89(x, y);
+            EXPECT_EQ(jtskChain.LastJtsk05X, start.x05);
+            EXPECT_EQ(jtskChain.LastJtsk05Y, start.y05);
+            long double x05, y05, latB, lonB;
+            JtskToJtsk05(x05, y05, x, y);
+            Jtsk05ToBessel(latB, lonB, x05, y05);
+            EXPECT_EQ(start.x05, x05);
+            EXPECT_EQ(start.y05, y05);
+            EXPECT_EQ(start.besselLatitude, latB);
+            EXPECT_EQ(start.besselLongitude, lonB);
+            for (long double height : {450.0L, 180.0L, 1600.0L, 450.0L}) {
+                long double lat, lon, h, latS, lonS, hS;
+                JtskToEtrs89Geo(lat, lon, h, x, y, height);
+                const long double addend = jtskChain.BesselHeightAddend;
+                jtskChain.BesselHeightAddend = 0;
+                JtskToEtrs89Geo(latS, lonS, hS, start, height);
+                EXPECT_EQ(jtskChain.BesselHeightAddend, addend) << mode << " " << double(height);
+                EXPECT_EQ(latS, lat) << mode << " " << double(height);
+                EXPECT_EQ(lonS, lon) << mode << " " << double(height);
+                EXPECT_EQ(hS, h) << mode << " " << double(height);
+                JtskBpvToEtrs89(lat, lon, h, x, y, height);
+                JtskBpvToEtrs89(latS, lonS, hS, start, height);
+                EXPECT_EQ(latS, lat) << mode << " " << double(height);
+                EXPECT_EQ(hS, h) << mode << " " << double(height);
+            }
+        }
+    }
+}
+
 TEST_F(JtskChainTest, LocalModeStillTakesTheHeightAddendFromTheStandardFirstPass)
 {
     long double lat, lon, h;

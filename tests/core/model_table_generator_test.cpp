@@ -1,11 +1,11 @@
 // The build step that turns model text files into compiled tables: a file
 // with the wrong shape must stop the build, not become a wrong table.
 
+#include "tests/support/cmake_script.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,36 +16,17 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = fs::path(ZX_TEST_DATA_DIR).parent_path().parent_path().parent_path();
 
-struct GeneratorRun {
-    bool ok;
-    std::string source; // the generated file
-    std::string log;    // what the generator said
-};
+using test::GeneratorRun;
 
 GeneratorRun Generate(const test::TempDir& dir, const std::string& kind, const std::string& expected,
                       const char* content)
 {
-    const fs::path model = dir.file("model.txt"), output = dir.file("table.cpp"), log = dir.file("log.txt");
-    fs::remove(output);
-    if (content != nullptr)
-        test::WriteFileBytes(model, content);
-    else
-        fs::remove(model);
     const std::string function = kind == "grid" ? "Cr2005Nodes" : "EvrsRecords";
-    const std::string command = "cmake -DMODEL_FILE=\"" + model.string() + "\" -DOUTPUT=\"" + output.string() +
-                                "\" -DFUNCTION=" + function + " -DKIND=" + kind + " -DEXPECTED=" + expected + " -P \"" +
-                                (kRoot / "core/models/generate_model_table.cmake").string() + "\" > \"" + log.string() +
-                                "\" 2>&1";
-    const bool ok = std::system(command.c_str()) == 0;
-    return {ok, test::ReadFileBytes(output), test::ReadFileBytes(log)};
+    return test::RunTableGenerator(dir, kRoot / "core/models/generate_model_table.cmake", content,
+                                   {{"FUNCTION", function}, {"KIND", kind}, {"EXPECTED", expected}});
 }
 
-bool Compiles(const test::TempDir& dir)
-{
-    const std::string command = "c++ -std=c++20 -fsyntax-only -I\"" + kRoot.string() + "\" \"" +
-                                dir.file("table.cpp").string() + "\" > \"" + dir.file("cc.txt").string() + "\" 2>&1";
-    return std::system(command.c_str()) == 0;
-}
+bool Compiles(const test::TempDir& dir) { return test::GeneratedTableCompiles(dir, kRoot); }
 
 TEST(ModelTableGenerator, WellFormedFilesBecomeTables)
 {

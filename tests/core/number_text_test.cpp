@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace zx {
@@ -97,6 +98,23 @@ TEST(FormatFixed, RoundsHalfToEvenAndAlignsRight)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << static_cast<double>(c.value);
+}
+
+// Values beyond the integer fast path and more than 19 decimals still come
+// out exactly rounded, as printf writes them.
+TEST(FormatFixed, ExactBeyondTheCommonRange)
+{
+    const struct {
+        long double value;
+        int decimals;
+    } cases[] = {
+        {1e25L, 2}, {-9223372036854775808.0L, 1}, {1e-25L, 30}, {0.1L, 25}, {2.5e-20L, 20}, {-1e-30L, 3},
+    };
+    for (const auto& c : cases) {
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "%.*Lf", c.decimals, c.value == 0.0L ? 0.0L : c.value);
+        EXPECT_EQ(FormatFixed(c.value, 0, c.decimals), expected) << expected;
+    }
 }
 
 TEST(SignOf, GivesTheSign)

@@ -81,6 +81,23 @@ TEST_F(S42PlaneTest, GeographicInputMatchesThePlaneInput)
     }
 }
 
+TEST_F(S42PlaneTest, StartedChainGivesTheSamePlaneByEveryMethod)
+{
+    for (int method : {5, 0, 1}) {
+        settings.S42Method = method;
+        for (long double height : {450.0L, 900.0L}) {
+            settings.DefaultHeight = height;
+            for (const auto& [x, y] : kJtskPoints) {
+                long double gkX, gkY, startedX, startedY;
+                JtskToS42Gk(gkX, gkY, x, y);
+                JtskToS42Gk(startedX, startedY, StartJtskToEtrs89(x, y));
+                EXPECT_EQ(startedX, gkX) << method << " " << double(x);
+                EXPECT_EQ(startedY, gkY) << method << " " << double(x);
+            }
+        }
+    }
+}
+
 TEST_F(S42PlaneTest, SettingsThatSteerTheMethods)
 {
     const long double x = 1058219.6L, y = 703105.7L;

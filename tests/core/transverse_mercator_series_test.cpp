@@ -25,6 +25,25 @@ TEST(TransverseMercatorSeries, FollowsTheEllipsoidNumbering)
     EXPECT_NEAR(static_cast<double>(wgs84.beta[1]), static_cast<double>(wgs84.n / 2), 2.0 * static_cast<double>(wgs84.n * wgs84.n));
 }
 
+TEST(TransverseMercatorSeries, SharedRecordsAreTheFilledSeriesOfTheirEllipsoid)
+{
+    for (int number : {1, 2}) {
+        TransverseMercatorSeries filled;
+        ASSERT_TRUE(SetTransverseMercatorSeries(filled, number));
+        const TransverseMercatorSeries* shared = TransverseMercatorSeriesOf(number);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_EQ(shared->a, filled.a) << number;
+        EXPECT_EQ(shared->f, filled.f) << number;
+        EXPECT_EQ(shared->A, filled.A) << number;
+        EXPECT_EQ(shared->e2m, filled.e2m) << number;
+        EXPECT_EQ(shared->alpha, filled.alpha) << number;
+        EXPECT_EQ(shared->beta, filled.beta) << number;
+    }
+    EXPECT_NE(TransverseMercatorSeriesOf(1)->f, TransverseMercatorSeriesOf(2)->f);
+    for (int other : {0, 3, -1})
+        EXPECT_EQ(TransverseMercatorSeriesOf(other), nullptr) << other;
+}
+
 TEST(TransverseMercatorSeries, EccentricAtanhOnBothSidesOfTheSphere)
 {
     // For small x both branches are e²·x to first order: positive on an

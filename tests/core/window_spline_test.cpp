@@ -233,6 +233,34 @@ TEST(WindowSpline, MarginKeepsTheWindowAwayFromTheEdges)
     }
 }
 
+// Margins found once per grid serve as the margin in km does on every call,
+// at the edges of the margin too.
+TEST(WindowSpline, MarginStepsFoundOnceServeLikeTheMarginItself)
+{
+    const SyntheticGrid s = SplineGrid(Plane);
+    const long double margin = 1.99L * 6371 * 0.5L / 57.29577951L;
+    const SplineMargins steps = SplineMarginSteps(s.grid, margin);
+    EXPECT_NEAR(steps.m1, 1.99L, 1e-9L);
+    EXPECT_NEAR(steps.m2, 1.99L * 0.5L / (std::cos(13 * 3.14159265358979323846L / 180) * 0.25L), 1e-6L);
+    const PaddedGrid work(s.grid.nodes, kRows, kCols, kPad);
+    const long double q2Origin = s.grid.q2Min - kPad * s.grid.step2;
+    int served = 0;
+    for (int n : {3, 4})
+        for (long double A = 0.5L; A < 11; A += 0.7L)
+            for (long double B = 2; B < 20; B += 0.9L) {
+                const long double q1 = 10 + A / 2, q2 = -3.75L + B / 4;
+                const long double expected = Interpolate(s, n, margin, q1, q2);
+                EXPECT_EQ(SplineInterpolateGrid(n, work, steps, s.grid.q1Min, q2Origin, s.grid.step1, s.grid.step2,
+                                                q1, q2),
+                          expected)
+                    << n << " " << double(A) << " " << double(B);
+                EXPECT_EQ(SplineOverModel(s.grid, n, kPad, steps, q1, q2), expected)
+                    << n << " " << double(A) << " " << double(B);
+                served += expected != kGridNoValue;
+            }
+    EXPECT_GT(served, 20);  // the sweep reaches inside as well as the margins
+}
+
 TEST(WindowSpline, UnusableRequestsHaveNoValue)
 {
     const SyntheticGrid s = SplineGrid(Plane);

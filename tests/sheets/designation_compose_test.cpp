@@ -39,6 +39,17 @@ protected:
     }
 };
 
+// The designation a page composes from `choice` at each scale.
+template <class Choice>
+auto AtScale(Choice choice, std::string (*build)(const Choice&))
+{
+    return [choice, build](int scale) {
+        Choice atScale = choice;
+        atScale.Scale = scale;
+        return build(atScale);
+    };
+}
+
 // Every page composes the designations of the series it stands for, and the
 // parser takes each of them as that series.
 TEST_F(DesignationComposeTest, PagesComposeDesignationsOfTheirSeries)
@@ -55,10 +66,7 @@ TEST_F(DesignationComposeTest, PagesComposeDesignationsOfTheirSeries)
     zm.Quadrant2 = "4";
     zm.Quadrant3 = "2";
     zm.Part = "05";
-    auto zmAt = [zm](int scale) mutable {
-        zm.Scale = scale;
-        return BuildZmSheetName(zm);
-    };
+    const auto zmAt = AtScale(zm, BuildZmSheetName);
     TopoS42Choice topo;
     topo.Number = "71";
     topo.Quarter50 = "A";
@@ -68,17 +76,11 @@ TEST_F(DesignationComposeTest, PagesComposeDesignationsOfTheirSeries)
     topo.Digit1 = "4";
     topo.Digit2 = "1";
     topo.Digit3 = "2";
-    auto topoAt = [topo](int scale) mutable {
-        topo.Scale = scale;
-        return BuildTopoS42SheetName(topo);
-    };
+    const auto topoAt = AtScale(topo, BuildTopoS42SheetName);
     TopoWgsChoice wgs;
     wgs.Number = "071";
     wgs.Quarter25 = "c";
-    auto wgsAt = [wgs](int scale) mutable {
-        wgs.Scale = scale;
-        return BuildTopoWgsSheetName(wgs);
-    };
+    const auto wgsAt = AtScale(wgs, BuildTopoWgsSheetName);
     SmoChoice smo;
     smo.Town = "BRNO";
     smo.Column = 4;
@@ -86,10 +88,7 @@ TEST_F(DesignationComposeTest, PagesComposeDesignationsOfTheirSeries)
     smo.Quadrants = {2, 3, 4, 1};
     smo.Column200 = 3;
     smo.Row200 = 5;
-    auto smoAt = [smo](int scale) mutable {
-        smo.Scale = scale;
-        return BuildSmoSheetName(smo);
-    };
+    const auto smoAt = AtScale(smo, BuildSmoSheetName);
     TlChoice tl;
     tl.Column = "DCCC";
     tl.Layer = "MC";

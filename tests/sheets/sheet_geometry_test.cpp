@@ -9,28 +9,29 @@
 namespace zx {
 namespace {
 
+// A sheet from its corners, clockwise from the south-west, with its midpoints.
+SheetQuadrilateral Sheet(PlanePoint c1, PlanePoint c2, PlanePoint c3, PlanePoint c4)
+{
+    SheetQuadrilateral q;
+    q.C1 = c1;
+    q.C2 = c2;
+    q.C3 = c3;
+    q.C4 = c4;
+    QuadMidpoints(q);
+    return q;
+}
+
 // ZM 1:200 000 sheet 12 (nodes of the state-map grid): rotated, not a rectangle.
 SheetQuadrilateral RotatedSheet()
 {
-    SheetQuadrilateral q;
-    q.C1 = {827152.347L, 1074406.693L};
-    q.C2 = {816140.330L, 999206.325L};
-    q.C3 = {721838.951L, 1012255.841L};
-    q.C4 = {731662.295L, 1087620.699L};
-    QuadMidpoints(q);
-    return q;
+    return Sheet({827152.347L, 1074406.693L}, {816140.330L, 999206.325L}, {721838.951L, 1012255.841L},
+                 {731662.295L, 1087620.699L});
 }
 
 // SMO-5 BRNO 4-7.
 SheetQuadrilateral AxisParallelSheet()
 {
-    SheetQuadrilateral q;
-    q.C1 = {587500.0L, 1176000.0L};
-    q.C2 = {587500.0L, 1174000.0L};
-    q.C3 = {585000.0L, 1174000.0L};
-    q.C4 = {585000.0L, 1176000.0L};
-    QuadMidpoints(q);
-    return q;
+    return Sheet({587500.0L, 1176000.0L}, {587500.0L, 1174000.0L}, {585000.0L, 1174000.0L}, {585000.0L, 1176000.0L});
 }
 
 struct Method {

@@ -72,6 +72,14 @@ protected:
         S42GeoToJtskByMethod(X, Y, lat, lon);
         return {Y, X};
     }
+
+    // The whole sheet search of a converted point, at an S-42 position in degrees.
+    static void FindMapSheetsAtS42(long double lat, long double lon)
+    {
+        const PlanePoint p = FromS42(lat, lon);
+        ConvertPoint(p.X, p.Y);
+        FindMapSheets(p.X, p.Y);
+    }
 };
 
 // The designation state of a sheet name as the finder writes it.
@@ -118,9 +126,7 @@ TEST_F(TopoSheetsTest, NamesTheSheetsOfEveryScale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names[0]);
         Reset();
-        const PlanePoint p = FromS42(c.lat, c.lon);
-        ConvertPoint(p.X, p.Y);
-        FindMapSheets(p.X, p.Y);
+        FindMapSheetsAtS42(c.lat, c.lon);
         for (int i = 0; i < 8; ++i) {
             const reclist& e = Entry(kS42Kinds[i]);
             ASSERT_EQ(e.Count, 1) << kS42Kinds[i];
@@ -143,9 +149,7 @@ TEST_F(TopoSheetsTest, WgsSheetNumbersHaveThreeDigits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names[0]);
         Reset();
-        const PlanePoint p = FromS42(c.lat, c.lon);
-        ConvertPoint(p.X, p.Y);
-        FindMapSheets(p.X, p.Y);
+        FindMapSheetsAtS42(c.lat, c.lon);
         for (int i = 0; i < 3; ++i) {
             ASSERT_EQ(Entry(kWgsKinds[i]).Count, 1) << kWgsKinds[i];
             EXPECT_EQ(Entry(kWgsKinds[i]).Names[1], c.names[i]);
@@ -224,9 +228,7 @@ TEST_F(TopoSheetsTest, PointOnAMeridianEdgeIsInBothSheetsTheEasternFirst)
 {
     // 17° E divides M-33-70 from M-33-71; the point lies on the west edge of
     // the eastern sheets, which the sheet finder lists first.
-    const PlanePoint p = FromS42(50.23L, 17.0L);
-    ConvertPoint(p.X, p.Y);
-    FindMapSheets(p.X, p.Y);
+    FindMapSheetsAtS42(50.23L, 17.0L);
     struct Case {
         int kind;
         const char* first;

@@ -73,19 +73,18 @@ TEST(GlBevelFrame, RaisedBoldOuterLoweredInner)
     DrawBevelFrame(painter, {0, 0, 19, 19}, 15, true, 0, true, gbvRaised, gbvLowered);
     painter.end();
     const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(cl3DDkShadow), shadow = ToQColor(clBtnShadow);
-    EXPECT_EQ(QColor(image.pixel(0, 10)), light);
-    EXPECT_EQ(QColor(image.pixel(1, 10)), dark);
-    EXPECT_EQ(QColor(image.pixel(2, 10)), shadow);
-    EXPECT_EQ(QColor(image.pixel(10, 0)), light);
-    EXPECT_EQ(QColor(image.pixel(10, 1)), dark);
-    EXPECT_EQ(QColor(image.pixel(10, 2)), shadow);
-    EXPECT_EQ(QColor(image.pixel(19, 10)), dark);
-    EXPECT_EQ(QColor(image.pixel(18, 10)), shadow);
-    EXPECT_EQ(QColor(image.pixel(17, 10)), light);
-    EXPECT_EQ(QColor(image.pixel(10, 19)), dark);
-    EXPECT_EQ(QColor(image.pixel(10, 18)), shadow);
-    EXPECT_EQ(QColor(image.pixel(10, 17)), light);
-    EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(Qt::magenta));
+    struct Pixel {
+        int x, y;
+        QColor color;
+    } const pixels[] = {
+        {0, 10, light},  {1, 10, dark},    {2, 10, shadow},  // left
+        {10, 0, light},  {10, 1, dark},    {10, 2, shadow},  // top
+        {19, 10, dark},  {18, 10, shadow}, {17, 10, light},  // right
+        {10, 19, dark},  {10, 18, shadow}, {10, 17, light},  // bottom
+        {10, 10, QColor(Qt::magenta)},                       // inside untouched
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(QColor(image.pixel(p.x, p.y)), p.color) << "at " << p.x << "," << p.y;
 }
 
 TEST(GlBevel, LimeBoxOfTheQuadrantWindow)

@@ -227,6 +227,12 @@ TEST_F(PrintPreviewTest, PaperSizeUnitsAndOrientation)
         preview->SetPaperWidth(c.value);
         EXPECT_EQ(preview->PaperWidth(), c.expected);
         EXPECT_EQ(preview->PaperType(), TPaperType::pCustom);
+        preview->SetPaperType(TPaperType::pA5);
+        const int width = preview->PaperWidth();
+        preview->SetPaperHeight(c.value);
+        EXPECT_EQ(preview->PaperHeight(), c.expected);
+        EXPECT_EQ(preview->PaperWidth(), width);
+        EXPECT_EQ(preview->PaperType(), TPaperType::pCustom);
     }
     preview->SetPaperType(TPaperType::pLetter);  // landscape, in tenths of a millimetre
     EXPECT_EQ(preview->PaperWidth(), 2794);

@@ -1,0 +1,7 @@
+#include "app/logic/info_coord_state.h"
+
+namespace zx {
+
+InfoCoordState infoCoords;
+
+} // namespace zx

@@ -1,0 +1,87 @@
+#include "core/fixed_decimal.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace zx {
+namespace {
+
+using U128 = unsigned __int128;
+
+constexpr int kMaxDecimals = 19;  // 10^19 still fits 64 bits
+
+constexpr std::uint64_t PowerOfTen(int k)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    return p;
+}
+
+// Writes value with at least minimumDigits digits (leading zeros) ending just
+// before end; returns where the digits begin.
+char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
+{
+    char* first = end;
+    do {
+        *--first = static_cast<char>('0' + value % 10);
+        value /= 10;
+        --minimumDigits;
+    } while (value != 0 || minimumDigits > 0);
+    return first;
+}
+
+} // namespace
+
+bool WriteFixedDecimal(std::string& text, long double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > kMaxDecimals)
+        return false;
+    // |value| = mantissa / 2^shift exactly: the 64 significant bits of the
+    // 80-bit format over a power of two.
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - exponent;
+    const std::uint64_t scale = PowerOfTen(decimals);
+    std::uint64_t whole = 0, decimalsValue = 0;
+    if (mantissa != 0) {
+        if (shift < 1 || shift > 127)
+            return false;
+        // The fractional part is below / 2^shift; its decimals are
+        // below·10^d / 2^shift, rounded half to even on the remainder.
+        std::uint64_t below = mantissa;
+        if (shift < 64) {
+            whole = mantissa >> shift;
+            below = mantissa & ((std::uint64_t{1} << shift) - 1);
+        }
+        const U128 scaled = static_cast<U128>(below) * scale;
+        decimalsValue = static_cast<std::uint64_t>(scaled >> shift);
+        const U128 rest = scaled & ((U128{1} << shift) - 1);
+        const U128 half = U128{1} << (shift - 1);
+        // The last written digit decides a tie: the units when there are no decimals.
+        const std::uint64_t lastDigit = decimals > 0 ? decimalsValue : whole;
+        if (rest > half || (rest == half && (lastDigit & 1) != 0))
+            ++decimalsValue;
+        if (decimalsValue == scale) {
+            decimalsValue = 0;
+            ++whole;
+        }
+    }
+
+    // Sign, at most 19 integer digits, the point and at most 19 decimals.
+    char buffer[48];
+    char* const end = buffer + sizeof buffer;
+    char* first = end;
+    if (decimals > 0) {
+        first = DigitsBefore(first, decimalsValue, decimals);
+        *--first = '.';
+    }
+    first = DigitsBefore(first, whole, 1);
+    if (std::signbit(value))
+        *--first = '-';
+    text.append(first, end);
+    return true;
+}
+
+} // namespace zx

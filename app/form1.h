@@ -127,7 +127,6 @@ public:
     // ListBox10MouseDown, ListBox12MouseDown, ListBox1MouseDown, ListBox2MouseDown;
     // y is the click's vertical position in the list.
     void SheetListMouseDown(QListWidget* list, Qt::MouseButton button, int y);
-    void Timer1Timer();
     // The SMO designation table's "Nastavit": the town, named as the SMO
     // page lists its towns, becomes the chosen one there.
     void ChooseSmoTown(const std::string& townName);

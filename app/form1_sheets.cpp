@@ -115,8 +115,8 @@ void TForm1::BuildSheetControls()
     Panel7 = new QFrame(centralWidget());
     Panel7->setFrameShape(QFrame::Box);
     Panel7->setAutoFillBackground(true);
-    Label60 = new QLabel(Panel7);
-    Label60->setMargin(4);
+    Label60 = new QLabel;
+    (new QHBoxLayout(Panel7))->addWidget(Label60);
     Panel7->setVisible(false);
     seriesPopup_ = std::make_unique<TSheetSeriesPopup>(*Panel7, *Label60);
     for (QListWidget* list : {ListBox10, ListBox12, ListBox1, ListBox2})
@@ -161,8 +161,6 @@ void TForm1::SheetListMouseDown(QListWidget* list, Qt::MouseButton button, int y
         Panel7->raise();
     }
 }
-
-void TForm1::Timer1Timer() { seriesPopup_->Timer1Timer(); }
 
 void TForm1::ChooseSmoTown(const std::string& townName)
 {

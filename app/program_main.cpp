@@ -13,6 +13,7 @@
 #include "core/conversion_hub.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
+#include "sheets/designation_compose.h"
 #include "sheets/sheet_state.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -87,7 +88,8 @@ int ProgramMain(int argc, char* argv[])
     tools.ShowDistance = [&form21] { form21.exec(); };
     tools.ShowVideoGuides = [&form50] { form50.show(); };
     tools.PrintPointProtocol = [&] {
-        const ProtocolSources sources{form1.ProtocolFields(), std::string(), sheetState.SelectedSmoSheet};
+        const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
+                                      sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
     form1.RefreshToolButtons();

@@ -121,7 +121,7 @@ int CrossingParity(const Hull& hull, long double pa, long double pb)
 
 // A point as the hull works on it; index and rank come later.
 WorkPoint ToWork(const ScreenPoint& p) { return {0, 0, static_cast<long double>(p.x), static_cast<long double>(p.y)}; }
-WorkPoint ToWork(const PlanePoint& p) { return {0, 0, p.a, p.b}; }
+WorkPoint ToWork(const PlanePointAB& p) { return {0, 0, p.a, p.b}; }
 
 template <class Point>
 Hull HullOfSelection(int n, std::span<const Point> points, const std::vector<bool>& selected)
@@ -186,7 +186,7 @@ long double PointLineDistance(ScreenPoint P, ScreenPoint A, ScreenPoint B)
                                  {static_cast<long double>(B.x), static_cast<long double>(B.y)});
 }
 
-long double PointLineDistanceReal(const PlanePoint& P, const PlanePoint& A, const PlanePoint& B)
+long double PointLineDistanceReal(const PlanePointAB& P, const PlanePointAB& A, const PlanePointAB& B)
 {
     long double K, M, N;
     LineSlopeIntercept(K, M, N, A.a, A.b, B.a, B.b);
@@ -217,8 +217,8 @@ void ScreenPointsHull(int n, std::span<const ScreenPoint> points, const std::vec
     InsideFlags(n, points, selected, hull, insideFlags);
 }
 
-void PointsHullWithArea(int n, std::span<const PlanePoint> points, const std::vector<bool>& selected,
-                        int& hullCount, std::vector<int>& hullIndices, std::vector<PlanePoint>& hullPoints,
+void PointsHullWithArea(int n, std::span<const PlanePointAB> points, const std::vector<bool>& selected,
+                        int& hullCount, std::vector<int>& hullIndices, std::vector<PlanePointAB>& hullPoints,
                         std::vector<int>& insideFlags, long double& area, long double& perimeter)
 {
     n = UsableCount(n, points.size(), selected.size());
@@ -236,7 +236,7 @@ void PointsHullWithArea(int n, std::span<const PlanePoint> points, const std::ve
     InsideFlags(n, points, selected, hull, insideFlags);
 }
 
-void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const PlanePoint> points,
+void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const PlanePointAB> points,
                         long double& area)
 {
     area = 0.0L;
@@ -248,8 +248,8 @@ void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const
             return;
     long double sum = 0.0L;
     for (int k = 0; k < count; ++k) {
-        const PlanePoint& previous = points[indices[(k + count - 1) % count] - 1];
-        const PlanePoint& current = points[indices[k] - 1];
+        const PlanePointAB& previous = points[indices[(k + count - 1) % count] - 1];
+        const PlanePointAB& current = points[indices[k] - 1];
         sum += (current.a - previous.a) * (current.b + previous.b) / 2.0L;
     }
     area = std::fabs(sum) * 1e-6L;
@@ -266,7 +266,7 @@ void PolygonAreaKm2(int n, const MeasuredRoute& route, long double& area)
     area = std::fabs(sum) * 1e-6L;
 }
 
-void PolygonCentroid(int count, std::span<const PlanePoint> points, long double& centroidA, long double areaKm2,
+void PolygonCentroid(int count, std::span<const PlanePointAB> points, long double& centroidA, long double areaKm2,
                      long double& centroidB)
 {
     count = std::min(count, static_cast<int>(points.size()));
@@ -283,8 +283,8 @@ void PolygonCentroid(int count, std::span<const PlanePoint> points, long double&
     const long double f = 1.0L / (6.0L * areaKm2 * 1e6L);
     long double sumA = 0.0L, sumB = 0.0L;
     for (int i = 0; i < count; ++i) {
-        const PlanePoint& p = points[i];
-        const PlanePoint& q = points[(i + 1) % count];
+        const PlanePointAB& p = points[i];
+        const PlanePointAB& q = points[(i + 1) % count];
         const long double c = p.a * q.b - q.a * p.b;
         sumA += (p.a + q.a) * c;
         sumB += (p.b + q.b) * c;

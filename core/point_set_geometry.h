@@ -13,15 +13,15 @@
 
 namespace zx {
 
-struct PlanePoint {
+struct PlanePointAB {
     long double a = 0.0L;
     long double b = 0.0L;
-    bool operator==(const PlanePoint&) const = default;
+    bool operator==(const PlanePointAB&) const = default;
 };
 
 // Signed distance of P from the line AB; points on one side share a sign.
 long double PointLineDistance(ScreenPoint P, ScreenPoint A, ScreenPoint B);
-long double PointLineDistanceReal(const PlanePoint& P, const PlanePoint& A, const PlanePoint& B);
+long double PointLineDistanceReal(const PlanePointAB& P, const PlanePointAB& A, const PlanePointAB& B);
 
 // One selected point of a hull computation: its input index counted from 1.
 struct HullEntryInt {
@@ -56,14 +56,14 @@ void ScreenPointsHull(int n, std::span<const ScreenPoint> points, const std::vec
 
 // The same for plane points, with the perimeter (m) and the area (km²) of the
 // hull; both 0 for a hull of fewer than three vertices.
-void PointsHullWithArea(int n, std::span<const PlanePoint> points, const std::vector<bool>& selected,
-                        int& hullCount, std::vector<int>& hullIndices, std::vector<PlanePoint>& hullPoints,
+void PointsHullWithArea(int n, std::span<const PlanePointAB> points, const std::vector<bool>& selected,
+                        int& hullCount, std::vector<int>& hullIndices, std::vector<PlanePointAB>& hullPoints,
                         std::vector<int>& insideFlags, long double& area, long double& perimeter);
 
 // Area in km² (from m²) of the closed polygon through points[indices[k] − 1],
 // k = 0 .. count − 1 (indices count from 1); 0 for fewer than 3 vertices or
 // an index outside the points.
-void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const PlanePoint> points,
+void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const PlanePointAB> points,
                         long double& area);
 
 // Area in km² of the route's vertices 0 .. n (n = route.Count) taken as they
@@ -73,7 +73,7 @@ void PolygonAreaKm2(int n, const MeasuredRoute& route, long double& area);
 
 // Centroid of the closed polygon points[0 .. count − 1] whose area in km² is
 // given.  A polygon without area has none: the mean of its vertices stands in.
-void PolygonCentroid(int count, std::span<const PlanePoint> points, long double& centroidA, long double areaKm2,
+void PolygonCentroid(int count, std::span<const PlanePointAB> points, long double& centroidA, long double areaKm2,
                      long double& centroidB);
 
 } // namespace zx

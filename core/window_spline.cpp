@@ -59,7 +59,14 @@ long double EvalSplineCR2005(std::span<const long double> y, int n, std::span<co
     return Y(j) + d * ((Y(j + 1) - Y(j) - Rk(j) / 3 - Rk(j + 1) / 6) + d * (Rk(j) / 2 + d * (Rk(j + 1) - Rk(j)) / 6));
 }
 
-int FloorIntCR2005(long double x) { return static_cast<int>(std::floor(x)); }
+int FloorIntCR2005(long double x)
+{
+    // The nearest integer, less one when it lies above x: the floor without
+    // the two switches of the x87 rounding mode that std::floor and a cast to
+    // int each make, which cost more than the spline arithmetic around them.
+    const long double nearest = std::rint(x);
+    return static_cast<int>(std::lrint(nearest > x ? nearest - 1 : nearest));
+}
 
 PaddedGrid::PaddedGrid(std::span<const long double> nodes, int gridRows, int gridCols, int pad)
     : nodes_(nodes), gridRows_(gridRows), gridCols_(gridCols), pad_(pad)
@@ -139,8 +146,10 @@ long double SplineInterpolateGrid(int n, const PaddedGrid& work, const SplineMar
     if (c0 < work.Pad() || cLast > cols - 1 - work.Pad())
         return kGridNoValue;
 
-    const int row0 = static_cast<int>(r0), col0 = static_cast<int>(c0);
-    std::array<long double, kSplineMaxSeries> series{}, R{}, Q{}, across{};
+    // Whole numbers already: lrint takes them over without a rounding-mode switch.
+    const int row0 = static_cast<int>(std::lrint(r0)), col0 = static_cast<int>(std::lrint(c0));
+    // Each series is written before it is read; only the first n entries serve.
+    std::array<long double, kSplineMaxSeries> series, R, Q, across;
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < n; ++j)
             series[j] = work.At(row0 + k, col0 + j);

@@ -6,6 +6,7 @@
 #include "sheets/ui/designation_pages.h"
 #include "sheets/ui/kfme_input_page.h"
 #include "sheets/ui/quadrant_extent_window.h"
+#include "sheets/ui/set_map_window.h"
 #include "sheets/ui/sheet_corners_window.h"
 #include "tests/app/form1_fixture.h"
 #include "widgets/float_edit.h"
@@ -162,6 +163,39 @@ TEST_F(Form1SheetsTest, SheetButtonsOpenTheirWindowsOnlyWithAResult)
     for (int number : {4, 10, 11})
         EXPECT_FALSE(f.SpeedButton(number)->isEnabled()) << number;
     corners.hide();
+}
+
+// The composed sheet set for map-coordinate output: the next point's
+// readings on it are shown by the recomputed-coordinates window.
+TEST_F(Form1SheetsTest, SetMapOpensTheRecomputedCoordinatesAfterTheNextPoint)
+{
+    TForm1& f = *form;
+    TForm10 recomputed;
+    int zabagedShown = 0;
+    f.Tools.ShowRecomputedCoordinates = [&] { recomputed.show(); };
+    f.Tools.ShowZabagedSegment = [&] { ++zabagedShown; };
+    ComputePlanePoint(f);
+    EXPECT_FALSE(f.SpeedButton(14)->isEnabled()) << "no map set yet";
+    f.SpeedButton(20)->click();
+    EXPECT_EQ(zabagedShown, 1);
+
+    const std::string name = mainState.SheetList[5].Names[1];
+    f.RadioButton1->click();
+    f.DesignationPages->RadioButton19->click();
+    const std::vector<std::string> parts = Split(name, '-');
+    Choose(f.DesignationPages->ComboBox2, parts[0]);
+    Choose(f.DesignationPages->ComboBox7, parts[1].substr(0, 1));
+    Choose(f.DesignationPages->ComboBox8, parts[1].substr(1, 1));
+    Choose(f.DesignationPages->ComboBox10, parts[2]);
+    f.SpeedButton(12)->click();
+    EXPECT_EQ(LastMessage(), "Mapa \"" + name + "\" nastavena pro přepočet");
+    ComputePlanePoint(f);
+    ASSERT_TRUE(f.SpeedButton(14)->isEnabled());
+    f.SpeedButton(14)->click();
+    EXPECT_TRUE(recomputed.isVisible());
+    EXPECT_NE(QStringToCp1250(recomputed.Edit1->text()).find(name), std::string::npos);
+    EXPECT_FALSE(recomputed.EditZ2->text().trimmed().isEmpty());
+    recomputed.hide();
 }
 
 TEST_F(Form1SheetsTest, SmoTableChoosesTheTownOfThePage)

@@ -18,7 +18,7 @@ struct SlowHull {
     long double perimeter = 0.0L;
 };
 
-SlowHull SlowHullOf(const std::vector<PlanePoint>& points, const std::vector<bool>& selected)
+SlowHull SlowHullOf(const std::vector<PlanePointAB>& points, const std::vector<bool>& selected)
 {
     struct Entry {
         int index;
@@ -128,12 +128,12 @@ SlowHull SlowHullOf(const std::vector<PlanePoint>& points, const std::vector<boo
 struct FastHull {
     int count = 0;
     std::vector<int> indices;
-    std::vector<PlanePoint> points;
+    std::vector<PlanePointAB> points;
     std::vector<int> inside;
     long double area = -1.0L, perimeter = -1.0L;
 };
 
-FastHull FastHullOf(const std::vector<PlanePoint>& points, const std::vector<bool>& selected)
+FastHull FastHullOf(const std::vector<PlanePointAB>& points, const std::vector<bool>& selected)
 {
     FastHull h;
     PointsHullWithArea(static_cast<int>(points.size()), points, selected, h.count, h.indices, h.points, h.inside,
@@ -145,7 +145,7 @@ TEST(PointSetHull, DegenerateSetsGiveNoHullAndLeaveOutputsAlone)
 {
     struct Case {
         const char* name;
-        std::vector<PlanePoint> points;
+        std::vector<PlanePointAB> points;
     };
     const Case cases[] = {
         {"three collinear points", {{0, 0}, {5, 5}, {10, 10}}},
@@ -173,14 +173,14 @@ TEST(PointSetHull, SquareWithSidePointAndDuplicate)
 {
     // 1 km square, a point in the middle of the south side, the north-east
     // corner twice, and an unselected point inside and one outside.
-    const std::vector<PlanePoint> points{{0, 0},   {1000, 0}, {500, 0},    {1000, 1000}, {0, 1000},
+    const std::vector<PlanePointAB> points{{0, 0},   {1000, 0}, {500, 0},    {1000, 1000}, {0, 1000},
                                          {1000, 1000}, {400, 600}, {1500, 500}};
     const std::vector<bool> selected{true, true, true, true, true, true, false, false};
     const FastHull h = FastHullOf(points, selected);
     ASSERT_EQ(h.count, 4);
     // From the first point of least a, towards its neighbour of lesser a.
     EXPECT_EQ(h.indices, (std::vector<int>{1, 5, 4, 2}));
-    EXPECT_EQ(h.points, (std::vector<PlanePoint>{{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}}));
+    EXPECT_EQ(h.points, (std::vector<PlanePointAB>{{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}}));
     EXPECT_EQ(h.inside, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 0}));
     EXPECT_NEAR(h.area, 1.0L, 1e-12L);
     EXPECT_NEAR(h.perimeter, 4000.0L, 1e-9L);
@@ -190,7 +190,7 @@ TEST(PointSetHull, PointLevelWithTopVertexCountsOneCrossing)
 {
     // Both edges meet the line b = 10 at the top vertex: the second crossing
     // lies on the first and is not counted again, so the point is flagged.
-    const std::vector<PlanePoint> points{{0, 0}, {10, 0}, {5, 10}, {-20, 10}};
+    const std::vector<PlanePointAB> points{{0, 0}, {10, 0}, {5, 10}, {-20, 10}};
     const FastHull h = FastHullOf(points, {true, true, true, false});
     ASSERT_EQ(h.count, 3);
     EXPECT_EQ(h.indices, (std::vector<int>{1, 3, 2}));
@@ -227,13 +227,13 @@ TEST(PointSetHull, MatchesPairwiseDefinitionOnSmallSets)
         // and equal first coordinates are frequent there.
         const bool grid = trial % 2 == 0;
         const int n = 3 + trial % 28;
-        std::vector<PlanePoint> points(n);
+        std::vector<PlanePointAB> points(n);
         std::vector<bool> selected(n);
         std::uniform_int_distribution<int> cell(0, 12);
         std::uniform_real_distribution<long double> metres(-5000.0L, 5000.0L);
         for (int i = 0; i < n; ++i) {
-            points[i] = grid ? PlanePoint{static_cast<long double>(cell(random)), static_cast<long double>(cell(random))}
-                             : PlanePoint{metres(random), metres(random)};
+            points[i] = grid ? PlanePointAB{static_cast<long double>(cell(random)), static_cast<long double>(cell(random))}
+                             : PlanePointAB{metres(random), metres(random)};
             selected[i] = random() % 4 != 0;
         }
         const SlowHull slow = SlowHullOf(points, selected);
@@ -252,7 +252,7 @@ TEST(PointSetHull, TenThousandPointsGiveAConvexHullAroundAll)
     std::mt19937 random(7);
     std::uniform_real_distribution<long double> y(430000, 900000), x(935000, 1230000);
     const int n = 10000;
-    std::vector<PlanePoint> points(n);
+    std::vector<PlanePointAB> points(n);
     std::vector<bool> selected(n);
     for (int i = 0; i < n; ++i) {
         points[i] = {y(random), x(random)};
@@ -264,9 +264,9 @@ TEST(PointSetHull, TenThousandPointsGiveAConvexHullAroundAll)
     // of every hull edge (or within the tolerance of it).
     long double firstTurn = 0;
     for (int k = 0; k < h.count; ++k) {
-        const PlanePoint& p = h.points[k];
-        const PlanePoint& q = h.points[(k + 1) % h.count];
-        const PlanePoint& r = h.points[(k + 2) % h.count];
+        const PlanePointAB& p = h.points[k];
+        const PlanePointAB& q = h.points[(k + 1) % h.count];
+        const PlanePointAB& r = h.points[(k + 2) % h.count];
         const long double turn = (q.a - p.a) * (r.b - q.b) - (q.b - p.b) * (r.a - q.a);
         if (k == 0)
             firstTurn = turn;
@@ -276,8 +276,8 @@ TEST(PointSetHull, TenThousandPointsGiveAConvexHullAroundAll)
     for (int i = 0; i < n; ++i) {
         bool inner = true;
         for (int k = 0; k < h.count; ++k) {
-            const PlanePoint& p = h.points[k];
-            const PlanePoint& q = h.points[(k + 1) % h.count];
+            const PlanePointAB& p = h.points[k];
+            const PlanePointAB& q = h.points[(k + 1) % h.count];
             const long double side = (q.a - p.a) * (points[i].b - p.b) - (q.b - p.b) * (points[i].a - p.a);
             if (selected[i]) {
                 ASSERT_GE(side * firstTurn, -1e-3L * std::hypot(q.a - p.a, q.b - p.b)) << i;
@@ -320,7 +320,7 @@ TEST(PointSetGeometry, SignedDistanceSidesAndVerticalLines)
 
 TEST(PointSetGeometry, AreasOfIndexedPolygonAndMeasuredRoute)
 {
-    const std::vector<PlanePoint> points{{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {5, 5}};
+    const std::vector<PlanePointAB> points{{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {5, 5}};
     long double area = -1;
     PolygonAreaIndexed(4, std::vector<int>{1, 2, 3, 4}, points, area);
     EXPECT_NEAR(area, 2.0L, 1e-15L);
@@ -348,17 +348,17 @@ TEST(PointSetGeometry, AreasOfIndexedPolygonAndMeasuredRoute)
 
 TEST(PointSetGeometry, CentroidOfClosedPolygon)
 {
-    const std::vector<PlanePoint> rectangle{{1000, 2000}, {5000, 2000}, {5000, 4000}, {1000, 4000}};
+    const std::vector<PlanePointAB> rectangle{{1000, 2000}, {5000, 2000}, {5000, 4000}, {1000, 4000}};
     long double a = 0, b = 0;
     PolygonCentroid(4, rectangle, a, 8.0L, b);
     EXPECT_NEAR(a, 3000.0L, 1e-9L);
     EXPECT_NEAR(b, 3000.0L, 1e-9L);
-    const std::vector<PlanePoint> triangle{{0, 0}, {0, 3000}, {3000, 0}};  // clockwise
+    const std::vector<PlanePointAB> triangle{{0, 0}, {0, 3000}, {3000, 0}};  // clockwise
     PolygonCentroid(3, triangle, a, 4.5L, b);
     EXPECT_NEAR(a, 1000.0L, 1e-9L);
     EXPECT_NEAR(b, 1000.0L, 1e-9L);
     // No area: no division by zero, the mean of the vertices.
-    const std::vector<PlanePoint> line{{0, 0}, {10, 10}, {20, 20}};
+    const std::vector<PlanePointAB> line{{0, 0}, {10, 10}, {20, 20}};
     PolygonCentroid(3, line, a, 0.0L, b);
     EXPECT_NEAR(a, 10.0L, 1e-15L);
     EXPECT_NEAR(b, 10.0L, 1e-15L);

@@ -14,12 +14,12 @@
 namespace zx {
 namespace {
 
-std::vector<PolygonEdge> Ring(const std::vector<PlanePoint>& vertices)
+std::vector<PolygonEdge> Ring(const std::vector<PlanePointAB>& vertices)
 {
     std::vector<PolygonEdge> edges;
     for (std::size_t k = 0; k < vertices.size(); ++k) {
-        const PlanePoint& p = vertices[k];
-        const PlanePoint& q = vertices[(k + 1) % vertices.size()];
+        const PlanePointAB& p = vertices[k];
+        const PlanePointAB& q = vertices[(k + 1) % vertices.size()];
         edges.push_back({p.a, p.b, q.a, q.b});
     }
     return edges;
@@ -66,7 +66,7 @@ TEST(PointInPolygon, HorizontalEdgeOnTheRayCountsOnce)
 
 long double RingArea(const RepublicBoundary& ring)
 {
-    std::vector<PlanePoint> points;
+    std::vector<PlanePointAB> points;
     std::vector<int> indices;
     for (const BoundaryVertex& v : ring) {
         points.push_back({v.Y, v.X});

@@ -1,6 +1,8 @@
 #include "app/distance_window.h"
 
+#include "app/dialog_groups.h"
 #include "app/logic/two_point_format.h"
+#include "app/page_tabs.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -10,7 +12,6 @@
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,17 +25,6 @@
 namespace zx {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void Exclusive(QObject* owner, std::initializer_list<QRadioButton*> buttons)
-{
-    auto* group = new QButtonGroup(owner);
-    for (QRadioButton* b : buttons)
-        group->addButton(b);
-}
-
-} // namespace
 
 TForm21::TForm21(QWidget* parent) : QDialog(parent)
 {
@@ -127,8 +117,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     result->addWidget(rsGraphicEdit1, 0, 1);
     result->addWidget(Label11, 0, 2);
     result->addWidget(CheckBox1, 1, 1);
-    auto* resultGroup = new QGroupBox(u"Vzdálenost bodů"_s);
-    resultGroup->setLayout(result);
+    QGroupBox* resultGroup = Group(u"Vzdálenost bodů"_s, result);
 
     Button2 = new QPushButton(u"Výpočet vzdálenosti"_s);
     Button1 = new QPushButton(u"Zavřít"_s);
@@ -211,13 +200,7 @@ TwoPointSystem TForm21::ChosenSystem() const
 
 void TForm21::ShowError(const std::string& text)
 {
-    platform::MessageBoxRequest request;
-    request.icon = platform::MessageIcon::Critical;
-    request.title = "Chyba";
-    request.text = text;
-    request.buttons = {"OK"};
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
+    platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text);
 }
 
 void TForm21::Button2Click()
@@ -296,11 +279,7 @@ void TForm21::PageControl981Change()
     } else {
         SetSystemCaption("Bessel");
     }
-    for (TTabSheet98* page : {TabSheet981, TabSheet982}) {
-        QFont font = page->TabFont();
-        font.setBold(page == PageControl981->ActivePage());
-        page->SetTabFont(font);
-    }
+    BoldActiveTab(*PageControl981);
 }
 
 void TForm21::RadioButton1Click()

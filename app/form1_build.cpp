@@ -68,12 +68,96 @@ TTabSheet98* Page(TPageControl98* control, const char16_t* caption, QLayout* lay
 }
 
 // A row of caption and field in a grid.
-void Row(QGridLayout* grid, int row, QWidget* caption, QWidget* field, QWidget* extra = nullptr)
+void Row(QGridLayout* grid, int row, QWidget* caption, QWidget* field, QWidget* extra = nullptr, int column = 0)
 {
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(field, row, 1);
+    grid->addWidget(caption, row, column);
+    grid->addWidget(field, row, column + 1);
     if (extra)
-        grid->addWidget(extra, row, 2);
+        grid->addWidget(extra, row, column + 2);
+}
+
+// A field beside its caption, given as a text or as a label the window keeps.
+struct Field {
+    Field(const char16_t* caption, QWidget* field, QWidget* extra = nullptr) : Field(Caption(caption), field, extra) {}
+    Field(QWidget* caption, QWidget* field, QWidget* extra = nullptr) : caption(caption), field(field), extra(extra) {}
+    QWidget* caption;
+    QWidget* field;
+    QWidget* extra;
+};
+
+// Fields one a row from row `first` on, captions in `column`; gives the row below the last.
+int Rows(QGridLayout* grid, std::initializer_list<Field> fields, int first = 0, int column = 0)
+{
+    int row = first;
+    for (const Field& f : fields)
+        Row(grid, row++, f.caption, f.field, f.extra, column);
+    return row;
+}
+
+// A page of fields one a row, kept at the top of the page.
+TTabSheet98* FieldPage(TPageControl98* control, const char16_t* caption, std::initializer_list<Field> fields)
+{
+    auto* grid = new QGridLayout;
+    grid->setRowStretch(Rows(grid, fields), 1);
+    return Page(control, caption, grid);
+}
+
+// Radio buttons side by side, the one at index `checked` chosen (-1: none).
+void Radios(QBoxLayout* layout, std::initializer_list<std::pair<QRadioButton**, const char16_t*>> buttons,
+            int checked = 0)
+{
+    int index = 0;
+    for (const auto& [button, caption] : buttons) {
+        *button = new QRadioButton(Q(caption));
+        if (index++ == checked)
+            (*button)->setChecked(true);
+        layout->addWidget(*button);
+    }
+}
+
+// The ellipsoids of geocentric coordinates, Bessel chosen.
+void EllipsoidRadios(QBoxLayout* layout, QRadioButton*& bessel, QRadioButton*& krasovsky, QRadioButton*& wgs84,
+                     QRadioButton*& grs80)
+{
+    Radios(layout, {{&bessel, u"Bessel"}, {&krasovsky, u"Krasovskij"}, {&wgs84, u"WGS84"}, {&grs80, u"GRS80"}});
+}
+
+// The height field of an input panel, at the 450 m the program starts with.
+TFloatEdit* HeightEdit()
+{
+    TFloatEdit* edit = Float(u"nadmořská výška");
+    edit->setText(QStringLiteral("450"));
+    return edit;
+}
+
+QPushButton* ComputeButton() { return new QPushButton(Q(u"VÝPOČET")); }
+
+// The height row and the compute button below it that end an input panel.
+QGridLayout* HeightAndCompute(QLabel*& label, TFloatEdit*& height, QPushButton*& button)
+{
+    auto* grid = new QGridLayout;
+    label = Caption(u"Nadm.výška [m]");
+    height = HeightEdit();
+    Row(grid, 0, label, height);
+    button = ComputeButton();
+    grid->addWidget(button, 1, 0, 1, 2);
+    return grid;
+}
+
+// A button the handlers find by its number.
+struct NumberedButton {
+    int number;
+    const char16_t* caption;
+    const char16_t* hint;
+};
+
+QToolButton* MakeNumberedButton(const NumberedButton& def, QWidget* parent = nullptr)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(Q(def.caption));
+    button->setToolTip(Q(def.hint));
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(def.number));
+    return button;
 }
 
 QListWidget* ListBox(int minimumHeight)
@@ -94,13 +178,8 @@ QToolButton* TForm1::SpeedButton(int number) const
 
 void TForm1::BuildToolbar(QWidget* parent, QBoxLayout* layout)
 {
-    struct ToolDef {
-        int number;
-        const char16_t* caption;
-        const char16_t* hint;
-    };
     // Captions are short words for the pictures of the buttons.
-    static const ToolDef kTools[] = {
+    static const NumberedButton kTools[] = {
         {1, u"Volby", u"Nastavení uživatelských voleb"},
         {2, u"Orient.", u"Zobrazit bod v orientační mapě"},
         {9, u"Tisk", u"Tisk protokolu převodu"},
@@ -132,17 +211,14 @@ void TForm1::BuildToolbar(QWidget* parent, QBoxLayout* layout)
     rows->setSpacing(0);
     QHBoxLayout* row = nullptr;
     int count = 0;
-    for (const ToolDef& def : kTools) {
+    for (const NumberedButton& def : kTools) {
         if (count++ % 13 == 0) {
             if (row)
                 row->addStretch();
             row = new QHBoxLayout;
             rows->addLayout(row);
         }
-        auto* button = new QToolButton(parent);
-        button->setText(Q(def.caption));
-        button->setToolTip(Q(def.hint));
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(def.number));
+        QToolButton* button = MakeNumberedButton(def, parent);
         button->setAutoRaise(true);
         speedButtons_[static_cast<std::size_t>(def.number)] = button;
         row->addWidget(button);
@@ -199,12 +275,7 @@ QFrame* TForm1::BuildMapPanel()
     CheckBox3 = new QCheckBox(Q(u"redukované km souřadnice"));
     static_cast<QGridLayout*>(TabSheet982->layout())->addWidget(CheckBox3, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     auto* system = new QGroupBox(Q(u"Systém"));
-    auto* systemLayout = new QHBoxLayout(system);
-    RadioButton13 = new QRadioButton(Q(u"Gusterberg"));
-    RadioButton14 = new QRadioButton(Q(u"Svatý Štěpán"));
-    RadioButton13->setChecked(true);
-    systemLayout->addWidget(RadioButton13);
-    systemLayout->addWidget(RadioButton14);
+    Radios(new QHBoxLayout(system), {{&RadioButton13, u"Gusterberg"}, {&RadioButton14, u"Svatý Štěpán"}});
     static_cast<QGridLayout*>(TabSheet984->layout())->addWidget(system, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(PageControl981);
 
@@ -212,34 +283,23 @@ QFrame* TForm1::BuildMapPanel()
     Edit1 = new QLineEdit;
     Edit1->setReadOnly(true);
     Edit1->setToolTip(Q(u"OZNAČENÍ MAPY"));
-    Row(grid, 0, Caption(u"OZNAČENÍ MAPY"), Edit1);
     umValidEdit1 = new TumValidEdit;
     umValidEdit2 = new TumValidEdit;
     for (TumValidEdit* edit : {umValidEdit1, umValidEdit2})
         edit->ValidChars = QStringLiteral("0123456789.-");
     umValidEdit1->setToolTip(Q(u"údaj z horizontálního rámu"));
     umValidEdit2->setToolTip(Q(u"údaj z vertikálního rámu"));
-    LabelReadingZ = Caption(u"Z  [mm]");
-    LabelReadingJ = Caption(u"J  [mm]");
-    Row(grid, 1, LabelReadingZ, umValidEdit1);
-    Row(grid, 2, LabelReadingJ, umValidEdit2);
-    Label29 = Caption(u"Nadm.výška [m]");
-    FloatEdit6 = Float(u"nadmořská výška");
-    FloatEdit6->setText(QStringLiteral("450"));
-    Row(grid, 3, Label29, FloatEdit6);
+    Rows(grid, {{u"OZNAČENÍ MAPY", Edit1},
+                {LabelReadingZ = Caption(u"Z  [mm]"), umValidEdit1},
+                {LabelReadingJ = Caption(u"J  [mm]"), umValidEdit2},
+                {Label29 = Caption(u"Nadm.výška [m]"), FloatEdit6 = HeightEdit()}});
     auto* method = new QHBoxLayout;
-    RadioButton10 = new QRadioButton(QStringLiteral("1K"));
-    RadioButton11 = new QRadioButton(QStringLiteral("2K"));
-    RadioButton12 = new QRadioButton(QStringLiteral("Koso"));
+    Radios(method, {{&RadioButton10, u"1K"}, {&RadioButton11, u"2K"}, {&RadioButton12, u"Koso"}}, 1);
     RadioButton10->setToolTip(Q(u"metoda 1 kolmice|1"));
     RadioButton11->setToolTip(Q(u"metoda 2 kolmic|2"));
     RadioButton12->setToolTip(Q(u"metoda kosodélníku|3"));
-    RadioButton11->setChecked(true);
-    for (QRadioButton* b : {RadioButton10, RadioButton11, RadioButton12}) {
-        method->addWidget(b);
-    }
     grid->addLayout(method, 4, 0, 1, 2);
-    Button4 = new QPushButton(Q(u"VÝPOČET"));
+    Button4 = ComputeButton();
     grid->addWidget(Button4, 5, 0, 1, 2);
     layout->addLayout(grid);
 
@@ -266,78 +326,53 @@ QFrame* TForm1::BuildPlanePanel()
     PageControl982->setMinimumHeight(190);
 
     auto* jtsk = new QGridLayout;
-    Label14 = Caption(u"Y-JTSK [m]");
-    Label15 = Caption(u"X-JTSK [m]");
-    FloatEdit8 = Float(u"hodnota v intervalu 400000 - 950000\n(5400000 - 5950000 pro S-JTSK/05)\n"
-                       u"pro kartézský systém je hodnota záporná");
-    FloatEdit9 = Float(u"hodnota v intervalu 900000 - 1300000\n(5900000 - 6300000 pro S-JTSK/05)\n"
-                       u"pro kartézský systém je hodnota záporná");
-    Row(jtsk, 0, Label14, FloatEdit8);
-    Row(jtsk, 1, Label15, FloatEdit9);
+    Rows(jtsk, {{Label14 = Caption(u"Y-JTSK [m]"),
+                 FloatEdit8 = Float(u"hodnota v intervalu 400000 - 950000\n(5400000 - 5950000 pro S-JTSK/05)\n"
+                                    u"pro kartézský systém je hodnota záporná")},
+                {Label15 = Caption(u"X-JTSK [m]"),
+                 FloatEdit9 = Float(u"hodnota v intervalu 900000 - 1300000\n(5900000 - 6300000 pro S-JTSK/05)\n"
+                                    u"pro kartézský systém je hodnota záporná")}});
     CheckBox12 = new QCheckBox(Q(u"kartézský systém"));
     jtsk->addWidget(CheckBox12, 2, 1);
     jtsk->setRowStretch(3, 1);
     TabSheetJtsk = Page(PageControl982, u"S-JTSK", jtsk);
 
-    auto* s42 = new QGridLayout;
-    FloatEdit2 = Float(u"hodnota v intervalech 3275000 - 3800000 (3.pás) a 4278305 - 4360000 (4.pás)");
-    FloatEdit1 = Float(u"hodnota v intervalu 5380000 - 5659000");
-    Row(s42, 0, Caption(u"S42 - Y [m]"), FloatEdit2);
-    Row(s42, 1, Caption(u"S42 - X [m]"), FloatEdit1);
-    s42->setRowStretch(2, 1);
-    TabSheetS42 = Page(PageControl982, u"S-42", s42);
+    TabSheetS42 = FieldPage(
+        PageControl982, u"S-42",
+        {{u"S42 - Y [m]",
+          FloatEdit2 = Float(u"hodnota v intervalech 3275000 - 3800000 (3.pás) a 4278305 - 4360000 (4.pás)")},
+         {u"S42 - X [m]", FloatEdit1 = Float(u"hodnota v intervalu 5380000 - 5659000")}});
 
-    auto* utm = new QGridLayout;
-    FloatEdit4 = Float(u"hodnota v intervalu 290000 - 790000 (Z33)");
-    FloatEdit7 = Float(u"hodnota v intervalu 5370000 - 5670000");
     ComboBox20 = new QComboBox;
     ComboBox20->addItems({QStringLiteral("33U"), QStringLiteral("34U")});
-    Row(utm, 0, Caption(u"Yutm-East [m]"), FloatEdit4);
-    Row(utm, 1, Caption(u"Xutm-North [m]"), FloatEdit7);
-    Row(utm, 2, Caption(u"UTM zóna"), ComboBox20);
-    utm->setRowStretch(3, 1);
-    TabSheetUtm = Page(PageControl982, u"UTM/WGS84", utm);
+    TabSheetUtm = FieldPage(PageControl982, u"UTM/WGS84",
+                            {{u"Yutm-East [m]", FloatEdit4 = Float(u"hodnota v intervalu 290000 - 790000 (Z33)")},
+                             {u"Xutm-North [m]", FloatEdit7 = Float(u"hodnota v intervalu 5370000 - 5670000")},
+                             {u"UTM zóna", ComboBox20}});
 
     auto* etrs = new QGridLayout;
     auto* etrsSystem = new QGroupBox(Q(u"Systém"));
-    auto* etrsSystemLayout = new QHBoxLayout(etrsSystem);
-    RadioButton55 = new QRadioButton(QStringLiteral("LAEA"));
-    RadioButton56 = new QRadioButton(QStringLiteral("LCC"));
-    RadioButton57 = new QRadioButton(QStringLiteral("TMzn"));
-    RadioButton55->setChecked(true);
-    for (QRadioButton* b : {RadioButton55, RadioButton56, RadioButton57})
-        etrsSystemLayout->addWidget(b);
+    Radios(new QHBoxLayout(etrsSystem),
+           {{&RadioButton55, u"LAEA"}, {&RadioButton56, u"LCC"}, {&RadioButton57, u"TMzn"}});
     etrs->addWidget(etrsSystem, 0, 0, 1, 3);
-    LabelEtrsUpper = Caption(u"Y-North [m]");
-    LabelEtrsLower = Caption(u"X-East [m]");
-    FloatEdit27 = Float(u"hodnota v intervalu 2800000 - 3120000");
-    FloatEdit28 = Float(u"hodnota v intervalu 4450000 - 4950000");
-    Row(etrs, 1, LabelEtrsUpper, FloatEdit27);
-    Row(etrs, 2, LabelEtrsLower, FloatEdit28);
-    Label87 = Caption(u"UTM zóna");
     ComboBox29 = new QComboBox;
     ComboBox29->addItems({QStringLiteral("33U"), QStringLiteral("34U")});
-    Row(etrs, 3, Label87, ComboBox29);
+    const int etrsEnd =
+        Rows(etrs,
+             {{LabelEtrsUpper = Caption(u"Y-North [m]"), FloatEdit27 = Float(u"hodnota v intervalu 2800000 - 3120000")},
+              {LabelEtrsLower = Caption(u"X-East [m]"), FloatEdit28 = Float(u"hodnota v intervalu 4450000 - 4950000")},
+              {Label87 = Caption(u"UTM zóna"), ComboBox29}},
+             1);
     Label87->setVisible(false);
     ComboBox29->setVisible(false);
-    etrs->setRowStretch(4, 1);
+    etrs->setRowStretch(etrsEnd, 1);
     TabSheetEtrs = Page(PageControl982, u"ETRS", etrs);
 
     auto* xyz = new QGridLayout;
-    FloatEdit20 = Float();
-    FloatEdit21 = Float();
-    FloatEdit22 = Float();
-    Row(xyz, 0, Caption(u"Xh [m]"), FloatEdit20);
-    Row(xyz, 1, Caption(u"Yh [m]"), FloatEdit21);
-    Row(xyz, 2, Caption(u"Zh [m]"), FloatEdit22);
+    Rows(xyz, {{u"Xh [m]", FloatEdit20 = Float()}, {u"Yh [m]", FloatEdit21 = Float()},
+               {u"Zh [m]", FloatEdit22 = Float()}});
     auto* ellipsoids = new QHBoxLayout;
-    RadioButton43 = new QRadioButton(QStringLiteral("Bessel"));
-    RadioButton44 = new QRadioButton(QStringLiteral("Krasovskij"));
-    RadioButton45 = new QRadioButton(QStringLiteral("WGS84"));
-    RadioButton46 = new QRadioButton(QStringLiteral("GRS80"));
-    RadioButton43->setChecked(true);
-    for (QRadioButton* b : {RadioButton43, RadioButton44, RadioButton45, RadioButton46})
-        ellipsoids->addWidget(b);
+    EllipsoidRadios(ellipsoids, RadioButton43, RadioButton44, RadioButton45, RadioButton46);
     xyz->addLayout(ellipsoids, 3, 0, 1, 3);
     xyz->setRowStretch(4, 1);
     TabSheetXyz = Page(PageControl982, u" Geocentrické [XYZ] ", xyz);
@@ -349,27 +384,11 @@ QFrame* TForm1::BuildPlanePanel()
     kfme->setRowStretch(1, 1);
     TabSheetKfme = Page(PageControl982, u"Mapovací  síť", kfme);
 
-    auto* mgrs = new QGridLayout;
-    Edit47 = new QLineEdit;
-    Row(mgrs, 0, Caption(u"MGRS"), Edit47);
-    mgrs->setRowStretch(1, 1);
-    TabSheetMgrs = Page(PageControl982, u"MGRS", mgrs);
-
-    auto* georef = new QGridLayout;
-    Edit49 = new QLineEdit;
-    Row(georef, 0, Caption(u"GEOREF"), Edit49);
-    georef->setRowStretch(1, 1);
-    TabSheetGeoref = Page(PageControl982, u"GEOREF", georef);
+    TabSheetMgrs = FieldPage(PageControl982, u"MGRS", {{u"MGRS", Edit47 = new QLineEdit}});
+    TabSheetGeoref = FieldPage(PageControl982, u"GEOREF", {{u"GEOREF", Edit49 = new QLineEdit}});
     layout->addWidget(PageControl982);
 
-    auto* bottom = new QGridLayout;
-    Label12 = Caption(u"Nadm.výška [m]");
-    FloatEdit13 = Float(u"nadmořská výška");
-    FloatEdit13->setText(QStringLiteral("450"));
-    Row(bottom, 0, Label12, FloatEdit13);
-    Button1 = new QPushButton(Q(u"VÝPOČET"));
-    bottom->addWidget(Button1, 1, 0, 1, 2);
-    layout->addLayout(bottom);
+    layout->addLayout(HeightAndCompute(Label12, FloatEdit13, Button1));
     layout->addStretch();
 
     PageControl982->OnChange = [this] { PageControl982Change(); };
@@ -390,12 +409,9 @@ QFrame* TForm1::BuildGeographicPanel()
     auto* panel = new QFrame;
     auto* layout = new QVBoxLayout(panel);
     auto* notation = new QHBoxLayout;
-    RadioButton33 = new QRadioButton(Q(u"Stupně/minuty/vteřiny"));
-    RadioButton51 = new QRadioButton(Q(u"Stupně/minuty"));
-    RadioButton32 = new QRadioButton(Q(u"Stupně - dekadicky"));
-    RadioButton33->setChecked(true);
-    for (QRadioButton* b : {RadioButton33, RadioButton51, RadioButton32})
-        notation->addWidget(b);
+    Radios(notation, {{&RadioButton33, u"Stupně/minuty/vteřiny"},
+                      {&RadioButton51, u"Stupně/minuty"},
+                      {&RadioButton32, u"Stupně - dekadicky"}});
     layout->addLayout(notation);
 
     auto* grid = new QGridLayout;
@@ -448,14 +464,7 @@ QFrame* TForm1::BuildGeographicPanel()
     datumLayout->addWidget(RadioButton31, 1, 1);
     layout->addWidget(datum);
 
-    auto* bottom = new QGridLayout;
-    Label19 = Caption(u"Nadm.výška [m]");
-    FloatEdit17 = Float(u"nadmořská výška");
-    FloatEdit17->setText(QStringLiteral("450"));
-    Row(bottom, 0, Label19, FloatEdit17);
-    Button2 = new QPushButton(Q(u"VÝPOČET"));
-    bottom->addWidget(Button2, 1, 0, 1, 2);
-    layout->addLayout(bottom);
+    layout->addLayout(HeightAndCompute(Label19, FloatEdit17, Button2));
     layout->addStretch();
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -471,12 +480,7 @@ QFrame* TForm1::BuildBatchPanel()
 {
     auto* panel = new QFrame;
     auto* layout = new QGridLayout(panel);
-    struct BatchButton {
-        int number;
-        const char16_t* caption;
-        const char16_t* hint;
-    };
-    static const BatchButton kButtons[] = {
+    static const NumberedButton kButtons[] = {
         {6, u"Vstup", u""},
         {7, u"Výstup", u""},
         {15, u"Formát", u""},
@@ -489,16 +493,13 @@ QFrame* TForm1::BuildBatchPanel()
         {31, u"Analýza", u"prostorová analýza vypočtených bodů"},
     };
     int index = 0;
-    for (const BatchButton& def : kButtons) {
-        auto* button = new QToolButton;
-        button->setText(Q(def.caption));
-        button->setToolTip(Q(def.hint));
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(def.number));
+    for (const NumberedButton& def : kButtons) {
+        QToolButton* button = MakeNumberedButton(def);
         speedButtons_[static_cast<std::size_t>(def.number)] = button;
         layout->addWidget(button, index / 4, index % 4);
         ++index;
     }
-    Button5 = new QPushButton(Q(u"VÝPOČET"));
+    Button5 = ComputeButton();
     layout->addWidget(Button5, 3, 0, 1, 4);
     layout->setRowStretch(4, 1);
     connect(SpeedButton(24), &QToolButton::clicked, this, [this] { Tools.ShowBatchPointsMap(); });
@@ -515,12 +516,13 @@ QWidget* TForm1::BuildInputArea()
     layout->setContentsMargins(0, 0, 0, 0);
     GroupBox1 = new QGroupBox(Q(u"Vstupní souřadnice"));
     auto* choice = new QHBoxLayout(GroupBox1);
-    RadioButton1 = new QRadioButton(Q(u"Mapové"));
-    RadioButton2 = new QRadioButton(Q(u"Rovinné"));
-    RadioButton3 = new QRadioButton(Q(u"Geografické"));
-    RadioButton42 = new QRadioButton(Q(u"Soubor"));
-    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton42})
-        choice->addWidget(b);
+    // The starting choice comes with the starting panel, below.
+    Radios(choice,
+           {{&RadioButton1, u"Mapové"},
+            {&RadioButton2, u"Rovinné"},
+            {&RadioButton3, u"Geografické"},
+            {&RadioButton42, u"Soubor"}},
+           -1);
     layout->addWidget(GroupBox1);
     Panel1 = BuildMapPanel();
     Panel2 = BuildPlanePanel();
@@ -548,23 +550,16 @@ QWidget* TForm1::BuildResultArea()
     Label50 = new QLabel;
     top->addWidget(Caption(u"Z  : "), 0, 0);
     top->addWidget(Label50, 0, 1);
-    Label22 = Caption(u"Y-JTSK [m]");
-    Label23 = Caption(u"X-JTSK [m]");
-    Edit4 = Output();
-    Edit5 = Output();
     CheckBox8 = new QCheckBox(QStringLiteral("S-JTSK/05"));
-    Row(top, 1, Label22, Edit4, CheckBox8);
-    Row(top, 2, Label23, Edit5);
-    Edit11 = Output();
-    Edit10 = Output();
+    Rows(top,
+         {{Label22 = Caption(u"Y-JTSK [m]"), Edit4 = Output(), CheckBox8},
+          {Label23 = Caption(u"X-JTSK [m]"), Edit5 = Output()}},
+         1);
     Edit28 = Output();
     Edit28->setMinimumWidth(30);
     Edit28->setMaximumWidth(40);
     CheckBox4 = new QCheckBox(Q(u"3. pás"));
-    top->addWidget(Caption(u"S42 - Y [m]"), 1, 3);
-    top->addWidget(Edit11, 1, 4);
-    top->addWidget(Caption(u"S42 - X [m]"), 2, 3);
-    top->addWidget(Edit10, 2, 4);
+    Rows(top, {{u"S42 - Y [m]", Edit11 = Output()}, {u"S42 - X [m]", Edit10 = Output()}}, 1, 3);
     auto* zone = new QHBoxLayout;
     zone->addWidget(Caption(u"Pás"));
     zone->addWidget(Edit28);
@@ -576,13 +571,10 @@ QWidget* TForm1::BuildResultArea()
     PageControl984 = new TPageControl98;
     PageControl984->setMinimumHeight(140);
     auto* utm = new QGridLayout;
-    Edit35 = Output();
-    Edit36 = Output();
-    Edit37 = Output();
     CheckBox1 = new QCheckBox(Q(u"zóna 33"));
-    Row(utm, 0, Caption(u"UTM - Y [Em]"), Edit35);
-    Row(utm, 1, Caption(u"UTM - X [Nm]"), Edit36);
-    Row(utm, 2, Caption(u"UTM zóna"), Edit37, CheckBox1);
+    Rows(utm, {{u"UTM - Y [Em]", Edit35 = Output()},
+               {u"UTM - X [Nm]", Edit36 = Output()},
+               {u"UTM zóna", Edit37 = Output(), CheckBox1}});
     Page(PageControl984, u"UTM/WGS84", utm);
     auto* mgrs = new QGridLayout;
     ComboBox30 = new QComboBox;
@@ -602,28 +594,13 @@ QWidget* TForm1::BuildResultArea()
     georef->setRowStretch(2, 1);
     Page(PageControl984, u"GEOREF", georef);
     auto* tm = new QGridLayout;
-    Edit38 = Output();
-    Edit39 = Output();
-    Edit40 = Output();
     CheckBox9 = new QCheckBox(Q(u"zóna 33"));
-    Row(tm, 0, Caption(u"Yutm-East [m]"), Edit38);
-    Row(tm, 1, Caption(u"Xutm-North [m]"), Edit39);
-    Row(tm, 2, Caption(u"UTM zóna"), Edit40, CheckBox9);
+    Rows(tm, {{u"Yutm-East [m]", Edit38 = Output()},
+              {u"Xutm-North [m]", Edit39 = Output()},
+              {u"UTM zóna", Edit40 = Output(), CheckBox9}});
     Page(PageControl984, u"ETRS-TMzn", tm);
-    auto* laea = new QGridLayout;
-    Edit41 = Output();
-    Edit42 = Output();
-    Row(laea, 0, Caption(u"Y-North [m]"), Edit41);
-    Row(laea, 1, Caption(u"X-East[m]"), Edit42);
-    laea->setRowStretch(2, 1);
-    Page(PageControl984, u"ETRS-LAEA", laea);
-    auto* lcc = new QGridLayout;
-    Edit43 = Output();
-    Edit44 = Output();
-    Row(lcc, 0, Caption(u"North [m]"), Edit43);
-    Row(lcc, 1, Caption(u"East[m]"), Edit44);
-    lcc->setRowStretch(2, 1);
-    Page(PageControl984, u"ETRS-LCC", lcc);
+    FieldPage(PageControl984, u"ETRS-LAEA", {{u"Y-North [m]", Edit41 = Output()}, {u"X-East[m]", Edit42 = Output()}});
+    FieldPage(PageControl984, u"ETRS-LCC", {{u"North [m]", Edit43 = Output()}, {u"East[m]", Edit44 = Output()}});
     middle->addWidget(PageControl984, 1);
     layout->addLayout(middle);
 
@@ -668,54 +645,36 @@ QWidget* TForm1::BuildResultArea()
     layout->addLayout(sheets);
 
     auto* format = new QHBoxLayout;
-    RadioButton52 = new QRadioButton(Q(u"stupně dekadicky"));
-    RadioButton53 = new QRadioButton(Q(u"stupně/minuty"));
-    RadioButton54 = new QRadioButton(Q(u"stupně/minuty/vteřiny"));
-    RadioButton54->setChecked(true);
-    for (QRadioButton* b : {RadioButton52, RadioButton53, RadioButton54})
-        format->addWidget(b);
+    Radios(format,
+           {{&RadioButton52, u"stupně dekadicky"},
+            {&RadioButton53, u"stupně/minuty"},
+            {&RadioButton54, u"stupně/minuty/vteřiny"}},
+           2);
     format->addStretch();
     layout->addLayout(format);
 
     PageControl983 = new TPageControl98;
     PageControl983->setMinimumHeight(200);
     auto* jtsk = new QGridLayout;
-    Edit15 = Output();
-    Edit16 = Output();
-    Edit17 = Output();
-    Edit7 = Output();
-    Edit2 = Output();
-    Edit23 = Output();
-    Row(jtsk, 0, Caption(u"Zeměpisná šířka"), Edit15);
-    Row(jtsk, 1, Caption(u"Zeměpisná délka"), Edit16);
-    jtsk->addWidget(Caption(u"Nadmořská výška"), 0, 2);
-    jtsk->addWidget(Edit17, 0, 3);
-    jtsk->addWidget(Caption(u"H(elips)"), 1, 2);
-    jtsk->addWidget(Edit7, 1, 3);
-    jtsk->addWidget(Caption(u"EVRS - NR"), 2, 2);
-    jtsk->addWidget(Edit2, 2, 3);
-    jtsk->addWidget(Caption(u"EVRS2007"), 3, 2);
-    jtsk->addWidget(Edit23, 3, 3);
-    jtsk->setRowStretch(4, 1);
+    Rows(jtsk, {{u"Zeměpisná šířka", Edit15 = Output()}, {u"Zeměpisná délka", Edit16 = Output()}});
+    jtsk->setRowStretch(Rows(jtsk,
+                             {{u"Nadmořská výška", Edit17 = Output()},
+                              {u"H(elips)", Edit7 = Output()},
+                              {u"EVRS - NR", Edit2 = Output()},
+                              {u"EVRS2007", Edit23 = Output()}},
+                             0, 2),
+                        1);
     Page(PageControl983, u"S-JTSK", jtsk);
-    auto* s42 = new QGridLayout;
-    Edit18 = Output();
-    Edit19 = Output();
-    Edit8 = Output();
-    Row(s42, 0, Caption(u"Zeměpisná šířka"), Edit18);
-    Row(s42, 1, Caption(u"Zeměpisná délka"), Edit19);
-    Row(s42, 2, Caption(u"H(elips)"), Edit8);
-    s42->setRowStretch(3, 1);
-    Page(PageControl983, u"S-42", s42);
+    FieldPage(PageControl983, u"S-42",
+              {{u"Zeměpisná šířka", Edit18 = Output()},
+               {u"Zeměpisná délka", Edit19 = Output()},
+               {u"H(elips)", Edit8 = Output()}});
     auto* wgs = new QGridLayout;
-    Edit21 = Output();
-    Edit22 = Output();
-    Edit14 = Output();
+    Rows(wgs, {{u"Zeměpisná šířka", Edit21 = Output()},
+               {u"Zeměpisná délka", Edit22 = Output()},
+               {u"H(elips)", Edit14 = Output()}});
     Edit34 = Output();
     Edit50 = Output();
-    Row(wgs, 0, Caption(u"Zeměpisná šířka"), Edit21);
-    Row(wgs, 1, Caption(u"Zeměpisná délka"), Edit22);
-    Row(wgs, 2, Caption(u"H(elips)"), Edit14);
     auto* epochs = new QHBoxLayout;
     epochs->addWidget(Caption(u"Epocha"));
     epochs->addWidget(Caption(u"vstupní"));
@@ -725,49 +684,27 @@ QWidget* TForm1::BuildResultArea()
     wgs->addLayout(epochs, 3, 0, 1, 2);
     wgs->setRowStretch(4, 1);
     Page(PageControl983, u"WGS84", wgs);
-    auto* etrs = new QGridLayout;
-    Edit24 = Output();
-    Edit25 = Output();
-    Edit9 = Output();
-    Row(etrs, 0, Caption(u"Zeměpisná šířka"), Edit24);
-    Row(etrs, 1, Caption(u"Zeměpisná délka"), Edit25);
-    Row(etrs, 2, Caption(u"H(elips)"), Edit9);
-    etrs->setRowStretch(3, 1);
-    Page(PageControl983, u"ETRS-89", etrs);
+    FieldPage(PageControl983, u"ETRS-89",
+              {{u"Zeměpisná šířka", Edit24 = Output()},
+               {u"Zeměpisná délka", Edit25 = Output()},
+               {u"H(elips)", Edit9 = Output()}});
     auto* xyz = new QGridLayout;
-    LabelXh = Caption(u"Xh [m]");
-    LabelYh = Caption(u"Yh [m]");
-    LabelZh = Caption(u"Zh [m]");
-    Edit20 = Output();
-    Edit26 = Output();
-    Edit27 = Output();
-    Row(xyz, 0, LabelXh, Edit20);
-    Row(xyz, 1, LabelYh, Edit26);
-    Row(xyz, 2, LabelZh, Edit27);
+    Rows(xyz, {{LabelXh = Caption(u"Xh [m]"), Edit20 = Output()},
+               {LabelYh = Caption(u"Yh [m]"), Edit26 = Output()},
+               {LabelZh = Caption(u"Zh [m]"), Edit27 = Output()}});
     auto* xyzEllipsoids = new QHBoxLayout;
-    RadioButton38 = new QRadioButton(QStringLiteral("Bessel"));
-    RadioButton39 = new QRadioButton(QStringLiteral("Krasovskij"));
-    RadioButton40 = new QRadioButton(QStringLiteral("WGS84"));
-    RadioButton41 = new QRadioButton(QStringLiteral("GRS80"));
-    RadioButton38->setChecked(true);
-    for (QRadioButton* b : {RadioButton38, RadioButton39, RadioButton40, RadioButton41}) {
-        xyzEllipsoids->addWidget(b);
+    EllipsoidRadios(xyzEllipsoids, RadioButton38, RadioButton39, RadioButton40, RadioButton41);
+    for (QRadioButton* b : {RadioButton38, RadioButton39, RadioButton40, RadioButton41})
         connect(b, &QRadioButton::clicked, this, [this] { GeocentricEllipsoidClick(); });
-    }
     CheckBox13 = new QCheckBox(Q(u"vztaženo k elipsoidu"));
     xyzEllipsoids->addWidget(CheckBox13);
     xyz->addLayout(xyzEllipsoids, 3, 0, 1, 2);
     xyz->setRowStretch(4, 1);
     Page(PageControl983, u" Geocentrické [XYZ] ", xyz);
-    auto* geoid = new QGridLayout;
-    Edit51 = Output();
-    Edit52 = Output();
-    Edit53 = Output();
-    Row(geoid, 0, Caption(u"Qgeoid [CR2005]"), Edit51);
-    Row(geoid, 1, Caption(u"Qgeoid [EGG97]"), Edit52);
-    Row(geoid, 2, Caption(u"Geoid [EGM08]"), Edit53);
-    geoid->setRowStretch(3, 1);
-    Page(PageControl983, u"Geoid", geoid);
+    FieldPage(PageControl983, u"Geoid",
+              {{u"Qgeoid [CR2005]", Edit51 = Output()},
+               {u"Qgeoid [EGG97]", Edit52 = Output()},
+               {u"Geoid [EGM08]", Edit53 = Output()}});
     layout->addWidget(PageControl983);
     layout->addStretch();
 

@@ -5,6 +5,7 @@
 #include "app/logic/input_texts.h"
 #include "app/logic/main_state.h"
 #include "app/logic/result_codes.h"
+#include "app/page_tabs.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -131,14 +132,7 @@ MapPage TForm1::ActiveMapPage() const
 
 void TForm1::ShowFailure()
 {
-    platform::MessageBoxRequest request;
-    request.icon = platform::MessageIcon::Critical;
-    request.title = "Chyba";
-    request.text = std::string(ResultMessage(mainState.ResultCode));
-    request.buttons = {"OK"};
-    request.defaultButton = 0;
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
+    platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", std::string(ResultMessage(mainState.ResultCode)));
     ClearResults();
 }
 
@@ -225,14 +219,7 @@ void TForm1::Button4Click()
 
 void TForm1::PageControl982Change()
 {
-    for (int k = 0; k < PageControl982->PageCount(); ++k) {
-        TTabSheet98* page = PageControl982->Pages(k);
-        QFont font = page->TabFont();
-        const bool active = page == PageControl982->ActivePage();
-        font.setBold(active);
-        font.setUnderline(active);
-        page->SetTabFont(font);
-    }
+    BoldActiveTab(*PageControl982, true);
     PageControl982->repaint();
     const PlaneInputPage page = ActivePlanePage();
     const bool height = page != PlaneInputPage::Geocentric;

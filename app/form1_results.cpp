@@ -4,6 +4,7 @@
 #include "app/form1_ui.h"
 #include "app/logic/main_state.h"
 #include "app/logic/result_texts.h"
+#include "app/page_tabs.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "widgets/page_control98.h"
@@ -217,12 +218,7 @@ void TForm1::GeoFormatClick()
 
 void TForm1::ResultPagesChange(TPageControl98* pages)
 {
-    for (int k = 0; k < pages->PageCount(); ++k) {
-        TTabSheet98* page = pages->Pages(k);
-        QFont font = page->TabFont();
-        font.setBold(page == pages->ActivePage());
-        page->SetTabFont(font);
-    }
+    BoldActiveTab(*pages);
 }
 
 void TForm1::RefreshToolButtons()

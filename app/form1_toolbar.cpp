@@ -24,21 +24,11 @@
 namespace zx {
 namespace {
 
-void Message(platform::MessageIcon icon, const std::string& title, const std::string& text)
-{
-    platform::MessageBoxRequest request;
-    request.icon = icon;
-    request.title = title;
-    request.text = text;
-    request.buttons = {"OK"};
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
-}
-
 // The window a button would open is not part of this build.
 void ToolMissing()
 {
-    Message(platform::MessageIcon::Info, "Informace", "Tato funkce není v této verzi programu k dispozici.");
+    platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
+                            "Tato funkce není v této verzi programu k dispozici.");
 }
 
 bool ShiftLeftOnly(Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
@@ -158,7 +148,7 @@ void TForm1::SpeedButton32Click()
 void TForm1::SpeedButton35Click()
 {
     if (!IsPointInRepublic(mainState.CurrentJtskX, mainState.CurrentJtskY)) {
-        Message(platform::MessageIcon::Critical, "Chyba", "Bod leží mimo území ČR");
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Bod leží mimo území ČR");
         return;
     }
     if (Tools.ShowElevationWindow)
@@ -271,7 +261,8 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     if (held == Qt::ControlModifier && key == Qt::Key_I) {
         if (!environment.OnlineAvailable) {
             environment.OnlineAvailable = true;
-            Message(platform::MessageIcon::Info, "Informace", "Připojení k internetu manuálně verifikováno");
+            platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
+                                    "Připojení k internetu manuálně verifikováno");
         }
         return true;
     }

@@ -1,10 +1,9 @@
 #include "app/info_coord_window.h"
 
+#include "app/dialog_groups.h"
 #include "app/logic/info_coord_state.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,17 +19,9 @@ TForm57::TForm57(QWidget* parent) : QDialog(parent)
     ComboBox2 = new QComboBox;
     ComboBox2->addItems({u"WGS 84"_s, u"ETRS-89"_s, u"Bessel"_s, u"Krasovskij"_s});
     Button1 = new QPushButton(u"OK"_s);
-    auto* plane = new QHBoxLayout;
-    plane->addWidget(ComboBox1);
-    auto* planeGroup = new QGroupBox(u"Rovinné souřadnice"_s);
-    planeGroup->setLayout(plane);
-    auto* geo = new QHBoxLayout;
-    geo->addWidget(ComboBox2);
-    auto* geoGroup = new QGroupBox(u"Zeměpisné souřadnice"_s);
-    geoGroup->setLayout(geo);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(planeGroup);
-    main->addWidget(geoGroup);
+    main->addWidget(Group(u"Rovinné souřadnice"_s, ComboBox1));
+    main->addWidget(Group(u"Zeměpisné souřadnice"_s, ComboBox2));
     main->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     // FormCreate: the first item of each.

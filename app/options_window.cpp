@@ -1,5 +1,7 @@
 #include "app/options_window.h"
 
+#include "app/dialog_groups.h"
+#include "app/page_tabs.h"
 #include "core/epoch_date.h"
 #include "core/settings.h"
 #include "platform/file_dialog.h"
@@ -20,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QButtonGroup>
 #include <QVBoxLayout>
 
 namespace zx {
@@ -52,13 +53,6 @@ TrsGraphicCheckBox* GraphicBox(QWidget* parent, const QString& caption)
     auto* box = new TrsGraphicCheckBox(parent);
     box->SetCaption(caption);
     return box;
-}
-
-QGroupBox* Group(const QString& title, QLayout* layout)
-{
-    auto* group = new QGroupBox(title);
-    group->setLayout(layout);
-    return group;
 }
 
 } // namespace
@@ -267,14 +261,10 @@ TForm53::TForm53(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
 
     // Radio groups sharing a page need groups of their own.
-    for (auto group : {std::initializer_list<QRadioButton*>{RadioButton4, RadioButton5, RadioButton11, RadioButton12},
-                       std::initializer_list<QRadioButton*>{RadioButton6, RadioButton7},
-                       std::initializer_list<QRadioButton*>{RadioButton8, RadioButton10, RadioButton9},
-                       std::initializer_list<QRadioButton*>{RadioButton1, RadioButton2, RadioButton3}}) {
-        auto* exclusive = new QButtonGroup(this);
-        for (QRadioButton* b : group)
-            exclusive->addButton(b);
-    }
+    Exclusive(this, {RadioButton4, RadioButton5, RadioButton11, RadioButton12});
+    Exclusive(this, {RadioButton6, RadioButton7});
+    Exclusive(this, {RadioButton8, RadioButton10, RadioButton9});
+    Exclusive(this, {RadioButton1, RadioButton2, RadioButton3});
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -430,13 +420,8 @@ void TForm53::ApplyHeightMode(int t)
 
 void TForm53::ShowMessage(bool error, const std::string& text)
 {
-    platform::MessageBoxRequest request;
-    request.icon = error ? platform::MessageIcon::Critical : platform::MessageIcon::Info;
-    request.title = error ? "Chyba" : "Informace";
-    request.text = text;
-    request.buttons = {"OK"};
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
+    platform::ShowOkMessage(error ? platform::MessageIcon::Critical : platform::MessageIcon::Info,
+                            error ? "Chyba" : "Informace", text);
 }
 
 void TForm53::Button1Click()
@@ -480,7 +465,7 @@ void TForm53::Button3Click()
         return;
     OptionsControls c = ReadControls();
     std::string message;
-    const bool loaded = LoadOptionsIntoControls(path, buffer_, c, settings, environment.SrtmPresent, message);
+    const bool loaded = LoadOptionsIntoControls(path, buffer_, c, environment.SrtmPresent, message);
     if (loaded)
         WriteControls(c);
     ShowMessage(!loaded, message);
@@ -573,11 +558,7 @@ void TForm53::rsGraphicCheckBox6Click() { umEdit1->setEnabled(!rsGraphicCheckBox
 
 void TForm53::PageControl981Change()
 {
-    for (TTabSheet98* page : Pages) {
-        QFont font = page->TabFont();
-        font.setBold(page == PageControl981->ActivePage());
-        page->SetTabFont(font);
-    }
+    BoldActiveTab(*PageControl981);
 }
 
 } // namespace zx

@@ -85,13 +85,7 @@ void Block(TPrnCells& cells, const std::string& name, float left, float top, con
 
 void ShowPrinterError(const std::string& text)
 {
-    platform::MessageBoxRequest request;
-    request.icon = platform::MessageIcon::Critical;
-    request.title = "Tisk";
-    request.text = text;
-    request.buttons = {"OK"};
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
+    platform::ShowOkMessage(platform::MessageIcon::Critical, "Tisk", text);
 }
 
 } // namespace

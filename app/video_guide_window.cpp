@@ -1,12 +1,12 @@
 #include "app/video_guide_window.h"
 
+#include "app/dialog_groups.h"
 #include "app/logic/video_guides.h"
 #include "core/settings.h"
 #include "platform/text_qt.h"
 #include "platform/url_opener.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,21 +26,13 @@ TForm50::TForm50(QWidget* parent) : QDialog(parent)
     Memo1->setReadOnly(true);
     Button1 = new QPushButton(u"Zavřít"_s);
     BitBtn1 = new QPushButton(u"Spustit průvodce"_s);
-    auto* topic = new QHBoxLayout;
-    topic->addWidget(ComboBox1);
-    auto* topicGroup = new QGroupBox(u"Téma průvodce"_s);
-    topicGroup->setLayout(topic);
-    auto* content = new QHBoxLayout;
-    content->addWidget(Memo1);
-    auto* contentGroup = new QGroupBox(u"Obsah průvodce"_s);
-    contentGroup->setLayout(content);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(BitBtn1);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(topicGroup);
-    main->addWidget(contentGroup);
+    main->addWidget(Group(u"Téma průvodce"_s, ComboBox1));
+    main->addWidget(Group(u"Obsah průvodce"_s, Memo1));
     main->addLayout(buttons);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

@@ -1,7 +1,10 @@
 #include "core/fixed_decimal.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace zx {
 namespace {
@@ -9,6 +12,10 @@ namespace {
 using U128 = unsigned __int128;
 
 constexpr int kMaxDecimals = 19;  // 10^19 still fits 64 bits
+constexpr int kExponentBias = 16383;
+
+static_assert(std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little,
+              "long double must be the little-endian x87 extended format");
 
 constexpr std::uint64_t PowerOfTen(int k)
 {
@@ -37,12 +44,16 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals)
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > kMaxDecimals)
         return false;
-    // |value| = mantissa / 2^shift exactly: the 64 significant bits of the
-    // 80-bit format over a power of two.
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int shift = 64 - exponent;
+    // |value| = mantissa / 2^shift exactly: the 64-bit significand of the x87
+    // format (integer bit included) over a power of two, read from the value's
+    // own bytes; converting the significand to an integer would switch the x87
+    // rounding mode there and back, the dearest step of the whole text.
+    std::uint64_t mantissa = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&mantissa, &value, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
+                sizeof signAndExponent);
+    const int shift = kExponentBias + 63 - (signAndExponent & 0x7FFF);
     const std::uint64_t scale = PowerOfTen(decimals);
     std::uint64_t whole = 0, decimalsValue = 0;
     if (mantissa != 0) {

@@ -1,5 +1,7 @@
 #include "core/grid_interpolation.h"
 
+#include "core/rounding.h"
+
 #include <cmath>
 
 namespace zx {
@@ -30,12 +32,12 @@ bool LocateGridCell(GridCell& cell, const GridModel& grid, long double q1, long 
     if (!std::isfinite(t1) || !std::isfinite(t2))
         return false;
     // Row and column stay reals until they are known to be in range.
-    const long double r = grid.rows - std::trunc(t1);
-    const long double c = std::trunc(t2) + 1;
+    const long double r = grid.rows - TruncTowardZero(t1);
+    const long double c = TruncTowardZero(t2) + 1;
     if (r < rowFirst || r > rowLast || c < colFirst || c > colLast)
         return false;
-    cell.r = static_cast<int>(r);
-    cell.c = static_cast<int>(c);
+    cell.r = static_cast<int>(RoundToInt(r));  // whole numbers already
+    cell.c = static_cast<int>(RoundToInt(c));
     cell.u1 = q1 - (grid.q1Min + (grid.rows - cell.r) * grid.step1);
     cell.u2 = q2 - (grid.q2Min + (cell.c - 1) * grid.step2);
     return true;

@@ -13,9 +13,22 @@ namespace zx {
 // grid windows of every point.
 inline long double RoundHalfEven(long double value) { return std::rint(value); }
 
-inline long long RoundToInt(long double value) { return static_cast<long long>(std::rint(value)); }
+// llrint rounds the same way and hands the integer over directly, where a cast
+// of the rounded real would switch the x87 rounding mode to truncate.
+inline long long RoundToInt(long double value) { return std::llrint(value); }
 
-// Truncation toward zero, the "Int" and "Trunc" of the formulas.
-inline long double TruncTowardZero(long double value) { return std::trunc(value); }
+// Truncation toward zero, the "Int" and "Trunc" of the formulas: the nearest
+// integer moved one step back toward zero when it overshoots, with the sign of
+// the value (so -0.7 gives -0, as std::trunc does).  std::trunc switches the
+// x87 rounding mode there and back, which costs more than the rest together.
+inline long double TruncTowardZero(long double value)
+{
+    long double whole = std::rint(value);
+    if (value > 0 && whole > value)
+        whole -= 1;
+    else if (value < 0 && whole < value)
+        whole += 1;
+    return std::copysign(whole, value);
+}
 
 } // namespace zx

@@ -64,8 +64,8 @@ int FloorIntCR2005(long double x)
     // The nearest integer, less one when it lies above x: the floor without
     // the two switches of the x87 rounding mode that std::floor and a cast to
     // int each make, which cost more than the spline arithmetic around them.
-    const long double nearest = std::rint(x);
-    return static_cast<int>(std::lrint(nearest > x ? nearest - 1 : nearest));
+    const long double nearest = RoundHalfEven(x);
+    return static_cast<int>(RoundToInt(nearest > x ? nearest - 1 : nearest));
 }
 
 PaddedGrid::PaddedGrid(std::span<const long double> nodes, int gridRows, int gridCols, int pad)
@@ -146,8 +146,8 @@ long double SplineInterpolateGrid(int n, const PaddedGrid& work, const SplineMar
     if (c0 < work.Pad() || cLast > cols - 1 - work.Pad())
         return kGridNoValue;
 
-    // Whole numbers already: lrint takes them over without a rounding-mode switch.
-    const int row0 = static_cast<int>(std::lrint(r0)), col0 = static_cast<int>(std::lrint(c0));
+    // Whole numbers already, taken over without a cast's rounding-mode switch.
+    const int row0 = static_cast<int>(RoundToInt(r0)), col0 = static_cast<int>(RoundToInt(c0));
     // Each series is written before it is read; only the first n entries serve.
     std::array<long double, kSplineMaxSeries> series, R, Q, across;
     for (int k = 0; k < n; ++k) {

@@ -38,4 +38,16 @@ inline int ShowMessageBox(const MessageBoxRequest& request)
     return request.cancelButton;
 }
 
+// A message with the one button "OK", which Enter and Esc both press.
+inline void ShowOkMessage(MessageIcon icon, const std::string& title, const std::string& text)
+{
+    MessageBoxRequest request;
+    request.icon = icon;
+    request.title = title;
+    request.text = text;
+    request.buttons = {"OK"};
+    request.cancelButton = 0;
+    ShowMessageBox(request);
+}
+
 } // namespace zx::platform

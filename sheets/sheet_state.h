@@ -9,6 +9,7 @@
 #include "core/reclist.h"
 #include "sheets/sheet_quad.h"
 #include "sheets/smo_towns.h"
+#include "sheets/topo_frame_cache.h"
 
 #include <string>
 
@@ -53,6 +54,8 @@ struct SheetState {
     OneBasedArray<std::string, 4> ZabagedSegmentNames;  // steps 2, 5, 10 and 50 km
 
     FixMapRec SetMapFrame;
+
+    TopoFrameCache TopoS42Frames;
 };
 
 extern SheetState sheetState;

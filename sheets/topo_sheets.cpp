@@ -5,6 +5,7 @@
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/gauss_kruger.h"
+#include "core/jtsk05.h"
 #include "core/jtsk_polynomials.h"
 #include "core/krovak.h"
 #include "core/post_correction.h"
@@ -15,11 +16,14 @@
 #include "sheets/sheet_catalogue.h"
 #include "sheets/sheet_geometry.h"
 #include "sheets/sheet_state.h"
+#include "sheets/topo_frame_cache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -44,37 +48,92 @@ constexpr NumberRange kAllowedSheets[] = {
 
 bool IsS42ListKind(int kind) { return (kind >= 7 && kind <= 9) || (kind >= 17 && kind <= 21); }
 
-// Geographic corners (degrees) of the sheet of the designation state at the working kind.
-SheetQuadrilateral GeographicSheet(bool wgs)
+// The sheet of the designation state at the working kind, cut out of the
+// million sheet by split(frame, n, k) (part k of an n x n division, row by row
+// from the north-west).
+template <typename Frame, typename Split>
+Frame DesignationSheet(bool wgs, Frame q, Split split)
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
-    const long double west = t.TopoZone == 34 ? 18.0L : 12.0L, east = west + 6.0L;
+    split(q, 12, t.TopoSheetNumber);
+    if (wgs) {
+        if (kind == 30 || kind == 31 || kind == 12 || kind == 13)
+            split(q, 2, t.TopoQuarter50);
+        if (kind == 31 || kind == 13)
+            split(q, 2, t.TopoQuarter25);
+        return q;
+    }
+    if (kind >= 7 && kind <= 9) {
+        split(q, 2, t.TopoQuarter50);
+        if (kind >= 8)
+            split(q, 2, t.TopoQuarter25);
+        if (kind == 9)
+            split(q, 2, t.TopoQuarter10);
+    } else if (kind >= 17 && kind <= 20) {
+        split(q, 16, t.Topo5000Number);
+        for (int level = 1; level <= kind - 17; ++level)
+            split(q, 2, t.TopoLargeScaleDigits[level]);
+    }
+    return q;
+}
+
+long double MillionSheetWest() { return topoState.TopoZone == 34 ? 18.0L : 12.0L; }
+
+// Geographic corners (degrees) of the sheet of the designation state at the working kind.
+SheetQuadrilateral GeographicSheet(bool wgs)
+{
+    const long double west = MillionSheetWest(), east = west + 6.0L;
     SheetQuadrilateral q;
     q.C1 = {48.0L, west};
     q.C2 = {52.0L, west};
     q.C3 = {52.0L, east};
     q.C4 = {48.0L, east};
-    SubdivideQuad(q, 12, t.TopoSheetNumber);
-    if (wgs) {
-        if (kind == 30 || kind == 31 || kind == 12 || kind == 13)
-            SubdivideQuad(q, 2, t.TopoQuarter50);
-        if (kind == 31 || kind == 13)
-            SubdivideQuad(q, 2, t.TopoQuarter25);
-        return q;
-    }
-    if (kind >= 7 && kind <= 9) {
-        SubdivideQuad(q, 2, t.TopoQuarter50);
-        if (kind >= 8)
-            SubdivideQuad(q, 2, t.TopoQuarter25);
-        if (kind == 9)
-            SubdivideQuad(q, 2, t.TopoQuarter10);
-    } else if (kind >= 17 && kind <= 20) {
-        SubdivideQuad(q, 16, t.Topo5000Number);
-        for (int level = 1; level <= kind - 17; ++level)
-            SubdivideQuad(q, 2, t.TopoLargeScaleDigits[level]);
-    }
-    return q;
+    return DesignationSheet(wgs, q, [](SheetQuadrilateral& quad, int n, int k) { SubdivideQuad(quad, n, k); });
+}
+
+// A cheap stand-in for the geographic sheet in the search: its bounds in
+// degrees, computed without the corner interpolation.
+struct GeoBox {
+    long double South, North, West, East;
+};
+
+void SubdivideBox(GeoBox& b, int n, int k)
+{
+    const int row = (k - 1) / n, column = (k - 1) % n;
+    const long double height = (b.North - b.South) / n, width = (b.East - b.West) / n;
+    b.North -= row * height;
+    b.South = b.North - height;
+    b.West += column * width;
+    b.East = b.West + width;
+}
+
+// False only for a sheet whose geographic frame surely misses the point: the
+// margin (about 10 m) is far wider than the inside-test tolerances and the
+// rounding of the interpolated corners, so no sheet the exact test would
+// accept is ever skipped.
+constexpr long double kBoxMargin = 1e-4L;
+
+bool BoxMayHold(const GeoBox& b)
+{
+    const TopoState& t = topoState;
+    return t.PointLatitude >= b.South - kBoxMargin && t.PointLatitude <= b.North + kBoxMargin &&
+           t.PointLongitude >= b.West - kBoxMargin && t.PointLongitude <= b.East + kBoxMargin;
+}
+
+GeoBox MillionBox()
+{
+    const long double west = MillionSheetWest();
+    return {48.0L, 52.0L, west, west + 6.0L};
+}
+
+bool SheetMayHoldPoint(bool wgs) { return BoxMayHold(DesignationSheet(wgs, MillionBox(), SubdivideBox)); }
+
+bool Sheet100MayHoldPoint()
+{
+    GeoBox b = MillionBox();
+    SubdivideBox(b, 12, topoState.TopoSheetNumber);
+    return BoxMayHold(b);
 }
 
 // The point against the sides west, south, north and east of TopoGeoQuad.
@@ -226,7 +285,8 @@ void JtskToS42Degrees(long double& lat, long double& lon, long double X, long do
     }
 }
 
-// Calls test() for every allowed 1:100 000 sheet, or for the recorded ones.
+// Calls test() for every allowed 1:100 000 sheet, or for the recorded ones,
+// that may hold the point.
 template <typename Test>
 void WalkSheets100(const TopoSheet100* recorded, int recordedCount, Test test)
 {
@@ -235,7 +295,8 @@ void WalkSheets100(const TopoSheet100* recorded, int recordedCount, Test test)
         for (int i = 0; i < recordedCount; ++i) {
             t.TopoZone = recorded[i].Zone;
             t.TopoSheetNumber = recorded[i].Number;
-            test();
+            if (Sheet100MayHoldPoint())
+                test();
         }
         return;
     }
@@ -245,7 +306,8 @@ void WalkSheets100(const TopoSheet100* recorded, int recordedCount, Test test)
                 continue;
             t.TopoZone = zone;
             t.TopoSheetNumber = number;
-            test();
+            if (Sheet100MayHoldPoint())
+                test();
         }
     }
 }
@@ -332,17 +394,53 @@ long double TopoSouthEdgeCorrection(long double Z1)
     return e0 + (Z1 - k * step) / step * (e1 - e0);
 }
 
+namespace {
+
+// The S-JTSK frame of TopoS42SheetCorners for the geographic sheet geo of
+// the designation state, taken from the frame memory when it holds it.
+void FinderS42SheetCorners(const SheetQuadrilateral& geo)
+{
+    TopoState& t = topoState;
+    TopoFrameCache& cache = sheetState.TopoS42Frames;
+    const int zone = t.TopoZone;
+    const long double scale = SheetScaleDenominators[sheetState.SheetKind];
+    const int n = ProfileSegments();
+    const S42ChainInputs inputs = S42ChainInputs::Current();
+    for (const TopoS42FrameEntry& e : cache.Entries) {
+        if (!(e.Geo == geo && e.Zone == zone && e.Scale == scale && e.Segments == n && e.Inputs == inputs))
+            continue;
+        t.TopoGeoQuad = geo;
+        t.ProfileSegments = n;
+        std::copy(e.Profile.begin(), e.Profile.end(), t.TopoSouthEdgeProfile);
+        sheetState.SheetQuad = e.Jtsk;
+        return;
+    }
+    const bool savedReduced = t.ReducedKmInput;
+    t.ReducedKmInput = false;
+    TopoS42SheetCorners();
+    t.ReducedKmInput = savedReduced;
+
+    TopoS42FrameEntry entry{geo, zone, scale, n, inputs, sheetState.SheetQuad,
+                            std::vector<TopoEdgePoint>(t.TopoSouthEdgeProfile, t.TopoSouthEdgeProfile + n + 1)};
+    if (cache.Entries.size() < TopoFrameCache::kCapacity) {
+        cache.Entries.push_back(std::move(entry));
+        return;
+    }
+    cache.Entries[cache.NextReplaced] = std::move(entry);
+    cache.NextReplaced = (cache.NextReplaced + 1) % TopoFrameCache::kCapacity;
+}
+
+} // namespace
+
 void TestTopoS42Sheet(long double X, long double Y)
 {
     TopoState& t = topoState;
     // The inside test needs only the geographic frame; the S-JTSK frame is
     // built for the sheets that hold the point.
-    if (!GeoQuadContains(GeographicSheet(false), t.PointLatitude, t.PointLongitude))
+    const SheetQuadrilateral geo = GeographicSheet(false);
+    if (!GeoQuadContains(geo, t.PointLatitude, t.PointLongitude))
         return;
-    const bool savedReduced = t.ReducedKmInput;
-    t.ReducedKmInput = false;
-    TopoS42SheetCorners();
-    t.ReducedKmInput = savedReduced;
+    FinderS42SheetCorners(geo);
     if (!AppendSheet(S42SheetName(), X, Y))
         return;
     const int kind = sheetState.SheetKind;
@@ -383,7 +481,22 @@ void FindTopoS42Sheets(long double X, long double Y)
     const int kind = sheetState.SheetKind;
     if (!IsS42ListKind(kind))
         return;
-    JtskToS42Degrees(t.PointLatitude, t.PointLongitude, X, Y);
+    // Every S-42 kind searches the same point: it is converted once, and the
+    // chain state the conversion leaves is left again on reuse.
+    TopoFrameCache& cache = sheetState.TopoS42Frames;
+    const S42ChainInputs inputs = S42ChainInputs::Current();
+    if (cache.PointKnown && cache.PointX == X && cache.PointY == Y && cache.PointInputs == inputs) {
+        jtskChain = cache.PointChain;
+    } else {
+        JtskToS42Degrees(cache.PointLatitude, cache.PointLongitude, X, Y);
+        cache.PointKnown = true;
+        cache.PointX = X;
+        cache.PointY = Y;
+        cache.PointInputs = inputs;
+        cache.PointChain = jtskChain;
+    }
+    t.PointLatitude = cache.PointLatitude;
+    t.PointLongitude = cache.PointLongitude;
     if (kind == 7)
         t.FoundS42Count = 0;
     else if (t.FoundS42Count == 0)
@@ -391,25 +504,30 @@ void FindTopoS42Sheets(long double X, long double Y)
     if (kind == 17)
         t.Found5000Count = 0;
 
+    // The exact test only for sheets whose bounds come near the point.
+    auto testSheet = [&] {
+        if (SheetMayHoldPoint(false))
+            TestTopoS42Sheet(X, Y);
+    };
     const TopoSheet100* recorded = kind == 7 ? nullptr : t.FoundS42;
     WalkSheets100(recorded, t.FoundS42Count, [&] {
         if (kind == 21) {
-            TestTopoS42Sheet(X, Y);
+            testSheet();
             return;
         }
         if (kind >= 7 && kind <= 9) {
             for (t.TopoQuarter50 = 1; t.TopoQuarter50 <= 4; ++t.TopoQuarter50) {
                 if (kind == 7) {
-                    TestTopoS42Sheet(X, Y);
+                    testSheet();
                     continue;
                 }
                 for (t.TopoQuarter25 = 1; t.TopoQuarter25 <= 4; ++t.TopoQuarter25) {
                     if (kind == 8) {
-                        TestTopoS42Sheet(X, Y);
+                        testSheet();
                         continue;
                     }
                     for (t.TopoQuarter10 = 1; t.TopoQuarter10 <= 4; ++t.TopoQuarter10)
-                        TestTopoS42Sheet(X, Y);
+                        testSheet();
                 }
             }
             return;
@@ -417,27 +535,38 @@ void FindTopoS42Sheets(long double X, long double Y)
         auto& digits = t.TopoLargeScaleDigits;
         auto testNumber = [&] {
             if (kind == 17) {
-                TestTopoS42Sheet(X, Y);
+                testSheet();
                 return;
             }
             for (digits[1] = 1; digits[1] <= 4; ++digits[1]) {
                 if (kind == 18) {
-                    TestTopoS42Sheet(X, Y);
+                    testSheet();
                     continue;
                 }
                 for (digits[2] = 1; digits[2] <= 4; ++digits[2]) {
                     if (kind == 19) {
-                        TestTopoS42Sheet(X, Y);
+                        testSheet();
                         continue;
                     }
                     for (digits[3] = 1; digits[3] <= 4; ++digits[3])
-                        TestTopoS42Sheet(X, Y);
+                        testSheet();
                 }
             }
         };
         if (kind == 17) {
-            for (t.Topo5000Number = 1; t.Topo5000Number <= 256; ++t.Topo5000Number)
-                testNumber();
+            // Rows of sixteen 1:5000 sheets that miss the point are passed over whole.
+            GeoBox sheet100 = MillionBox();
+            SubdivideBox(sheet100, 12, t.TopoSheetNumber);
+            for (int row = 0; row < 16; ++row) {
+                GeoBox rowBox = sheet100;
+                SubdivideBox(rowBox, 16, row * 16 + 1);
+                rowBox.West = sheet100.West;
+                rowBox.East = sheet100.East;
+                if (!BoxMayHold(rowBox))
+                    continue;
+                for (t.Topo5000Number = row * 16 + 1; t.Topo5000Number <= row * 16 + 16; ++t.Topo5000Number)
+                    testNumber();
+            }
             return;
         }
         for (int i = 0; i < t.Found5000Count; ++i) {
@@ -468,19 +597,23 @@ void FindTopoWgsSheets(long double X, long double Y)
     if (kind == 30)
         t.FoundWgsCount = 0;
 
+    auto testSheet = [&] {
+        if (SheetMayHoldPoint(true))
+            TestTopoWgsSheet(X, Y);
+    };
     const TopoSheet100* recorded = kind == 31 ? t.FoundWgs : nullptr;
     WalkSheets100(recorded, t.FoundWgsCount, [&] {
         if (kind == 29) {
-            TestTopoWgsSheet(X, Y);
+            testSheet();
             return;
         }
         for (t.TopoQuarter50 = 1; t.TopoQuarter50 <= 4; ++t.TopoQuarter50) {
             if (kind == 30) {
-                TestTopoWgsSheet(X, Y);
+                testSheet();
                 continue;
             }
             for (t.TopoQuarter25 = 1; t.TopoQuarter25 <= 4; ++t.TopoQuarter25)
-                TestTopoWgsSheet(X, Y);
+                testSheet();
         }
     });
 }

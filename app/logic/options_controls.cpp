@@ -1,5 +1,6 @@
 #include "app/logic/options_controls.h"
 
+#include "app/logic/options_apply.h"
 #include "core/number_text.h"
 
 #include <cstdio>
@@ -9,45 +10,6 @@ namespace zx {
 namespace {
 
 constexpr long double kDefaultMinLimit = -500.0L;
-
-// The click behaviour of the height radio buttons of the options window.
-void SelectHeightRadio(OptionsControls& c, Settings& s, int radio)
-{
-    c.HeightRadio = radio;
-    switch (radio) {
-    case 1:
-        s.NormalHeightInput = true;
-        s.EvrsHeightInput = false;
-        s.EvrsNrHeightInput = false;
-        break;
-    case 2:
-        s.NormalHeightInput = false;
-        break;
-    case 3:
-        s.NormalHeightInput = true;
-        s.EvrsHeightInput = true;
-        s.EvrsNrHeightInput = false;
-        break;
-    case 4:
-        s.NormalHeightInput = true;
-        s.EvrsHeightInput = true;
-        s.EvrsNrHeightInput = true;
-        break;
-    default:
-        return;
-    }
-    c.WgsHeightsForAllEnabled = radio == 2;
-}
-
-// The click behaviour of "určit ze SRTM": terrain heights are normal heights.
-void ToggleHeightFromSrtm(OptionsControls& c, Settings& s)
-{
-    s.HeightFromSrtm = !s.HeightFromSrtm;
-    if (s.HeightFromSrtm)
-        SelectHeightRadio(c, s, 1);
-    c.HeightRadio = 1;
-    c.OtherHeightRadiosEnabled = !s.HeightFromSrtm;
-}
 
 long double MinLimit(const std::string& text)
 {
@@ -122,8 +84,7 @@ bool OptionsControlsToBuffer(OptionsFileBuffer& buffer, const OptionsControls& c
     return true;
 }
 
-void ApplyLoadedOptions(OptionsControls& c, Settings& s, OptionsFileRecord& r, OptionsFileBuffer& buffer,
-                        bool srtmPresent)
+void ApplyLoadedOptions(OptionsControls& c, OptionsFileRecord& r, OptionsFileBuffer& buffer, bool srtmPresent)
 {
     c.AllowSheetNameEdit = r.AllowSheetNameEdit;
     c.ClearOutputOnFailure = r.ClearOutputOnFailure;
@@ -172,8 +133,8 @@ void ApplyLoadedOptions(OptionsControls& c, Settings& s, OptionsFileRecord& r, O
     // stored request falls back to the normal height.
     const bool fromSrtm = r.HeightFromSrtm && srtmPresent;
     if (fromSrtm != c.HeightFromSrtm) {
+        ClickHeightFromSrtm(c);
         c.HeightFromSrtm = fromSrtm;
-        ToggleHeightFromSrtm(c, s);
     }
     if (r.HeightFromSrtm && !srtmPresent) {
         r.NormalHeight = true;
@@ -183,18 +144,20 @@ void ApplyLoadedOptions(OptionsControls& c, Settings& s, OptionsFileRecord& r, O
         c.HeightFromSrtmEnabled = false;
     }
 
-    s.NormalHeightInput = r.NormalHeight;
+    settings.NormalHeightInput = r.NormalHeight;
     c.WgsHeightsForAllEnabled = !r.NormalHeight;
-    SelectHeightRadio(c, s, r.HeightType);
+    // A stored type no radio button stands for leaves none selected.
+    c.HeightRadio = r.HeightType;
+    ClickHeightRadio(c, r.HeightType);
 }
 
 bool LoadOptionsIntoControls(const std::filesystem::path& path, OptionsFileBuffer& buffer,
-                             OptionsControls& controls, Settings& s, bool srtmPresent, std::string& message)
+                             OptionsControls& controls, bool srtmPresent, std::string& message)
 {
     OptionsFileRecord record;
-    if (!LoadOptionsFile(path, buffer, record, s.ProgramVersion, message))
+    if (!LoadOptionsFile(path, buffer, record, settings.ProgramVersion, message))
         return false;
-    ApplyLoadedOptions(controls, s, record, buffer, srtmPresent);
+    ApplyLoadedOptions(controls, record, buffer, srtmPresent);
     return true;
 }
 

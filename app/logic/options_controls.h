@@ -76,18 +76,18 @@ struct OptionsControls {
 bool OptionsControlsToBuffer(OptionsFileBuffer& buffer, const OptionsControls& controls,
                              const std::string& programVersion, std::string& message);
 
-// Sets the controls from a loaded record, and the height-input flags of s at
-// once as the height radio buttons and "určit ze SRTM" do when clicked.  A
-// record asking for terrain heights where the elevation grid is missing gets
-// the normal height instead, in the record and in buffer as well.
-void ApplyLoadedOptions(OptionsControls& controls, Settings& s, OptionsFileRecord& record,
-                        OptionsFileBuffer& buffer, bool srtmPresent);
+// Sets the controls from a loaded record, and the height-input flags of
+// zx::settings at once as the height radio buttons and "určit ze SRTM" do when
+// clicked.  A record asking for terrain heights where the elevation grid is
+// missing gets the normal height instead, in the record and in buffer as well.
+void ApplyLoadedOptions(OptionsControls& controls, OptionsFileRecord& record, OptionsFileBuffer& buffer,
+                        bool srtmPresent);
 
 // "Načíst volby" after the file dialog: LoadOptionsFile, then
 // ApplyLoadedOptions.  A refused file changes neither the buffer, the
 // controls nor the settings.
 bool LoadOptionsIntoControls(const std::filesystem::path& path, OptionsFileBuffer& buffer,
-                             OptionsControls& controls, Settings& s, bool srtmPresent, std::string& message);
+                             OptionsControls& controls, bool srtmPresent, std::string& message);
 
 // A limit as the limit edits show it: general format, up to 15 significant digits.
 std::string FormatLimitText(long double value);

@@ -5,8 +5,10 @@
 #include "platform/file_attributes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace zx {
@@ -50,6 +52,36 @@ auto FlagFields(Record& r)
                       &r.AskPointName, &r.CheckMapLimits, &r.FederalSmoNamesIn,
                       &r.FederalSmoNamesOut, &r.DetectNonstandardSmoNames, &r.PrintProtocolHeader,
                       &r.PrintInputValues, &r.KfmeCombinedLabels};
+}
+
+// The whole numbers of the record, each with its offset.
+template <class Record>
+auto IntFields(Record& r)
+{
+    using Field = std::pair<std::size_t, decltype(&r.HeightType)>;
+    return std::array{Field{kHeightTypeAt, &r.HeightType},
+                      Field{kGeoDecimalsAt, &r.GeoDecimalsIndex},
+                      Field{kPlaneDecimalsAt, &r.PlaneDecimalsIndex},
+                      Field{kFerroAt, &r.FerroIndex},
+                      Field{kKfmeDatumAt, &r.KfmeDatumIndex},
+                      Field{kMapCoordMethodAt, &r.MapCoordMethod},
+                      Field{kSheetInfoAt, &r.SheetInfoIndex},
+                      Field{kTopoSegmentsAt, &r.TopoSegmentsIndex},
+                      Field{kGeoidInterpolationAt, &r.GeoidInterpolationIndex},
+                      Field{kPostCorrHeightAt, &r.PostCorrHeightIndex},
+                      Field{kPostCorrCoordAt, &r.PostCorrCoordIndex},
+                      Field{kPostCorrMinPointsAt, &r.PostCorrMinPoints},
+                      Field{kS42MethodAt, &r.S42MethodIndex},
+                      Field{kZoom3DAt, &r.Zoom3DIndex}};
+}
+
+// The four map limits, 10-byte reals, each with its offset.
+template <class Record>
+auto LimitFields(Record& r)
+{
+    using Field = std::pair<std::size_t, decltype(&r.MapLimitMinJ)>;
+    return std::array{Field{kMinJAt, &r.MapLimitMinJ}, Field{kMaxJAt, &r.MapLimitMaxJ},
+                      Field{kMinZAt, &r.MapLimitMinZ}, Field{kMaxZAt, &r.MapLimitMaxZ}};
 }
 
 void PutReal(OptionsFileBuffer& b, std::size_t at, long double value)
@@ -131,26 +163,12 @@ void WriteOptionsRecord(OptionsFileBuffer& buffer, const OptionsFileRecord& reco
     const auto flags = FlagFields(record);
     for (std::size_t i = 0; i < flags.size(); ++i)
         buffer[kFirstFlagAt + i] = *flags[i] ? 1 : 0;
-    PutOptionsInt(buffer, kHeightTypeAt, record.HeightType);
-    PutOptionsInt(buffer, kGeoDecimalsAt, record.GeoDecimalsIndex);
-    PutOptionsInt(buffer, kPlaneDecimalsAt, record.PlaneDecimalsIndex);
-    PutOptionsInt(buffer, kFerroAt, record.FerroIndex);
-    PutOptionsInt(buffer, kKfmeDatumAt, record.KfmeDatumIndex);
-    PutOptionsInt(buffer, kMapCoordMethodAt, record.MapCoordMethod);
-    PutOptionsInt(buffer, kSheetInfoAt, record.SheetInfoIndex);
-    PutOptionsInt(buffer, kTopoSegmentsAt, record.TopoSegmentsIndex);
-    PutOptionsInt(buffer, kGeoidInterpolationAt, record.GeoidInterpolationIndex);
-    PutReal(buffer, kMinJAt, record.MapLimitMinJ);
-    PutReal(buffer, kMaxJAt, record.MapLimitMaxJ);
-    PutReal(buffer, kMinZAt, record.MapLimitMinZ);
-    PutReal(buffer, kMaxZAt, record.MapLimitMaxZ);
+    for (const auto& [at, field] : IntFields(record))
+        PutOptionsInt(buffer, at, *field);
+    for (const auto& [at, field] : LimitFields(record))
+        PutReal(buffer, at, *field);
     PutText(buffer, kUniformNameAt, kOptionsTextCapacity, record.UniformPointName);
     PutText(buffer, kProtocolTitleAt, kOptionsTextCapacity, record.ProtocolTitle);
-    PutOptionsInt(buffer, kPostCorrHeightAt, record.PostCorrHeightIndex);
-    PutOptionsInt(buffer, kPostCorrCoordAt, record.PostCorrCoordIndex);
-    PutOptionsInt(buffer, kPostCorrMinPointsAt, record.PostCorrMinPoints);
-    PutOptionsInt(buffer, kS42MethodAt, record.S42MethodIndex);
-    PutOptionsInt(buffer, kZoom3DAt, record.Zoom3DIndex);
     buffer[kNoRepeatHeaderAt] = record.NoRepeatHeader ? 1 : 0;
     buffer[kHeightFromSrtmAt] = record.HeightFromSrtm ? 1 : 0;
 }
@@ -179,20 +197,8 @@ OptionsRecordCheck ReadOptionsRecord(OptionsFileRecord& record, const OptionsFil
     r.NoRepeatHeader = buffer[kNoRepeatHeaderAt] == 1;
     r.HeightFromSrtm = buffer[kHeightFromSrtmAt] == 1;
 
-    r.HeightType = GetOptionsInt(buffer, kHeightTypeAt);
-    r.GeoDecimalsIndex = GetOptionsInt(buffer, kGeoDecimalsAt);
-    r.PlaneDecimalsIndex = GetOptionsInt(buffer, kPlaneDecimalsAt);
-    r.FerroIndex = GetOptionsInt(buffer, kFerroAt);
-    r.KfmeDatumIndex = GetOptionsInt(buffer, kKfmeDatumAt);
-    r.MapCoordMethod = GetOptionsInt(buffer, kMapCoordMethodAt);
-    r.SheetInfoIndex = GetOptionsInt(buffer, kSheetInfoAt);
-    r.TopoSegmentsIndex = GetOptionsInt(buffer, kTopoSegmentsAt);
-    r.GeoidInterpolationIndex = GetOptionsInt(buffer, kGeoidInterpolationAt);
-    r.PostCorrHeightIndex = GetOptionsInt(buffer, kPostCorrHeightAt);
-    r.PostCorrCoordIndex = GetOptionsInt(buffer, kPostCorrCoordAt);
-    r.PostCorrMinPoints = GetOptionsInt(buffer, kPostCorrMinPointsAt);
-    r.S42MethodIndex = GetOptionsInt(buffer, kS42MethodAt);
-    r.Zoom3DIndex = GetOptionsInt(buffer, kZoom3DAt);
+    for (const auto& [at, field] : IntFields(r))
+        *field = GetOptionsInt(buffer, at);
     // The height type and byte 11 are written together from one radio group;
     // a file where they disagree would leave the height flags undefined.
     if (r.HeightType < 1 || r.HeightType > 4 || r.NormalHeight != (r.HeightType != 2))
@@ -208,13 +214,11 @@ OptionsRecordCheck ReadOptionsRecord(OptionsFileRecord& record, const OptionsFil
     if (!listsValid)
         return OptionsRecordCheck::Corrupt;
 
-    r.MapLimitMinJ = DecodeExtended(buffer.data() + kMinJAt);
-    r.MapLimitMaxJ = DecodeExtended(buffer.data() + kMaxJAt);
-    r.MapLimitMinZ = DecodeExtended(buffer.data() + kMinZAt);
-    r.MapLimitMaxZ = DecodeExtended(buffer.data() + kMaxZAt);
-    for (long double limit : {r.MapLimitMinJ, r.MapLimitMaxJ, r.MapLimitMinZ, r.MapLimitMaxZ})
-        if (!std::isfinite(limit))
+    for (const auto& [at, field] : LimitFields(r)) {
+        *field = DecodeExtended(buffer.data() + at);
+        if (!std::isfinite(*field))
             return OptionsRecordCheck::Corrupt;
+    }
 
     if (!GetText(buffer, kUniformNameAt, kOptionsTextCapacity, r.UniformPointName) ||
         !GetText(buffer, kProtocolTitleAt, kOptionsTextCapacity, r.ProtocolTitle))

@@ -36,6 +36,35 @@ void StartInput(int kind)
     conversion.InputEcho.Kind = kKindNone;
 }
 
+// What every page of the plane panel records before its conversion.
+void StartPlaneInput(int kind, int systemCode, long double height)
+{
+    StartInput(kind);
+    conversion.InputSystemCode = systemCode;
+    conversion.InputHeight = height;
+}
+
+// A code typed on the plane panel, for a repeat and for the protocol.
+void KeepCode(const std::string& code)
+{
+    conversion.CurrentInput.Text1 = code;
+    ProtocolInput.CodeText = code;
+}
+
+// The two coordinate fields of the plane panel as typed, for the protocol.
+void ProtocolPair(const PlaneInput& in)
+{
+    ProtocolInput.CoordText1 = in.Upper;
+    ProtocolInput.CoordText2 = in.Lower;
+}
+
+// The two coordinates for a repeat, the lower field first.
+void KeepPair(long double lower, long double upper)
+{
+    conversion.CurrentInput.Value1 = lower;
+    conversion.CurrentInput.Value2 = upper;
+}
+
 // The height part of the protocol input, as every page but the geocentric one writes it.
 void ProtocolHeight(const std::string& heightText, int heightEllipsoid)
 {
@@ -120,11 +149,8 @@ bool ComputePlanePoint(PlaneInput& in)
 
     switch (in.Page) {
     case PlaneInputPage::Georef: {
-        StartInput(kKindGeoref);
-        conversion.CurrentInput.Text1 = in.Code;
-        conversion.InputSystemCode = 45;
-        conversion.InputHeight = H;
-        ProtocolInput.CodeText = in.Code;
+        StartPlaneInput(kKindGeoref, 45, H);
+        KeepCode(in.Code);
         ProtocolHeight(in.HeightText, 1);
         long double lat = 0.0L, lon = 0.0L;
         if (!ConvertFromGeoref(in.Code, X, Y, H, sheets, lat, lon))
@@ -132,24 +158,17 @@ bool ComputePlanePoint(PlaneInput& in)
         break;
     }
     case PlaneInputPage::Mgrs:
-        StartInput(kKindMgrs);
-        conversion.CurrentInput.Text1 = in.Code;
-        conversion.InputSystemCode = 44;
-        conversion.InputHeight = H;
-        ProtocolInput.CodeText = in.Code;
+        StartPlaneInput(kKindMgrs, 44, H);
+        KeepCode(in.Code);
         ProtocolHeight(in.HeightText, 1);
         if (!ConvertFromMgrs(in.Code, X, Y, H, sheets))
             return Fail(kResultBadMgrs);
         break;
     case PlaneInputPage::S42: {
         // The upper field is Y (with the zone digit), the lower X.
-        StartInput(kKindS42);
-        conversion.CurrentInput.Value1 = lower;
-        conversion.CurrentInput.Value2 = upper;
-        conversion.InputSystemCode = 30;
-        conversion.InputHeight = H;
-        ProtocolInput.CoordText1 = in.Upper;
-        ProtocolInput.CoordText2 = in.Lower;
+        StartPlaneInput(kKindS42, 30, H);
+        KeepPair(lower, upper);
+        ProtocolPair(in);
         ProtocolHeight(in.HeightText, perSystem ? 3 : 1);
         if (!ConvertFromS42(perSystem, X, Y, lower, upper, H, sheets))
             return Fail(kResultS42OutOfRange);
@@ -159,11 +178,8 @@ bool ComputePlanePoint(PlaneInput& in)
         // Cartesian: the fields hold −Y and −X.
         X = in.Cartesian ? -lower : lower;
         Y = in.Cartesian ? -upper : upper;
-        StartInput(kKindJtsk);
-        conversion.InputSystemCode = 29;
-        conversion.InputHeight = H;
-        ProtocolInput.CoordText1 = in.Upper;
-        ProtocolInput.CoordText2 = in.Lower;
+        StartPlaneInput(kKindJtsk, 29, H);
+        ProtocolPair(in);
         ProtocolHeight(in.HeightText, perSystem ? 2 : 1);
         // A pair outside the S-JTSK ranges is refused with no sheets, which the
         // success test reports as a point outside the republic.
@@ -176,15 +192,10 @@ bool ComputePlanePoint(PlaneInput& in)
         break;
     }
     case PlaneInputPage::Utm:
-        StartInput(kKindUtm);
-        conversion.CurrentInput.Value1 = lower;
-        conversion.CurrentInput.Value2 = upper;
-        conversion.CurrentInput.Text1 = in.ZoneText;
-        conversion.InputSystemCode = 31;
-        conversion.InputHeight = H;
-        ProtocolInput.CoordText1 = in.Upper;
-        ProtocolInput.CoordText2 = in.Lower;
-        ProtocolInput.CodeText = in.ZoneText;
+        StartPlaneInput(kKindUtm, 31, H);
+        KeepPair(lower, upper);
+        KeepCode(in.ZoneText);
+        ProtocolPair(in);
         ProtocolHeight(in.HeightText, 1);
         if (!ConvertFromUtm(0, in.ZoneText, X, lower, upper, H, Y, sheets))
             return Fail(kResultUtmOutOfZone);
@@ -194,28 +205,21 @@ bool ComputePlanePoint(PlaneInput& in)
         static constexpr int kKinds[] = {kKindEtrsLaea, kKindEtrsLcc, kKindEtrsTm};
         static constexpr int kCodes[] = {41, 42, 43};
         static constexpr int kRefusals[] = {kResultLaeaOutOfRange, kResultLccOutOfRange, kResultTmznOutOfRange};
-        StartInput(kKinds[system - 1]);
-        conversion.CurrentInput.Value1 = lower;
-        conversion.CurrentInput.Value2 = upper;
+        StartPlaneInput(kKinds[system - 1], kCodes[system - 1], H);
+        KeepPair(lower, upper);
+        KeepCode(in.ZoneText);
         conversion.CurrentInput.Value3 = H;
-        conversion.CurrentInput.Text1 = in.ZoneText;
         conversion.CurrentInput.PerSystem = perSystem;
-        conversion.InputSystemCode = kCodes[system - 1];
-        conversion.InputHeight = H;
-        ProtocolInput.CoordText1 = in.Upper;
-        ProtocolInput.CoordText2 = in.Lower;
-        ProtocolInput.CodeText = in.ZoneText;
+        ProtocolPair(in);
         ProtocolHeight(in.HeightText, perSystem ? 4 : 1);
         if (!ConvertFromEtrsPlane(system, perSystem, in.ZoneText, lower, upper, H, X, Y, sheets))
             return Fail(kRefusals[system - 1]);
         break;
     }
     case PlaneInputPage::Kfme: {
-        StartInput(kKindKfmeSquare);
+        StartPlaneInput(kKindKfmeSquare, 40, H);
         conversion.CurrentInput.Value3 = H;
         conversion.CurrentInput.PerSystem = perSystem;
-        conversion.InputSystemCode = 40;
-        conversion.InputHeight = H;
         const int datum = ProtocolDatumOfKfme(settings.KfmeDatum);
         ProtocolInput.CodeText = in.Code;
         ProtocolInput.Datum = datum;

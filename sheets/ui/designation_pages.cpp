@@ -213,14 +213,7 @@ void TDesignationPages::BuildTopoS42Page()
         connect(b, &QRadioButton::clicked, this, [this] { TopoS42ScaleClick(); });
     }
     PlaceOnPage(c_.Pages[1], page);
-    const TopoS42Enabled e = TopoS42ControlsEnabled(100000);
-    ComboBox13->setEnabled(e.ComboBox13);
-    ComboBox14->setEnabled(e.ComboBox14);
-    ComboBox15->setEnabled(e.ComboBox15);
-    ComboBox16->setEnabled(e.ComboBox16);
-    ComboBox17->setEnabled(e.ComboBox17);
-    ComboBox18->setEnabled(e.ComboBox18);
-    ComboBox19->setEnabled(e.ComboBox19);
+    EnableTopoS42Controls(100000);
 }
 
 void TDesignationPages::BuildTopoWgsPage()
@@ -248,8 +241,7 @@ void TDesignationPages::BuildTopoWgsPage()
         connect(b, &QRadioButton::clicked, this, [this] { TopoWgsScaleClick(); });
     }
     PlaceOnPage(c_.Pages[2], page);
-    ComboBox33->setEnabled(false);
-    ComboBox34->setEnabled(false);
+    EnableTopoWgsControls(100000);
 }
 
 void TDesignationPages::BuildSmoPage()
@@ -315,9 +307,7 @@ void TDesignationPages::BuildSmoPage()
         connect(b, &QRadioButton::clicked, this, [this] { SmoScaleClick(); });
     }
     PlaceOnPage(c_.Pages[3], page);
-    const std::array<bool, 8> enabled = SmoSpinEditsEnabled(5000);
-    for (std::size_t k = 0; k < 8; ++k)
-        SpinEdits[k]->setEnabled(enabled[k]);
+    EnableSmoSpinEdits(5000);
 }
 
 void TDesignationPages::BuildCadastralPage()
@@ -417,14 +407,36 @@ bool TDesignationPages::eventFilter(QObject* watched, QEvent* event)
 
 void TDesignationPages::SetDesignation(const std::string& text) { c_.Edit1->setText(Cp1250ToQString(text)); }
 
-void TDesignationPages::BuildZmSheetName()
+int TDesignationPages::ZmScale() const
 {
-    ZmChoice z;
-    z.Scale = CheckedScale({{RadioButton15, 200000},
+    return CheckedScale({{RadioButton15, 200000},
                             {RadioButton16, 100000},
                             {RadioButton17, 50000},
                             {RadioButton18, 25000},
                             {RadioButton19, 10000}});
+}
+
+int TDesignationPages::TopoS42Scale() const
+{
+    return CheckedScale({{RadioButton20, 100000},
+                         {RadioButton21, 50000},
+                         {RadioButton22, 25000},
+                         {RadioButton23, 10000},
+                         {RadioButton24, 5000},
+                         {RadioButton25, 2000},
+                         {RadioButton26, 1000},
+                         {RadioButton27, 500}});
+}
+
+int TDesignationPages::TopoWgsScale() const
+{
+    return CheckedScale({{RadioButton58, 100000}, {RadioButton59, 50000}, {RadioButton60, 25000}});
+}
+
+void TDesignationPages::BuildZmSheetName()
+{
+    ZmChoice z;
+    z.Scale = ZmScale();
     z.Number = TextOf(ComboBox2);
     z.Quadrant1 = TextOf(ComboBox7);
     z.Quadrant2 = TextOf(ComboBox8);
@@ -436,14 +448,7 @@ void TDesignationPages::BuildZmSheetName()
 void TDesignationPages::BuildTopoS42SheetName()
 {
     TopoS42Choice t;
-    t.Scale = CheckedScale({{RadioButton20, 100000},
-                            {RadioButton21, 50000},
-                            {RadioButton22, 25000},
-                            {RadioButton23, 10000},
-                            {RadioButton24, 5000},
-                            {RadioButton25, 2000},
-                            {RadioButton26, 1000},
-                            {RadioButton27, 500}});
+    t.Scale = TopoS42Scale();
     t.Zone = TextOf(ComboBox11);
     t.Number = TextOf(ComboBox12);
     t.Quarter50 = TextOf(ComboBox13);
@@ -459,7 +464,7 @@ void TDesignationPages::BuildTopoS42SheetName()
 void TDesignationPages::BuildTopoWgsSheetName()
 {
     TopoWgsChoice t;
-    t.Scale = CheckedScale({{RadioButton58, 100000}, {RadioButton59, 50000}, {RadioButton60, 25000}});
+    t.Scale = TopoWgsScale();
     t.Zone = TextOf(ComboBox31);
     t.Number = TextOf(ComboBox32);
     t.Quarter50 = TextOf(ComboBox33);
@@ -529,11 +534,7 @@ void TDesignationPages::BuildTlSheetName()
 
 void TDesignationPages::ZmScaleClick()
 {
-    const ZmEnabled e = ZmControlsEnabled(CheckedScale({{RadioButton15, 200000},
-                                                         {RadioButton16, 100000},
-                                                         {RadioButton17, 50000},
-                                                         {RadioButton18, 25000},
-                                                         {RadioButton19, 10000}}));
+    const ZmEnabled e = ZmControlsEnabled(ZmScale());
     ComboBox7->setEnabled(e.ComboBox7);
     ComboBox8->setEnabled(e.ComboBox8);
     ComboBox9->setEnabled(e.ComboBox9);
@@ -541,16 +542,9 @@ void TDesignationPages::ZmScaleClick()
     BuildZmSheetName();
 }
 
-void TDesignationPages::TopoS42ScaleClick()
+void TDesignationPages::EnableTopoS42Controls(int scale)
 {
-    const TopoS42Enabled e = TopoS42ControlsEnabled(CheckedScale({{RadioButton20, 100000},
-                                                                  {RadioButton21, 50000},
-                                                                  {RadioButton22, 25000},
-                                                                  {RadioButton23, 10000},
-                                                                  {RadioButton24, 5000},
-                                                                  {RadioButton25, 2000},
-                                                                  {RadioButton26, 1000},
-                                                                  {RadioButton27, 500}}));
+    const TopoS42Enabled e = TopoS42ControlsEnabled(scale);
     ComboBox13->setEnabled(e.ComboBox13);
     ComboBox14->setEnabled(e.ComboBox14);
     ComboBox15->setEnabled(e.ComboBox15);
@@ -558,23 +552,37 @@ void TDesignationPages::TopoS42ScaleClick()
     ComboBox17->setEnabled(e.ComboBox17);
     ComboBox18->setEnabled(e.ComboBox18);
     ComboBox19->setEnabled(e.ComboBox19);
+}
+
+void TDesignationPages::EnableTopoWgsControls(int scale)
+{
+    const TopoWgsEnabled e = TopoWgsControlsEnabled(scale);
+    ComboBox33->setEnabled(e.ComboBox33);
+    ComboBox34->setEnabled(e.ComboBox34);
+}
+
+void TDesignationPages::EnableSmoSpinEdits(int scale)
+{
+    const std::array<bool, 8> enabled = SmoSpinEditsEnabled(scale);
+    for (std::size_t k = 0; k < 8; ++k)
+        SpinEdits[k]->setEnabled(enabled[k]);
+}
+
+void TDesignationPages::TopoS42ScaleClick()
+{
+    EnableTopoS42Controls(TopoS42Scale());
     BuildTopoS42SheetName();
 }
 
 void TDesignationPages::TopoWgsScaleClick()
 {
-    const TopoWgsEnabled e =
-        TopoWgsControlsEnabled(CheckedScale({{RadioButton58, 100000}, {RadioButton59, 50000}, {RadioButton60, 25000}}));
-    ComboBox33->setEnabled(e.ComboBox33);
-    ComboBox34->setEnabled(e.ComboBox34);
+    EnableTopoWgsControls(TopoWgsScale());
     BuildTopoWgsSheetName();
 }
 
 void TDesignationPages::SmoScaleClick()
 {
-    const std::array<bool, 8> enabled = SmoSpinEditsEnabled(SmoScale());
-    for (std::size_t k = 0; k < 8; ++k)
-        SpinEdits[k]->setEnabled(enabled[k]);
+    EnableSmoSpinEdits(SmoScale());
     BuildSmoSheetName();
 }
 
@@ -789,26 +797,15 @@ void TDesignationPages::SpeedButton12Click()
 {
     const PanelMessage m =
         SetOutputMap(ActivePage(), QStringToCp1250(c_.Edit1->text()), c_.RadioButton13->isChecked());
-    platform::MessageBoxRequest request;
-    request.icon = m.Error ? platform::MessageIcon::Critical : platform::MessageIcon::Info;
-    request.title = m.Error ? "Chyba" : "Informace";
-    request.text = m.Text;
-    request.buttons = {"OK"};
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
+    platform::ShowOkMessage(m.Error ? platform::MessageIcon::Critical : platform::MessageIcon::Info,
+                            m.Error ? "Chyba" : "Informace", m.Text);
 }
 
 void TDesignationPages::SpeedButton12MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    platform::MessageBoxRequest request;
-    request.icon = platform::MessageIcon::Info;
-    request.title = "Informace";
-    request.text = OutputMapStatusText();
-    request.buttons = {"OK"};
-    request.cancelButton = 0;
-    platform::ShowMessageBox(request);
+    platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", OutputMapStatusText());
 }
 
 void TDesignationPages::SpeedButton18Click()

@@ -147,7 +147,15 @@ private:
     void ShowReadingLabels();
     void SetDesignation(const std::string& text);
     void RepairSpinEdit(TSpinEdit* edit);
+    // The scale of each page's checked scale button.
+    int ZmScale() const;
+    int TopoS42Scale() const;
+    int TopoWgsScale() const;
     int SmoScale() const;
+    // The controls a scale leaves to choose, without a new designation.
+    void EnableTopoS42Controls(int scale);
+    void EnableTopoWgsControls(int scale);
+    void EnableSmoSpinEdits(int scale);
     TlMode ActiveTlMode() const;
 
     DesignationPanelControls c_;

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "platform/text_qt.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
@@ -21,16 +22,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class DistanceWindow : public ::testing::Test {
+class DistanceWindow : public test::StateResetTest<settings, environment> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        environment = Environment{};
-    }
-
     static void TypePlane(TForm21& form, const char* y1, const char* x1, const char* y2, const char* x2)
     {
         form.FloatEdit21->setText(QString::fromLatin1(y1));

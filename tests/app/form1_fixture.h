@@ -25,9 +25,12 @@
 #include "sheets/topo_sheets.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_probe.h"
+#include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
+#include "widgets/float_edit.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,26 +54,22 @@ protected:
 
     static void ResetAll()
     {
-        settings = Settings{};
-        environment = Environment{};
-        flags = SharedFlags{};
-        batchFlags = BatchFlags{};
-        conversion = ConversionState{};
-        conversionSeams = ConversionSeams{};
-        entryState = ConversionEntryState{};
-        services = NeighbourServices{};
-        jtskChain = JtskChainState{};
-        postCorrection = PostCorrectionState{};
-        mainState = MainState{};
-        ProtocolInput = IProt{};
-        sheetState = SheetState{};
-        topoState = TopoState{};
-        designationState = DesignationState{};
-        designationPages = DesignationPageState{};
+        ResetStates(settings, environment, flags, batchFlags, conversion, conversionSeams, entryState, services,
+                    jtskChain, postCorrection, mainState, ProtocolInput, sheetState, topoState, designationState,
+                    designationPages);
         InitEpochDates(1, 7, 2020);
     }
 
     static std::string Text(const QLineEdit* edit) { return TextOf(edit); }
+
+    // The S-JTSK point Y 740000, X 1045000 (Prague) converted on the plane panel.
+    static void ComputePrague(TForm1& f)
+    {
+        f.RadioButton2->click();
+        SetTextOf(f.FloatEdit8, "740000");
+        SetTextOf(f.FloatEdit9, "1045000");
+        f.Button1Click();
+    }
     static void Type(QLineEdit* edit, const std::string& text) { SetTextOf(edit, text); }
 
     // The last message box's text, or "" when none was shown.

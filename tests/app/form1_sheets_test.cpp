@@ -53,19 +53,11 @@ std::vector<std::string> Split(const std::string& text, char separator)
 // and readings are known.
 constexpr long double kY = 740000.0L, kX = 1045000.0L;
 
-void ComputePlanePoint(TForm1& f)
-{
-    f.RadioButton2->click();
-    SetTextOf(f.FloatEdit8, "740000");
-    SetTextOf(f.FloatEdit9, "1045000");
-    f.Button1Click();
-}
-
 // A sheet of the point composed on its page, read back by two perpendiculars.
 TEST_F(Form1SheetsTest, ComposedDesignationsGiveThePointBack)
 {
     TForm1& f = *form;
-    ComputePlanePoint(f);
+    ComputePrague(f);
     ASSERT_TRUE(platform.messageBox.shown.empty()) << LastMessage();
     const SheetListArray sheets = mainState.SheetList;
     TDesignationPages& p = *f.DesignationPages;
@@ -148,7 +140,7 @@ TEST_F(Form1SheetsTest, SheetButtonsOpenTheirWindowsOnlyWithAResult)
     f.SpeedButton(4)->click();
     EXPECT_EQ(dimensionsShown, 1);
 
-    ComputePlanePoint(f);
+    ComputePrague(f);
     ASSERT_TRUE(f.SpeedButton(10)->isEnabled());
     ASSERT_TRUE(f.SpeedButton(11)->isEnabled());
     EXPECT_EQ(QStringToCp1250(extent.Label11->text()), Text(f.Edit6)) << "refilled by the result display";
@@ -174,7 +166,7 @@ TEST_F(Form1SheetsTest, SetMapOpensTheRecomputedCoordinatesAfterTheNextPoint)
     int zabagedShown = 0;
     f.Tools.ShowRecomputedCoordinates = [&] { recomputed.show(); };
     f.Tools.ShowZabagedSegment = [&] { ++zabagedShown; };
-    ComputePlanePoint(f);
+    ComputePrague(f);
     EXPECT_FALSE(f.SpeedButton(14)->isEnabled()) << "no map set yet";
     f.SpeedButton(20)->click();
     EXPECT_EQ(zabagedShown, 1);
@@ -189,7 +181,7 @@ TEST_F(Form1SheetsTest, SetMapOpensTheRecomputedCoordinatesAfterTheNextPoint)
     Choose(f.DesignationPages->ComboBox10, parts[2]);
     f.SpeedButton(12)->click();
     EXPECT_EQ(LastMessage(), "Mapa \"" + name + "\" nastavena pro přepočet");
-    ComputePlanePoint(f);
+    ComputePrague(f);
     ASSERT_TRUE(f.SpeedButton(14)->isEnabled());
     f.SpeedButton(14)->click();
     EXPECT_TRUE(recomputed.isVisible());
@@ -251,7 +243,7 @@ TEST_F(Form1SheetsTest, ClickedRowNamesItsSeriesForAWhile)
 {
     TForm1& f = *form;
     f.show();
-    ComputePlanePoint(f);
+    ComputePrague(f);
     ASSERT_GT(f.ListBox10->count(), 0);
     const auto clickRow = [&](QListWidget* list, int row, Qt::MouseButton button) {
         QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());

@@ -18,14 +18,6 @@ namespace {
 
 using Form1ToolbarTest = Form1Test;
 
-void ComputePrague(TForm1& f)
-{
-    f.RadioButton2->click();
-    SetTextOf(f.FloatEdit8, "740000");
-    SetTextOf(f.FloatEdit9, "1045000");
-    f.Button1Click();
-}
-
 TEST_F(Form1ToolbarTest, StartUpProbesAndCaption)
 {
     EXPECT_EQ(QStringToCp1250(form->windowTitle()), "ZEMETRAX 11.02 - transformace souřadnic");

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "sheets/sheet_state.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/um_edit.h"
@@ -20,17 +21,8 @@ using namespace Qt::StringLiterals;
 namespace zx {
 namespace {
 
-class OptionsWindow : public ::testing::Test {
+class OptionsWindow : public test::StateResetTest<settings, environment, sheetState> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        environment = Environment{};
-        sheetState = SheetState{};
-    }
-
     test::FakePlatform platform;
 };
 

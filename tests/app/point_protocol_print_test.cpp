@@ -5,6 +5,7 @@
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 #include "tests/widgets/print_test_pdf.h"
 #include "widgets/prn_cells.h"
@@ -15,18 +16,8 @@
 namespace zx {
 namespace {
 
-class PointProtocolPrint : public ::testing::Test {
+class PointProtocolPrint : public test::StateResetTest<settings, conversion, mainState, ProtocolInput, protocolTexts> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        conversion = ConversionState{};
-        mainState = MainState{};
-        ProtocolInput = IProt{};
-        protocolTexts = ProtocolTexts{};
-    }
     test::FakePlatform platform;
 };
 

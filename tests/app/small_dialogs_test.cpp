@@ -7,6 +7,7 @@
 #include "app/logic/orientation_map.h"
 #include "core/settings.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
 #include "widgets/url_label.h"
 
 #include <QComboBox>
@@ -21,18 +22,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class SmallDialogs : public ::testing::Test {
+class SmallDialogs : public test::StateResetTest<settings, environment, flags, orientationMap, infoCoords> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        environment = Environment{};
-        flags = SharedFlags{};
-        orientationMap = OrientationMapState{};
-        infoCoords = InfoCoordState{};
-    }
     test::FakePlatform platform;
 };
 

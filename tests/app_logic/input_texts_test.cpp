@@ -1,5 +1,6 @@
 #include "app/logic/input_texts.h"
 #include "core/settings.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,10 @@ TEST(GeoNotation, SecondsNeverShowSixty)
     EXPECT_EQ(f.Dms[2], "00.000");
 }
 
-TEST(HeightLabels, FollowPageDatumAndHeightMode)
+class HeightLabels : public test::StateResetTest<settings> {};
+
+TEST_F(HeightLabels, FollowPageDatumAndHeightMode)
 {
-    settings = Settings{};
     EXPECT_EQ(PlaneHeightLabel(PlaneInputPage::S42), "Nadm.výška [m]");
     EXPECT_EQ(PlaneHeightLabel(PlaneInputPage::Geocentric), "");
     settings.NormalHeightInput = false;
@@ -111,7 +113,6 @@ TEST(HeightLabels, FollowPageDatumAndHeightMode)
     const char* geographic[] = {"Hel(WGS84) [m]", "Hel(Bessel) [m]", "Hel(Kras) [m]", "Hel(GRS80) [m]"};
     for (int datum = 1; datum <= 4; ++datum)
         EXPECT_EQ(GeographicHeightLabel(datum), geographic[datum - 1]);
-    settings = Settings{};
 }
 
 TEST(PlaneHints, EtrsSystemsAndZones)

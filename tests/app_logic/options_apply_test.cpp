@@ -1,17 +1,14 @@
 #include "app/logic/options_apply.h"
 
 #include "core/settings.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
 namespace zx {
 namespace {
 
-class OptionsApply : public ::testing::Test {
-protected:
-    void SetUp() override { settings = Settings{}; }
-    void TearDown() override { settings = Settings{}; }
-};
+class OptionsApply : public test::StateResetTest<settings> {};
 
 TEST_F(OptionsApply, DefaultsChangeNoSetting)
 {

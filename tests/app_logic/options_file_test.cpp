@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "platform/file_attributes.h"
+#include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,8 @@
 namespace zx {
 namespace {
 
-class OptionsFileTest : public ::testing::Test {
+class OptionsFileTest : public test::StateResetTest<settings> {
 protected:
-    void SetUp() override { settings = Settings{}; }
-    void TearDown() override { settings = Settings{}; }
-
     // Every control away from its default, so that a field that is not
     // stored, or stored in the wrong place, shows.
     static OptionsControls ChangedControls()
@@ -136,7 +134,7 @@ TEST_F(OptionsFileTest, SavedControlsLoadBackUnchanged)
 
         OptionsFileBuffer loaded{};
         OptionsControls controls = original == OptionsControls{} ? ChangedControls() : OptionsControls{};
-        ASSERT_TRUE(LoadOptionsIntoControls(path, loaded, controls, settings, false, message)) << message;
+        ASSERT_TRUE(LoadOptionsIntoControls(path, loaded, controls, false, message)) << message;
         EXPECT_EQ(message, "Konfigurační soubor VOLBY.CFG byl načten");
         EXPECT_EQ(Bytes(loaded), Bytes(saved));
         EXPECT_TRUE(controls == original) << "a control did not survive the round trip";
@@ -160,7 +158,7 @@ TEST_F(OptionsFileTest, BytesTheRecordDoesNotReadSurviveLoadAndSave)
     OptionsFileBuffer buffer{};
     OptionsControls controls;
     std::string message;
-    ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, settings, false, message)) << message;
+    ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, false, message)) << message;
     EXPECT_EQ(controls.UniformPointName, "AB");
     EXPECT_EQ(controls.ProtocolTitle, "PRO");
     ASSERT_TRUE(OptionsControlsToBuffer(buffer, controls, settings.ProgramVersion, message)) << message;
@@ -204,7 +202,7 @@ TEST_F(OptionsFileTest, VersionIsComparedUpToItsFirstDot)
         OptionsFileBuffer buffer{};
         OptionsControls controls;
         std::string message;
-        EXPECT_EQ(LoadOptionsIntoControls(path, buffer, controls, settings, false, message), c.loads) << c.stored;
+        EXPECT_EQ(LoadOptionsIntoControls(path, buffer, controls, false, message), c.loads) << c.stored;
         if (!c.loads) {
             EXPECT_EQ(message, "Parametry neodpovídají verzi 11.xx") << c.stored;
             EXPECT_EQ(Bytes(buffer), Bytes(OptionsFileBuffer{})) << c.stored;
@@ -276,7 +274,7 @@ TEST_F(OptionsFileTest, DamagedFileIsRefusedAndChangesNothing)
         const Settings settingsBefore = settings;
 
         std::string message;
-        EXPECT_FALSE(LoadOptionsIntoControls(path, buffer, controls, settings, true, message)) << c.what;
+        EXPECT_FALSE(LoadOptionsIntoControls(path, buffer, controls, true, message)) << c.what;
         EXPECT_EQ(message, "Konfigurační soubor VADNY.CFG je poškozený nebo neúplný") << c.what;
         EXPECT_EQ(Bytes(buffer), Bytes(bufferBefore)) << c.what;
         EXPECT_TRUE(controls == ChangedControls()) << c.what;
@@ -292,7 +290,7 @@ TEST_F(OptionsFileTest, MissingFileIsReportedAndChangesNothing)
     OptionsFileBuffer buffer{};
     OptionsControls controls;
     std::string message;
-    EXPECT_FALSE(LoadOptionsIntoControls(dir_.file("neni.cfg"), buffer, controls, settings, false, message));
+    EXPECT_FALSE(LoadOptionsIntoControls(dir_.file("neni.cfg"), buffer, controls, false, message));
     EXPECT_EQ(message, "Konfigurační soubor NENI.CFG nelze načíst");
     EXPECT_TRUE(controls == OptionsControls{});
 }
@@ -323,7 +321,7 @@ TEST_F(OptionsFileTest, HeightTypeSetsTheHeightFlagsAtOnce)
         settings.EvrsNrHeightInput = true;
         OptionsControls controls;
         controls.HeightRadio = 0;
-        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, settings, false, message)) << c.radio;
+        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, false, message)) << c.radio;
         EXPECT_EQ(controls.HeightRadio, c.radio);
         EXPECT_EQ(settings.NormalHeightInput, c.normal) << c.radio;
         EXPECT_EQ(settings.EvrsHeightInput, c.evrs) << c.radio;
@@ -348,7 +346,7 @@ TEST_F(OptionsFileTest, TerrainHeightsFollowTheElevationGrid)
         settings = Settings{};
         OptionsFileBuffer buffer{};
         OptionsControls controls;
-        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, settings, false, message));
+        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, false, message));
         EXPECT_FALSE(controls.HeightFromSrtm);
         EXPECT_FALSE(controls.HeightFromSrtmEnabled);
         EXPECT_FALSE(settings.HeightFromSrtm);
@@ -363,7 +361,7 @@ TEST_F(OptionsFileTest, TerrainHeightsFollowTheElevationGrid)
         OptionsFileBuffer buffer{};
         OptionsControls controls;
         controls.HeightFromSrtmEnabled = true;
-        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, settings, true, message));
+        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, true, message));
         EXPECT_TRUE(controls.HeightFromSrtm);
         EXPECT_TRUE(settings.HeightFromSrtm);
         EXPECT_FALSE(controls.OtherHeightRadiosEnabled);
@@ -448,7 +446,7 @@ TEST_F(OptionsFileTest, ReadOnlyFilesLoadButAreNotOverwritten)
 
     OptionsFileBuffer loaded{};
     OptionsControls controls;
-    EXPECT_TRUE(LoadOptionsIntoControls(path, loaded, controls, settings, false, message)) << message;
+    EXPECT_TRUE(LoadOptionsIntoControls(path, loaded, controls, false, message)) << message;
     EXPECT_FALSE(platform::IsReadOnly(path));
 }
 

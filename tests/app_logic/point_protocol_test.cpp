@@ -3,6 +3,7 @@
 #include "app/logic/main_state.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -112,18 +113,7 @@ TEST(ProtocolInputText, OutOfRangeLabelsGiveEmptyTextsNotACrash)
     EXPECT_EQ(texts.ProtocolInputLine, "Mapové souřadnice ZM 1:200000: 12-24-05  =123.4 [mm]  =56.7 [mm]  ()");
 }
 
-class ProtocolPageTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        flags = SharedFlags{};
-        conversion = ConversionState{};
-        mainState = MainState{};
-    }
-};
+class ProtocolPageTest : public test::StateResetTest<settings, flags, conversion, mainState> {};
 
 TEST_F(ProtocolPageTest, MapRowsFollowTheirSeries)
 {

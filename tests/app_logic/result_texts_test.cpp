@@ -4,25 +4,15 @@
 #include "core/input_kinds.h"
 #include "core/settings.h"
 #include "sheets/sheet_state.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
 namespace zx {
 namespace {
 
-class ResultTextsTest : public ::testing::Test {
+class ResultTextsTest : public test::StateResetTest<settings, flags, conversion, mainState, sheetState> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        flags = SharedFlags{};
-        conversion = ConversionState{};
-        mainState = MainState{};
-        sheetState = SheetState{};
-    }
-
     static void Sheet(int series, const std::string& name, int count = 1, long double z = 12.5L, long double j = 300.25L)
     {
         reclist& entry = mainState.SheetList[series];

@@ -6,6 +6,7 @@
 #include "core/input_kinds.h"
 #include "sheets/topo_sheets.h"
 #include "tests/core/conversion_fixture.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,11 @@ protected:
     void SetUp() override
     {
         ConversionTest::SetUp();
-        mainState = MainState{};
-        ProtocolInput = IProt{};
-        topoState = TopoState{};
+        test::ResetStates(mainState, ProtocolInput, topoState);
     }
     void TearDown() override
     {
-        mainState = MainState{};
-        ProtocolInput = IProt{};
-        topoState = TopoState{};
+        test::ResetStates(mainState, ProtocolInput, topoState);
         ConversionTest::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include "core/service_catalogue.h"
 #include "core/settings.h"
 #include "tests/support/fake_probe.h"
+#include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,8 @@ TEST(WebLinks, CadastreViewerTakesTheRoundedNegatedPair)
               "https://nahlizenidokn.cuzk.cz/MapaIdentifikace.aspx?l=KN&x=-740001&y=-1045000");
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public test::StateResetTest<environment, mainState, settings> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        environment = Environment{};
-        mainState = MainState{};
-        settings = Settings{};
-    }
     void Touch(const std::string& name)
     {
         std::filesystem::create_directories((dir.path() / name).parent_path());

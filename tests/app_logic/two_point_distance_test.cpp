@@ -1,6 +1,7 @@
 #include "app/logic/two_point_distance.h"
 #include "core/krovak.h"
 #include "core/settings.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,7 @@ std::string Text(long double value)
 
 double D(long double value) { return static_cast<double>(value); }
 
-class TwoPointDistanceTest : public ::testing::Test {
-protected:
-    void SetUp() override { settings = Settings{}; }
-    void TearDown() override { settings = Settings{}; }
-};
+class TwoPointDistanceTest : public test::StateResetTest<settings> {};
 
 TEST_F(TwoPointDistanceTest, IdenticalPointsAreZeroApartBothWays)
 {

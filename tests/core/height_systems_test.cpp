@@ -12,6 +12,7 @@
 #include "core/input_kinds.h"
 #include "core/krovak.h"
 #include "core/settings.h"
+#include "tests/support/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,7 @@ namespace {
 constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 constexpr long double kTiltLatitude = 0.8712101849538944L;  // 49° 55′
 
-class HeightSystemsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        flags = SharedFlags{};
-        batchFlags = BatchFlags{};
-        conversion = ConversionState{};
-    }
-};
+class HeightSystemsTest : public test::StateResetTest<settings, flags, batchFlags, conversion> {};
 
 TEST_F(HeightSystemsTest, EvrsOffsetAndTilt)
 {

@@ -75,6 +75,19 @@ TEST(WindowSpline, FloorInt)
         EXPECT_EQ(FloorIntCR2005(c.x), c.floor) << double(c.x);
 }
 
+// Halves and values a hair from whole numbers, where the nearest integer lies
+// on the wrong side.
+TEST(WindowSpline, FloorIntAtHalvesAndNextToWholeNumbers)
+{
+    for (long double x : {2.5L, 3.5L, -2.5L, -1.5L, 0.5L, -0.5L, 1e-18L, -1e-18L, 7.75L, -7.75L}) {
+        EXPECT_EQ(FloorIntCR2005(x), static_cast<int>(std::floor(x))) << double(x);
+    }
+    for (long double whole : {1.0L, 5.0L, -4.0L, 100.0L}) {
+        for (long double x : {std::nextafter(whole, whole + 1), std::nextafter(whole, whole - 1), whole})
+            EXPECT_EQ(FloorIntCR2005(x), static_cast<int>(std::floor(x))) << double(x);
+    }
+}
+
 TEST(WindowSpline, WindowStart)
 {
     // An odd window starts on an even row (nearest with halves to even): the

@@ -2,6 +2,7 @@
 
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
+#include "core/jtsk05.h"
 #include "core/s42_plane.h"
 #include "sheets/sheet_finder.h"
 #include "sheets/sheet_geometry.h"
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zx {
@@ -417,6 +419,234 @@ TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
         }
     }
     EXPECT_GT(checked, 150);
+}
+
+} // namespace
+} // namespace zx
+
+namespace zx {
+namespace {
+
+struct TopoSnapshot {
+    std::vector<reclist> Entries;  // the TOPO kinds in finder order
+    JtskChainState Chain;
+};
+
+TopoSnapshot TakeTopoSnapshot()
+{
+    TopoSnapshot s;
+    for (int kind : {7, 8, 9, 17, 18, 19, 20, 21, 29, 30, 31})
+        s.Entries.push_back(conversion.SheetListWork[kind]);
+    s.Chain = jtskChain;
+    return s;
+}
+
+void ExpectSameBits(const TopoSnapshot& cold, const TopoSnapshot& warm)
+{
+    ASSERT_EQ(cold.Entries.size(), warm.Entries.size());
+    for (std::size_t k = 0; k < cold.Entries.size(); ++k) {
+        const reclist &a = cold.Entries[k], &b = warm.Entries[k];
+        ASSERT_EQ(a.Count, b.Count) << k;
+        for (int i = 1; i <= a.Count; ++i) {
+            EXPECT_EQ(a.Names[i], b.Names[i]);
+            for (auto field : {&reclist::Z1, &reclist::J1, &reclist::Z2, &reclist::J2, &reclist::ZK, &reclist::JK,
+                               &reclist::C1Y, &reclist::C1X, &reclist::C2Y, &reclist::C2X, &reclist::C3Y,
+                               &reclist::C3X, &reclist::C4Y, &reclist::C4X})
+                EXPECT_EQ((a.*field)[i], (b.*field)[i]) << a.Names[i];
+        }
+    }
+    EXPECT_EQ(cold.Chain.BesselHeightAddend, warm.Chain.BesselHeightAddend);
+    EXPECT_EQ(cold.Chain.LastJtsk05X, warm.Chain.LastJtsk05X);
+    EXPECT_EQ(cold.Chain.LastJtsk05Y, warm.Chain.LastJtsk05Y);
+}
+
+// Frames and point positions remembered from earlier points give the same
+// sheets, readings and corners, bit for bit, as a search from nothing; points
+// near sheet edges and corners meet the same frames from several sides.
+TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
+{
+    std::mt19937 random(20261212);
+    std::uniform_real_distribution<double> lat(48.7, 50.9), lon(12.2, 18.8), jitter(-0.002, 0.002);
+    std::vector<std::pair<long double, long double>> points;
+    for (int i = 0; i < 60; ++i)
+        points.emplace_back(lat(random), lon(random));
+    // Around sheet corners of several scales, each visited more than once.
+    for (int i = 0; i < 60; ++i) {
+        const long double cornerLat = 49.0L + (i % 6) / 3.0L, cornerLon = 13.0L + (i % 10) / 2.0L;
+        points.emplace_back(cornerLat + jitter(random) * (i % 3), cornerLon + jitter(random) * (i % 2));
+    }
+    std::vector<TopoSnapshot> cold;
+    for (const auto& [la, lo] : points) {
+        sheetState.TopoS42Frames = TopoFrameCache{};
+        FindMapSheetsAtS42(la, lo);
+        cold.push_back(TakeTopoSnapshot());
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::size_t j = pass == 0 ? i : points.size() - 1 - i;
+            SCOPED_TRACE(j);
+            FindMapSheetsAtS42(points[j].first, points[j].second);
+            ExpectSameBits(cold[j], TakeTopoSnapshot());
+        }
+    }
+    EXPECT_FALSE(sheetState.TopoS42Frames.Entries.empty());
+
+    // A changed input of a frame or of the point's position is never served
+    // a remembered one: with it changed, a warm search equals a fresh one.
+    struct Change {
+        const char* name;
+        void (*apply)();
+    } const changes[] = {
+        {"S42Method", [] { settings.S42Method = 0; }},
+        {"TopoInterpolationSegments", [] { settings.TopoInterpolationSegments = 3; }},
+        {"FerroLongitude", [] { settings.FerroLongitude = 17.67L; }},
+        {"DefaultHeight", [] { settings.DefaultHeight = 1200.0L; }},
+        {"GeoidInterpolation", [] { settings.GeoidInterpolation = 1; }},
+        {"LocalParamMode", [] { settings.LocalParamMode = 2; }},
+    };
+    const auto [la, lo] = points.front();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Settings saved = settings;
+        change.apply();
+        sheetState.TopoS42Frames = TopoFrameCache{};
+        FindMapSheetsAtS42(la, lo);
+        const TopoSnapshot fresh = TakeTopoSnapshot();
+        settings = saved;
+        FindMapSheetsAtS42(la, lo);
+        change.apply();
+        FindMapSheetsAtS42(la, lo);
+        ExpectSameBits(fresh, TakeTopoSnapshot());
+        settings = saved;
+    }
+}
+
+} // namespace
+} // namespace zx
+
+namespace zx {
+namespace {
+
+// The plain search the finders stand for: every sheet of the walk goes
+// through the exact test, with no frame remembered.
+void WalkEverySheet(int kind, bool wgs, long double X, long double Y)
+{
+    TopoState& t = topoState;
+    sheetState.SheetKind = kind;
+    sheetState.CurrentSheetEntry.Count = 0;
+    auto test = [&] { wgs ? TestTopoWgsSheet(X, Y) : TestTopoS42Sheet(X, Y); };
+    auto digits = [&](int levels) {
+        for (t.TopoLargeScaleDigits[1] = 1; t.TopoLargeScaleDigits[1] <= 4; ++t.TopoLargeScaleDigits[1])
+            for (t.TopoLargeScaleDigits[2] = 1; t.TopoLargeScaleDigits[2] <= (levels >= 2 ? 4 : 1);
+                 ++t.TopoLargeScaleDigits[2])
+                for (t.TopoLargeScaleDigits[3] = 1; t.TopoLargeScaleDigits[3] <= (levels >= 3 ? 4 : 1);
+                     ++t.TopoLargeScaleDigits[3])
+                    test();
+    };
+    auto sheet100 = [&] {
+        const int quarters = wgs ? kind - 29 : kind <= 9 ? kind - 6 : 0;
+        if (kind == 21 || kind == 29) {
+            test();
+        } else if (quarters > 0) {
+            for (t.TopoQuarter50 = 1; t.TopoQuarter50 <= 4; ++t.TopoQuarter50)
+                for (t.TopoQuarter25 = 1; t.TopoQuarter25 <= (quarters >= 2 ? 4 : 1); ++t.TopoQuarter25)
+                    for (t.TopoQuarter10 = 1; t.TopoQuarter10 <= (quarters >= 3 ? 4 : 1); ++t.TopoQuarter10)
+                        test();
+        } else if (kind == 17) {
+            for (t.Topo5000Number = 1; t.Topo5000Number <= 256; ++t.Topo5000Number)
+                test();
+        } else {
+            const int found[4] = {t.Found5000[0], t.Found5000[1], t.Found5000[2], t.Found5000[3]};
+            for (int i = 0; i < t.Found5000Count; ++i) {
+                t.Topo5000Number = found[i];
+                digits(kind - 17);
+            }
+        }
+    };
+    const bool allSheets = wgs ? kind != 31 : kind == 7;
+    if (allSheets) {
+        for (int zone = 33; zone <= 34; ++zone)
+            for (int number = 1; number <= 144; ++number)
+                if (IsAllowedTopoSheet(zone, number)) {
+                    t.TopoZone = zone;
+                    t.TopoSheetNumber = number;
+                    sheet100();
+                }
+    } else {
+        const TopoSheet100* found = wgs ? t.FoundWgs : t.FoundS42;
+        const int count = wgs ? t.FoundWgsCount : t.FoundS42Count;
+        for (int i = 0; i < count; ++i) {
+            t.TopoZone = found[i].Zone;
+            t.TopoSheetNumber = found[i].Number;
+            sheet100();
+        }
+    }
+    if (sheetState.CurrentSheetEntry.Count > 1)
+        PutPrimarySheetFirst(sheetState.CurrentSheetEntry);
+}
+
+// The finders skip by cheap bounds the sheets far from the point and reuse
+// frames; they name the same sheets in the same order with the same
+// readings and corners, bit for bit, as testing every sheet.  Points on and
+// beside sheet edges of every scale carry the risk.
+TEST_F(TopoSheetsTest, SkippingFarSheetsFindsWhatTestingEverySheetFinds)
+{
+    std::mt19937 random(1212);
+    std::uniform_real_distribution<double> lat(48.6, 51.1), lon(12.0, 18.9), unit(0.0, 1.0);
+    std::vector<std::pair<long double, long double>> points;
+    for (int i = 0; i < 80; ++i)
+        points.emplace_back(lat(random), lon(random));
+    // On a 1:500 sheet edge (1/768 degree of latitude, 1/384 of longitude),
+    // and a hair inside or outside of it.
+    const long double offsets[] = {0.0L, 1e-6L, -1e-6L, 3e-6L, -3e-6L};
+    for (int i = 0; i < 80; ++i) {
+        const long double edgeLat = 49.0L + std::floor(unit(random) * 1500.0L) / 768.0L;
+        const long double edgeLon = 12.5L + std::floor(unit(random) * 2000.0L) / 384.0L;
+        const long double off = offsets[i % 5];
+        if (i % 3 == 0)
+            points.emplace_back(edgeLat + off, lon(random));
+        else if (i % 3 == 1)
+            points.emplace_back(lat(random), edgeLon + off);
+        else
+            points.emplace_back(edgeLat + off, edgeLon - off);
+    }
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        SCOPED_TRACE(testing::Message() << "point " << p << " " << static_cast<double>(points[p].first) << " "
+                                        << static_cast<double>(points[p].second));
+        FindMapSheetsAtS42(points[p].first, points[p].second);
+        const TopoSnapshot fast = TakeTopoSnapshot();
+        const PlanePoint jtsk = FromS42(points[p].first, points[p].second);
+        const long double s42Lat = sheetState.TopoS42Frames.PointLatitude;
+        const long double s42Lon = sheetState.TopoS42Frames.PointLongitude;
+        const long double wgsLat = topoState.PointLatitude, wgsLon = topoState.PointLongitude;
+        sheetState.TopoS42Frames = TopoFrameCache{};
+        std::size_t slot = 0;
+        for (int kind : {7, 8, 9, 17, 18, 19, 20, 21, 29, 30, 31}) {
+            const bool wgs = kind >= 29;
+            topoState.PointLatitude = wgs ? wgsLat : s42Lat;
+            topoState.PointLongitude = wgs ? wgsLon : s42Lon;
+            if (kind == 7)
+                topoState.FoundS42Count = 0;
+            if (kind == 17)
+                topoState.Found5000Count = 0;
+            if (kind == 30)
+                topoState.FoundWgsCount = 0;
+            const bool skipped = wgs ? kind > 29 && conversion.SheetListWork[29].Count == 0
+                                     : kind != 7 && topoState.FoundS42Count == 0;
+            if (skipped)
+                sheetState.CurrentSheetEntry.Count = 0;
+            else
+                WalkEverySheet(kind, wgs, jtsk.X, jtsk.Y);
+            TopoSnapshot plain;
+            plain.Entries.push_back(sheetState.CurrentSheetEntry);
+            plain.Chain = fast.Chain;
+            TopoSnapshot fastKind;
+            fastKind.Entries.push_back(fast.Entries[slot++]);
+            fastKind.Chain = fast.Chain;
+            SCOPED_TRACE(kind);
+            ExpectSameBits(plain, fastKind);
+        }
+    }
 }
 
 } // namespace

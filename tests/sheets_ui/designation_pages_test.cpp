@@ -11,6 +11,7 @@
 #include "sheets/topo_sheets.h"
 #include "sheets/ui/spin_edit.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/um_edit.h"
@@ -33,15 +34,7 @@
 namespace zx::test {
 namespace {
 
-void ResetState()
-{
-    settings = Settings{};
-    flags = SharedFlags{};
-    sheetState = SheetState{};
-    designationState = DesignationState{};
-    topoState = TopoState{};
-    designationPages = DesignationPageState{};
-}
+void ResetState() { ResetStates(settings, flags, sheetState, designationState, topoState, designationPages); }
 
 // The map-position panel as the main window lays it out: the page control
 // with its six tab sheets, the designation field, the readings, the height and

@@ -14,6 +14,7 @@
 #include "sheets/sheet_state.h"
 #include "platform/text_qt.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -31,17 +32,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class SheetWindows : public ::testing::Test {
+class SheetWindows : public test::StateResetTest<settings, sheetState, conversion, designationPages> {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        settings = Settings{};
-        sheetState = SheetState{};
-        conversion = ConversionState{};
-        designationPages = DesignationPageState{};
-    }
     test::FakePlatform platform;
 };
 

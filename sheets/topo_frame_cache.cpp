@@ -1,0 +1,19 @@
+#include "sheets/topo_frame_cache.h"
+
+#include "core/settings.h"
+
+namespace zx {
+
+S42ChainInputs S42ChainInputs::Current()
+{
+    S42ChainInputs inputs;
+    inputs.S42Method = settings.S42Method;
+    inputs.DefaultHeight = settings.DefaultHeight;
+    inputs.FerroLongitude = settings.FerroLongitude;
+    inputs.LocalParamMode = settings.LocalParamMode;
+    inputs.GeoidInterpolation = settings.GeoidInterpolation;
+    inputs.LocalParamSets = localParams.LocalParamSets;
+    return inputs;
+}
+
+} // namespace zx

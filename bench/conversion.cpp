@@ -1,14 +1,20 @@
 // Cost of one point through the conversion hub (every result of the point),
 // and of a whole S-JTSK entry and a WGS84 entry that reaches the hub through
-// the S-JTSK chain.  Target: at most 50 µs per point for the hub.
+// the S-JTSK chain.  Target: at most 50 µs per point for the hub.  The S-JTSK
+// entry is measured once more with the map-sheet search installed as the
+// program installs it at start.
 
 #include <benchmark/benchmark.h>
 
 #include "core/conversion_entries.h"
+#include "core/conversion_seams.h"
 #include "core/conversion_hub.h"
 #include "core/conversion_state.h"
 #include "core/epoch_date.h"
 #include "core/input_kinds.h"
+#include "sheets/kfme_quadrants.h"
+#include "sheets/sheet_finder.h"
+#include "sheets/sheet_state.h"
 
 namespace {
 
@@ -57,6 +63,22 @@ void ConvertFromJtskPerPoint(benchmark::State& state)
     }
 }
 BENCHMARK(ConvertFromJtskPerPoint)->Unit(benchmark::kMicrosecond);
+
+void ConvertFromJtskWithSheetsPerPoint(benchmark::State& state)
+{
+    Prepare(zx::kKindJtsk);
+    zx::sheetState = zx::SheetState{};
+    zx::conversionSeams.FindMapSheets = zx::FindMapSheets;
+    zx::conversionSeams.ComputeKfmeQuadrants = zx::ComputeKfmeQuadrants;
+    Walk walk;
+    zx::SheetListArray sheets;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zx::ConvertFromJtsk(true, false, false, walk.X, walk.Y, 450, 450, sheets));
+        walk.Next();
+    }
+    zx::conversionSeams = zx::ConversionSeams{};
+}
+BENCHMARK(ConvertFromJtskWithSheetsPerPoint)->Unit(benchmark::kMicrosecond);
 
 void ConvertFromGeographicWgs84PerPoint(benchmark::State& state)
 {

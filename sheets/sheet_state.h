@@ -55,7 +55,7 @@ struct SheetState {
 
     FixMapRec SetMapFrame;
 
-    TopoFrameCache TopoS42Frames;
+    TopoFrameCache TopoFrames;
 };
 
 extern SheetState sheetState;

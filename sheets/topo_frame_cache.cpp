@@ -16,4 +16,12 @@ S42ChainInputs S42ChainInputs::Current()
     return inputs;
 }
 
+bool S42ChainInputs::IsCurrent() const
+{
+    return S42Method == settings.S42Method && DefaultHeight == settings.DefaultHeight &&
+           FerroLongitude == settings.FerroLongitude && LocalParamMode == settings.LocalParamMode &&
+           GeoidInterpolation == settings.GeoidInterpolation &&
+           (LocalParamMode == 0 || LocalParamSets == localParams.LocalParamSets);
+}
+
 } // namespace zx

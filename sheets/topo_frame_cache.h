@@ -1,9 +1,10 @@
 #pragma once
 
-// Memory of S-42 TOPO frames between searches.  A frame costs a dozen full
-// datum chains; a batch of nearby points meets the same few sheets again and
-// again.  An entry is reused only when every input of its computation is
-// bit-for-bit the same, so the results are those of a fresh computation.
+// Memory of the TOPO search between kinds and points.  An S-42 frame costs a
+// dozen full datum chains, and a batch of nearby points meets the same few
+// sheets again and again; every kind of a series converts the same point.  A
+// value is reused only when every input of its computation is the same, so
+// the results are those of a fresh computation.
 
 #include "core/jtsk05.h"
 #include "core/local_param_sets.h"
@@ -11,6 +12,7 @@
 #include "sheets/sheet_quad.h"
 #include "sheets/topo_sheets.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -25,8 +27,18 @@ struct S42ChainInputs {
     int GeoidInterpolation = 0;
     OneBasedArray<LocalParamSet, 8> LocalParamSets;
 
-    bool operator==(const S42ChainInputs&) const = default;
     static S42ChainInputs Current();
+    // The same as Current(), without copying it.  The local sets count only
+    // in a local mode: the chains read them in no other.
+    bool IsCurrent() const;
+};
+
+// The ETRS89 position (degrees, metres) and the epoch of the WGS84 series.
+struct WgsPointInputs {
+    long double Etrs89Latitude = 0.0L, Etrs89Longitude = 0.0L, Etrs89Height = 0.0L;
+    long double Epoch = 0.0L;
+
+    bool operator==(const WgsPointInputs&) const = default;
 };
 
 struct TopoS42FrameEntry {
@@ -43,11 +55,15 @@ struct TopoS42FrameEntry {
 };
 
 struct TopoFrameCache {
-    // A point meets up to four sheets of each of the eight S-42 scales; the
-    // room holds the frames of a few such points.
-    static constexpr std::size_t kCapacity = 128;
-    std::vector<TopoS42FrameEntry> Entries;
-    std::size_t NextReplaced = 0;
+    // The frames met last of each S-42 list kind (7, 8, 9, 17, ..., 21 in
+    // this order): a point lies in up to four sheets of a kind, so the room
+    // holds the sheets of a few such points.
+    static constexpr std::size_t kFramesPerKind = 16;
+    struct KindFrames {
+        std::vector<TopoS42FrameEntry> Entries;
+        std::size_t NextReplaced = 0;
+    };
+    std::array<KindFrames, 8> Frames;
 
     // The S-42 position (degrees) of the last S-JTSK point searched.
     bool PointKnown = false;
@@ -55,6 +71,11 @@ struct TopoFrameCache {
     S42ChainInputs PointInputs;
     long double PointLatitude = 0.0L, PointLongitude = 0.0L;
     JtskChainState PointChain;  // what the conversion left in jtskChain
+
+    // The WGS84 position (degrees) of the last ETRS89 point searched.
+    bool WgsPointKnown = false;
+    WgsPointInputs WgsInputs;
+    long double WgsLatitude = 0.0L, WgsLongitude = 0.0L;
 };
 
 } // namespace zx

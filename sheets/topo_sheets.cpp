@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +37,6 @@ constexpr long double kDegToRad = kPi / 180.0L;
 constexpr long double kMeridianTolerance = 2.7778e-06L;
 constexpr long double kParallelTolerance = 1.8018e-06L;
 
-constexpr int kLargestSheetNumber = 130;
-
 // The 1:100 000 sheets of the series: zone 33 and 34 ranges, inclusive.
 struct NumberRange {
     int Zone, First, Last;
@@ -46,50 +46,51 @@ constexpr NumberRange kAllowedSheets[] = {
     {33, 125, 126}, {33, 130, 130}, {34, 61, 61}, {34, 73, 74}, {34, 85, 86}, {34, 97, 97},
 };
 
-bool IsS42ListKind(int kind) { return (kind >= 7 && kind <= 9) || (kind >= 17 && kind <= 21); }
-
-// The sheet of the designation state at the working kind, cut out of the
-// million sheet by split(frame, n, k) (part k of an n x n division, row by row
-// from the north-west).
-template <typename Frame, typename Split>
-Frame DesignationSheet(bool wgs, Frame q, Split split)
+// The search walks the ranges in turn and lists sheets in the order it meets them.
+constexpr bool RangesAscend()
 {
-    const TopoState& t = topoState;
-    const int kind = sheetState.SheetKind;
-    split(q, 12, t.TopoSheetNumber);
-    if (wgs) {
-        if (kind == 30 || kind == 31 || kind == 12 || kind == 13)
-            split(q, 2, t.TopoQuarter50);
-        if (kind == 31 || kind == 13)
-            split(q, 2, t.TopoQuarter25);
-        return q;
+    for (std::size_t i = 1; i < std::size(kAllowedSheets); ++i) {
+        const NumberRange &a = kAllowedSheets[i - 1], &b = kAllowedSheets[i];
+        if (a.First > a.Last || (a.Zone == b.Zone ? a.Last >= b.First : a.Zone > b.Zone))
+            return false;
     }
-    if (kind >= 7 && kind <= 9) {
-        split(q, 2, t.TopoQuarter50);
-        if (kind >= 8)
-            split(q, 2, t.TopoQuarter25);
-        if (kind == 9)
-            split(q, 2, t.TopoQuarter10);
-    } else if (kind >= 17 && kind <= 20) {
-        split(q, 16, t.Topo5000Number);
-        for (int level = 1; level <= kind - 17; ++level)
-            split(q, 2, t.TopoLargeScaleDigits[level]);
-    }
-    return q;
+    return true;
 }
+static_assert(RangesAscend());
 
-long double MillionSheetWest() { return topoState.TopoZone == 34 ? 18.0L : 12.0L; }
+bool IsS42ListKind(int kind) { return (kind >= 7 && kind <= 9) || (kind >= 17 && kind <= 21); }
 
 // Geographic corners (degrees) of the sheet of the designation state at the working kind.
 SheetQuadrilateral GeographicSheet(bool wgs)
 {
-    const long double west = MillionSheetWest(), east = west + 6.0L;
+    const TopoState& t = topoState;
+    const int kind = sheetState.SheetKind;
+    const long double west = t.TopoZone == 34 ? 18.0L : 12.0L, east = west + 6.0L;
     SheetQuadrilateral q;
     q.C1 = {48.0L, west};
     q.C2 = {52.0L, west};
     q.C3 = {52.0L, east};
     q.C4 = {48.0L, east};
-    return DesignationSheet(wgs, q, [](SheetQuadrilateral& quad, int n, int k) { SubdivideQuad(quad, n, k); });
+    SubdivideQuad(q, 12, t.TopoSheetNumber);
+    if (wgs) {
+        if (kind == 30 || kind == 31 || kind == 12 || kind == 13)
+            SubdivideQuad(q, 2, t.TopoQuarter50);
+        if (kind == 31 || kind == 13)
+            SubdivideQuad(q, 2, t.TopoQuarter25);
+        return q;
+    }
+    if (kind >= 7 && kind <= 9) {
+        SubdivideQuad(q, 2, t.TopoQuarter50);
+        if (kind >= 8)
+            SubdivideQuad(q, 2, t.TopoQuarter25);
+        if (kind == 9)
+            SubdivideQuad(q, 2, t.TopoQuarter10);
+    } else if (kind >= 17 && kind <= 20) {
+        SubdivideQuad(q, 16, t.Topo5000Number);
+        for (int level = 1; level <= kind - 17; ++level)
+            SubdivideQuad(q, 2, t.TopoLargeScaleDigits[level]);
+    }
+    return q;
 }
 
 // A cheap stand-in for the geographic sheet in the search: its bounds in
@@ -121,19 +122,57 @@ bool BoxMayHold(const GeoBox& b)
            t.PointLongitude >= b.West - kBoxMargin && t.PointLongitude <= b.East + kBoxMargin;
 }
 
-GeoBox MillionBox()
+// The 1:100 000 sheet of the designation state.
+GeoBox Sheet100Box()
 {
-    const long double west = MillionSheetWest();
-    return {48.0L, 52.0L, west, west + 6.0L};
+    const long double west = topoState.TopoZone == 34 ? 18.0L : 12.0L;
+    GeoBox b{48.0L, 52.0L, west, west + 6.0L};
+    SubdivideBox(b, 12, topoState.TopoSheetNumber);
+    return b;
 }
 
-bool SheetMayHoldPoint(bool wgs) { return BoxMayHold(DesignationSheet(wgs, MillionBox(), SubdivideBox)); }
+// One level of the cut of a 1:100 000 sheet: part *Part of an N x N division.
+struct SplitLevel {
+    int N;
+    int* Part;
+};
 
-bool Sheet100MayHoldPoint()
+// Sets the parts of the levels in every combination whose bounds come near
+// the point, in ascending order, and calls test() for each; firstParts, when
+// given, are the only parts of the first level to visit, in their order.
+// Rows of a division that miss the point are passed over whole.
+template <typename Test>
+void WalkParts(const GeoBox& box, const SplitLevel* levels, int count, const int* firstParts, int firstCount,
+               Test& test)
 {
-    GeoBox b = MillionBox();
-    SubdivideBox(b, 12, topoState.TopoSheetNumber);
-    return BoxMayHold(b);
+    if (count == 0) {
+        test();
+        return;
+    }
+    const SplitLevel& level = levels[0];
+    auto visit = [&](int k) {
+        GeoBox part = box;
+        SubdivideBox(part, level.N, k);
+        if (!BoxMayHold(part))
+            return;
+        *level.Part = k;
+        WalkParts(part, levels + 1, count - 1, nullptr, 0, test);
+    };
+    if (firstParts) {
+        for (int i = 0; i < firstCount; ++i)
+            visit(firstParts[i]);
+        return;
+    }
+    for (int row = 0; row < level.N; ++row) {
+        GeoBox band = box;
+        SubdivideBox(band, level.N, row * level.N + 1);
+        band.West = box.West;
+        band.East = box.East;
+        if (!BoxMayHold(band))
+            continue;
+        for (int k = row * level.N + 1; k <= (row + 1) * level.N; ++k)
+            visit(k);
+    }
 }
 
 // The point against the sides west, south, north and east of TopoGeoQuad.
@@ -167,8 +206,12 @@ PlanePoint WgsGeoToJtsk(long double lat, long double lon)
 }
 
 // The south-edge profile against the chord of the S-JTSK corners c1, c4.
+// When the profile is converted as the corners were (cornersAlike), an edge
+// point that falls on the very position of the south-west or south-east
+// corner takes that corner's result instead of a second conversion.
 template <typename Convert>
-void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const PlanePoint& c4, Convert convert)
+void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const PlanePoint& c4, bool cornersAlike,
+                  Convert convert)
 {
     TopoState& t = topoState;
     const int n = ProfileSegments();
@@ -176,7 +219,8 @@ void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const Pla
     const long double scale = SheetScaleDenominators[sheetState.SheetKind];
     for (int i = 0; i <= n; ++i) {
         TopoEdgePoint& e = t.TopoSouthEdgeProfile[i];
-        const PlanePoint p = convert(geo.C1.Y, geo.C1.X + i * (geo.C4.X - geo.C1.X) / n);
+        const PlanePoint g{geo.C1.Y, geo.C1.X + i * (geo.C4.X - geo.C1.X) / n};
+        const PlanePoint p = cornersAlike && g == geo.C1 ? c1 : cornersAlike && g == geo.C4 ? c4 : convert(g.Y, g.X);
         e.Y = p.Y;
         e.X = p.X;
         e.DistanceM = std::fabs(SignedLineDistance(c1, c4, p.Y, p.X));
@@ -295,18 +339,17 @@ void WalkSheets100(const TopoSheet100* recorded, int recordedCount, Test test)
         for (int i = 0; i < recordedCount; ++i) {
             t.TopoZone = recorded[i].Zone;
             t.TopoSheetNumber = recorded[i].Number;
-            if (Sheet100MayHoldPoint())
+            if (BoxMayHold(Sheet100Box()))
                 test();
         }
         return;
     }
-    for (int zone = 33; zone <= 34; ++zone) {
-        for (int number = 1; number <= kLargestSheetNumber; ++number) {
-            if (!IsAllowedTopoSheet(zone, number))
-                continue;
-            t.TopoZone = zone;
+    // The ranges run by zone and number, the order of the sheets' names.
+    for (const NumberRange& range : kAllowedSheets) {
+        for (int number = range.First; number <= range.Last; ++number) {
+            t.TopoZone = range.Zone;
             t.TopoSheetNumber = number;
-            if (Sheet100MayHoldPoint())
+            if (BoxMayHold(Sheet100Box()))
                 test();
         }
     }
@@ -337,7 +380,7 @@ void TopoS42SheetCorners()
     jtsk.C4 = S42GeoToJtsk(geo.C4.Y, geo.C4.X, zone, &gk.C4);
     // The profile always lies against the S-JTSK chord, also when the frame is
     // handed on in Gauss–Krüger metres.
-    BuildProfile(geo, jtsk.C1, jtsk.C4,
+    BuildProfile(geo, jtsk.C1, jtsk.C4, true,
                  [zone](long double lat, long double lon) { return S42GeoToJtsk(lat, lon, zone); });
     sheetState.SheetQuad = t.ReducedKmInput ? gk : jtsk;
 }
@@ -352,10 +395,11 @@ void TopoWgsSheetCorners()
     jtsk.C2 = WgsGeoToJtsk(geo.C2.Y, geo.C2.X);
     jtsk.C3 = WgsGeoToJtsk(geo.C3.Y, geo.C3.X);
     jtsk.C4 = WgsGeoToJtsk(geo.C4.Y, geo.C4.X);
-    // The edge points go without the post-correction.
+    // The edge points go without the post-correction: as the corners did when
+    // it was off or the grid was skipped (which skips it too).
     const bool savedNoPostCorr = settings.NoPostCorrCoords;
     settings.NoPostCorrCoords = true;
-    BuildProfile(geo, jtsk.C1, jtsk.C4, WgsGeoToJtsk);
+    BuildProfile(geo, jtsk.C1, jtsk.C4, savedNoPostCorr || t.TopoWgsCornersWithoutGrid, WgsGeoToJtsk);
     settings.NoPostCorrCoords = savedNoPostCorr;
     sheetState.SheetQuad = jtsk;
 }
@@ -401,13 +445,13 @@ namespace {
 void FinderS42SheetCorners(const SheetQuadrilateral& geo)
 {
     TopoState& t = topoState;
-    TopoFrameCache& cache = sheetState.TopoS42Frames;
+    const int kind = sheetState.SheetKind;
+    TopoFrameCache::KindFrames& frames = sheetState.TopoFrames.Frames[kind <= 9 ? kind - 7 : kind - 14];
     const int zone = t.TopoZone;
-    const long double scale = SheetScaleDenominators[sheetState.SheetKind];
+    const long double scale = SheetScaleDenominators[kind];
     const int n = ProfileSegments();
-    const S42ChainInputs inputs = S42ChainInputs::Current();
-    for (const TopoS42FrameEntry& e : cache.Entries) {
-        if (!(e.Geo == geo && e.Zone == zone && e.Scale == scale && e.Segments == n && e.Inputs == inputs))
+    for (const TopoS42FrameEntry& e : frames.Entries) {
+        if (!(e.Geo == geo && e.Zone == zone && e.Scale == scale && e.Segments == n && e.Inputs.IsCurrent()))
             continue;
         t.TopoGeoQuad = geo;
         t.ProfileSegments = n;
@@ -420,14 +464,14 @@ void FinderS42SheetCorners(const SheetQuadrilateral& geo)
     TopoS42SheetCorners();
     t.ReducedKmInput = savedReduced;
 
-    TopoS42FrameEntry entry{geo, zone, scale, n, inputs, sheetState.SheetQuad,
+    TopoS42FrameEntry entry{geo, zone, scale, n, S42ChainInputs::Current(), sheetState.SheetQuad,
                             std::vector<TopoEdgePoint>(t.TopoSouthEdgeProfile, t.TopoSouthEdgeProfile + n + 1)};
-    if (cache.Entries.size() < TopoFrameCache::kCapacity) {
-        cache.Entries.push_back(std::move(entry));
+    if (frames.Entries.size() < TopoFrameCache::kFramesPerKind) {
+        frames.Entries.push_back(std::move(entry));
         return;
     }
-    cache.Entries[cache.NextReplaced] = std::move(entry);
-    cache.NextReplaced = (cache.NextReplaced + 1) % TopoFrameCache::kCapacity;
+    frames.Entries[frames.NextReplaced] = std::move(entry);
+    frames.NextReplaced = (frames.NextReplaced + 1) % TopoFrameCache::kFramesPerKind;
 }
 
 } // namespace
@@ -483,16 +527,15 @@ void FindTopoS42Sheets(long double X, long double Y)
         return;
     // Every S-42 kind searches the same point: it is converted once, and the
     // chain state the conversion leaves is left again on reuse.
-    TopoFrameCache& cache = sheetState.TopoS42Frames;
-    const S42ChainInputs inputs = S42ChainInputs::Current();
-    if (cache.PointKnown && cache.PointX == X && cache.PointY == Y && cache.PointInputs == inputs) {
+    TopoFrameCache& cache = sheetState.TopoFrames;
+    if (cache.PointKnown && cache.PointX == X && cache.PointY == Y && cache.PointInputs.IsCurrent()) {
         jtskChain = cache.PointChain;
     } else {
         JtskToS42Degrees(cache.PointLatitude, cache.PointLongitude, X, Y);
         cache.PointKnown = true;
         cache.PointX = X;
         cache.PointY = Y;
-        cache.PointInputs = inputs;
+        cache.PointInputs = S42ChainInputs::Current();
         cache.PointChain = jtskChain;
     }
     t.PointLatitude = cache.PointLatitude;
@@ -504,75 +547,25 @@ void FindTopoS42Sheets(long double X, long double Y)
     if (kind == 17)
         t.Found5000Count = 0;
 
-    // The exact test only for sheets whose bounds come near the point.
-    auto testSheet = [&] {
-        if (SheetMayHoldPoint(false))
-            TestTopoS42Sheet(X, Y);
-    };
+    // The walk hands the exact test only the sheets whose bounds come near the point.
+    auto testSheet = [&] { TestTopoS42Sheet(X, Y); };
+    SplitLevel levels[4];
+    int count = 0;
+    if (kind >= 7 && kind <= 9) {
+        int* quarters[] = {&t.TopoQuarter50, &t.TopoQuarter25, &t.TopoQuarter10};
+        for (; count <= kind - 7; ++count)
+            levels[count] = {2, quarters[count]};
+    } else if (kind >= 17 && kind <= 20) {
+        levels[count++] = {16, &t.Topo5000Number};
+        for (int level = 1; level <= kind - 17; ++level)
+            levels[count++] = {2, &t.TopoLargeScaleDigits[level]};
+    }
+    // Below 1:5000 only the 1:5000 sheets found are cut further.
+    const int found5000[kMaxSheetsPerKind] = {t.Found5000[0], t.Found5000[1], t.Found5000[2], t.Found5000[3]};
+    const bool onlyFound5000 = kind >= 18 && kind <= 20;
     const TopoSheet100* recorded = kind == 7 ? nullptr : t.FoundS42;
     WalkSheets100(recorded, t.FoundS42Count, [&] {
-        if (kind == 21) {
-            testSheet();
-            return;
-        }
-        if (kind >= 7 && kind <= 9) {
-            for (t.TopoQuarter50 = 1; t.TopoQuarter50 <= 4; ++t.TopoQuarter50) {
-                if (kind == 7) {
-                    testSheet();
-                    continue;
-                }
-                for (t.TopoQuarter25 = 1; t.TopoQuarter25 <= 4; ++t.TopoQuarter25) {
-                    if (kind == 8) {
-                        testSheet();
-                        continue;
-                    }
-                    for (t.TopoQuarter10 = 1; t.TopoQuarter10 <= 4; ++t.TopoQuarter10)
-                        testSheet();
-                }
-            }
-            return;
-        }
-        auto& digits = t.TopoLargeScaleDigits;
-        auto testNumber = [&] {
-            if (kind == 17) {
-                testSheet();
-                return;
-            }
-            for (digits[1] = 1; digits[1] <= 4; ++digits[1]) {
-                if (kind == 18) {
-                    testSheet();
-                    continue;
-                }
-                for (digits[2] = 1; digits[2] <= 4; ++digits[2]) {
-                    if (kind == 19) {
-                        testSheet();
-                        continue;
-                    }
-                    for (digits[3] = 1; digits[3] <= 4; ++digits[3])
-                        testSheet();
-                }
-            }
-        };
-        if (kind == 17) {
-            // Rows of sixteen 1:5000 sheets that miss the point are passed over whole.
-            GeoBox sheet100 = MillionBox();
-            SubdivideBox(sheet100, 12, t.TopoSheetNumber);
-            for (int row = 0; row < 16; ++row) {
-                GeoBox rowBox = sheet100;
-                SubdivideBox(rowBox, 16, row * 16 + 1);
-                rowBox.West = sheet100.West;
-                rowBox.East = sheet100.East;
-                if (!BoxMayHold(rowBox))
-                    continue;
-                for (t.Topo5000Number = row * 16 + 1; t.Topo5000Number <= row * 16 + 16; ++t.Topo5000Number)
-                    testNumber();
-            }
-            return;
-        }
-        for (int i = 0; i < t.Found5000Count; ++i) {
-            t.Topo5000Number = t.Found5000[i];
-            testNumber();
-        }
+        WalkParts(Sheet100Box(), levels, count, onlyFound5000 ? found5000 : nullptr, t.Found5000Count, testSheet);
     });
 }
 
@@ -584,38 +577,31 @@ void FindTopoWgsSheets(long double X, long double Y)
     const int kind = sheetState.SheetKind;
     if (kind < 29 || kind > 31)
         return;
-    const long double savedEpoch = settings.InputEpoch;
-    settings.InputEpoch = settings.TopoWgsEpoch;
-    long double lat, lon, h;
-    Etrs89ToWgs84EpochA(lat, lon, h, conversion.Etrs89Latitude * kDegToRad, conversion.Etrs89Longitude * kDegToRad,
-                        conversion.Etrs89EllipsoidalHeight);
-    settings.InputEpoch = savedEpoch;
-    t.PointLatitude = lat / kDegToRad;
-    t.PointLongitude = lon / kDegToRad;
+    // Every WGS84 kind searches the same point: it is converted once.
+    TopoFrameCache& cache = sheetState.TopoFrames;
+    const WgsPointInputs inputs{conversion.Etrs89Latitude, conversion.Etrs89Longitude,
+                                conversion.Etrs89EllipsoidalHeight, settings.TopoWgsEpoch};
+    if (!cache.WgsPointKnown || !(cache.WgsInputs == inputs)) {
+        long double lat, lon, h;
+        Etrs89ToWgs84AtEpoch(lat, lon, h, inputs.Etrs89Latitude * kDegToRad, inputs.Etrs89Longitude * kDegToRad,
+                             inputs.Etrs89Height, inputs.Epoch);
+        cache.WgsPointKnown = true;
+        cache.WgsInputs = inputs;
+        cache.WgsLatitude = lat / kDegToRad;
+        cache.WgsLongitude = lon / kDegToRad;
+    }
+    t.PointLatitude = cache.WgsLatitude;
+    t.PointLongitude = cache.WgsLongitude;
     if (kind > 29 && conversion.SheetListWork[29].Count == 0)
         return;
     if (kind == 30)
         t.FoundWgsCount = 0;
 
-    auto testSheet = [&] {
-        if (SheetMayHoldPoint(true))
-            TestTopoWgsSheet(X, Y);
-    };
+    auto testSheet = [&] { TestTopoWgsSheet(X, Y); };
+    SplitLevel levels[] = {{2, &t.TopoQuarter50}, {2, &t.TopoQuarter25}};
     const TopoSheet100* recorded = kind == 31 ? t.FoundWgs : nullptr;
-    WalkSheets100(recorded, t.FoundWgsCount, [&] {
-        if (kind == 29) {
-            testSheet();
-            return;
-        }
-        for (t.TopoQuarter50 = 1; t.TopoQuarter50 <= 4; ++t.TopoQuarter50) {
-            if (kind == 30) {
-                testSheet();
-                continue;
-            }
-            for (t.TopoQuarter25 = 1; t.TopoQuarter25 <= 4; ++t.TopoQuarter25)
-                testSheet();
-        }
-    });
+    WalkSheets100(recorded, t.FoundWgsCount,
+                  [&] { WalkParts(Sheet100Box(), levels, kind - 29, nullptr, 0, testSheet); });
 }
 
 } // namespace zx

@@ -3,6 +3,7 @@
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/jtsk05.h"
+#include "core/local_param_sets.h"
 #include "core/s42_plane.h"
 #include "sheets/sheet_finder.h"
 #include "sheets/sheet_geometry.h"
@@ -477,7 +478,7 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
     }
     std::vector<TopoSnapshot> cold;
     for (const auto& [la, lo] : points) {
-        sheetState.TopoS42Frames = TopoFrameCache{};
+        sheetState.TopoFrames = TopoFrameCache{};
         FindMapSheetsAtS42(la, lo);
         cold.push_back(TakeTopoSnapshot());
     }
@@ -489,7 +490,7 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
             ExpectSameBits(cold[j], TakeTopoSnapshot());
         }
     }
-    EXPECT_FALSE(sheetState.TopoS42Frames.Entries.empty());
+    EXPECT_FALSE(sheetState.TopoFrames.Frames[0].Entries.empty());
 
     // A changed input of a frame or of the point's position is never served
     // a remembered one: with it changed, a warm search equals a fresh one.
@@ -504,21 +505,41 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
         {"GeoidInterpolation", [] { settings.GeoidInterpolation = 1; }},
         {"LocalParamMode", [] { settings.LocalParamMode = 2; }},
     };
-    const auto [la, lo] = points.front();
+    const long double la = 50.1628L, lo = 17.0098L;  // inside a sheet of every S-42 scale
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         const Settings saved = settings;
         change.apply();
-        sheetState.TopoS42Frames = TopoFrameCache{};
+        sheetState.TopoFrames = TopoFrameCache{};
         FindMapSheetsAtS42(la, lo);
         const TopoSnapshot fresh = TakeTopoSnapshot();
+        ASSERT_EQ(fresh.Entries.front().Count, 1);
         settings = saved;
+        sheetState.TopoFrames = TopoFrameCache{};
         FindMapSheetsAtS42(la, lo);
         change.apply();
         FindMapSheetsAtS42(la, lo);
         ExpectSameBits(fresh, TakeTopoSnapshot());
         settings = saved;
     }
+
+    // In a local mode the local parameter sets are inputs too.
+    settings.LocalParamMode = 2;
+    auto shiftSets = [] {
+        for (int i = 1; i <= 8; ++i)
+            localParams.LocalParamSets[i].tx = 30.0L;
+    };
+    shiftSets();
+    sheetState.TopoFrames = TopoFrameCache{};
+    FindMapSheetsAtS42(la, lo);
+    const TopoSnapshot shifted = TakeTopoSnapshot();
+    localParams = LocalParamTable{};
+    sheetState.TopoFrames = TopoFrameCache{};
+    FindMapSheetsAtS42(la, lo);
+    shiftSets();
+    FindMapSheetsAtS42(la, lo);
+    localParams = LocalParamTable{};
+    ExpectSameBits(shifted, TakeTopoSnapshot());
 }
 
 } // namespace
@@ -616,10 +637,10 @@ TEST_F(TopoSheetsTest, SkippingFarSheetsFindsWhatTestingEverySheetFinds)
         FindMapSheetsAtS42(points[p].first, points[p].second);
         const TopoSnapshot fast = TakeTopoSnapshot();
         const PlanePoint jtsk = FromS42(points[p].first, points[p].second);
-        const long double s42Lat = sheetState.TopoS42Frames.PointLatitude;
-        const long double s42Lon = sheetState.TopoS42Frames.PointLongitude;
+        const long double s42Lat = sheetState.TopoFrames.PointLatitude;
+        const long double s42Lon = sheetState.TopoFrames.PointLongitude;
         const long double wgsLat = topoState.PointLatitude, wgsLon = topoState.PointLongitude;
-        sheetState.TopoS42Frames = TopoFrameCache{};
+        sheetState.TopoFrames = TopoFrameCache{};
         std::size_t slot = 0;
         for (int kind : {7, 8, 9, 17, 18, 19, 20, 21, 29, 30, 31}) {
             const bool wgs = kind >= 29;

@@ -1,8 +1,12 @@
 // Cost of one sheet search: every series for one S-JTSK point, as each
-// converted point pays it.
+// converted point pays it; and of the mapping-grid quadrant with its five cells.
 
 #include <benchmark/benchmark.h>
 
+#include "core/conversion_state.h"
+#include "core/epoch_date.h"
+#include "core/settings.h"
+#include "sheets/kfme_quadrants.h"
 #include "sheets/sheet_finder.h"
 
 namespace {
@@ -19,5 +23,22 @@ void FindMapSheetsPerPoint(benchmark::State& state) {
     }
 }
 BENCHMARK(FindMapSheetsPerPoint)->Unit(benchmark::kMicrosecond);
+
+void ComputeKfmeQuadrantsPerPoint(benchmark::State& state) {
+    zx::InitEpochDates(1, 7, 2020);
+    zx::settings = zx::Settings{};
+    zx::conversion = zx::ConversionState{};
+    // A walk over the republic on the grid's default (Krasovsky) datum.
+    long double latitude = 48.6L, longitude = 12.2L;
+    for (auto _ : state) {
+        zx::conversion.KrasovskyLatitude = latitude;
+        zx::conversion.KrasovskyLongitude = longitude;
+        zx::ComputeKfmeQuadrants();
+        benchmark::DoNotOptimize(zx::conversion.KfmeCellCorners[1][1].X);
+        latitude = latitude > 51.0L ? 48.6L : latitude + 0.0123L;
+        longitude = longitude > 18.8L ? 12.2L : longitude + 0.0345L;
+    }
+}
+BENCHMARK(ComputeKfmeQuadrantsPerPoint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace zx {
 namespace {
@@ -54,18 +55,63 @@ struct Cell {
     long double West, North, Width, Height;  // degrees
 };
 
-void StoreCell(int index, const Cell& cell)
+constexpr int kCells = 5;
+constexpr int kPoints = kCells * kKfmeCellPoints;
+
+// The corners and centres of all five cells.  Nested cells share corners (a
+// quadrant's north-west corner is often its field's), so each point that is
+// bit for bit equal to an earlier one takes that one's result instead of a
+// second pass through the datum chain; the results are the same either way.
+void StoreCells(const Cell (&cells)[kCells + 1])
 {
-    const long double lon[kKfmeCellPoints] = {cell.West, cell.West + cell.Width, cell.West, cell.West + cell.Width,
-                                              cell.West + cell.Width / 2.0L};
-    const long double lat[kKfmeCellPoints] = {cell.North, cell.North, cell.North - cell.Height,
-                                              cell.North - cell.Height, cell.North - cell.Height / 2.0L};
-    for (int i = 1; i <= kKfmeCellPoints; ++i) {
+    long double lat[kPoints], lon[kPoints];
+    for (int index = 1; index <= kCells; ++index) {
+        const Cell& cell = cells[index];
+        const long double east = cell.West + cell.Width, south = cell.North - cell.Height;
+        const long double cellLon[kKfmeCellPoints] = {cell.West, east, cell.West, east, cell.West + cell.Width / 2.0L};
+        const long double cellLat[kKfmeCellPoints] = {cell.North, cell.North, south, south,
+                                                      cell.North - cell.Height / 2.0L};
+        for (int i = 0; i < kKfmeCellPoints; ++i) {
+            lat[(index - 1) * kKfmeCellPoints + i] = cellLat[i];
+            lon[(index - 1) * kKfmeCellPoints + i] = cellLon[i];
+        }
+    }
+    for (int n = 0; n < kPoints; ++n) {
+        const int index = n / kKfmeCellPoints + 1, i = n % kKfmeCellPoints + 1;
+        int sameLat = n, samePoint = n, sameLon = n;
+        for (int earlier = 0; earlier < n; ++earlier) {
+            if (sameLat == n && lat[earlier] == lat[n])
+                sameLat = earlier;
+            if (sameLon == n && lon[earlier] == lon[n])
+                sameLon = earlier;
+            if (lat[earlier] == lat[n] && lon[earlier] == lon[n]) {
+                samePoint = earlier;
+                break;
+            }
+        }
+        const auto earlierOf = [](int e) { return std::pair{e / kKfmeCellPoints + 1, e % kKfmeCellPoints + 1}; };
         JtskPoint& p = conversion.KfmeCellCorners[index][i];
+        if (samePoint < n) {
+            const auto [ei, ej] = earlierOf(samePoint);
+            p = conversion.KfmeCellCorners[ei][ej];
+            conversion.KfmeCellCornerTexts[index][2 * i - 1] = conversion.KfmeCellCornerTexts[ei][2 * ej - 1];
+            conversion.KfmeCellCornerTexts[index][2 * i] = conversion.KfmeCellCornerTexts[ei][2 * ej];
+            continue;
+        }
         int code = 0;
-        KfmeCornerToJtsk(settings.KfmeDatum, p.X, p.Y, code, lat[i - 1], lon[i - 1]);
-        conversion.KfmeCellCornerTexts[index][2 * i - 1] = FormatDms(lat[i - 1]);
-        conversion.KfmeCellCornerTexts[index][2 * i] = FormatDms(lon[i - 1]);
+        KfmeCornerToJtsk(settings.KfmeDatum, p.X, p.Y, code, lat[n], lon[n]);
+        if (sameLat < n) {
+            const auto [ei, ej] = earlierOf(sameLat);
+            conversion.KfmeCellCornerTexts[index][2 * i - 1] = conversion.KfmeCellCornerTexts[ei][2 * ej - 1];
+        } else {
+            conversion.KfmeCellCornerTexts[index][2 * i - 1] = FormatDms(lat[n]);
+        }
+        if (sameLon < n) {
+            const auto [ei, ej] = earlierOf(sameLon);
+            conversion.KfmeCellCornerTexts[index][2 * i] = conversion.KfmeCellCornerTexts[ei][2 * ej];
+        } else {
+            conversion.KfmeCellCornerTexts[index][2 * i] = FormatDms(lon[n]);
+        }
     }
 }
 
@@ -104,10 +150,11 @@ void KrasovskyToBessel(long double& lat, long double& lon)
     }
     default: {
         const long double h = settings.DefaultHeight;
-        long double latE, lonE, hE, x, y, scale, convergence;
+        long double latE, lonE, hE, x, y;
         S42ToEtrs89Geo(latE, lonE, hE, lat, lon, h);
         Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, h);
-        JtskToBessel(lat, lon, scale, x, y, convergence);
+        // The same inverse as JtskToBessel, without its unused scale and convergence.
+        JtskToBesselJ05(lat, lon, x, y);
         lon -= ferro;
         return;
     }
@@ -190,11 +237,13 @@ void ComputeKfmeQuadrants()
     KfmeQuadrantCell(k, m, lon - lon1, lat1 - lat);
     conversion.KfmePartText = field + std::string(1, "abcd"[quadrant - 1]) + TwoDigits(5 * m + k + 1);
 
-    StoreCell(kKfmeCellBaseField, {lonW, latN, 1.0L / 6.0L, 0.1L});
-    StoreCell(kKfmeCellQuadrant, {lon1, lat1, 1.0L / 12.0L, 0.05L});
-    StoreCell(kKfmeCell25Part, {lon1 + k / 60.0L, lat1 - 0.01L * m, 1.0L / 60.0L, 0.01L});
-    StoreCell(kKfmeCellSecondDivision, {lon2, lat2, 1.0L / 24.0L, 0.025L});
-    StoreCell(kKfmeCellThirdDivision, {lon3, lat3, 1.0L / 48.0L, 0.0125L});
+    Cell cells[kCells + 1] = {};
+    cells[kKfmeCellBaseField] = {lonW, latN, 1.0L / 6.0L, 0.1L};
+    cells[kKfmeCellQuadrant] = {lon1, lat1, 1.0L / 12.0L, 0.05L};
+    cells[kKfmeCell25Part] = {lon1 + k / 60.0L, lat1 - 0.01L * m, 1.0L / 60.0L, 0.01L};
+    cells[kKfmeCellSecondDivision] = {lon2, lat2, 1.0L / 24.0L, 0.025L};
+    cells[kKfmeCellThirdDivision] = {lon3, lat3, 1.0L / 48.0L, 0.0125L};
+    StoreCells(cells);
 }
 
 } // namespace zx

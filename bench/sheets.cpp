@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/conversion_entries.h"
 #include "core/conversion_state.h"
+#include "core/input_kinds.h"
 #include "core/epoch_date.h"
 #include "core/settings.h"
 #include "sheets/kfme_quadrants.h"
 #include "sheets/sheet_finder.h"
+#include "sheets/sheet_state.h"
 
 namespace {
 
@@ -23,6 +26,30 @@ void FindMapSheetsPerPoint(benchmark::State& state) {
     }
 }
 BENCHMARK(FindMapSheetsPerPoint)->Unit(benchmark::kMicrosecond);
+
+// A walk over the republic: nearly every point lies in other large-scale
+// sheets than the one before, so the frames are built afresh.  The point is
+// converted outside the timing, as the conversion entry does before the search.
+void FindMapSheetsFreshPoint(benchmark::State& state)
+{
+    zx::InitEpochDates(1, 7, 2020);
+    zx::settings = zx::Settings{};
+    zx::conversion = zx::ConversionState{};
+    zx::conversion.CurrentInput.Kind = zx::kKindJtsk;
+    zx::sheetState = zx::SheetState{};
+    long double X = 1000000.0L, Y = 500000.0L;
+    zx::SheetListArray sheets;
+    for (auto _ : state) {
+        state.PauseTiming();
+        X = X > 1200000.0L ? X - 200000.0L + 1234.567L : X + 1234.567L;
+        Y = Y > 850000.0L ? Y - 350000.0L + 3456.789L : Y + 3456.789L;
+        zx::ConvertFromJtsk(true, false, false, X, Y, 450, 450, sheets);
+        state.ResumeTiming();
+        zx::FindMapSheets(X, Y);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FindMapSheetsFreshPoint)->Unit(benchmark::kMicrosecond);
 
 void ComputeKfmeQuadrantsPerPoint(benchmark::State& state) {
     zx::InitEpochDates(1, 7, 2020);

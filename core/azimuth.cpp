@@ -2,6 +2,7 @@
 
 #include "core/line_geometry.h"
 #include "core/rounding.h"
+#include "core/trig.h"
 
 #include <algorithm>
 #include <array>
@@ -66,15 +67,15 @@ void AzimuthAndCompass(long double& azimuth, std::string& name, long double lat1
 {
     const long double phi1 = lat1 * kDegToRad, phi2 = lat2 * kDegToRad;
     const long double d = (lon1 - lon2) * kDegToRad;
-    const long double P = std::cos(phi1) * std::tan(phi2);
-    const long double Q = std::sin(phi1) * std::cos(d);
+    const long double P = Cos(phi1) * std::tan(phi2);
+    const long double Q = Sin(phi1) * Cos(d);
     long double alpha = 0.0L;
     // For one point P and Q differ only by rounding, which would pick 0 or 180 at random.
     const bool samePoint = lat1 == lat2 && lon1 == lon2;
     if (!samePoint && Q < P)
-        alpha = -std::atan(std::sin(d) / (P - Q)) / kDegToRad;
+        alpha = -std::atan(Sin(d) / (P - Q)) / kDegToRad;
     else if (!samePoint && Q > P)
-        alpha = 180.0L - std::atan(std::sin(d) / (P - Q)) / kDegToRad;
+        alpha = 180.0L - std::atan(Sin(d) / (P - Q)) / kDegToRad;
     alpha = std::fmod(alpha, 360.0L);
     if (alpha < 0.0L)
         alpha += 360.0L;
@@ -90,10 +91,10 @@ void SphereDestination(long double& lat2, long double& lon2, long double lat1, l
     const long double theta = azimuth * kDegToRad;
     const long double phi1 = lat1 * kDegToRad;
     // Rounding can push the sine a hair past ±1 at the poles, where asin has no value.
-    const long double sinPhi2 = std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta);
+    const long double sinPhi2 = Sin(phi1) * Cos(delta) + Cos(phi1) * Sin(delta) * Cos(theta);
     const long double phi2 = std::asin(std::clamp(sinPhi2, -1.0L, 1.0L));
-    const long double lambda2 = lon1 * kDegToRad + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
-                                                              std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    const long double lambda2 = lon1 * kDegToRad + std::atan2(Sin(theta) * Sin(delta) * Cos(phi1),
+                                                              Cos(delta) - Sin(phi1) * Sin(phi2));
     lat2 = phi2 / kDegToRad;
     lon2 = lambda2 / kDegToRad;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ellipsoid.h"
 #include "core/etrs_plane_constants.h"
+#include "core/trig.h"
 
 #include <cmath>
 
@@ -24,14 +25,14 @@ constexpr long double kCheckTolerance = 1e-6L;  // m
 // Isometric latitude (Snyder, Map Projections - A Working Manual, eq. 3-7 in log form).
 long double Isometric(long double phi)
 {
-    const long double s = std::sin(phi);
+    const long double s = Sin(phi);
     return 0.5L * (std::log((1.0L + s) / (1.0L - s)) - kE * std::log((1.0L + kE * s) / (1.0L - kE * s)));
 }
 
 long double M(long double phi)
 {
-    const long double s = std::sin(phi);
-    return std::cos(phi) / std::sqrt(1.0L - kE2 * s * s);
+    const long double s = Sin(phi);
+    return Cos(phi) / std::sqrt(1.0L - kE2 * s * s);
 }
 
 // Cone constant n, aF and the radius r0 of the origin parallel (Snyder eqs. 15-8 to 15-10).
@@ -53,8 +54,8 @@ void Forward(const Cone& cone, long double& northing, long double& easting, long
     // The cone is cut on the meridian opposite the origin: longitudes are
     // counted within ±180° of it.
     const long double theta = -cone.n * ReducedLongitude(lam - kLon0);
-    easting = kFalseEasting - r * std::sin(theta);
-    northing = cone.r0 + kFalseNorthing - r * std::cos(theta);
+    easting = kFalseEasting - r * Sin(theta);
+    northing = cone.r0 + kFalseNorthing - r * Cos(theta);
 }
 
 int Sign(long double v) { return (v > 0.0L) - (v < 0.0L); }

@@ -3,6 +3,7 @@
 #include "core/etrs_jtsk.h"
 #include "core/evrf.h"
 #include "core/settings.h"
+#include "core/trig.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,7 +23,7 @@ constexpr long double kE2 = 0.006694380022901L;
 // latitude's distance from 49° 55′.
 long double TiltTerm(long double latitude)
 {
-    const long double s = std::sin(latitude);
+    const long double s = Sin(latitude);
     const long double m = kMeridianNumerator / std::pow(1.0L - kE2 * s * s, 1.5L);
     return kTilt * m * (latitude - kTiltLatitude);
 }

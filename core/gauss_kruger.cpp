@@ -1,5 +1,7 @@
 #include "core/gauss_kruger.h"
 
+#include "core/trig.h"
+
 #include <cmath>
 
 namespace zx {
@@ -13,11 +15,24 @@ constexpr long double kSecondE2 = 0.00673852541468L;
 constexpr long double kRho = 57.29577951308232L;  // degrees per radian
 constexpr long double kPolarRadius = kA * kA / kB;
 
+// sin 2φ, sin 4φ, sin 6φ and sin 8φ from one sine and cosine by the
+// multiple-angle formulas: the series below need all four.
+struct EvenSines {
+    long double s2, s4, s6, s8;
+};
+
+EvenSines EvenSinesOf(long double angle) {
+    long double s2, c2;
+    SinCos(2 * angle, s2, c2);
+    const long double s4 = 2 * s2 * c2, c4 = c2 * c2 - s2 * s2;
+    return {s2, s4, s4 * c2 + c4 * s2, 2 * s4 * c4};
+}
+
 // Meridian arc of the Krasovsky ellipsoid in metres, latitude in degrees.
 long double MeridianArc(long double latDeg) {
-    const long double lat = latDeg / kRho;
-    return 111134.861084L * latDeg - 16036.480269L * std::sin(2 * lat) + 16.828067L * std::sin(4 * lat) -
-           0.021975L * std::sin(6 * lat) + 0.000031L * std::sin(8 * lat);
+    const EvenSines s = EvenSinesOf(latDeg / kRho);
+    return 111134.861084L * latDeg - 16036.480269L * s.s2 + 16.828067L * s.s4 - 0.021975L * s.s6 +
+           0.000031L * s.s8;
 }
 
 long double CentralMeridianDeg(long double zone) { return 6.0L * zone - 3.0L; }
@@ -37,9 +52,9 @@ void ScaleAndConvergence(long double& scale, long double& convergence, long doub
 
 void KrasovskyGeoToGk(long double& x, long double& y, long double& scale, long double latitude, long double longitude,
                       long double zone, long double& convergence) {
-    const long double sinLat = std::sin(latitude);
-    const long double cosLat = std::cos(latitude);
-    const long double t = std::tan(latitude);
+    long double sinLat, cosLat;
+    SinCos(latitude, sinLat, cosLat);
+    const long double t = sinLat / cosLat;
     const long double t2 = t * t;
     const long double eta2 = kSecondE2 * cosLat * cosLat;
     const long double l = longitude - CentralMeridianDeg(zone) / kRho;
@@ -71,18 +86,21 @@ void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& lon
 
     const long double b0 = x / 111134.861084L;
     const long double b0r = b0 / kRho;
-    const long double w = 16036.480269L * std::sin(2 * b0r) - 16.828067L * std::sin(4 * b0r) +
-                          0.021975L * std::sin(6 * b0r) - 0.000031L * std::sin(8 * b0r);
-    long double t = std::tan(b0r);
-    long double eta2 = kSecondE2 * std::cos(b0r) * std::cos(b0r);
+    const EvenSines s = EvenSinesOf(b0r);
+    const long double w = 16036.480269L * s.s2 - 16.828067L * s.s4 + 0.021975L * s.s6 - 0.000031L * s.s8;
+    long double sinB0, cosB0;
+    SinCos(b0r, sinB0, cosB0);
+    long double t = sinB0 / cosB0;
+    long double eta2 = kSecondE2 * cosB0 * cosB0;
     long double n = kPolarRadius / std::sqrt(1 + eta2);
     const long double b1 = b0 + kRho * w * (1 + eta2) / n;
     const long double b2 = b1 - 3 * kRho * t * w * w * eta2 * (1 + eta2) / (2 * n * n);
     const long double bf = b2 - kRho * w * w * w * eta2 * (1 - t * t + 2 * eta2 - 6 * t * t * eta2) / (2 * n * n * n);
 
     const long double bfr = bf / kRho;
-    const long double cosBf = std::cos(bfr);
-    t = std::tan(bfr);
+    long double sinBf, cosBf;
+    SinCos(bfr, sinBf, cosBf);
+    t = sinBf / cosBf;
     const long double t2 = t * t;
     eta2 = kSecondE2 * cosBf * cosBf;
     n = kPolarRadius / std::sqrt(1 + eta2);
@@ -98,7 +116,9 @@ void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& lon
 
     const long double lat = latDeg / kRho;
     long double k, gamma;
-    ScaleAndConvergence(k, gamma, std::sin(lat), std::cos(lat), (lonDeg - l0) / kRho, t, eta2);
+    long double sinLat, cosLat;
+    SinCos(lat, sinLat, cosLat);
+    ScaleAndConvergence(k, gamma, sinLat, cosLat, (lonDeg - l0) / kRho, t, eta2);
     zone = z;
     latitude = lat;
     longitude = lonDeg / kRho;

@@ -1,5 +1,7 @@
 #include "core/geocentric.h"
 
+#include "core/trig.h"
+
 #include <cmath>
 
 namespace zx {
@@ -25,10 +27,8 @@ void AxisPoint(const Ellipsoid& ellipsoid, long double& latitude, long double& l
 
 GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, long double latitude, long double longitude) {
     GeoToXyzBasis basis;
-    basis.sinLat = std::sin(latitude);
-    basis.cosLat = std::cos(latitude);
-    basis.sinLon = std::sin(longitude);
-    basis.cosLon = std::cos(longitude);
+    SinCos(latitude, basis.sinLat, basis.cosLat);
+    SinCos(longitude, basis.sinLon, basis.cosLon);
     basis.n = ellipsoid.a / std::sqrt(1.0L - ellipsoid.e2 * basis.sinLat * basis.sinLat);
     return basis;
 }
@@ -57,8 +57,8 @@ void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long dou
     const long double e2 = ellipsoid.e2;
     const long double aOverB = 1.0L / std::sqrt(ellipsoid.oneMinusE2);
     const long double theta = std::atan(z * aOverB / p);
-    const long double sinTheta = std::sin(theta);
-    const long double cosTheta = std::cos(theta);
+    long double sinTheta, cosTheta;
+    SinCos(theta, sinTheta, cosTheta);
     const long double t = (z + e2 * aOverB * a * sinTheta * sinTheta * sinTheta) /
                           (p - e2 * a * cosTheta * cosTheta * cosTheta);
     const long double lat = std::atan(t);
@@ -87,9 +87,10 @@ bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long d
     long double h = 0;
     bool converged = false;
     for (int pass = 0; pass < kMaxLatitudePasses && !converged; ++pass) {
-        const long double sinLat = std::sin(lat);
+        long double sinLat, cosLat;
+        SinCos(lat, sinLat, cosLat);
         const long double n = a / std::sqrt(1.0L - e2 * sinLat * sinLat);
-        h = p / std::cos(lat) - n;
+        h = p / cosLat - n;
         const long double next = std::atan(t / (1.0L - e2 * n / (n + h)));
         converged = std::fabs(lat - next) < 1e-14L;
         lat = next;

@@ -1,6 +1,7 @@
 #include "core/krovak.h"
 
 #include "core/settings.h"
+#include "core/trig.h"
 
 #include <cmath>
 #include <numbers>
@@ -64,7 +65,7 @@ const Derived& Cone()
 {
     static const Derived derived = [] {
         Derived d{};
-        d.n = std::sin(kS0);
+        d.n = Sin(kS0);
         d.t0 = TanReal(kHalfS0Plus45);
         d.rhoFactor = PowerReal(d.t0, d.n);
         return d;
@@ -95,27 +96,32 @@ struct KrovakAngles {
 void ScaleAndConvergence(const KrovakConstants& c, const KrovakAngles& a, long double& scale,
                          long double& convergence)
 {
-    scale = Cone().n * a.rho / (kGaussRadius * std::cos(a.s));
-    convergence = std::asin(std::sin(c.alphaC) * std::sin(a.d) / std::cos(a.u)) - a.epsilon;
+    scale = Cone().n * a.rho / (kGaussRadius * Cos(a.s));
+    convergence = std::asin(Sin(c.alphaC) * Sin(a.d) / Cos(a.u)) - a.epsilon;
 }
 
 KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, long double phi, long double lambda)
 {
-    const long double esin = c.e * std::sin(phi);
+    const long double esin = c.e * Sin(phi);
     const long double q = PowerReal((1.0L - esin) / (1.0L + esin), c.alphaEHalf);
     KrovakAngles a{};
     a.u = 2.0L * (std::atan(c.k * q * PowerReal(TanReal(phi / 2.0L + kPi / 4.0L), c.alpha)) - kPi / 4.0L);
     const long double dv = c.vk - c.alpha * lambda;
     const AxisTrig& axis = Axis(c);
-    const long double sinS = axis.sinUk * std::sin(a.u) + axis.cosUk * std::cos(a.u) * std::cos(dv);
+    long double sinU, cosU, sinDv, cosDv;
+    SinCos(a.u, sinU, cosU);
+    SinCos(dv, sinDv, cosDv);
+    const long double sinS = axis.sinUk * sinU + axis.cosUk * cosU * cosDv;
     a.s = AtanOfSine(sinS);
-    const long double sinD = std::cos(a.u) * std::sin(dv) / std::cos(a.s);
+    const long double sinD = cosU * sinDv / Cos(a.s);
     a.d = AtanOfSine(sinD);
     const long double n = Cone().n;
     a.epsilon = n * a.d;
     a.rho = c.rho0 * Cone().rhoFactor / PowerReal(TanReal(a.s / 2.0L + kPi / 4.0L), n);
-    x = a.rho * std::cos(a.epsilon);
-    y = a.rho * std::sin(a.epsilon);
+    long double sinE, cosE;
+    SinCos(a.epsilon, sinE, cosE);
+    x = a.rho * cosE;
+    y = a.rho * sinE;
     return a;
 }
 
@@ -126,9 +132,13 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
     a.epsilon = std::atan(y / x);
     a.s = 2.0L * std::atan(PowerReal(c.rho0 / a.rho, kInvN) * Cone().t0) - kPi / 2.0L;
     a.d = a.epsilon / Cone().n;
-    const long double sinU = std::cos(c.alphaC) * std::sin(a.s) - std::sin(c.alphaC) * std::cos(a.s) * std::cos(a.d);
+    long double sinA, cosA, sinS, cosS, sinD, cosD;
+    SinCos(c.alphaC, sinA, cosA);
+    SinCos(a.s, sinS, cosS);
+    SinCos(a.d, sinD, cosD);
+    const long double sinU = cosA * sinS - sinA * cosS * cosD;
     a.u = AtanOfSine(sinU);
-    const long double sinDv = std::cos(a.s) * std::sin(a.d) / std::cos(a.u);
+    const long double sinDv = cosS * sinD / Cos(a.u);
     const long double dv = AtanOfSine(sinDv);
     lambda = (c.vk - dv) * c.invAlpha;
 
@@ -139,7 +149,7 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
     long double current = a.u;
     long double next = current;
     for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
-        const long double esin = c.e * std::sin(current);
+        const long double esin = c.e * Sin(current);
         next = 2.0L * (std::atan(factor * PowerReal((1.0L + esin) / (1.0L - esin), c.eHalf)) - kPi / 4.0L);
         if (std::fabs(next - current) < 1e-10L)
             break;
@@ -155,7 +165,12 @@ long double ToRadians(long double degrees) { return degrees * 0.0174532925199432
 
 long double PowerReal(long double base, long double exponent) { return std::exp(exponent * std::log(base)); }
 
-long double TanReal(long double x) { return std::sin(x) / std::cos(x); }
+long double TanReal(long double x)
+{
+    long double s, c;
+    SinCos(x, s, c);
+    return s / c;
+}
 
 long double AddFerroOffset(long double longitude) { return longitude + settings.FerroLongitude * kPi / 180.0L; }
 

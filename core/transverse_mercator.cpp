@@ -2,6 +2,7 @@
 
 #include "core/rounding.h"
 #include "core/transverse_mercator_series.h"
+#include "core/trig.h"
 
 #include <cmath>
 #include <limits>
@@ -37,7 +38,8 @@ long double ReduceLongitude(long double d)
 void KruegerSeries(const std::array<long double, TransverseMercatorSeries::kOrder + 1>& c, long double sign,
                    long double xi, long double eta, long double& xiOut, long double& etaOut)
 {
-    const long double sin2 = std::sin(2.0L * xi), cos2 = std::cos(2.0L * xi);
+    long double sin2, cos2;
+    SinCos(2.0L * xi, sin2, cos2);
     const long double sinh2 = std::sinh(2.0L * eta), cosh2 = std::cosh(2.0L * eta);
     // a = 2·cos(2ζ)
     const long double ar = 2.0L * cos2 * cosh2, ai = -2.0L * sin2 * sinh2;
@@ -105,13 +107,16 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         etap = 0.0L;
     } else {
         const long double phi = Latitude * kDegToRad, lam = d * kDegToRad;
-        const long double c = std::fmax(0.0L, std::cos(lam));
-        const long double tau = std::tan(phi);
+        long double sinLam, cosLam, sinPhi, cosPhi;
+        SinCos(lam, sinLam, cosLam);
+        SinCos(phi, sinPhi, cosPhi);
+        const long double c = std::fmax(0.0L, cosLam);
+        const long double tau = sinPhi / cosPhi;
         const long double sec = std::hypot(1.0L, tau);
         const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
         const long double taup = std::hypot(1.0L, sig) * tau - sig * sec;  // tan of the conformal latitude
         xip = std::atan2(taup, c);
-        etap = std::asinh(std::sin(lam) / std::hypot(taup, c));
+        etap = std::asinh(sinLam / std::hypot(taup, c));
     }
     long double xi, eta;
     KruegerSeries(s.alpha, 1.0L, xip, etap, xi, eta);
@@ -152,13 +157,13 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
 
     long double xip, etap;
     KruegerSeries(s.beta, -1.0L, xi, eta, xip, etap);
-    const long double sh = std::sinh(etap), c = std::fmax(0.0L, std::cos(xip));
+    const long double sh = std::sinh(etap), c = std::fmax(0.0L, Cos(xip));
     const long double r = std::hypot(sh, c);
     long double phi, lam;
     if (r > 0.0L) {
         lam = std::atan2(sh, c);
         // Newton's method for tan φ from the conformal τ′ (Karney 2011, eqs. 19-21).
-        const long double taup = std::sin(xip) / r;
+        const long double taup = Sin(xip) / r;
         const long double tol = 1e-13L * std::fmax(1.0L, std::fabs(taup));
         long double tau = taup;
         bool settled = false;

@@ -1,5 +1,7 @@
 #include "core/vincenty_distance.h"
 
+#include "core/trig.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -49,8 +51,8 @@ bool VincentyDistance(int ellipsoid, long double& distance, long double latitude
     const long double L = (longitude2 - longitude1) * kDegToRad;
     const long double U1 = std::atan((1.0L - f) * std::tan(latitude1 * kDegToRad));
     const long double U2 = std::atan((1.0L - f) * std::tan(latitude2 * kDegToRad));
-    const long double sinU1 = std::sin(U1), cosU1 = std::cos(U1);
-    const long double sinU2 = std::sin(U2), cosU2 = std::cos(U2);
+    const long double sinU1 = Sin(U1), cosU1 = Cos(U1);
+    const long double sinU2 = Sin(U2), cosU2 = Cos(U2);
 
     long double lambda = L;
     long double sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
@@ -58,7 +60,7 @@ bool VincentyDistance(int ellipsoid, long double& distance, long double latitude
     bool settled = false;
     while (!settled && passes < kVincentyPassCap) {
         ++passes;
-        const long double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
+        const long double sinLambda = Sin(lambda), cosLambda = Cos(lambda);
         const long double t1 = cosU2 * sinLambda;
         const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
         sinSigma = std::sqrt(t1 * t1 + t2 * t2);

@@ -12,6 +12,8 @@
 #include "sheets/sheet_finder.h"
 #include "sheets/sheet_state.h"
 
+#include <cstdint>
+
 namespace {
 
 void FindMapSheetsPerPoint(benchmark::State& state) {
@@ -27,29 +29,61 @@ void FindMapSheetsPerPoint(benchmark::State& state) {
 }
 BENCHMARK(FindMapSheetsPerPoint)->Unit(benchmark::kMicrosecond);
 
-// A walk over the republic: nearly every point lies in other large-scale
-// sheets than the one before, so the frames are built afresh.  The point is
-// converted outside the timing, as the conversion entry does before the search.
-void FindMapSheetsFreshPoint(benchmark::State& state)
+// A point converted as the conversion entry does before the search, outside the timing.
+void PrepareSearch()
 {
     zx::InitEpochDates(1, 7, 2020);
     zx::settings = zx::Settings{};
     zx::conversion = zx::ConversionState{};
     zx::conversion.CurrentInput.Kind = zx::kKindJtsk;
     zx::sheetState = zx::SheetState{};
-    long double X = 1000000.0L, Y = 500000.0L;
+}
+
+void ConvertOutsideTiming(benchmark::State& state, long double X, long double Y, long double H)
+{
+    state.PauseTiming();
     zx::SheetListArray sheets;
+    zx::ConvertFromJtsk(true, false, false, X, Y, H, H, sheets);
+    state.ResumeTiming();
+}
+
+// The worst case: a point far from every point before it, so that no corner
+// of any sheet has been converted yet.
+void FindMapSheetsFreshPoint(benchmark::State& state)
+{
+    PrepareSearch();
+    long double X = 1000000.0L, Y = 500000.0L;
     for (auto _ : state) {
-        state.PauseTiming();
         X = X > 1200000.0L ? X - 200000.0L + 1234.567L : X + 1234.567L;
         Y = Y > 850000.0L ? Y - 350000.0L + 3456.789L : Y + 3456.789L;
-        zx::ConvertFromJtsk(true, false, false, X, Y, 450, 450, sheets);
+        ConvertOutsideTiming(state, X, Y, 450.0L);
+        state.PauseTiming();
+        zx::sheetState.TopoFrames = zx::TopoFrameCache{};
         state.ResumeTiming();
         zx::FindMapSheets(X, Y);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(FindMapSheetsFreshPoint)->Unit(benchmark::kMicrosecond);
+
+// A batch of a survey: points a few metres to a few hundred metres apart in an
+// area of 3 × 2 km, each with its own height.
+void FindMapSheetsSurveyPoint(benchmark::State& state)
+{
+    PrepareSearch();
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<long double>(seed >> 8) / 16777216.0L;
+    };
+    for (auto _ : state) {
+        const long double X = 1045000.0L + 2000.0L * next(), Y = 741000.0L + 3000.0L * next();
+        ConvertOutsideTiming(state, X, Y, 250.0L + 60.0L * next());
+        zx::FindMapSheets(X, Y);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FindMapSheetsSurveyPoint)->Unit(benchmark::kMicrosecond);
 
 void ComputeKfmeQuadrantsPerPoint(benchmark::State& state) {
     zx::InitEpochDates(1, 7, 2020);

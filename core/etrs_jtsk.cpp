@@ -19,10 +19,11 @@ constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 constexpr long double kNoValueThreshold = 999000.0L;
 constexpr long double kGeoidStandIn = 45.0L;
 
-enum class Finish { Grid, OffsetOnly };
-
-void Etrs89ToJtskBy(Finish finish, long double& x, long double& y, long double latitude, long double longitude,
-                    long double height)
+// S-JTSK/05 of an ETRS89 position (degrees); false in the local S-JTSK mode,
+// whose set maps straight to S-JTSK (no polynomial, no grid): x05, y05 are
+// then S-JTSK already.
+bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude, long double longitude,
+                        long double height)
 {
     const long double phi = ToRadians(latitude);
     const long double lambda = ToRadians(longitude);
@@ -33,17 +34,12 @@ void Etrs89ToJtskBy(Finish finish, long double& x, long double& y, long double l
             Etrs89ToBesselGeo(phiB, lambdaB, hB, phi, lambda, height);
         else
             Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
-        long double x05, y05;
         BesselToJtsk05(x05, y05, phiB, lambdaB);
-        if (finish == Finish::Grid)
-            Jtsk05ToJtsk(x, y, x05, y05);
-        else
-            Jtsk05ToJtskOffsetOnly(x, y, x05, y05);
-        return;
+        return true;
     }
-    // The local S-JTSK set maps straight to S-JTSK: no polynomial, no grid.
     Etrs89ToBesselGeoLocal(1, phiB, lambdaB, hB, phi, lambda, height);
-    BesselToJtskJ05(x, y, phiB, lambdaB + ToRadians(Jtsk05FerroLongitude));
+    BesselToJtskJ05(x05, y05, phiB, lambdaB + ToRadians(Jtsk05FerroLongitude));
+    return false;
 }
 
 // First pass from the Bessel position (degrees) of the S-JTSK/05 pair.
@@ -65,7 +61,10 @@ long double FirstPassBesselHeight(long double latB, long double lonB, long doubl
 
 void Etrs89ToJtsk(long double& x, long double& y, long double latitude, long double longitude, long double height)
 {
-    Etrs89ToJtskBy(Finish::Grid, x, y, latitude, longitude, height);
+    if (!Etrs89ToJtsk05Step(x, y, latitude, longitude, height))
+        return;
+    const long double x05 = x, y05 = y;
+    Jtsk05ToJtsk(x, y, x05, y05);
 }
 
 void Etrs89ToJtskBpv(long double& x, long double& y, long double& hBpv, long double latitude, long double longitude,
@@ -93,7 +92,23 @@ void Etrs89ToJtsk05(long double& x05, long double& y05, long double latitude, lo
 void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, long double longitude,
                         long double height)
 {
-    Etrs89ToJtskBy(Finish::OffsetOnly, x, y, latitude, longitude, height);
+    if (!Etrs89ToJtsk05Step(x, y, latitude, longitude, height))
+        return;
+    const long double x05 = x, y05 = y;
+    Jtsk05ToJtskOffsetOnly(x, y, x05, y05);
+}
+
+void Etrs89ToJtskWithAndWithoutGrid(long double& x, long double& y, long double& xNoGrid, long double& yNoGrid,
+                                    long double latitude, long double longitude, long double height)
+{
+    long double x05, y05;
+    if (!Etrs89ToJtsk05Step(x05, y05, latitude, longitude, height)) {
+        x = xNoGrid = x05;
+        y = yNoGrid = y05;
+        return;
+    }
+    Jtsk05ToJtsk(x, y, x05, y05);
+    Jtsk05ToJtskOffsetOnly(xNoGrid, yNoGrid, x05, y05);
 }
 
 void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long double normalHeight)

@@ -19,6 +19,9 @@ void Etrs89ToJtsk05(long double& x05, long double& y05, long double latitude, lo
 // As Etrs89ToJtsk, but S-JTSK/05 is taken to S-JTSK by the offsets alone.
 void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, long double longitude,
                         long double height);
+// Both of the above from one pass through the datum chain.
+void Etrs89ToJtskWithAndWithoutGrid(long double& x, long double& y, long double& xNoGrid, long double& yNoGrid,
+                                    long double latitude, long double longitude, long double height);
 
 // First pass of S-JTSK -> ETRS89: the Bessel ellipsoidal height of the point
 // with normal height H at the S-JTSK/05 pair.

@@ -1,20 +1,17 @@
 #pragma once
 
-// Memory of the TOPO search between kinds and points.  An S-42 frame costs a
-// dozen full datum chains, and a batch of nearby points meets the same few
-// sheets again and again; every kind of a series converts the same point.  A
-// value is reused only when every input of its computation is the same, so
-// the results are those of a fresh computation.
+// Memory of the TOPO search between kinds and points.  Every corner of a
+// frame costs a full datum chain; nested sheets of one point share corners,
+// neighbouring sheets share them too, and a batch of nearby points meets the
+// same sheets again and again; every kind of a series converts the same
+// point.  A value is reused only when every input of its computation is the
+// same, so the results are those of a fresh computation.
 
 #include "core/jtsk05.h"
 #include "core/local_param_sets.h"
 #include "core/one_based_array.h"
+#include "sheets/geo_point_memo.h"
 #include "sheets/sheet_quad.h"
-#include "sheets/topo_sheets.h"
-
-#include <array>
-#include <cstddef>
-#include <vector>
 
 namespace zx {
 
@@ -41,29 +38,32 @@ struct WgsPointInputs {
     bool operator==(const WgsPointInputs&) const = default;
 };
 
-struct TopoS42FrameEntry {
-    // Key: the geographic sheet (degrees), its Gauss–Krüger zone, scale and
-    // profile segments, and the chain inputs.
-    SheetQuadrilateral Geo;
-    int Zone = 0;
-    long double Scale = 0.0L;
-    int Segments = 0;
-    S42ChainInputs Inputs;
-    // Value: the S-JTSK frame and the south-edge profile P0..Pn.
-    SheetQuadrilateral Jtsk;
-    std::vector<TopoEdgePoint> Profile;
+// Everything the WGS84 corner chain reads besides the corner: the height and
+// epoch it converts with, and the settings of the ETRS89 -> S-JTSK step.
+struct WgsCornerInputs {
+    S42ChainInputs Chain;
+    long double Height = 0.0L, Epoch = 0.0L;
+
+    bool IsCurrent(long double height, long double epoch) const
+    {
+        return Height == height && Epoch == epoch && Chain.IsCurrent();
+    }
+};
+
+// A WGS84 corner in S-JTSK, with the correction grid and without it; the
+// post-correction is applied on use, as it reads more than the settings.
+struct WgsCornerJtsk {
+    PlanePoint Grid, NoGrid;
 };
 
 struct TopoFrameCache {
-    // The frames met last of each S-42 list kind (7, 8, 9, 17, ..., 21 in
-    // this order): a point lies in up to four sheets of a kind, so the room
-    // holds the sheets of a few such points.
-    static constexpr std::size_t kFramesPerKind = 16;
-    struct KindFrames {
-        std::vector<TopoS42FrameEntry> Entries;
-        std::size_t NextReplaced = 0;
-    };
-    std::array<KindFrames, 8> Frames;
+    // S-42 corners and south-edge points in S-JTSK (Y, X), by Gauss–Krüger
+    // zone and degrees, converted with S42PointsInputs.
+    S42ChainInputs S42PointsInputs;
+    GeoPointMemo<PlanePoint> S42Points;
+    // WGS84 corners and south-edge points, converted with WgsPointsInputs.
+    WgsCornerInputs WgsPointsInputs;
+    GeoPointMemo<WgsCornerJtsk> WgsPoints;
 
     // The S-42 position (degrees) of the last S-JTSK point searched.
     bool PointKnown = false;

@@ -24,8 +24,6 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace zx {
 namespace {
@@ -60,36 +58,64 @@ static_assert(RangesAscend());
 
 bool IsS42ListKind(int kind) { return (kind >= 7 && kind <= 9) || (kind >= 17 && kind <= 21); }
 
+// Every TOPO sheet corner lies on a lattice of kLattice × kLattice cells over
+// the million sheet: 12 × 12 sheets of 1:100 000, each cut at most 128 times
+// (into 16 × 16 sheets of 1:5000 and those three times in halves).  Corners
+// computed from whole lattice numbers have the same bits whichever sheet they
+// belong to, so nested and neighbouring sheets share their converted corners.
+constexpr int kLattice = 1536;
+
+struct LatticeSheet {
+    int Row = 0, Column = 0;  // north-west corner, rows southward, columns eastward
+    int Size = kLattice;
+};
+
+// Part k of an n × n cut, numbered row by row from the north-west.
+void CutLattice(LatticeSheet& s, int n, int k)
+{
+    s.Size /= n;
+    s.Row += (k - 1) / n * s.Size;
+    s.Column += (k - 1) % n * s.Size;
+}
+
+// Both are one correctly rounded quotient of whole numbers.
+long double LatticeLatitude(int row) { return static_cast<long double>(52 * kLattice - 4 * row) / kLattice; }
+long double LatticeLongitude(int west, int column)
+{
+    return static_cast<long double>(west * kLattice + 6 * column) / kLattice;
+}
+
 // Geographic corners (degrees) of the sheet of the designation state at the working kind.
 SheetQuadrilateral GeographicSheet(bool wgs)
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
-    const long double west = t.TopoZone == 34 ? 18.0L : 12.0L, east = west + 6.0L;
-    SheetQuadrilateral q;
-    q.C1 = {48.0L, west};
-    q.C2 = {52.0L, west};
-    q.C3 = {52.0L, east};
-    q.C4 = {48.0L, east};
-    SubdivideQuad(q, 12, t.TopoSheetNumber);
+    LatticeSheet s;
+    CutLattice(s, 12, t.TopoSheetNumber);
     if (wgs) {
         if (kind == 30 || kind == 31 || kind == 12 || kind == 13)
-            SubdivideQuad(q, 2, t.TopoQuarter50);
+            CutLattice(s, 2, t.TopoQuarter50);
         if (kind == 31 || kind == 13)
-            SubdivideQuad(q, 2, t.TopoQuarter25);
-        return q;
-    }
-    if (kind >= 7 && kind <= 9) {
-        SubdivideQuad(q, 2, t.TopoQuarter50);
+            CutLattice(s, 2, t.TopoQuarter25);
+    } else if (kind >= 7 && kind <= 9) {
+        CutLattice(s, 2, t.TopoQuarter50);
         if (kind >= 8)
-            SubdivideQuad(q, 2, t.TopoQuarter25);
+            CutLattice(s, 2, t.TopoQuarter25);
         if (kind == 9)
-            SubdivideQuad(q, 2, t.TopoQuarter10);
+            CutLattice(s, 2, t.TopoQuarter10);
     } else if (kind >= 17 && kind <= 20) {
-        SubdivideQuad(q, 16, t.Topo5000Number);
+        CutLattice(s, 16, t.Topo5000Number);
         for (int level = 1; level <= kind - 17; ++level)
-            SubdivideQuad(q, 2, t.TopoLargeScaleDigits[level]);
+            CutLattice(s, 2, t.TopoLargeScaleDigits[level]);
     }
+    const int west = t.TopoZone == 34 ? 18 : 12;
+    const long double north = LatticeLatitude(s.Row), south = LatticeLatitude(s.Row + s.Size);
+    const long double left = LatticeLongitude(west, s.Column), right = LatticeLongitude(west, s.Column + s.Size);
+    SheetQuadrilateral q;
+    q.C1 = {south, left};
+    q.C2 = {north, left};
+    q.C3 = {north, right};
+    q.C4 = {south, right};
     return q;
 }
 
@@ -198,6 +224,58 @@ PlanePoint S42GeoToJtsk(long double lat, long double lon, int zone, PlanePoint* 
     return {y, x};
 }
 
+// The height every WGS84 corner is converted with.
+long double UtmCornerHeight()
+{
+    return conversion.Wgs84EllipsoidalHeight + (settings.NormalHeightInput ? 45.0L : 0.0L);
+}
+
+// A WGS84 corner (degrees) to ETRS89 (degrees) at the epoch of the WGS84
+// series: what Wgs84ToEtrs89EpochA gives with InputEpoch set to it.
+void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, long double latitude,
+                       long double longitude)
+{
+    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, UtmCornerHeight(),
+                         settings.TopoWgsEpoch);
+    latE /= kDegToRad;
+    lonE /= kDegToRad;
+}
+
+// An S-42 corner or edge point through the memo of the search.
+PlanePoint S42PointToJtsk(long double lat, long double lon, int zone)
+{
+    TopoFrameCache& cache = sheetState.TopoFrames;
+    if (!cache.S42PointsInputs.IsCurrent()) {
+        cache.S42Points.Clear();
+        cache.S42PointsInputs = S42ChainInputs::Current();
+    }
+    if (const PlanePoint* known = cache.S42Points.Find(zone, lat, lon))
+        return *known;
+    const PlanePoint p = S42GeoToJtsk(lat, lon, zone);
+    cache.S42Points.Store(zone, lat, lon, p);
+    return p;
+}
+
+// A WGS84 corner or edge point through the memo of the search, with the
+// correction grid and without it, before the post-correction.
+WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
+{
+    TopoFrameCache& cache = sheetState.TopoFrames;
+    const long double h = UtmCornerHeight(), epoch = settings.TopoWgsEpoch;
+    if (!cache.WgsPointsInputs.IsCurrent(h, epoch)) {
+        cache.WgsPoints.Clear();
+        cache.WgsPointsInputs = WgsCornerInputs{S42ChainInputs::Current(), h, epoch};
+    }
+    if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon))
+        return *known;
+    long double latE, lonE, hE;
+    UtmCornerToEtrs89(latE, lonE, hE, lat, lon);
+    WgsCornerJtsk p;
+    Etrs89ToJtskWithAndWithoutGrid(p.Grid.X, p.Grid.Y, p.NoGrid.X, p.NoGrid.Y, latE, lonE, hE);
+    cache.WgsPoints.Store(0, lat, lon, p);
+    return p;
+}
+
 PlanePoint WgsGeoToJtsk(long double lat, long double lon)
 {
     PlanePoint p;
@@ -205,10 +283,25 @@ PlanePoint WgsGeoToJtsk(long double lat, long double lon)
     return p;
 }
 
-// The south-edge profile against the chord of the S-JTSK corners c1, c4.
-// When the profile is converted as the corners were (cornersAlike), an edge
-// point that falls on the very position of the south-west or south-east
-// corner takes that corner's result instead of a second conversion.
+// Point i of the n + 1 points of the south-edge profile of the geographic
+// sheet geo, against the chord of its S-JTSK corners c1, c4.  When the
+// profile is converted as the corners were (cornersAlike), an edge point that
+// falls on the very position of the south-west or south-east corner takes
+// that corner's result instead of a second conversion.
+template <typename Convert>
+TopoEdgePoint SouthEdgePoint(const SheetQuadrilateral& geo, const PlanePoint& c1, const PlanePoint& c4, int i, int n,
+                             bool cornersAlike, Convert convert)
+{
+    const PlanePoint g{geo.C1.Y, geo.C1.X + i * (geo.C4.X - geo.C1.X) / n};
+    const PlanePoint p = cornersAlike && g == geo.C1 ? c1 : cornersAlike && g == geo.C4 ? c4 : convert(g.Y, g.X);
+    TopoEdgePoint e;
+    e.Y = p.Y;
+    e.X = p.X;
+    e.DistanceM = std::fabs(SignedLineDistance(c1, c4, p.Y, p.X));
+    e.DistanceMm = e.DistanceM / (SheetScaleDenominators[sheetState.SheetKind] * 0.001L);
+    return e;
+}
+
 template <typename Convert>
 void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const PlanePoint& c4, bool cornersAlike,
                   Convert convert)
@@ -216,16 +309,27 @@ void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const Pla
     TopoState& t = topoState;
     const int n = ProfileSegments();
     t.ProfileSegments = n;
-    const long double scale = SheetScaleDenominators[sheetState.SheetKind];
-    for (int i = 0; i <= n; ++i) {
-        TopoEdgePoint& e = t.TopoSouthEdgeProfile[i];
-        const PlanePoint g{geo.C1.Y, geo.C1.X + i * (geo.C4.X - geo.C1.X) / n};
-        const PlanePoint p = cornersAlike && g == geo.C1 ? c1 : cornersAlike && g == geo.C4 ? c4 : convert(g.Y, g.X);
-        e.Y = p.Y;
-        e.X = p.X;
-        e.DistanceM = std::fabs(SignedLineDistance(c1, c4, p.Y, p.X));
-        e.DistanceMm = e.DistanceM / (scale * 0.001L);
-    }
+    for (int i = 0; i <= n; ++i)
+        t.TopoSouthEdgeProfile[i] = SouthEdgePoint(geo, c1, c4, i, n, cornersAlike, convert);
+}
+
+// The correction of TopoSouthEdgeCorrection for the frame in
+// sheetState.SheetQuad, with n profile segments whose edge distances (mm)
+// edgeMm(i) gives: only the two points around Z1 are asked for.
+template <typename EdgeMm>
+long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
+{
+    const SheetQuadrilateral& q = sheetState.SheetQuad;
+    const long double W = MapDistanceMm(q.C1, q.C4, SheetScaleDenominators[sheetState.SheetKind]);
+    topoState.SheetSideBottom = W;
+    if (n < 1 || Z1 < 0.0L || Z1 > W)
+        return 0.0L;
+    const long double step = W / n;
+    const long long k = static_cast<long long>(TruncTowardZero(Z1 / step));
+    if (k >= n)
+        return 0.0L;
+    const long double e0 = edgeMm(static_cast<int>(k)), e1 = edgeMm(static_cast<int>(k) + 1);
+    return e0 + (Z1 - k * step) / step * (e1 - e0);
 }
 
 std::string Decimal(int value, int digits)
@@ -269,9 +373,10 @@ std::string WgsSheetName()
 }
 
 // A new slot of the working entry for the sheet in sheetState.SheetQuad, with
-// its readings corrected for the curved south edge.  False when the entry is
-// full: sheets of one series meet at most four at a corner.
-bool AppendSheet(const std::string& name, long double X, long double Y)
+// its readings corrected for the curved south edge by correction(Z1).  False
+// when the entry is full: sheets of one series meet at most four at a corner.
+template <typename Correction>
+bool AppendSheet(const std::string& name, long double X, long double Y, Correction correction)
 {
     reclist& entry = sheetState.CurrentSheetEntry;
     if (entry.Count >= kMaxSheetsPerKind)
@@ -287,10 +392,10 @@ bool AppendSheet(const std::string& name, long double X, long double Y)
     SheetZJOnePerpendicular(entry.Z1[i], entry.J1[i], Y, X);
     SheetZJTwoPerpendiculars(entry.Z2[i], entry.J2[i], Y, X);
     SheetZJRhomboid(entry.ZK[i], entry.JK[i], Y, X);
-    const long double correction = TopoSouthEdgeCorrection(entry.Z1[i]);
-    entry.J1[i] += correction;
-    entry.J2[i] += correction;
-    entry.JK[i] += correction;
+    const long double c = correction(entry.Z1[i]);
+    entry.J1[i] += c;
+    entry.J2[i] += c;
+    entry.JK[i] += c;
     return true;
 }
 
@@ -406,72 +511,51 @@ void TopoWgsSheetCorners()
 
 void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long double longitude)
 {
-    const long double savedEpoch = settings.InputEpoch;
-    settings.InputEpoch = settings.TopoWgsEpoch;
-    const long double h = conversion.Wgs84EllipsoidalHeight + (settings.NormalHeightInput ? 45.0L : 0.0L);
     long double latE, lonE, hE;
-    Wgs84ToEtrs89EpochA(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, h);
-    settings.InputEpoch = savedEpoch;
+    UtmCornerToEtrs89(latE, lonE, hE, latitude, longitude);
     if (topoState.TopoWgsCornersWithoutGrid) {
-        Etrs89ToJtskNoGrid(X, Y, latE / kDegToRad, lonE / kDegToRad, hE);
+        Etrs89ToJtskNoGrid(X, Y, latE, lonE, hE);
         return;
     }
     long double x, y;
-    Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, hE);
+    Etrs89ToJtsk(x, y, latE, lonE, hE);
     PostTransformJtsk(X, Y, x, y);
 }
 
 long double TopoSouthEdgeCorrection(long double Z1)
 {
-    TopoState& t = topoState;
-    const SheetQuadrilateral& q = sheetState.SheetQuad;
-    const int n = t.ProfileSegments;
-    const long double W = MapDistanceMm(q.C1, q.C4, SheetScaleDenominators[sheetState.SheetKind]);
-    t.SheetSideBottom = W;
-    if (n < 1 || Z1 < 0.0L || Z1 > W)
-        return 0.0L;
-    const long double step = W / n;
-    const long long k = static_cast<long long>(TruncTowardZero(Z1 / step));
-    if (k >= n)
-        return 0.0L;
-    const long double e0 = t.TopoSouthEdgeProfile[k].DistanceMm, e1 = t.TopoSouthEdgeProfile[k + 1].DistanceMm;
-    return e0 + (Z1 - k * step) / step * (e1 - e0);
+    const TopoState& t = topoState;
+    return SouthEdgeCorrection(Z1, t.ProfileSegments, [&t](int i) { return t.TopoSouthEdgeProfile[i].DistanceMm; });
 }
 
 namespace {
 
-// The S-JTSK frame of TopoS42SheetCorners for the geographic sheet geo of
-// the designation state, taken from the frame memory when it holds it.
-void FinderS42SheetCorners(const SheetQuadrilateral& geo)
+// The frame the search reads a sheet on: the geographic sheet geo of the
+// designation state becomes TopoGeoQuad and its corners, converted by convert,
+// sheetState.SheetQuad.  The south-edge profile is not built: the readings of
+// a point need only the two edge points around it (see SouthEdgeCorrection).
+template <typename Convert>
+void SetFinderFrame(const SheetQuadrilateral& geo, Convert convert)
 {
-    TopoState& t = topoState;
-    const int kind = sheetState.SheetKind;
-    TopoFrameCache::KindFrames& frames = sheetState.TopoFrames.Frames[kind <= 9 ? kind - 7 : kind - 14];
-    const int zone = t.TopoZone;
-    const long double scale = SheetScaleDenominators[kind];
-    const int n = ProfileSegments();
-    for (const TopoS42FrameEntry& e : frames.Entries) {
-        if (!(e.Geo == geo && e.Zone == zone && e.Scale == scale && e.Segments == n && e.Inputs.IsCurrent()))
-            continue;
-        t.TopoGeoQuad = geo;
-        t.ProfileSegments = n;
-        std::copy(e.Profile.begin(), e.Profile.end(), t.TopoSouthEdgeProfile);
-        sheetState.SheetQuad = e.Jtsk;
-        return;
-    }
-    const bool savedReduced = t.ReducedKmInput;
-    t.ReducedKmInput = false;
-    TopoS42SheetCorners();
-    t.ReducedKmInput = savedReduced;
+    topoState.TopoGeoQuad = geo;
+    SheetQuadrilateral& q = sheetState.SheetQuad;
+    q.C1 = convert(geo.C1.Y, geo.C1.X);
+    q.C2 = convert(geo.C2.Y, geo.C2.X);
+    q.C3 = convert(geo.C3.Y, geo.C3.X);
+    q.C4 = convert(geo.C4.Y, geo.C4.X);
+}
 
-    TopoS42FrameEntry entry{geo, zone, scale, n, S42ChainInputs::Current(), sheetState.SheetQuad,
-                            std::vector<TopoEdgePoint>(t.TopoSouthEdgeProfile, t.TopoSouthEdgeProfile + n + 1)};
-    if (frames.Entries.size() < TopoFrameCache::kFramesPerKind) {
-        frames.Entries.push_back(std::move(entry));
-        return;
-    }
-    frames.Entries[frames.NextReplaced] = std::move(entry);
-    frames.NextReplaced = (frames.NextReplaced + 1) % TopoFrameCache::kFramesPerKind;
+// The south-edge correction of the finder's frame: the profile points of
+// TopoS42SheetCorners or TopoWgsSheetCorners, converted as the corners were.
+template <typename Convert>
+auto FinderEdgeCorrection(const SheetQuadrilateral& geo, Convert convert)
+{
+    return [&geo, convert](long double Z1) {
+        const SheetQuadrilateral& q = sheetState.SheetQuad;
+        const int n = ProfileSegments();
+        return SouthEdgeCorrection(
+            Z1, n, [&](int i) { return SouthEdgePoint(geo, q.C1, q.C4, i, n, true, convert).DistanceMm; });
+    };
 }
 
 } // namespace
@@ -484,8 +568,10 @@ void TestTopoS42Sheet(long double X, long double Y)
     const SheetQuadrilateral geo = GeographicSheet(false);
     if (!GeoQuadContains(geo, t.PointLatitude, t.PointLongitude))
         return;
-    FinderS42SheetCorners(geo);
-    if (!AppendSheet(S42SheetName(), X, Y))
+    const int zone = t.TopoZone - 30;
+    auto convert = [zone](long double lat, long double lon) { return S42PointToJtsk(lat, lon, zone); };
+    SetFinderFrame(geo, convert);
+    if (!AppendSheet(S42SheetName(), X, Y, FinderEdgeCorrection(geo, convert)))
         return;
     const int kind = sheetState.SheetKind;
     if (kind == 7)
@@ -497,22 +583,26 @@ void TestTopoS42Sheet(long double X, long double Y)
 void TestTopoWgsSheet(long double X, long double Y)
 {
     TopoState& t = topoState;
-    if (!GeoQuadContains(GeographicSheet(true), t.PointLatitude, t.PointLongitude))
+    const SheetQuadrilateral geo = GeographicSheet(true);
+    if (!GeoQuadContains(geo, t.PointLatitude, t.PointLongitude))
         return;
-    // The readings come from the frame without the correction grid, the
-    // listed corners from the full conversion.
-    t.TopoWgsCornersWithoutGrid = true;
-    TopoWgsSheetCorners();
-    t.TopoWgsCornersWithoutGrid = false;
-    if (!AppendSheet(WgsSheetName(), X, Y))
+    // The readings come from the frame without the correction grid (as
+    // TopoWgsSheetCorners builds it with TopoWgsCornersWithoutGrid set), the
+    // listed corners from the full conversion with the post-correction.
+    auto noGrid = [](long double lat, long double lon) { return WgsPointToJtsk(lat, lon).NoGrid; };
+    SetFinderFrame(geo, noGrid);
+    if (!AppendSheet(WgsSheetName(), X, Y, FinderEdgeCorrection(geo, noGrid)))
         return;
     reclist& entry = sheetState.CurrentSheetEntry;
     const int i = entry.Count;
-    const SheetQuadrilateral& geo = t.TopoGeoQuad;
-    UtmCornerToJtsk(entry.C1Y[i], entry.C1X[i], geo.C1.Y, geo.C1.X);
-    UtmCornerToJtsk(entry.C2Y[i], entry.C2X[i], geo.C2.Y, geo.C2.X);
-    UtmCornerToJtsk(entry.C3Y[i], entry.C3X[i], geo.C3.Y, geo.C3.X);
-    UtmCornerToJtsk(entry.C4Y[i], entry.C4X[i], geo.C4.Y, geo.C4.X);
+    auto listed = [](long double& Y, long double& X, const PlanePoint& corner) {
+        const PlanePoint grid = WgsPointToJtsk(corner.Y, corner.X).Grid;
+        PostTransformJtsk(X, Y, grid.X, grid.Y);
+    };
+    listed(entry.C1Y[i], entry.C1X[i], geo.C1);
+    listed(entry.C2Y[i], entry.C2X[i], geo.C2);
+    listed(entry.C3Y[i], entry.C3X[i], geo.C3);
+    listed(entry.C4Y[i], entry.C4X[i], geo.C4);
     if (sheetState.SheetKind == 30)
         Record(t.FoundWgs, t.FoundWgsCount);
 }

@@ -405,6 +405,26 @@ TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
                     EXPECT_NEAR(q.C3.X, e.C3X[i], 2.0L);
                 }
                 const long double correction = TopoSouthEdgeCorrection(e.Z1[i]);
+                // The finder's readings are those of the frame its name builds, bit for bit.
+                long double z = 0, j = 0;
+                SheetZJOnePerpendicular(z, j, p.Y, p.X);
+                EXPECT_EQ(z, e.Z1[i]);
+                EXPECT_EQ(j + correction, e.J1[i]);
+                SheetZJTwoPerpendiculars(z, j, p.Y, p.X);
+                EXPECT_EQ(z, e.Z2[i]);
+                EXPECT_EQ(j + correction, e.J2[i]);
+                SheetZJRhomboid(z, j, p.Y, p.X);
+                EXPECT_EQ(z, e.ZK[i]);
+                EXPECT_EQ(j + correction, e.JK[i]);
+                if (wgs) {
+                    long double cY = 0, cX = 0;
+                    UtmCornerToJtsk(cY, cX, geo.C2.Y, geo.C2.X);
+                    EXPECT_EQ(cY, e.C2Y[i]);
+                    EXPECT_EQ(cX, e.C2X[i]);
+                    UtmCornerToJtsk(cY, cX, geo.C4.Y, geo.C4.X);
+                    EXPECT_EQ(cY, e.C4Y[i]);
+                    EXPECT_EQ(cX, e.C4X[i]);
+                }
                 long double Y = 0, X = 0;
                 PointFromZJOnePerpendicular(Y, X, e.Z1[i], e.J1[i] - correction);
                 EXPECT_NEAR(Y, p.Y, 1e-4L);
@@ -490,7 +510,8 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
             ExpectSameBits(cold[j], TakeTopoSnapshot());
         }
     }
-    EXPECT_FALSE(sheetState.TopoFrames.Frames[0].Entries.empty());
+    EXPECT_GT(sheetState.TopoFrames.S42Points.Size(), 0u);
+    EXPECT_GT(sheetState.TopoFrames.WgsPoints.Size(), 0u);
 
     // A changed input of a frame or of the point's position is never served
     // a remembered one: with it changed, a warm search equals a fresh one.
@@ -504,6 +525,8 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
         {"DefaultHeight", [] { settings.DefaultHeight = 1200.0L; }},
         {"GeoidInterpolation", [] { settings.GeoidInterpolation = 1; }},
         {"LocalParamMode", [] { settings.LocalParamMode = 2; }},
+        {"TopoWgsEpoch", [] { settings.TopoWgsEpoch = 2020.5L; }},
+        {"NormalHeightInput", [] { settings.NormalHeightInput = !settings.NormalHeightInput; }},
     };
     const long double la = 50.1628L, lo = 17.0098L;  // inside a sheet of every S-42 scale
     for (const Change& change : changes) {

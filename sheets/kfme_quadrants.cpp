@@ -12,6 +12,7 @@
 #include "core/rounding.h"
 #include "core/s42_plane.h"
 #include "core/settings.h"
+#include "sheets/sheet_state.h"
 
 #include <cstdio>
 #include <string>
@@ -58,6 +59,95 @@ struct Cell {
 constexpr int kCells = 5;
 constexpr int kPoints = kCells * kKfmeCellPoints;
 
+// Bessel latitude and longitude (radians, Greenwich) of a Krasovsky corner by
+// settings.S42Method.
+void KrasovskyToBessel(long double& lat, long double& lon)
+{
+    const long double ferro = settings.FerroLongitude * kDegToRad;
+    switch (settings.S42Method) {
+    case 0: {
+        // Křovák of the Krasovsky values as if Bessel, then the polynomial there.
+        long double x, y, scale, convergence, dLat, dLon;
+        BesselToJtsk(x, y, scale, lat, lon + ferro, convergence);
+        JtskPolynomialCorrection(dLat, dLon, x, y);
+        lat -= dLat;
+        lon -= dLon;
+        return;
+    }
+    case 1: {
+        long double gkX, gkY, scale, convergence, jtskX, jtskY;
+        KrasovskyGeoToGk(gkX, gkY, scale, lat, lon, GkZoneOfLongitude(lon), convergence);
+        S42GkToJtskPoly(jtskX, jtskY, lat, gkX, gkY, lon);
+        return;
+    }
+    default: {
+        const long double h = settings.DefaultHeight;
+        long double latE, lonE, hE, x, y;
+        S42ToEtrs89Geo(latE, lonE, hE, lat, lon, h);
+        Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, h);
+        // The same inverse as JtskToBessel, without its unused scale and convergence.
+        JtskToBesselJ05(lat, lon, x, y);
+        lon -= ferro;
+        return;
+    }
+    }
+}
+
+// S-JTSK of a corner (degrees) of the datum, before the post-correction;
+// true when the post-correction follows (the WGS84 and ETRS89 datums).
+bool CornerChain(int datum, long double& X, long double& Y, long double latitude, long double longitude)
+{
+    long double lat = latitude * kDegToRad, lon = longitude * kDegToRad;
+    switch (datum) {
+    case 3: {
+        long double latE, lonE, hE;
+        Wgs84ToEtrs89EpochB(latE, lonE, hE, lat, lon, conversion.Wgs84EllipsoidalHeight);
+        Etrs89ToJtsk(X, Y, latE / kDegToRad, lonE / kDegToRad, hE);
+        return true;
+    }
+    case 4:
+        Etrs89ToJtsk(X, Y, latitude, longitude, conversion.Etrs89EllipsoidalHeight);
+        return true;
+    case 2:
+        KrasovskyToBessel(lat, lon);
+        break;
+    default:
+        break;
+    }
+    long double scale, convergence;
+    BesselToJtsk(X, Y, scale, lat, lon + settings.FerroLongitude * kDegToRad, convergence);
+    return false;
+}
+
+// KfmeCornerToJtsk through the memo of the sheet state: the cells of nearby
+// points share their corners.
+void RememberedCornerToJtsk(int datum, long double& X, long double& Y, long double latitude, long double longitude)
+{
+    SheetState& st = sheetState;
+    const long double height = datum == 3   ? conversion.Wgs84EllipsoidalHeight
+                               : datum == 4 ? conversion.Etrs89EllipsoidalHeight
+                                            : 0.0L;
+    const long double epoch = datum == 3 ? settings.OutputEpoch : 0.0L;
+    if (!st.KfmeCornersInputs.IsCurrent(height, epoch)) {
+        st.KfmeCorners.Clear();
+        st.KfmeCornersInputs = ChainMemoInputs{S42ChainInputs::Current(), height, epoch};
+    }
+    PlanePoint p;
+    bool post = datum == 3 || datum == 4;
+    if (const PlanePoint* known = st.KfmeCorners.Find(datum, latitude, longitude)) {
+        p = *known;
+    } else {
+        post = CornerChain(datum, p.X, p.Y, latitude, longitude);
+        st.KfmeCorners.Store(datum, latitude, longitude, p);
+    }
+    if (post) {
+        PostTransformJtsk(X, Y, p.X, p.Y);
+    } else {
+        X = p.X;
+        Y = p.Y;
+    }
+}
+
 // The corners and centres of all five cells.  Nested cells share corners (a
 // quadrant's north-west corner is often its field's), so each point that is
 // bit for bit equal to an earlier one takes that one's result instead of a
@@ -98,8 +188,7 @@ void StoreCells(const Cell (&cells)[kCells + 1])
             conversion.KfmeCellCornerTexts[index][2 * i] = conversion.KfmeCellCornerTexts[ei][2 * ej];
             continue;
         }
-        int code = 0;
-        KfmeCornerToJtsk(settings.KfmeDatum, p.X, p.Y, code, lat[n], lon[n]);
+        RememberedCornerToJtsk(settings.KfmeDatum, p.X, p.Y, lat[n], lon[n]);
         if (sameLat < n) {
             const auto [ei, ej] = earlierOf(sameLat);
             conversion.KfmeCellCornerTexts[index][2 * i - 1] = conversion.KfmeCellCornerTexts[ei][2 * ej - 1];
@@ -127,40 +216,6 @@ void ClearResults()
     }
 }
 
-// Bessel latitude and longitude (radians, Greenwich) of a Krasovsky corner by
-// settings.S42Method.
-void KrasovskyToBessel(long double& lat, long double& lon)
-{
-    const long double ferro = settings.FerroLongitude * kDegToRad;
-    switch (settings.S42Method) {
-    case 0: {
-        // Křovák of the Krasovsky values as if Bessel, then the polynomial there.
-        long double x, y, scale, convergence, dLat, dLon;
-        BesselToJtsk(x, y, scale, lat, lon + ferro, convergence);
-        JtskPolynomialCorrection(dLat, dLon, x, y);
-        lat -= dLat;
-        lon -= dLon;
-        return;
-    }
-    case 1: {
-        long double gkX, gkY, scale, convergence, jtskX, jtskY;
-        KrasovskyGeoToGk(gkX, gkY, scale, lat, lon, GkZoneOfLongitude(lon), convergence);
-        S42GkToJtskPoly(jtskX, jtskY, lat, gkX, gkY, lon);
-        return;
-    }
-    default: {
-        const long double h = settings.DefaultHeight;
-        long double latE, lonE, hE, x, y;
-        S42ToEtrs89Geo(latE, lonE, hE, lat, lon, h);
-        Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, h);
-        // The same inverse as JtskToBessel, without its unused scale and convergence.
-        JtskToBesselJ05(lat, lon, x, y);
-        lon -= ferro;
-        return;
-    }
-    }
-}
-
 } // namespace
 
 void KfmeQuadrantCell(int& k, int& m, long double eastOffset, long double southOffset)
@@ -175,30 +230,13 @@ bool KfmeCornerToJtsk(int datum, long double& X, long double& Y, int& code, long
                       long double longitude)
 {
     code = 0;
-    long double lat = latitude * kDegToRad, lon = longitude * kDegToRad;
-    switch (datum) {
-    case 3: {
-        long double latE, lonE, hE;
-        Wgs84ToEtrs89EpochB(latE, lonE, hE, lat, lon, conversion.Wgs84EllipsoidalHeight);
-        long double x, y;
-        Etrs89ToJtsk(x, y, latE / kDegToRad, lonE / kDegToRad, hE);
+    long double x, y;
+    if (CornerChain(datum, x, y, latitude, longitude)) {
         PostTransformJtsk(X, Y, x, y);
-        return true;
+    } else {
+        X = x;
+        Y = y;
     }
-    case 4: {
-        long double x, y;
-        Etrs89ToJtsk(x, y, latitude, longitude, conversion.Etrs89EllipsoidalHeight);
-        PostTransformJtsk(X, Y, x, y);
-        return true;
-    }
-    case 2:
-        KrasovskyToBessel(lat, lon);
-        break;
-    default:
-        break;
-    }
-    long double scale, convergence;
-    BesselToJtsk(X, Y, scale, lat, lon + settings.FerroLongitude * kDegToRad, convergence);
     return true;
 }
 

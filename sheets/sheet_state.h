@@ -56,6 +56,11 @@ struct SheetState {
     FixMapRec SetMapFrame;
 
     TopoFrameCache TopoFrames;
+
+    // Mapping-grid cell corners in S-JTSK by datum and degrees, before the
+    // post-correction, converted with KfmeCornersInputs.
+    ChainMemoInputs KfmeCornersInputs;
+    GeoPointMemo<PlanePoint> KfmeCorners;
 };
 
 extern SheetState sheetState;

@@ -8,27 +8,11 @@
 // same, so the results are those of a fresh computation.
 
 #include "core/jtsk05.h"
-#include "core/local_param_sets.h"
-#include "core/one_based_array.h"
+#include "sheets/chain_memo_inputs.h"
 #include "sheets/geo_point_memo.h"
 #include "sheets/sheet_quad.h"
 
 namespace zx {
-
-// Everything outside its arguments that the S-42 <-> S-JTSK chains read.
-struct S42ChainInputs {
-    int S42Method = 0;
-    long double DefaultHeight = 0.0L;
-    long double FerroLongitude = 0.0L;
-    int LocalParamMode = 0;
-    int GeoidInterpolation = 0;
-    OneBasedArray<LocalParamSet, 8> LocalParamSets;
-
-    static S42ChainInputs Current();
-    // The same as Current(), without copying it.  The local sets count only
-    // in a local mode: the chains read them in no other.
-    bool IsCurrent() const;
-};
 
 // The ETRS89 position (degrees, metres) and the epoch of the WGS84 series.
 struct WgsPointInputs {
@@ -36,18 +20,6 @@ struct WgsPointInputs {
     long double Epoch = 0.0L;
 
     bool operator==(const WgsPointInputs&) const = default;
-};
-
-// Everything the WGS84 corner chain reads besides the corner: the height and
-// epoch it converts with, and the settings of the ETRS89 -> S-JTSK step.
-struct WgsCornerInputs {
-    S42ChainInputs Chain;
-    long double Height = 0.0L, Epoch = 0.0L;
-
-    bool IsCurrent(long double height, long double epoch) const
-    {
-        return Height == height && Epoch == epoch && Chain.IsCurrent();
-    }
 };
 
 // A WGS84 corner in S-JTSK, with the correction grid and without it; the
@@ -62,7 +34,7 @@ struct TopoFrameCache {
     S42ChainInputs S42PointsInputs;
     GeoPointMemo<PlanePoint> S42Points;
     // WGS84 corners and south-edge points, converted with WgsPointsInputs.
-    WgsCornerInputs WgsPointsInputs;
+    ChainMemoInputs WgsPointsInputs;
     GeoPointMemo<WgsCornerJtsk> WgsPoints;
 
     // The S-42 position (degrees) of the last S-JTSK point searched.

@@ -264,7 +264,7 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
     const long double h = UtmCornerHeight(), epoch = settings.TopoWgsEpoch;
     if (!cache.WgsPointsInputs.IsCurrent(h, epoch)) {
         cache.WgsPoints.Clear();
-        cache.WgsPointsInputs = WgsCornerInputs{S42ChainInputs::Current(), h, epoch};
+        cache.WgsPointsInputs = ChainMemoInputs{S42ChainInputs::Current(), h, epoch};
     }
     if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon))
         return *known;

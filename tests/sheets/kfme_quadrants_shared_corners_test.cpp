@@ -1,6 +1,8 @@
-// The quadrant's cells share corners and the computation converts a shared
-// corner once.  Here every corner is converted on its own, the plain way, and
-// the two must agree to the last bit.
+// The quadrant's cells share corners, and the cells of nearby points share
+// them too: the computation converts a corner once and remembers it.  Here
+// every corner is converted on its own, the plain way, and the two must agree
+// to the last bit, also when a height, an epoch or a setting of the chains
+// changes between points.
 
 #include "sheets/kfme_quadrants.h"
 
@@ -58,19 +60,34 @@ class KfmeSharedCornersTest : public test::SheetStateTest {};
 TEST_F(KfmeSharedCornersTest, SharedCornersGiveTheSameBitsAsOneByOne)
 {
     InitEpochDates(1, 7, 2020);
-    // Datum and, for Krasovsky, the S-42 method; each point takes the next one.
+    // Datum and, for Krasovsky, the S-42 method, each for a stretch of 50 points.
     const int variants[][2] = {{1, 5}, {2, 0}, {2, 1}, {2, 5}, {3, 5}, {4, 5}};
     // A walk over the republic that also lands on grid lines: every eighth
     // point sits on a north-west corner of a third division, where most
     // corners are shared.
+    // The walk goes twice over the same points.  Nearby points of a stretch
+    // share corners; the second time round every fifth point comes with a
+    // changed height, epoch or setting, and must not be served a corner
+    // remembered from its neighbours under the old one.
     long double lat = 48.55L, lon = 12.05L;
     int shared = 0;
-    for (int n = 0; n < 300; ++n) {
-        const auto& variant = variants[n % 6];
+    for (int n = 0; n < 600; ++n) {
+        if (n == 300) {
+            lat = 48.55L;
+            lon = 12.05L;
+        }
+        const auto& variant = variants[n % 300 / 50];
         settings.KfmeDatum = variant[0];
         settings.S42Method = variant[1];
         lat = lat > 51.05L ? 48.55L : lat + 0.0173L;
         lon = lon > 18.85L ? 12.05L : lon + 0.0419L;
+        // One input at a time, so that no other change clears what is remembered.
+        const int change = n >= 300 && n % 5 == 0 ? n / 5 % 4 : -1;
+        conversion.Wgs84EllipsoidalHeight = change == 0 ? 612.5L : 250.0L;
+        conversion.Etrs89EllipsoidalHeight = change == 0 ? 598.25L : 240.0L;
+        settings.OutputEpoch = change == 1 ? 2024.5L : 2020.5L;
+        settings.FerroLongitude = change == 2 ? 17.67L : Settings{}.FerroLongitude;
+        settings.DefaultHeight = change == 3 ? 800.0L : Settings{}.DefaultHeight;
         long double pointLat = lat, pointLon = lon;
         if (n % 8 == 0) {
             pointLon = 5.8333333333333333335L + Int((lon - 5.8333333333333333335L) * 48.0L) / 48.0L;
@@ -106,7 +123,7 @@ TEST_F(KfmeSharedCornersTest, SharedCornersGiveTheSameBitsAsOneByOne)
         }
     }
     // The sample must reach the shared path, or the comparison proves little.
-    EXPECT_GT(shared, 100);
+    EXPECT_GT(shared, 200);
 }
 
 } // namespace

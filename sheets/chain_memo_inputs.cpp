@@ -1,4 +1,4 @@
-#include "sheets/topo_frame_cache.h"
+#include "sheets/chain_memo_inputs.h"
 
 #include "core/settings.h"
 

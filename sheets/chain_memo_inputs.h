@@ -1,0 +1,37 @@
+#pragma once
+
+// What a datum chain reads besides the position it converts: a remembered
+// conversion is reused only while all of it is unchanged.
+
+#include "core/local_param_sets.h"
+#include "core/one_based_array.h"
+
+namespace zx {
+
+// Everything outside its arguments that the S-42 <-> S-JTSK chains read.
+struct S42ChainInputs {
+    int S42Method = 0;
+    long double DefaultHeight = 0.0L;
+    long double FerroLongitude = 0.0L;
+    int LocalParamMode = 0;
+    int GeoidInterpolation = 0;
+    OneBasedArray<LocalParamSet, 8> LocalParamSets;
+
+    static S42ChainInputs Current();
+    // The same as Current(), without copying it.  The local sets count only
+    // in a local mode: the chains read them in no other.
+    bool IsCurrent() const;
+};
+
+// A chain that also reads a height and an epoch (zero where it reads none).
+struct ChainMemoInputs {
+    S42ChainInputs Chain;
+    long double Height = 0.0L, Epoch = 0.0L;
+
+    bool IsCurrent(long double height, long double epoch) const
+    {
+        return Height == height && Epoch == epoch && Chain.IsCurrent();
+    }
+};
+
+} // namespace zx

@@ -23,15 +23,14 @@ struct S42ChainInputs {
     bool IsCurrent() const;
 };
 
-// A chain that also reads a height and an epoch (zero where it reads none).
+// A chain that also reads an epoch (zero where it reads none).  A height it
+// reads goes into the memo's key instead: points of a batch without heights
+// all share one.
 struct ChainMemoInputs {
     S42ChainInputs Chain;
-    long double Height = 0.0L, Epoch = 0.0L;
+    long double Epoch = 0.0L;
 
-    bool IsCurrent(long double height, long double epoch) const
-    {
-        return Height == height && Epoch == epoch && Chain.IsCurrent();
-    }
+    bool IsCurrent(long double epoch) const { return Epoch == epoch && Chain.IsCurrent(); }
 };
 
 } // namespace zx

@@ -1,7 +1,7 @@
 #pragma once
 
 // Positions already carried through a datum chain, keyed by the exact
-// geographic input.  Neighbouring sheets and the nested sheets of one point
+// geographic input (and the height, for a chain that reads one).  Neighbouring sheets and the nested sheets of one point
 // share corners, and every corner costs a full chain; a corner met again
 // takes the value computed the first time, which is the value a second
 // computation would give.  The owner clears the memo whenever an input of the
@@ -21,17 +21,17 @@ public:
     // memo starts again rather than grow without bound.
     static constexpr std::size_t kCapacity = 1u << 16;
 
-    const Value* Find(int tag, long double latitude, long double longitude) const
+    const Value* Find(int tag, long double latitude, long double longitude, long double height = 0.0L) const
     {
-        const auto found = entries_.find(Key{tag, latitude, longitude});
+        const auto found = entries_.find(Key{tag, latitude, longitude, height});
         return found == entries_.end() ? nullptr : &found->second;
     }
 
-    void Store(int tag, long double latitude, long double longitude, const Value& value)
+    void Store(int tag, long double latitude, long double longitude, const Value& value, long double height = 0.0L)
     {
         if (entries_.size() >= kCapacity)
             entries_.clear();
-        entries_.insert_or_assign(Key{tag, latitude, longitude}, value);
+        entries_.insert_or_assign(Key{tag, latitude, longitude, height}, value);
     }
 
     void Clear() { entries_.clear(); }
@@ -40,7 +40,7 @@ public:
 private:
     struct Key {
         int Tag;
-        long double Latitude, Longitude;
+        long double Latitude, Longitude, Height;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -60,6 +60,7 @@ private:
         {
             std::uint64_t h = Bits(k.Latitude) * 0x9E3779B97F4A7C15ull;
             h ^= Bits(k.Longitude) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+            h ^= Bits(k.Height) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
             h ^= static_cast<std::uint64_t>(k.Tag) * 0xC2B2AE3D27D4EB4Full;
             return static_cast<std::size_t>(h ^ (h >> 29));
         }

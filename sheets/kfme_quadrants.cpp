@@ -128,17 +128,17 @@ void RememberedCornerToJtsk(int datum, long double& X, long double& Y, long doub
                                : datum == 4 ? conversion.Etrs89EllipsoidalHeight
                                             : 0.0L;
     const long double epoch = datum == 3 ? settings.OutputEpoch : 0.0L;
-    if (!st.KfmeCornersInputs.IsCurrent(height, epoch)) {
+    if (!st.KfmeCornersInputs.IsCurrent(epoch)) {
         st.KfmeCorners.Clear();
-        st.KfmeCornersInputs = ChainMemoInputs{S42ChainInputs::Current(), height, epoch};
+        st.KfmeCornersInputs = ChainMemoInputs{S42ChainInputs::Current(), epoch};
     }
     PlanePoint p;
     bool post = datum == 3 || datum == 4;
-    if (const PlanePoint* known = st.KfmeCorners.Find(datum, latitude, longitude)) {
+    if (const PlanePoint* known = st.KfmeCorners.Find(datum, latitude, longitude, height)) {
         p = *known;
     } else {
         post = CornerChain(datum, p.X, p.Y, latitude, longitude);
-        st.KfmeCorners.Store(datum, latitude, longitude, p);
+        st.KfmeCorners.Store(datum, latitude, longitude, p, height);
     }
     if (post) {
         PostTransformJtsk(X, Y, p.X, p.Y);

@@ -57,8 +57,9 @@ struct SheetState {
 
     TopoFrameCache TopoFrames;
 
-    // Mapping-grid cell corners in S-JTSK by datum and degrees, before the
-    // post-correction, converted with KfmeCornersInputs.
+    // Mapping-grid cell corners in S-JTSK by datum, degrees and the height of
+    // the WGS84 and ETRS89 datums, before the post-correction, converted under
+    // KfmeCornersInputs.
     ChainMemoInputs KfmeCornersInputs;
     GeoPointMemo<PlanePoint> KfmeCorners;
 };

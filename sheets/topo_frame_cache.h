@@ -33,7 +33,8 @@ struct TopoFrameCache {
     // zone and degrees, converted with S42PointsInputs.
     S42ChainInputs S42PointsInputs;
     GeoPointMemo<PlanePoint> S42Points;
-    // WGS84 corners and south-edge points, converted with WgsPointsInputs.
+    // WGS84 corners and south-edge points by degrees and the height they are
+    // converted with, under WgsPointsInputs.
     ChainMemoInputs WgsPointsInputs;
     GeoPointMemo<WgsCornerJtsk> WgsPoints;
 

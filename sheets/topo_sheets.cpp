@@ -262,17 +262,17 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
 {
     TopoFrameCache& cache = sheetState.TopoFrames;
     const long double h = UtmCornerHeight(), epoch = settings.TopoWgsEpoch;
-    if (!cache.WgsPointsInputs.IsCurrent(h, epoch)) {
+    if (!cache.WgsPointsInputs.IsCurrent(epoch)) {
         cache.WgsPoints.Clear();
-        cache.WgsPointsInputs = ChainMemoInputs{S42ChainInputs::Current(), h, epoch};
+        cache.WgsPointsInputs = ChainMemoInputs{S42ChainInputs::Current(), epoch};
     }
-    if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon))
+    if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon, h))
         return *known;
     long double latE, lonE, hE;
     UtmCornerToEtrs89(latE, lonE, hE, lat, lon);
     WgsCornerJtsk p;
     Etrs89ToJtskWithAndWithoutGrid(p.Grid.X, p.Grid.Y, p.NoGrid.X, p.NoGrid.Y, latE, lonE, hE);
-    cache.WgsPoints.Store(0, lat, lon, p);
+    cache.WgsPoints.Store(0, lat, lon, p, h);
     return p;
 }
 

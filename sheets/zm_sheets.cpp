@@ -6,6 +6,8 @@
 #include "sheets/sheet_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
 
@@ -79,20 +81,55 @@ bool NearBox(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, cons
 
 bool NearBox(const SheetQuadrilateral& q, long double X, long double Y) { return NearBox(q.C1, q.C2, q.C3, q.C4, X, Y); }
 
-// The corners of the 1:200 000 sheet of the designation state; false for a
-// number that is not a published sheet.
+// A published 1:200 000 sheet with its midpoints, and the bounds of its
+// corners the walk skips it by.
+struct Zm200Sheet {
+    SheetQuadrilateral Quad;
+    long double MinY, MaxY, MinX, MaxX;
+};
+
+// Built once, in the order of kZm200Numbers: every search starts from them.
+const std::array<Zm200Sheet, std::size(kZm200Numbers)>& Zm200Sheets()
+{
+    static const auto sheets = [] {
+        std::array<Zm200Sheet, std::size(kZm200Numbers)> all{};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const int t = kZm200Numbers[i] / 10, u = kZm200Numbers[i] % 10;
+            const Node &nw = kZm200NodeGrid[t][u - 1], &ne = kZm200NodeGrid[t][u];
+            const Node &sw = kZm200NodeGrid[t + 1][u - 1], &se = kZm200NodeGrid[t + 1][u];
+            SheetQuadrilateral& q = all[i].Quad;
+            q.C1 = {sw.Y, sw.X};
+            q.C2 = {nw.Y, nw.X};
+            q.C3 = {ne.Y, ne.X};
+            q.C4 = {se.Y, se.X};
+            QuadMidpoints(q);
+            all[i].MinY = std::min({q.C1.Y, q.C2.Y, q.C3.Y, q.C4.Y});
+            all[i].MaxY = std::max({q.C1.Y, q.C2.Y, q.C3.Y, q.C4.Y});
+            all[i].MinX = std::min({q.C1.X, q.C2.X, q.C3.X, q.C4.X});
+            all[i].MaxX = std::max({q.C1.X, q.C2.X, q.C3.X, q.C4.X});
+        }
+        return all;
+    }();
+    return sheets;
+}
+
+// The same answer as NearBox of the sheet's corners: subtracting or adding
+// the margin keeps the order, so the extreme corner decides.
+bool NearBox(const Zm200Sheet& s, long double X, long double Y)
+{
+    return Y >= s.MinY - kWalkMargin && Y <= s.MaxY + kWalkMargin && X >= s.MinX - kWalkMargin &&
+           X <= s.MaxX + kWalkMargin;
+}
+
+// The corners (and midpoints) of the 1:200 000 sheet of the designation
+// state; false for a number that is not a published sheet.
 bool Sheet200Corners(SheetQuadrilateral& q)
 {
     const int number = sheetState.ZmSheetNumber;
-    if (std::find(std::begin(kZm200Numbers), std::end(kZm200Numbers), number) == std::end(kZm200Numbers))
+    const auto found = std::find(std::begin(kZm200Numbers), std::end(kZm200Numbers), number);
+    if (found == std::end(kZm200Numbers))
         return false;
-    const int t = number / 10, u = number % 10;
-    const Node &nw = kZm200NodeGrid[t][u - 1], &ne = kZm200NodeGrid[t][u];
-    const Node &sw = kZm200NodeGrid[t + 1][u - 1], &se = kZm200NodeGrid[t + 1][u];
-    q.C1 = {sw.Y, sw.X};
-    q.C2 = {nw.Y, nw.X};
-    q.C3 = {ne.Y, ne.X};
-    q.C4 = {se.Y, se.X};
+    q = Zm200Sheets()[static_cast<std::size_t>(found - std::begin(kZm200Numbers))].Quad;
     return true;
 }
 
@@ -102,7 +139,6 @@ bool CornersAtLevel(int level)
     SheetQuadrilateral& q = st.SheetQuad;
     if (!Sheet200Corners(q))
         return false;
-    QuadMidpoints(q);
     // 1:100 000 and 1:50 000 are quadrants; 1:25 000 is a quadrant of the
     // 1:50 000 sheet and 1:10 000 one of its 5 × 5 parts.
     for (int step = 2; step <= level && step <= 3; ++step) {
@@ -218,17 +254,16 @@ void FindZmSheets(long double X, long double Y)
         if (NearBox(q, X, Y))
             TestZmSheet(X, Y);
     };
-    SheetQuadrilateral sheet200;
-    for (int number : kZm200Numbers) {
-        st.ZmSheetNumber = number;
-        Sheet200Corners(sheet200);
+    for (std::size_t i = 0; i < std::size(kZm200Numbers); ++i) {
+        const Zm200Sheet& sheet = Zm200Sheets()[i];
+        if (!NearBox(sheet, X, Y))
+            continue;
+        st.ZmSheetNumber = kZm200Numbers[i];
         if (target == 1) {
-            test(sheet200);
+            TestZmSheet(X, Y);
             continue;
         }
-        if (!NearBox(sheet200, X, Y))
-            continue;
-        QuadMidpoints(sheet200);
+        const SheetQuadrilateral& sheet200 = sheet.Quad;
         for (digits[1] = 1; digits[1] <= 4; ++digits[1]) {
             SheetQuadrilateral sheet100 = sheet200;
             QuadQuadrant(sheet100, digits[1]);

@@ -37,6 +37,17 @@ bool Reduce(long double x, long double& r, int& quadrant)
     return true;
 }
 
+// sin(r + q·π/2).
+long double SineInQuadrant(long double r, int q)
+{
+    switch (q & 3) {
+    case 0: return std::sin(r);
+    case 1: return std::cos(r);
+    case 2: return -std::sin(r);
+    default: return -std::cos(r);
+    }
+}
+
 } // namespace
 
 long double Sin(long double x)
@@ -45,12 +56,7 @@ long double Sin(long double x)
     int q;
     if (std::fabs(x) <= kQuarterPi || !Reduce(x, r, q))
         return std::sin(x);
-    switch (q) {
-    case 0: return std::sin(r);
-    case 1: return std::cos(r);
-    case 2: return -std::sin(r);
-    default: return -std::cos(r);
-    }
+    return SineInQuadrant(r, q);
 }
 
 long double Cos(long double x)
@@ -59,12 +65,7 @@ long double Cos(long double x)
     int q;
     if (std::fabs(x) <= kQuarterPi || !Reduce(x, r, q))
         return std::cos(x);
-    switch (q) {
-    case 0: return std::cos(r);
-    case 1: return -std::sin(r);
-    case 2: return -std::cos(r);
-    default: return std::sin(r);
-    }
+    return SineInQuadrant(r, q + 1);  // cos x = sin(x + π/2)
 }
 
 void SinCos(long double x, long double& sine, long double& cosine)

@@ -17,9 +17,9 @@ namespace zx {
 template <typename Value>
 class GeoPointMemo {
 public:
-    // Room for the corners of a long batch over one region; beyond it the
-    // memo starts again rather than grow without bound.
-    static constexpr std::size_t kCapacity = 1u << 16;
+    // Room for the corners of a batch over a region some 30 km across (a few
+    // megabytes); beyond it the memo starts again rather than grow without bound.
+    static constexpr std::size_t kCapacity = 1u << 14;
 
     const Value* Find(int tag, long double latitude, long double longitude, long double height = 0.0L) const
     {

@@ -24,8 +24,8 @@ struct S42ChainInputs {
 };
 
 // A chain that also reads an epoch (zero where it reads none).  A height it
-// reads goes into the memo's key instead, so that a point at another height
-// does not clear what points at the usual heights left.
+// reads goes into the memo's key instead, so that the corners of points at
+// several heights are kept side by side.
 struct ChainMemoInputs {
     S42ChainInputs Chain;
     long double Epoch = 0.0L;

@@ -93,9 +93,11 @@ void KrasovskyToBessel(long double& lat, long double& lon)
     }
 }
 
-// S-JTSK of a corner (degrees) of the datum, before the post-correction;
-// true when the post-correction follows (the WGS84 and ETRS89 datums).
-bool CornerChain(int datum, long double& X, long double& Y, long double latitude, long double longitude)
+// The WGS84 and ETRS89 corners take the post-correction after the chain.
+bool PostCorrected(int datum) { return datum == 3 || datum == 4; }
+
+// S-JTSK of a corner (degrees) of the datum, before the post-correction.
+void CornerChain(int datum, long double& X, long double& Y, long double latitude, long double longitude)
 {
     long double lat = latitude * kDegToRad, lon = longitude * kDegToRad;
     switch (datum) {
@@ -103,11 +105,11 @@ bool CornerChain(int datum, long double& X, long double& Y, long double latitude
         long double latE, lonE, hE;
         Wgs84ToEtrs89EpochB(latE, lonE, hE, lat, lon, conversion.Wgs84EllipsoidalHeight);
         Etrs89ToJtsk(X, Y, latE / kDegToRad, lonE / kDegToRad, hE);
-        return true;
+        return;
     }
     case 4:
         Etrs89ToJtsk(X, Y, latitude, longitude, conversion.Etrs89EllipsoidalHeight);
-        return true;
+        return;
     case 2:
         KrasovskyToBessel(lat, lon);
         break;
@@ -116,7 +118,17 @@ bool CornerChain(int datum, long double& X, long double& Y, long double latitude
     }
     long double scale, convergence;
     BesselToJtsk(X, Y, scale, lat, lon + settings.FerroLongitude * kDegToRad, convergence);
-    return false;
+}
+
+// The chain's result with the post-correction where the datum takes it.
+void FinishCorner(int datum, long double& X, long double& Y, const PlanePoint& chain)
+{
+    if (PostCorrected(datum)) {
+        PostTransformJtsk(X, Y, chain.X, chain.Y);
+    } else {
+        X = chain.X;
+        Y = chain.Y;
+    }
 }
 
 // KfmeCornerToJtsk through the memo of the sheet state: the cells of nearby
@@ -132,20 +144,14 @@ void RememberedCornerToJtsk(int datum, long double& X, long double& Y, long doub
         st.KfmeCorners.Clear();
         st.KfmeCornersInputs = ChainMemoInputs{S42ChainInputs::Current(), epoch};
     }
-    PlanePoint p;
-    bool post = datum == 3 || datum == 4;
     if (const PlanePoint* known = st.KfmeCorners.Find(datum, latitude, longitude, height)) {
-        p = *known;
-    } else {
-        post = CornerChain(datum, p.X, p.Y, latitude, longitude);
-        st.KfmeCorners.Store(datum, latitude, longitude, p, height);
+        FinishCorner(datum, X, Y, *known);
+        return;
     }
-    if (post) {
-        PostTransformJtsk(X, Y, p.X, p.Y);
-    } else {
-        X = p.X;
-        Y = p.Y;
-    }
+    PlanePoint p;
+    CornerChain(datum, p.X, p.Y, latitude, longitude);
+    st.KfmeCorners.Store(datum, latitude, longitude, p, height);
+    FinishCorner(datum, X, Y, p);
 }
 
 // The corners and centres of all five cells.  Nested cells share corners (a
@@ -230,13 +236,9 @@ bool KfmeCornerToJtsk(int datum, long double& X, long double& Y, int& code, long
                       long double longitude)
 {
     code = 0;
-    long double x, y;
-    if (CornerChain(datum, x, y, latitude, longitude)) {
-        PostTransformJtsk(X, Y, x, y);
-    } else {
-        X = x;
-        Y = y;
-    }
+    PlanePoint p;
+    CornerChain(datum, p.X, p.Y, latitude, longitude);
+    FinishCorner(datum, X, Y, p);
     return true;
 }
 

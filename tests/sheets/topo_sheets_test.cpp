@@ -362,7 +362,7 @@ TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
     std::vector<PlanePoint> points = {FromS42(50.0L, 15.0L), FromS42(49.5L, 14.25L), FromS42(50.9L, 14.5L)};
     std::mt19937 random(1042);
     std::uniform_real_distribution<long double> lat(48.6L, 51.0L), lon(12.2L, 18.8L);
-    while (points.size() < 24)
+    while (points.size() < 300)
         points.push_back(FromS42(lat(random), lon(random)));
     int checked = 0;
     for (const PlanePoint& p : points) {
@@ -439,7 +439,7 @@ TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
             }
         }
     }
-    EXPECT_GT(checked, 150);
+    EXPECT_GT(checked, 2000);
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-// A point converted as the conversion entry does before the search, outside the timing.
+// Program state as at start, with the S-JTSK entry chosen.
 void PrepareSearch()
 {
     zx::InitEpochDates(1, 7, 2020);
@@ -27,6 +27,7 @@ void PrepareSearch()
     zx::sheetState = zx::SheetState{};
 }
 
+// A point converted as the conversion entry does before the search, outside the timing.
 void ConvertOutsideTiming(benchmark::State& state, long double X, long double Y, long double H)
 {
     state.PauseTiming();

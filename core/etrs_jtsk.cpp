@@ -61,10 +61,8 @@ long double FirstPassBesselHeight(long double latB, long double lonB, long doubl
 
 void Etrs89ToJtsk(long double& x, long double& y, long double latitude, long double longitude, long double height)
 {
-    if (!Etrs89ToJtsk05Step(x, y, latitude, longitude, height))
-        return;
-    const long double x05 = x, y05 = y;
-    Jtsk05ToJtsk(x, y, x05, y05);
+    long double xNoGrid, yNoGrid;
+    Etrs89ToJtskWithAndWithoutGrid(x, y, xNoGrid, yNoGrid, latitude, longitude, height);
 }
 
 void Etrs89ToJtskBpv(long double& x, long double& y, long double& hBpv, long double latitude, long double longitude,

@@ -61,6 +61,20 @@ TEST_F(WebAccessTest, BrowserHeaderSetIsSentByteForByte)
     EXPECT_EQ(requests[0].head, expected);
 }
 
+TEST_F(WebAccessTest, StandInAnswersPerQueryParameter)
+{
+    server.Serve("/wms", [](const test::StandInQuery& query) {
+        StandInAnswer answer;
+        answer.body = "bbox " + query.Param("BBOX") + " page " + query.Param("page");
+        return answer;
+    });
+    std::filesystem::path answer = folder.file("answer.txt");
+    ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/wms?BBOX=-744000.0%2C-1044000.0&page=2", answer));
+    EXPECT_EQ(test::ReadFileBytes(answer), "bbox -744000.0,-1044000.0 page 2");
+    ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/wms?page=3", answer));
+    EXPECT_EQ(test::ReadFileBytes(answer), "bbox  page 3");
+}
+
 TEST_F(WebAccessTest, HostLineCarriesThePortUnlessItIs80)
 {
     struct Case {

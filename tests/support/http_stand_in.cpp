@@ -65,7 +65,7 @@ public:
     Server()
     {
         Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const StandInAnswer answer = AnswerFor(request.path);
+            const StandInAnswer answer = AnswerFor(request);
             response.status = answer.status;
             for (const auto& [name, value] : answer.headers)
                 response.set_header(name, value);
@@ -73,10 +73,23 @@ public:
         });
     }
 
-    StandInAnswer AnswerFor(const std::string& path)
+    StandInAnswer AnswerFor(const httplib::Request& request)
     {
+        StandInResponder responder;
+        {
+            std::lock_guard lock(mutex_);
+            const auto chosen = responders_.find(request.path);
+            if (chosen != responders_.end())
+                responder = chosen->second;
+        }
+        if (responder) {
+            StandInQuery query{request.path, request.target, {}};
+            for (const auto& [name, value] : request.params)
+                query.params[name] = value;
+            return responder(query);
+        }
         std::lock_guard lock(mutex_);
-        const auto found = answers_.find(path);
+        const auto found = answers_.find(request.path);
         if (found != answers_.end())
             return found->second;
         StandInAnswer missing;
@@ -88,7 +101,15 @@ public:
     void SetAnswer(const std::string& path, StandInAnswer answer)
     {
         std::lock_guard lock(mutex_);
+        responders_.erase(path);
         answers_[path] = std::move(answer);
+    }
+
+    void SetResponder(const std::string& path, StandInResponder responder)
+    {
+        std::lock_guard lock(mutex_);
+        answers_.erase(path);
+        responders_[path] = std::move(responder);
     }
 
     std::vector<LoggedRequest> Log()
@@ -200,7 +221,7 @@ private:
                 std::lock_guard lock(mutex_);
                 log_.push_back(std::move(logged));
             }
-            stream.Deliver(AnswerFor(request.path));
+            stream.Deliver(AnswerFor(request));
         });
         shutdown(sock, SHUT_RDWR);
         close(sock);
@@ -224,6 +245,7 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::map<std::string, StandInAnswer> answers_;
+    std::map<std::string, StandInResponder> responders_;
     std::vector<LoggedRequest> log_;
 };
 
@@ -266,6 +288,17 @@ void HttpStandIn::Serve(const std::string& path, const std::string& body)
 std::vector<LoggedRequest> HttpStandIn::requests() const
 {
     return server_->Log();
+}
+
+void HttpStandIn::Serve(const std::string& path, StandInResponder responder)
+{
+    server_->SetResponder(path, std::move(responder));
+}
+
+std::string StandInQuery::Param(const std::string& name) const
+{
+    const auto found = params.find(name);
+    return found == params.end() ? std::string() : found->second;
 }
 
 } // namespace zx::test

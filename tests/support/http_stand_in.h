@@ -7,6 +7,8 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +43,17 @@ struct LoggedRequest {
     std::vector<std::string> Lines() const;
 };
 
+// What a query-dependent answer is chosen by: the path, the target as sent
+// and the query parameters decoded (a later repeat of a name wins).
+struct StandInQuery {
+    std::string path;
+    std::string target;
+    std::map<std::string, std::string> params;
+    std::string Param(const std::string& name) const;  // "" when absent
+};
+
+using StandInResponder = std::function<StandInAnswer(const StandInQuery&)>;
+
 class HttpStandIn {
 public:
     HttpStandIn();
@@ -55,6 +68,9 @@ public:
     // Answer for a path (without the query); other paths get 404.
     void Serve(const std::string& path, StandInAnswer answer);
     void Serve(const std::string& path, const std::string& body);
+    // Answer for a path chosen per request (per BBOX, per page, per
+    // parameter); called on the server's thread.
+    void Serve(const std::string& path, StandInResponder responder);
 
     std::vector<LoggedRequest> requests() const;
 

@@ -1,0 +1,7 @@
+#include "core/computed_points.h"
+
+namespace zx {
+
+ComputedPoints computedPoints;
+
+} // namespace zx

@@ -1,0 +1,90 @@
+#pragma once
+
+// The points that the last batch run converted: the map window of computed
+// points, the spatial analysis of computed points and the selection of
+// identical points around them read this one list.  Entries run from 1 to
+// ComputedPointCount; the arrays are fixed, never grown.
+
+#include "core/one_based_array.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zx {
+
+inline constexpr int kComputedPointCapacity = 10000;
+
+struct ComputedPointXY {
+    long double X = 0.0L;  // S-JTSK X, m
+    long double Y = 0.0L;  // S-JTSK Y, m
+};
+
+struct MapPointRecord {
+    long double X = 0.0L;
+    long double Y = 0.0L;
+    std::string Name;  // at most 100 characters
+};
+
+// One computed point as the map window's hints show it.
+struct PointFileViewInfo {
+    std::int32_t Number = 0;
+    std::string Name;
+    std::string Description;
+    long double JtskY = 0.0L;
+    long double JtskX = 0.0L;
+    long double Height = 0.0L;
+    std::string LatitudeText;   // WGS84, degrees minutes seconds
+    std::string LongitudeText;
+    std::string EtrsLatitudeText;
+    std::string EtrsLongitudeText;
+};
+
+struct MapComputedPoint {
+    long double X = 0.0L;
+    long double Y = 0.0L;
+    std::uint8_t Shown = 0;
+};
+
+struct AnalysedPoint {
+    long double X = 0.0L;
+    long double Y = 0.0L;
+    long double Height = 0.0L;
+};
+
+// The spatial analysis of the computed points: figures and the points they
+// are computed from.
+struct PointFileAnalysis {
+    long double Area = 0.0L;       // hull polygon, km²
+    long double Perimeter = 0.0L;  // hull polygon, km
+    long double CentroidX = 0.0L, CentroidY = 0.0L;
+    long double CentroidLatitude = 0.0L, CentroidLongitude = 0.0L;
+    std::string LatitudeText, LongitudeText;
+    long double LowestHeight = 0.0L, HighestHeight = 0.0L, AverageHeight = 0.0L;
+    std::int32_t Count = 0;
+    OneBasedArray<AnalysedPoint, kComputedPointCapacity> Points{};
+};
+
+// One converted point as the point shapefile export writes it.
+struct ShpExportRecord {
+    long double X = 0.0L;
+    long double Y = 0.0L;
+    long double Height = 0.0L;
+    std::string Name;         // at most 100 characters
+    std::string Description;  // the first 50 characters of the point's description
+};
+
+struct ComputedPoints {
+    std::int32_t ComputedPointCount = 0;
+    OneBasedArray<ComputedPointXY, kComputedPointCapacity> ComputedPointsXY{};
+    OneBasedArray<MapPointRecord, kComputedPointCapacity> MapPointData{};
+    OneBasedArray<PointFileViewInfo, kComputedPointCapacity> ComputedPointInfo{};
+    OneBasedArray<MapComputedPoint, kComputedPointCapacity> MapComputedPoints{};
+    OneBasedArray<ShpExportRecord, kComputedPointCapacity> ShpExportRecords{};
+    // Line and polygon shapefile input: the point each point is joined to.
+    OneBasedArray<std::int32_t, kComputedPointCapacity> ShpPointLinks{};
+    PointFileAnalysis PointFileStats{};
+};
+
+extern ComputedPoints computedPoints;
+
+} // namespace zx

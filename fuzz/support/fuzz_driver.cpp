@@ -1,0 +1,169 @@
+// Drives one harness (LLVMFuzzerTestOneInput) with inputs mutated from its
+// seed files, deterministically, so that the harness runs as an ordinary test
+// under the sanitizers.  Arguments: seed folder, number of inputs, and an
+// optional dictionary of the format's markers (one token a line; \n, \r, \t,
+// \\ and \xHH escapes).
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr std::size_t kMaxInput = 1 << 16;
+
+Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+Bytes Unescape(const std::string& line)
+{
+    Bytes out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 == line.size()) {
+            out.push_back(static_cast<std::uint8_t>(line[i]));
+            continue;
+        }
+        const char c = line[++i];
+        if (c == 'n') out.push_back('\n');
+        else if (c == 'r') out.push_back('\r');
+        else if (c == 't') out.push_back('\t');
+        else if (c == 'x' && i + 2 < line.size() && HexDigit(line[i + 1]) >= 0 && HexDigit(line[i + 2]) >= 0) {
+            out.push_back(static_cast<std::uint8_t>(HexDigit(line[i + 1]) * 16 + HexDigit(line[i + 2])));
+            i += 2;
+        } else out.push_back(static_cast<std::uint8_t>(c));
+    }
+    return out;
+}
+
+std::vector<Bytes> ReadDictionary(const char* path)
+{
+    std::vector<Bytes> tokens;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) tokens.push_back(Unescape(line));
+    return tokens;
+}
+
+class Mutator {
+public:
+    Mutator(std::vector<Bytes> seeds, std::vector<Bytes> dictionary)
+        : seeds_(std::move(seeds)), dictionary_(std::move(dictionary))
+    {
+    }
+
+    Bytes Next()
+    {
+        Bytes input = seeds_[Below(seeds_.size())];
+        const std::size_t steps = 1 + Below(4);
+        for (std::size_t s = 0; s < steps; ++s) Mutate(input);
+        if (input.size() > kMaxInput) input.resize(kMaxInput);
+        return input;
+    }
+
+private:
+    std::size_t Below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+    void Mutate(Bytes& input)
+    {
+        static const std::uint8_t kInteresting[] = {0, 1, 0x7F, 0x80, 0xFF, '\n', '\r', '"', ';', ',', '.', '-', '<', '>', '9'};
+        switch (Below(8)) {
+        case 0:  // flip a bit
+            if (!input.empty()) input[Below(input.size())] ^= static_cast<std::uint8_t>(1u << Below(8));
+            break;
+        case 1:  // an interesting byte
+            if (!input.empty()) input[Below(input.size())] = kInteresting[Below(std::size(kInteresting))];
+            break;
+        case 2: {  // cut a range
+            if (input.empty()) break;
+            const std::size_t from = Below(input.size());
+            const std::size_t length = 1 + Below(std::min<std::size_t>(input.size() - from, 64));
+            input.erase(input.begin() + static_cast<std::ptrdiff_t>(from), input.begin() + static_cast<std::ptrdiff_t>(from + length));
+            break;
+        }
+        case 3:  // truncate
+            input.resize(Below(input.size() + 1));
+            break;
+        case 4: {  // a marker of the format
+            if (dictionary_.empty()) break;
+            const Bytes& token = dictionary_[Below(dictionary_.size())];
+            input.insert(input.begin() + static_cast<std::ptrdiff_t>(Below(input.size() + 1)), token.begin(), token.end());
+            break;
+        }
+        case 5: {  // repeat a chunk
+            if (input.empty()) break;
+            const std::size_t from = Below(input.size());
+            const std::size_t length = 1 + Below(std::min<std::size_t>(input.size() - from, 256));
+            const Bytes chunk(input.begin() + static_cast<std::ptrdiff_t>(from), input.begin() + static_cast<std::ptrdiff_t>(from + length));
+            input.insert(input.begin() + static_cast<std::ptrdiff_t>(Below(input.size() + 1)), chunk.begin(), chunk.end());
+            break;
+        }
+        case 6: {  // splice with another seed
+            const Bytes& other = seeds_[Below(seeds_.size())];
+            const std::size_t keep = Below(input.size() + 1);
+            const std::size_t from = Below(other.size() + 1);
+            input.resize(keep);
+            input.insert(input.end(), other.begin() + static_cast<std::ptrdiff_t>(from), other.end());
+            break;
+        }
+        default:  // a digit changed, so numbers go out of range
+            if (!input.empty()) input[Below(input.size())] = static_cast<std::uint8_t>('0' + Below(10));
+            break;
+        }
+    }
+
+    std::vector<Bytes> seeds_;
+    std::vector<Bytes> dictionary_;
+    std::mt19937_64 rng_{20261212};
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s SEED_DIR RUNS [DICTIONARY]\n", argv[0]);
+        return 2;
+    }
+    std::vector<Bytes> seeds;
+    if (std::filesystem::is_directory(argv[1])) {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[1]))
+            if (entry.is_regular_file()) paths.push_back(entry.path());
+        std::sort(paths.begin(), paths.end());  // the same order on every machine
+        for (const auto& path : paths) seeds.push_back(ReadFile(path));
+    }
+    if (seeds.empty()) seeds.emplace_back();
+    const long runs = std::strtol(argv[2], nullptr, 10);
+    std::vector<Bytes> dictionary = argc > 3 ? ReadDictionary(argv[3]) : std::vector<Bytes>{};
+
+    for (const Bytes& seed : seeds) LLVMFuzzerTestOneInput(seed.data(), seed.size());
+    Mutator mutator(seeds, std::move(dictionary));
+    for (long i = 0; i < runs; ++i) {
+        const Bytes input = mutator.Next();
+        LLVMFuzzerTestOneInput(input.data(), input.size());
+    }
+    std::printf("%zu seeds, %ld mutated inputs, no fault\n", seeds.size(), runs);
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include "core/point_set_geometry.h"
 
 #include <algorithm>
+#include <numbers>
 #include <vector>
 
 namespace zx {
@@ -14,6 +15,7 @@ namespace zx {
 namespace {
 
 constexpr long double kCentroidHeight = 450.0L;
+constexpr long double kRadiansPerDegree = std::numbers::pi_v<long double> / 180;
 
 void MeanOfPoints(const PointFileAnalysis& stats, int count, long double& x, long double& y)
 {
@@ -74,7 +76,12 @@ void AnalyseComputedPoints(PointFileAnalysis& stats, bool& outdated, bool filePo
             MeanOfPoints(stats, count, stats.CentroidX, stats.CentroidY);
         long double latE = 0, lonE = 0, hE = 0, hW = 0;
         JtskToEtrs89Geo(latE, lonE, hE, stats.CentroidX, stats.CentroidY, kCentroidHeight);
-        Etrs89ToWgs84EpochB(stats.CentroidLatitude, stats.CentroidLongitude, hW, latE, lonE, hE);
+        // The epoch step works in radians.
+        Etrs89ToWgs84EpochB(stats.CentroidLatitude, stats.CentroidLongitude, hW, latE * kRadiansPerDegree,
+                            lonE * kRadiansPerDegree,
+                            hE);
+        stats.CentroidLatitude /= kRadiansPerDegree;
+        stats.CentroidLongitude /= kRadiansPerDegree;
         stats.LatitudeText = DegToDmsString(stats.CentroidLatitude);
         stats.LongitudeText = DegToDmsString(stats.CentroidLongitude);
     }

@@ -44,7 +44,7 @@ SuspectList FindSuspectPoints(const std::vector<IdentBinRecord>& records, Suspec
         if (!r.Usable && !showCancelled)
             continue;
         const long double dnvCm = r.DeltaH * 100;
-        if (!((byMxy && std::fabs(r.Mxy) > mxyLimitCm) || (byHeight && std::fabs(dnvCm) > heightLimitCm)))
+        if (!((byMxy && std::fabs(r.Mxy) > mxyLimitCm) || (byHeight && std::fabs(r.DeltaH) > heightLimitCm / 100)))
             continue;
         const long double first = mode == SuspectMode::Height ? dnvCm : r.Mxy;
         const long double second = mode == SuspectMode::Height ? r.Mxy : dnvCm;

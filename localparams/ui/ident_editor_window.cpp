@@ -75,13 +75,16 @@ TForm32::TForm32(QWidget* parent) : QDialog(parent)
     EmiStringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     EmiStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EmiStringGrid1->verticalHeader()->setDefaultSectionSize(20);
-    EmiStringGrid1->horizontalHeader()->setDefaultSectionSize(120);
+    // Fixed widths: measuring the contents would visit every one of tens of thousands of rows.
+    const int widths[kIdentGridColumns] = {110, 50, 100, 105, 110, 145, 145, 110, 75};
+    for (int column = 0; column < kIdentGridColumns; ++column)
+        EmiStringGrid1->horizontalHeader()->resizeSection(column, widths[column]);
     // The selected cell in blue with white text.
     QPalette palette = EmiStringGrid1->palette();
     palette.setColor(QPalette::Highlight, QColor(0, 0, 255));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     EmiStringGrid1->setPalette(palette);
-    EmiStringGrid1->setMinimumSize(900, 300);
+    EmiStringGrid1->setMinimumSize(1010, 300);
     connect(EmiStringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowIdentPointRecord(true); });
 

@@ -79,6 +79,7 @@ TForm33::TForm33(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(count);
     layout->addLayout(buttons);
     resize(460, 520);
+    ShowTitle(SuspectTitle(Mode(), false));
 }
 
 SuspectMode TForm33::Mode() const

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace zx {
 namespace {
@@ -63,7 +64,9 @@ TEST_F(WebAccessTest, BrowserHeaderSetIsSentByteForByte)
 
 TEST_F(WebAccessTest, StandInAnswersPerQueryParameter)
 {
-    server.Serve("/wms", [](const test::StandInQuery& query) {
+    std::atomic<int> calls{0};
+    server.Serve("/wms", [&calls](const test::StandInQuery& query) {
+        ++calls;
         StandInAnswer answer;
         answer.body = "bbox " + query.Param("BBOX") + " page " + query.Param("page");
         return answer;
@@ -73,6 +76,7 @@ TEST_F(WebAccessTest, StandInAnswersPerQueryParameter)
     EXPECT_EQ(test::ReadFileBytes(answer), "bbox -744000.0,-1044000.0 page 2");
     ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/wms?page=3", answer));
     EXPECT_EQ(test::ReadFileBytes(answer), "bbox  page 3");
+    EXPECT_EQ(calls, 2);  // once per request
 }
 
 TEST_F(WebAccessTest, HostLineCarriesThePortUnlessItIs80)

@@ -30,16 +30,7 @@ protected:
     void SetUp() override
     {
         OnlineTest::SetUp();
-        const std::pair<const char*, const char*> answers[] = {
-            {kGeomorphology, "geomorphology.txt"}, {kPhytogeography, "phytogeography.txt"},
-            {kLandscape, "landscape.txt"},         {kClimate, "climate.txt"},
-            {kVegetation, "vegetation.txt"},       {kCorine, "corine.txt"},
-            {kZabaged, "zabaged.xml"},             {kGeology, "geology_identify.json"},
-            {kLegend, "geology_legend.html"},      {kSoil, "soil.txt"},
-            {kHydrogeology, "hydrogeology.txt"},   {kProtected, "protected_areas.txt"},
-            {kForest, "forest.xml"}};
-        for (const auto& [path, file] : answers)
-            ServeFile(path, file);
+        test::ServeAllAnswers(server);
     }
 };
 

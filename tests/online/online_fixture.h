@@ -21,7 +21,60 @@
 #include <utility>
 #include <vector>
 
+// The answers live beside the tests of the plain online code; test programs
+// of other folders name that folder.
+#ifndef ZX_ONLINE_DATA_DIR
+#define ZX_ONLINE_DATA_DIR ZX_TEST_DATA_DIR
+#endif
+
 namespace zx::test {
+
+// Every host of the information services at the stand-in.
+inline void PointServicesAt(const std::string& base)
+{
+    for (std::string* host :
+         {&serviceCatalogue.CadastralViewer, &serviceCatalogue.AdminUnitsMaps, &serviceCatalogue.CadastralServices,
+          &serviceCatalogue.CadastralDataPages, &serviceCatalogue.EnvironmentMaps, &serviceCatalogue.GeologyMaps,
+          &serviceCatalogue.GeologyWeb, &serviceCatalogue.NatureConservationMaps, &serviceCatalogue.ForestMaps})
+        *host = base;
+}
+
+// A stand-in answer of tests/online/data with the cadastral site's placeholder filled in.
+inline std::string OnlineAnswer(const std::string& name, const std::string& site)
+{
+    std::string text = ReadFileBytes(std::string(ZX_ONLINE_DATA_DIR) + "/" + name);
+    EXPECT_FALSE(text.empty()) << name;
+    for (std::size_t at = text.find("@SITE@"); at != std::string::npos; at = text.find("@SITE@"))
+        text.replace(at, 6, site);
+    return text;
+}
+
+// Every service answering as at a Prague point (Y 745000, X 1045000)
+// covered by the parcel feature service, with a building on the parcel.
+inline void ServeAllAnswers(HttpStandIn& server)
+{
+    const std::pair<const char*, const char*> answers[] = {
+        {"/WMS_SPH_PUB/WMService.aspx", "admin_units_found.xml"},
+        {"/wfs/inspire-cp-wfs.asp", "parcel_wfs.xml"},
+        {"/vdp/ruian/parcely/2222", "parcel_page.html"},
+        {"/vdp/ruian/parcely/2222/stavebniobjekty", "parcel_buildings_page.html"},
+        {"/vdp/ruian/stavebniobjekty/555", "building_page.html"},
+        {"/ArcGIS/services/CENIA/cenia_geomorfologie/MapServer/WMSServer", "geomorphology.txt"},
+        {"/ArcGIS/services/CENIA/cenia_fytogeo/MapServer/WMSServer", "phytogeography.txt"},
+        {"/ArcGIS/services/CENIA/cenia_typologie_krajiny/MapServer/WMSServer", "landscape.txt"},
+        {"/ArcGIS/services/CENIA/cenia_klima/MapServer/WMSServer", "climate.txt"},
+        {"/ArcGIS/services/CENIA/cenia_ppv/MapServer/WMSServer", "vegetation.txt"},
+        {"/arcgis/services/CENIA/cenia_corine_2012/MapServer/WmsServer", "corine.txt"},
+        {"/WMS_ZABAGED_PUB/service.svc/get", "zabaged.xml"},
+        {"/arcgis/rest/services/Geologie/geocr50/MapServer/identify", "geology_identify.json"},
+        {"/app/legenda/gm50.pl", "geology_legend.html"},
+        {"/arcgis/services/Inspire/Pudni_typy/MapServer/WMSServer", "soil.txt"},
+        {"/arcgis/services/Inspire/HG_rajony/MapServer/WMSServer", "hydrogeology.txt"},
+        {"/arcgis/services/UzemniOchrana/ChranUzemi/MapServer/WMSServer", "protected_areas.txt"},
+        {"/wms_oprl/service.svc/get", "forest.xml"}};
+    for (const auto& [path, file] : answers)
+        server.Serve(path, OnlineAnswer(file, server.baseUrl()));
+}
 
 using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -61,22 +114,10 @@ protected:
         StateResetTest::SetUp();
         environment.ProgramDir = folder.path().string();
         webAccess.WaitTimeoutMs = 3000;
-        for (std::string* base :
-             {&serviceCatalogue.CadastralViewer, &serviceCatalogue.AdminUnitsMaps, &serviceCatalogue.CadastralServices,
-              &serviceCatalogue.CadastralDataPages, &serviceCatalogue.EnvironmentMaps, &serviceCatalogue.GeologyMaps,
-              &serviceCatalogue.GeologyWeb, &serviceCatalogue.NatureConservationMaps, &serviceCatalogue.ForestMaps})
-            *base = server.baseUrl();
+        PointServicesAt(server.baseUrl());
     }
 
-    // A fixture answer with the cadastral site's placeholder filled in.
-    std::string Answer(const std::string& name) const
-    {
-        std::string text = ReadFileBytes(std::string(ZX_TEST_DATA_DIR) + "/" + name);
-        EXPECT_FALSE(text.empty()) << name;
-        for (std::size_t at = text.find("@SITE@"); at != std::string::npos; at = text.find("@SITE@"))
-            text.replace(at, 6, server.baseUrl());
-        return text;
-    }
+    std::string Answer(const std::string& name) const { return OnlineAnswer(name, server.baseUrl()); }
     void ServeFile(const std::string& path, const std::string& name) { server.Serve(path, Answer(name)); }
     void ServeDrop(const std::string& path)
     {

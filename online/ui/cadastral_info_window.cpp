@@ -3,6 +3,7 @@
 #include "online/cadastral_info.h"
 #include "online/cadastral_requests.h"
 #include "online/ui/busy_cursor.h"
+#include "online/ui/tab_strip_fit.h"
 #include "platform/text_qt.h"
 #include "platform/url_opener.h"
 #include "widgets/page_control98.h"
@@ -40,6 +41,7 @@ void AddValueRows(TTabSheet98* page, const std::array<QString, N>& labels, std::
         grid->addWidget(edits[k], static_cast<int>(k), 1);
     }
     grid->setRowStretch(static_cast<int>(N), 1);
+    grid->setColumnStretch(1, 1);
 }
 
 void SetTexts(const std::initializer_list<std::pair<TrsGraphicEdit*, const std::string*>> values)
@@ -112,6 +114,7 @@ TForm37::TForm37(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    FitTabStrip(PageControl98);
     PageControl98->SetActivePage(Pages[0]);
 }
 

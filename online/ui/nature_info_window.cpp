@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/temp_map.h"
 #include "online/ui/busy_cursor.h"
+#include "online/ui/tab_strip_fit.h"
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
@@ -93,6 +94,7 @@ TForm42::TForm42(QWidget* parent) : QDialog(parent)
             grid->addWidget(CheckBox1, line++, 1);
         }
         grid->setRowStretch(line, 1);
+        grid->setColumnStretch(1, 1);
     }
 
     Button1 = new QPushButton(u"Zavřít"_s);
@@ -103,6 +105,7 @@ TForm42::TForm42(QWidget* parent) : QDialog(parent)
     main->addWidget(PageControl981);
     main->addLayout(buttons);
     resize(531, 425);
+    FitTabStrip(PageControl981);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });

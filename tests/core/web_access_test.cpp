@@ -158,6 +158,34 @@ TEST_F(WebAccessTest, TempMapDownloadFollowsRedirectsTheHeaderClientDoesNot)
     EXPECT_EQ(test::ReadFileBytes(file), "moved");
 }
 
+TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
+{
+    const auto secret = folder.file("secret.txt");
+    test::WriteFileBytes(secret, "local file");
+    const std::string fileUrl = "file://" + secret.string();
+    StandInAnswer toFile;
+    toFile.status = 302;
+    toFile.headers = {{"Location", fileUrl}};
+    toFile.body = "moved";
+    server.Serve("/to-file", toFile);
+
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::UrlService).exchanged);
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::BrowserHeaders).exchanged);
+    std::string body = "before";
+    EXPECT_FALSE(LibraryHttpGet(fileUrl, body));
+    EXPECT_EQ(body, "before");
+    EXPECT_FALSE(TempMapDownload(fileUrl, kFeatureInfoFile));
+    EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
+
+    // The URL service follows redirects, but not off the web.
+    const std::string redirect = server.baseUrl() + "/to-file";
+    EXPECT_FALSE(HttpGet(redirect, HttpStyle::UrlService).exchanged);
+    EXPECT_FALSE(TempMapDownload(redirect, kFeatureInfoFile));
+    EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
+    ASSERT_TRUE(LibraryHttpGet(redirect, body));
+    EXPECT_EQ(body, "moved");
+}
+
 TEST_F(WebAccessTest, FailuresLeaveNoStaleAnswerBehind)
 {
     StandInAnswer dropped;

@@ -10,6 +10,12 @@ namespace zx {
 struct ServiceCatalogue {
     // The national cadastre's public viewer.
     std::string CadastralViewer = "https://nahlizenidokn.cuzk.cz";
+    // The national mapping agency's ArcGIS REST services (terrain model DMR 4G).
+    std::string CuzkArcGisRest = "https://ags.cuzk.cz";
+    // The national mapping agency's WMS of the topographic database (contours).
+    std::string ZabagedWms = "https://geoportal.cuzk.cz";
+    // The environment agency's point-height service (IZGARD).
+    std::string IzgardHeights = "http://geoportal.gov.cz";
 };
 
 extern ServiceCatalogue serviceCatalogue;

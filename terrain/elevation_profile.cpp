@@ -10,6 +10,7 @@
 #include "terrain/srtm_grid.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zx {
 namespace {
@@ -57,7 +58,9 @@ public:
 
 private:
     Profile& profile_;
-    long double minimum_ = 3000.0L, maximum_ = 0.0L, sum_ = 0.0L;
+    // Starting the minimum at the highest possible value, not at a guessed
+    // top of the terrain, keeps it right for any grid.
+    long double minimum_ = std::numeric_limits<long double>::infinity(), maximum_ = 0.0L, sum_ = 0.0L;
 };
 
 bool Fail(Profile& profile, std::string& message, const char* text)

@@ -47,7 +47,7 @@ std::uint16_t PlaneSample(int row, int column)
 long double BowlHeight(long double distanceKm)
 {
     const long double d = std::min(distanceKm, 120.0L);
-    return 300.0L + d * d / 10.0L;
+    return 300.0L + d * d / 2.0L;
 }
 
 const std::string& PlaneGridPath()

@@ -15,7 +15,7 @@ inline constexpr int kTallRow = 2000, kTallColumn = 2000;
 std::uint16_t PlaneSample(int row, int column);
 
 // The bowl: 300 m at the station, rising with the square of the distance,
-// 300 + d² / 10 with d in km on the sphere of 6371 km, up to d = 120 km.
+// 300 + d² / 2 with d in km on the sphere of 6371 km, up to d = 120 km.
 inline constexpr long double kBowlStationLat = 49.8L, kBowlStationLon = 15.5L;
 long double BowlHeight(long double distanceKm);
 

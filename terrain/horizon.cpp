@@ -224,4 +224,19 @@ std::vector<AzimuthTick> AzimuthScale(long double centre, int halfField)
     return ticks;
 }
 
+std::string CleanAzimuthText(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    // Leading zeros aside, more than three digits is above 359 anyway.
+    const auto first = digits.find_first_not_of('0');
+    if (first != std::string::npos && digits.size() - first > 3)
+        return "359";
+    if (!digits.empty() && std::stoi(digits) > 359)
+        return "359";
+    return digits;
+}
+
 } // namespace zx

@@ -115,4 +115,8 @@ struct AzimuthTick {
 };
 std::vector<AzimuthTick> AzimuthScale(long double centre, int halfField);
 
+// The centre azimuth as typed: every character but digits dropped, a value
+// above 359 becomes "359".
+std::string CleanAzimuthText(const std::string& text);
+
 } // namespace zx

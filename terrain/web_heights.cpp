@@ -64,7 +64,8 @@ std::string ReadDmr4gAnswer(std::string_view answer)
         return "0";
     if (const auto comma = text.find(','); comma != std::string::npos)
         text[comma] = '.';
-    return text;
+    long double number = 0.0L;
+    return TextToReal(text, number) ? text : "0";
 }
 
 void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y)

@@ -16,7 +16,8 @@ inline constexpr const char* kIzgardAnswerFile = "izgard.txt";
 
 // The address of the DMR 4G identify request at S-JTSK X, Y.
 std::string Dmr4gIdentifyUrl(long double x, long double y);
-// The height text of an identify answer (JSON, read whole whatever its line ends).
+// The height text of an identify answer (JSON, read whole whatever its line
+// ends): its "value" with a decimal comma turned into a point, or "0".
 std::string ReadDmr4gAnswer(std::string_view answer);
 // ok: whether the request succeeded.
 void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y);

@@ -190,7 +190,7 @@ std::vector<std::vector<std::array<int, 2>>> RingOutlines(const std::vector<Pano
     return outlines;
 }
 
-Rgb HorizonRingColour(int scheme, long double ringKm, long double startKm, Rgb userColour)
+RingRgb HorizonRingColour(int scheme, long double ringKm, long double startKm, RingRgb userColour)
 {
     const int v = static_cast<int>(RoundToInt((ringKm - startKm) * 2.0L + ringKm)) + 50;
     switch (scheme) {

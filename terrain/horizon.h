@@ -102,11 +102,11 @@ std::vector<PanoramaPoint> RingPointList(const HorizonRing& ring, const AzimuthW
 std::vector<std::vector<std::array<int, 2>>> RingOutlines(const std::vector<PanoramaPoint>& points, int horizonRow);
 
 enum HorizonColourScheme { kGreyShades = 0, kGreenShades = 1, kPlainGrey = 2, kUserColour = 3 };
-struct Rgb {
+struct RingRgb {
     int Red = 0, Green = 0, Blue = 0;
-    bool operator==(const Rgb&) const = default;
+    bool operator==(const RingRgb&) const = default;
 };
-Rgb HorizonRingColour(int scheme, long double ringKm, long double startKm, Rgb userColour);
+RingRgb HorizonRingColour(int scheme, long double ringKm, long double startKm, RingRgb userColour);
 
 struct AzimuthTick {
     int X = 0;

@@ -191,12 +191,12 @@ TEST(HorizonDrawingTest, RunsOfOneAndTwoPointsAreALineAndAQuadrilateral)
 
 TEST(HorizonDrawingTest, RingColoursByScheme)
 {
-    const Rgb user{183, 78, 0};
-    EXPECT_EQ(HorizonRingColour(kGreyShades, 60, 20, user), (Rgb{190, 190, 190}));
-    EXPECT_EQ(HorizonRingColour(kGreyShades, 100, 20, user), (Rgb{220, 220, 220}));  // capped
-    EXPECT_EQ(HorizonRingColour(kGreenShades, 100, 5, user), (Rgb{8, 255, 18}));     // capped
-    EXPECT_EQ(HorizonRingColour(kGreenShades, 20, 20, user), (Rgb{8, 70, 18}));
-    EXPECT_EQ(HorizonRingColour(kPlainGrey, 60, 20, user), (Rgb{128, 128, 128}));
+    const RingRgb user{183, 78, 0};
+    EXPECT_EQ(HorizonRingColour(kGreyShades, 60, 20, user), (RingRgb{190, 190, 190}));
+    EXPECT_EQ(HorizonRingColour(kGreyShades, 100, 20, user), (RingRgb{220, 220, 220}));  // capped
+    EXPECT_EQ(HorizonRingColour(kGreenShades, 100, 5, user), (RingRgb{8, 255, 18}));     // capped
+    EXPECT_EQ(HorizonRingColour(kGreenShades, 20, 20, user), (RingRgb{8, 70, 18}));
+    EXPECT_EQ(HorizonRingColour(kPlainGrey, 60, 20, user), (RingRgb{128, 128, 128}));
     EXPECT_EQ(HorizonRingColour(kUserColour, 60, 20, user), user);
 }
 

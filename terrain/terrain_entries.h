@@ -22,6 +22,11 @@ struct TerrainEntries {
     // The horizon from the station X, Y; source 0 the user-point map, 1 the
     // map window, −1 the main window.  Shows the horizon window modally.
     std::function<void(int source, long double x, long double y)> ComputeHorizon;
+
+    // Filled by the map windows: their elevation-reading modes end when the
+    // elevation analysis window closes (markers removed, cursors and
+    // measuring buttons restored).
+    std::function<void()> EndMapElevationModes;
 };
 
 extern TerrainEntries terrainEntries;

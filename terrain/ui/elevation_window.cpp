@@ -6,6 +6,7 @@
 #include "platform/text_qt.h"
 #include "terrain/contour_analysis.h"
 #include "terrain/elevation_query.h"
+#include "terrain/terrain_entries.h"
 #include "terrain/web_heights.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -261,8 +262,8 @@ void TForm40::SpeedButton1Click()
 
 void TForm40::Button1Click()
 {
-    if (EndMapElevationModes)
-        EndMapElevationModes();
+    if (terrainEntries.EndMapElevationModes)
+        terrainEntries.EndMapElevationModes();
     elevationQuery.ElevAnalysisReady = false;
     close();
 }

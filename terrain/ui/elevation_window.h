@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -29,10 +27,6 @@ public:
 
     // The callers' hand-over: the point, a fresh activation, the window shown.
     void ShowForPoint(long double x, long double y);
-
-    // The map windows' elevation-reading modes end with the window: their
-    // markers removed, cursors and measuring buttons restored.
-    std::function<void()> EndMapElevationModes;
 
     void FormActivate();
     void RadioButton1Click();  // IZGARD

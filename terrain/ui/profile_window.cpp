@@ -112,6 +112,8 @@ TForm49::TForm49(TForm51& captionWindow, QWidget* parent) : QDialog(parent), cap
     Button3->setToolTip(u"Zvětšit"_s);
     Button4 = new QPushButton(u"-"_s);
     Button4->setToolTip(u"Zmenšit"_s);
+    Button3->setFixedWidth(32);
+    Button4->setFixedWidth(32);
     GradBtn1 = new TGradBtn;
     GradBtn1->setToolTip(u"nastavení barvy profilu"_s);
     GradBtn1->setFixedSize(28, 24);

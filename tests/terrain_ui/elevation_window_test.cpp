@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/web_access.h"
 #include "terrain/elevation_query.h"
+#include "terrain/terrain_entries.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/http_stand_in.h"
@@ -28,7 +29,7 @@ using test::StandInAnswer;
 using test::StandInQuery;
 
 class ElevationWindowTest
-    : public test::StateResetTest<environment, flags, webAccess, serviceCatalogue, elevationQuery> {
+    : public test::StateResetTest<environment, flags, webAccess, serviceCatalogue, elevationQuery, terrainEntries> {
 protected:
     void SetUp() override
     {
@@ -163,7 +164,7 @@ TEST_F(ElevationWindowTest, CloseEndsTheMapModesAndAsksForAFreshPointNextTime)
 {
     TForm40 window;
     int ended = 0;
-    window.EndMapElevationModes = [&ended] { ++ended; };
+    terrainEntries.EndMapElevationModes = [&ended] { ++ended; };
     window.ShowForPoint(1043210.0L, 744120.0L);
     EXPECT_TRUE(elevationQuery.ElevAnalysisReady);
     window.rsGraphicEdit1->SetText(u"412.00"_s);

@@ -252,6 +252,9 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
         snapshot_.StartKm = view_.StartKm;
         snapshot_.EndKm = view_.EndKm;
         snapshot_.FloatEdit17 = FloatEdit17->Text();
+        // The next call for this station shows the range the heights were read for.
+        snapshot_.ComboBox4 = ComboBox4->currentIndex();
+        snapshot_.ComboBox5 = ComboBox5->currentIndex();
         ComputeHorizonRows(table_, view_);
     } else {
         RecomputeHorizonRatios(table_, view_);

@@ -99,7 +99,7 @@ TEST_F(WebHeightsTest, IzgardValueRunsUpToTheNextTag)
         std::string answer, text;
     } cases[] = {
         {head + "352.41</td></tr></table>", "352.41"},
-        {head + "1602.2</td></tr></table>", "1602.2"},  // once cut to seven characters
+        {head + "1602.255</td></tr></table>", "1602.255"},  // longer than seven characters: whole
         {head + "98</td></tr></table>", "98"},
         {head + "none</td></tr></table>", "0"},
         {head + "chyba</td></tr></table>", "0"},  // not a number

@@ -93,6 +93,15 @@ TEST_F(HorizonWindowTest, SameStationReusesTheHeightsAnotherReadsThemAgain)
     EXPECT_EQ(window.ComboBox2->currentText(), u"90"_s);
     window.ComputeHorizon(false, 0, kX + 100.0L, kY);
     EXPECT_EQ(window.HeightReadings(), 2);
+
+    // A larger range read by "Překreslit" is what the next call for the station shows.
+    window.ComboBox5->setCurrentText(u"60"_s);
+    window.Button5->click();
+    EXPECT_EQ(window.HeightReadings(), 3);
+    window.ComputeHorizon(false, 0, kX + 100.0L, kY);
+    EXPECT_EQ(window.HeightReadings(), 3);
+    EXPECT_EQ(window.ComboBox5->currentText(), u"60"_s);
+    EXPECT_EQ(window.View().EndKm, 80.0L);
 }
 
 TEST_F(HorizonWindowTest, StornoStopsTheReadingAndLeavesTheTable)

@@ -6,11 +6,16 @@
 #include "app/info_coord_window.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
+#include "app/online_tools.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
 #include "core/conversion_hub.h"
+#include "online/admin_units_query.h"
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/nature_info_window.h"
+#include "online/ui/online_windows.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -37,6 +42,7 @@ int ProgramMain(int argc, char* argv[])
     // and the services it reaches in the sheet code.
     TransfInitialization();
     InstallConversionServices();
+    InstallAdminUnitsService();
 
     QApplication application(argc, argv);
     platform::QtPlatform platform;
@@ -62,6 +68,10 @@ int ProgramMain(int argc, char* argv[])
     TForm50 form50;
     TForm53 form53;
     TForm57 form57;
+    TForm37 form37;
+    TForm42 form42;
+    Form37 = &form37;
+    Form42 = &form42;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
     TerrainWindows terrain;
@@ -96,6 +106,7 @@ int ProgramMain(int argc, char* argv[])
                                       sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
+    InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
     tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };
     form21.ShowPointProfile = terrainEntries.ShowPointProfile;
@@ -105,6 +116,8 @@ int ProgramMain(int argc, char* argv[])
 
     const int result = QApplication::exec();
     platform::services.environmentProbe = nullptr;
+    Form37 = nullptr;
+    Form42 = nullptr;
     return result;
 }
 

@@ -27,6 +27,9 @@ struct TerrainEntries {
     // elevation analysis window closes (markers removed, cursors and
     // measuring buttons restored).
     std::function<void()> EndMapElevationModes;
+    // Filled by the map windows: repaints the one that asked for the horizon
+    // (source 0 or 1) after the progress window covered it.
+    std::function<void(int source)> RepaintMapWindow;
 };
 
 extern TerrainEntries terrainEntries;

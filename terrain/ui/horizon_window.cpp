@@ -10,6 +10,7 @@
 #include "platform/qt/image_qt.h"
 #include "platform/text_qt.h"
 #include "terrain/progress_state.h"
+#include "terrain/terrain_entries.h"
 #include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/progress_window.h"
 #include "widgets/float_edit.h"
@@ -334,8 +335,8 @@ void TForm60::DrawHorizon()
         progress_.End();
         if (redraw_)
             repaint();
-        else if (source_ >= 0 && RepaintSource)
-            RepaintSource(source_);
+        else if (source_ >= 0 && terrainEntries.RepaintMapWindow)
+            terrainEntries.RepaintMapWindow(source_);
     }
     const int h0 = view_.HorizonRow;
     if (backgroundMode >= 2) {

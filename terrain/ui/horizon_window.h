@@ -47,8 +47,6 @@ public:
 
     // The modal showing at the end of a fresh computation (exec by default).
     std::function<void()> ShowModally;
-    // The window that asked for the horizon is repainted after a reading (source 0 or 1).
-    std::function<void(int source)> RepaintSource;
 
     void Button5Click();   // "Překreslit"
     void Button4Click();   // "Zavřít"

@@ -4,6 +4,7 @@
 #include "core/png_codec.h"
 #include "core/settings.h"
 #include "terrain/progress_state.h"
+#include "terrain/terrain_entries.h"
 #include "terrain/ui/progress_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/state_reset.h"
@@ -29,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 constexpr long double kX = 1060000.0L, kY = 700000.0L;
 
-class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress> {
+class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress, terrainEntries> {
 protected:
     void SetUp() override
     {
@@ -91,8 +92,11 @@ TEST_F(HorizonWindowTest, SameStationReusesTheHeightsAnotherReadsThemAgain)
     EXPECT_EQ(window.HeightReadings(), 1);
     EXPECT_EQ(heightCalls, before + 1);  // only the station's ground height
     EXPECT_EQ(window.ComboBox2->currentText(), u"90"_s);
+    std::vector<int> repainted;
+    terrainEntries.RepaintMapWindow = [&repainted](int source) { repainted.push_back(source); };
     window.ComputeHorizon(false, 0, kX + 100.0L, kY);
     EXPECT_EQ(window.HeightReadings(), 2);
+    EXPECT_EQ(repainted, std::vector<int>{0});  // the user-point map that asked
 
     // A larger range read by "Překreslit" is what the next call for the station shows.
     window.ComboBox5->setCurrentText(u"60"_s);

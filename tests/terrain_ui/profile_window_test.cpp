@@ -176,6 +176,15 @@ TEST_F(ProfileWindowTest, StandardCaptionFollowsNewProfilesUntilTheUserEditsIt)
     EXPECT_EQ(window.chart->title(), u" "_s);
 }
 
+TEST_F(ProfileWindowTest, PrintingWaitsForThePrinterDialog)
+{
+    ASSERT_TRUE(window.ShowPointProfile(kX, kY, kX, kY + 300.0L));
+    platform.printDialog.confirms = false;
+    window.BitBtn1->click();
+    EXPECT_EQ(platform.printDialog.shown, 1);
+    EXPECT_TRUE(platform.messageBox.shown.empty());
+}
+
 TEST_F(ProfileWindowTest, ColourChoiceRecoloursTheProfile)
 {
     terrainDialogs.ChooseColour = [](QColor& colour) {

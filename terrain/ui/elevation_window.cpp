@@ -77,7 +77,8 @@ TForm40::TForm40(QWidget* parent)
     RadioButton1 = new QRadioButton(u"IZGARD"_s);
     CheckBox1 = new QCheckBox(u"přibližná metoda"_s);
     CheckBox1->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton3, RadioButton4, RadioButton2, RadioButton1, CheckBox1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RadioButton3, RadioButton4, RadioButton2, RadioButton1, CheckBox1})
         methods->addWidget(w);
     RadioButton1->setVisible(false);
     layout->addWidget(GroupBox1);

@@ -125,7 +125,8 @@ TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
     window.resize(900, 700);
     window.show();
     std::filesystem::create_directories(folder.path() / "a.b");
-    platform.fileDialog.answers = {folder.file("profil.jpg"), folder.file("profil.png"), folder.path() / "a.b" / "profil"};
+    platform.fileDialog.answers = {folder.file("profil.jpg"), folder.file("profil.png"),
+                                   folder.path() / "a.b" / "profil"};
     for (int k = 0; k < 3; ++k)
         window.SpeedButton14->click();
     const QSize size = window.Chart1->size();

@@ -263,7 +263,12 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
         snapshot_.ComboBox5 = ComboBox5->currentIndex();
     }
     DrawHorizon();
-    if (!redraw && ShowModally)
+    if (redraw)
+        return;
+    // The callers' hourglass ends before the window waits for the user.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (ShowModally)
         ShowModally();
 }
 

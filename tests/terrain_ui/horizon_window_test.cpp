@@ -12,6 +12,7 @@
 #include "widgets/float_edit.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QLabel>
@@ -55,7 +56,13 @@ protected:
 
 TEST_F(HorizonWindowTest, FreshComputationWithTheDefaults)
 {
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // as the callers set it
+    window.ShowModally = [this] {
+        ++shownModally;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    };
     window.ComputeHorizon(false, -1, kX, kY);
+    QApplication::restoreOverrideCursor();
     EXPECT_EQ(shownModally, 1);
     EXPECT_EQ(window.Table().RingCount(), 81);
     EXPECT_EQ(window.Table().StartKm, 20.0L);

@@ -10,7 +10,10 @@
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
+#include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "localparams/ui/ident_editor_window.h"
+#include "localparams/ui/spatial_analysis_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -26,6 +29,13 @@
 #include "widgets/prn_cells.h"
 
 #include <QApplication>
+
+// The batch conversion owns the flags that say whether its points changed and
+// came from a file; without it there is nothing to analyse.
+#if __has_include("batch/batch_run.h")
+#include "batch/batch_run.h"
+#define ZX_HAVE_BATCH_RUN 1
+#endif
 
 namespace zx {
 
@@ -60,6 +70,8 @@ int ProgramMain(int argc, char* argv[])
     TForm50 form50;
     TForm53 form53;
     TForm57 form57;
+    TForm32 form32;
+    TForm27 form27;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
 
@@ -92,6 +104,16 @@ int ProgramMain(int argc, char* argv[])
                                       sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
+    tools.ShowIdentEditor = [&form32] {
+        if (form32.LoadIdentEditorGrid())
+            form32.exec();
+    };
+#ifdef ZX_HAVE_BATCH_RUN
+    tools.ShowSpatialAnalysis = [&form27] {
+        form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
+        form27.exec();
+    };
+#endif
     form1.RefreshToolButtons();
     form1.show();
 

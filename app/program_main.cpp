@@ -4,6 +4,7 @@
 #include "app/distance_window.h"
 #include "app/form1.h"
 #include "app/info_coord_window.h"
+#include "app/local_param_tools.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/options_window.h"
@@ -72,6 +73,7 @@ int ProgramMain(int argc, char* argv[])
     TForm57 form57;
     TForm32 form32;
     TForm27 form27;
+    LocalParamWindows localParamWindows;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
 
@@ -114,6 +116,7 @@ int ProgramMain(int argc, char* argv[])
         form27.exec();
     };
 #endif
+    InstallLocalParamTools(form1, localParamWindows);
     form1.RefreshToolButtons();
     form1.show();
 

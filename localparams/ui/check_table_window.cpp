@@ -132,6 +132,7 @@ void TForm16::FillLocalTableTabs()
         for (std::size_t r = 0; r < table.Rows.size(); ++r)
             for (std::size_t c = 0; c < table.Rows[r].Cells.size(); ++c)
                 grid->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, Cp1250ToQString(table.Rows[r].Cells[c]));
+        grid->resizeColumnsToContents();
         grid->viewport()->update();
     }
 }

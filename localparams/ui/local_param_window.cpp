@@ -207,6 +207,9 @@ TForm15::TForm15(TForm16& checkTable, QWidget* parent) : QWidget(parent, Qt::Win
     Image1->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { Image1MouseMove(s, x, y); };
     Image1->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { Image1MouseUp(b, s, x, y); };
 
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+
     // FormCreate.
     ComboBox1->setCurrentIndex(0);
     FloatEdit3->SetText(Q(RadiusText(identList.IdentDefaultRadius)));
@@ -292,20 +295,38 @@ void TForm15::FormClose()
 
 void TForm15::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown(event->key(), event->modifiers());
-    if (event->key() != Qt::Key_Alt)
+    if (!FormKeyDown(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
 }
 
-void TForm15::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+// The window sees every key before its controls do: the list would take
+// Shift+U as a search for an item.
+bool TForm15::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm15::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Alt)
+        return true;
     const Qt::KeyboardModifiers held = shift & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     if (held != Qt::ShiftModifier)
-        return;
-    if (key == Qt::Key_U)
+        return false;
+    if (key == Qt::Key_U) {
         SpeedButton26Click();
-    else if (key == Qt::Key_M)
+        return true;
+    }
+    if (key == Qt::Key_M) {
         SpeedButton27Click();
+        return true;
+    }
+    return false;
 }
 
 void TForm15::Button1Click() { close(); }

@@ -62,7 +62,8 @@ public:
 
     void FormActivate();
     void FormClose();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // True when the key was the window's own (it then goes no further).
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     void Button1Click();
     void Button2Click();
@@ -118,6 +119,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool ReadRadius(long double& radiusKm, bool report);

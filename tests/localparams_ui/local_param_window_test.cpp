@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -322,6 +323,9 @@ TEST_F(LocalParamWindowTest, KeysSwitchWindowsOnlyWithShiftAlone)
     EXPECT_EQ(mainShown, 1);
     form15->FormKeyDown(Qt::Key_M, Qt::ShiftModifier);
     EXPECT_EQ(mapShown, 1);
+    // Typed into the list, the key still reaches the window first.
+    QTest::keyClick(form15->CheckListBox1, Qt::Key_U, Qt::ShiftModifier);
+    EXPECT_EQ(mainShown, 2);
 }
 
 TEST_F(LocalParamWindowTest, MapEntryPointsAndReopening)

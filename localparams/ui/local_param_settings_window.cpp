@@ -41,6 +41,7 @@ TForm17::TForm17(QWidget* parent) : QDialog(parent)
         return edit;
     };
     rsGraphicEdit1 = makeEdit();
+    rsGraphicEdit1->setMinimumWidth(230);  // room for "aktuálně vypočtené parametry"
     TrsGraphicEdit** values[] = {&rsGraphicEdit2, &rsGraphicEdit3, &rsGraphicEdit4, &rsGraphicEdit5,
                                  &rsGraphicEdit6, &rsGraphicEdit7, &rsGraphicEdit8};
     for (TrsGraphicEdit** edit : values)
@@ -134,11 +135,9 @@ void TForm17::showEvent(QShowEvent* event)
 }
 
 // Only "OK" ends the window; Esc and the window manager do not.
-void TForm17::closeEvent(QCloseEvent* event)
-{
-    if (result() != QDialog::Accepted)
-        event->ignore();
-}
+void TForm17::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void TForm17::reject() {}
 
 void TForm17::FormActivate()
 {

@@ -35,6 +35,8 @@ public:
 
     void ShowLocalParameterSet();
     void ShowLocalSetRotations();
+    // Esc does nothing: only "OK" ends the window.
+    void reject() override;
 
     QComboBox* ComboBox1;
     TrsGraphicEdit* rsGraphicEdit1;  // the set's name

@@ -258,8 +258,17 @@ TEST_F(LocalParamWindowTest, ComputeCheckSaveAdoptAndSwitchOn)
     EXPECT_FALSE(form17.rsGraphicEdit9->Text().isEmpty());
     form17.RadioButton2->click();
     EXPECT_EQ(settings.LocalParamMode, 1);
+    form17.show();
+    form17.reject();  // Esc: only "OK" ends the window
+    EXPECT_TRUE(form17.isVisible());
     form17.Button2Click();
     EXPECT_EQ(settings.SavedLocalParamMode, 1);
+    EXPECT_FALSE(form17.isVisible());
+    // Reopened after the main window put back another confirmed mode, the
+    // buttons show the mode in force.
+    settings.LocalParamMode = 0;
+    form17.FormActivate();
+    EXPECT_TRUE(form17.RadioButton1->isChecked());
 
     // And a set from the file written above.
     platform.fileDialog.answers = {dir.file("brno.lpf")};

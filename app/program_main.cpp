@@ -7,6 +7,7 @@
 #include "app/local_param_tools.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
+#include "app/online_tools.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
@@ -15,6 +16,10 @@
 #include "core/conversion_hub.h"
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/spatial_analysis_window.h"
+#include "online/admin_units_query.h"
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/nature_info_window.h"
+#include "online/ui/online_windows.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -46,6 +51,7 @@ int ProgramMain(int argc, char* argv[])
     // and the services it reaches in the sheet code.
     TransfInitialization();
     InstallConversionServices();
+    InstallAdminUnitsService();
 
     QApplication application(argc, argv);
     platform::QtPlatform platform;
@@ -74,6 +80,10 @@ int ProgramMain(int argc, char* argv[])
     TForm32 form32;
     TForm27 form27;
     LocalParamWindows localParamWindows;
+    TForm37 form37;
+    TForm42 form42;
+    Form37 = &form37;
+    Form42 = &form42;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
 
@@ -117,11 +127,14 @@ int ProgramMain(int argc, char* argv[])
     };
 #endif
     InstallLocalParamTools(form1, localParamWindows);
+    InstallOnlineTools(tools);
     form1.RefreshToolButtons();
     form1.show();
 
     const int result = QApplication::exec();
     platform::services.environmentProbe = nullptr;
+    Form37 = nullptr;
+    Form42 = nullptr;
     return result;
 }
 

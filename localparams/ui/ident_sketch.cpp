@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +17,14 @@ namespace {
 constexpr QPoint kCentrePixel(kSketchCentreColumn, kSketchCentreRow);
 
 QPoint PixelOf(const SketchPixel& p) { return {p.column, p.row}; }
+
+// The rectangle between two corners given in any order, both included.
+// (QRect::normalized moves reversed edges by a pixel.)
+QRect Spanned(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 
 QString Format(const char* format, long double value)
 {
@@ -32,7 +41,7 @@ void DrawOutline(QPainter& painter, const SketchOutline& outline)
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     if (outline.Kind == 1) {
-        painter.drawRect(QRect(outline.Anchor, outline.Corner).normalized());
+        painter.drawRect(Spanned(outline.Anchor, outline.Corner));
     } else {
         const int r = outline.Radius();
         painter.drawEllipse(outline.Anchor, r, r);
@@ -140,7 +149,7 @@ int SketchOutline::Radius() const
 std::vector<bool> TicksInsideOutline(const SketchOutline& outline, const std::vector<SketchPixel>& pixels)
 {
     std::vector<bool> ticks;
-    const QRect box = QRect(outline.Anchor, outline.Corner).normalized();
+    const QRect box = Spanned(outline.Anchor, outline.Corner);
     const long double radius = outline.Radius();
     for (const SketchPixel& p : pixels) {
         if (outline.Kind == 1)

@@ -4,6 +4,7 @@
 #include "app/distance_window.h"
 #include "app/form1.h"
 #include "app/info_coord_window.h"
+#include "app/local_param_tools.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -80,6 +81,7 @@ int ProgramMain(int argc, char* argv[])
     TForm57 form57;
     TForm32 form32;
     TForm27 form27;
+    LocalParamWindows localParamWindows;
     TForm37 form37;
     TForm42 form42;
     Form37 = &form37;
@@ -128,6 +130,7 @@ int ProgramMain(int argc, char* argv[])
         form27.exec();
     };
 #endif
+    InstallLocalParamTools(form1, localParamWindows);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
     tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };

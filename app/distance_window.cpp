@@ -132,7 +132,6 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Button1);
 
     auto* main = new QVBoxLayout(this);
-    PageControl981->setMinimumSize(560, 240);
     main->addWidget(PageControl981);
     main->addWidget(resultGroup);
     main->addLayout(buttons);

@@ -1,0 +1,122 @@
+// Every window of the program at its default size, as it opens on a
+// 1366 × 768 laptop.  A new window joins with one line in kWindows.
+//
+// With ZX_SCREENSHOT_DIR set and a real display (for example
+// `xvfb-run -s "-screen 0 1366x768x24" env QT_QPA_PLATFORM=xcb test_app
+// --gtest_filter='Windows/*'`), the screen is saved for each window and
+// each of its pages.
+
+#include "tests/app/form1_fixture.h"
+#include "tests/app/window_geometry.h"
+
+#include "app/contact_window.h"
+#include "app/distance_window.h"
+#include "app/info_coord_window.h"
+#include "app/options_window.h"
+#include "app/orientation_window.h"
+#include "app/video_guide_window.h"
+#include "sheets/ui/quadrant_extent_window.h"
+#include "sheets/ui/set_map_window.h"
+#include "sheets/ui/sheet_corners_window.h"
+#include "sheets/ui/sheet_dimensions_window.h"
+#include "sheets/ui/smo_table_window.h"
+#include "sheets/ui/zabaged_window.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <functional>
+
+namespace zx::test {
+namespace {
+
+struct WindowCase {
+    const char* name;
+    // The window as the program first shows it; the main window after a
+    // point has been computed, so that every result shows.
+    std::function<std::unique_ptr<QWidget>(const std::filesystem::path& dir)> make;
+};
+
+template <class Window>
+std::unique_ptr<QWidget> Plain(const std::filesystem::path&)
+{
+    return std::make_unique<Window>();
+}
+
+std::unique_ptr<QWidget> MainWindowWithResults(const std::filesystem::path& dir)
+{
+    auto form = std::make_unique<TForm1>();
+    form->FormCreate((dir / "zemetrax").string());
+    form->RadioButton2->click();
+    SetTextOf(form->FloatEdit8, "740000");
+    SetTextOf(form->FloatEdit9, "1045000");
+    form->Button1Click();
+    return form;
+}
+
+std::unique_ptr<QWidget> SheetCornersOfPrague(const std::filesystem::path& dir)
+{
+    const auto main = MainWindowWithResults(dir);
+    auto form = std::make_unique<TForm8>();
+    form->FillSheetCorners(mainState.SheetList);
+    return form;
+}
+
+const WindowCase kWindows[] = {
+    {"TForm1", MainWindowWithResults},
+    {"TForm3", Plain<TForm3>},
+    {"TForm4", Plain<TForm4>},
+    {"TForm5", Plain<TForm5>},
+    {"TForm8", SheetCornersOfPrague},
+    {"TForm9", Plain<TForm9>},
+    {"TForm10", Plain<TForm10>},
+    {"TForm13", Plain<TForm13>},
+    {"TForm14", Plain<TForm14>},
+    {"TForm21", Plain<TForm21>},
+    {"TForm50", Plain<TForm50>},
+    {"TForm53", Plain<TForm53>},
+    {"TForm57", Plain<TForm57>},
+};
+
+class Windows : public Form1Test, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        // The windows come without the fixture's main window.
+        ResetAll();
+        InstallConversionServices();
+    }
+};
+
+void SaveScreen(const std::string& window, const std::string& state)
+{
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen)
+        return;
+    QString name = QString::fromStdString(window + (state.empty() ? "" : "_" + state));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    screen->grabWindow(0).save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
+}
+
+TEST_P(Windows, OpenReadableOnALaptopScreen)
+{
+    const WindowCase& c = GetParam();
+    const std::unique_ptr<QWidget> window = c.make(dir.path());
+    window->show();
+    const std::vector<std::string> faults =
+        WindowGeometryFaults(*window, [&](const std::string& state) { SaveScreen(c.name, state); });
+    std::string all;
+    for (const std::string& fault : faults)
+        all += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << c.name << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zx::test

@@ -229,7 +229,8 @@ void TForm21::Button2Click()
     Point2Y = result.Point2Y;
     ShowGeodesic = RadioButton1->isChecked();
     ShowDistance();
-    SpeedButton24->setEnabled(environment.SrtmPresent);
+    // Like every tool not built yet, the profile stays disabled until the terrain code installs it.
+    SpeedButton24->setEnabled(environment.SrtmPresent && ShowPointProfile);
 }
 
 void TForm21::Button1Click() { close(); }

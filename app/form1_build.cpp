@@ -5,8 +5,10 @@
 #include "app/logic/result_texts.h"
 #include "sheets/ui/kfme_input_page.h"
 #include "sheets/ui/series_popup.h"
+#include "widgets/enter_presses_button.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
+#include "widgets/read_only_look.h"
 #include "widgets/um_edit.h"
 
 #include <QActionGroup>
@@ -288,6 +290,8 @@ QFrame* TForm1::BuildMapPanel()
     Edit1 = new QLineEdit;
     Edit1->setReadOnly(true);
     Edit1->setToolTip(Q(u"OZNAČENÍ MAPY"));
+    // Composed by the pages; typed only where the options or the TL page allow it.
+    FollowReadOnlyLook(*Edit1);
     umValidEdit1 = new TumValidEdit;
     umValidEdit2 = new TumValidEdit;
     for (TumValidEdit* edit : {umValidEdit1, umValidEdit2})
@@ -384,6 +388,7 @@ QFrame* TForm1::BuildPlanePanel()
     auto* kfme = new QGridLayout;
     KfmePage = new TKfmeInputPage;
     Edit33 = KfmePage->Edit33;
+    FollowReadOnlyLook(*Edit33);
     kfme->addWidget(KfmePage, 0, 0);
     kfme->setRowStretch(1, 1);
     TabSheetKfme = Page(PageControl982, u"Mapovací  síť", kfme);
@@ -763,6 +768,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The window sees keys before its controls, presses on the two buttons
     // with a Shift variant, and the hints of the method buttons.
     qApp->installEventFilter(this);
+    InstallEnterPressesButtons();
 
     // The starting state of the panels: the map position chosen, the
     // S-JTSK page, LAEA, Bessel and the heights at 450.

@@ -23,8 +23,11 @@ std::string Height(long double value) { return FormatFixed(value, 8, 3); }
 
 bool ApproximateEllipsoidalHeights()
 {
-    // Normal heights typed, and the EGG97 grid does not cover the point.
-    return settings.NormalHeightInput && conversion.QuasigeoidEgg97 > 100.0L;
+    // Normal heights typed, and CR2005, the quasigeoid the height conversion
+    // goes through, does not cover the point: a fixed difference stood in.
+    // (EGG97 is only shown; a point outside it, or a build without it, takes
+    // nothing from the exactness of the heights.)
+    return settings.NormalHeightInput && conversion.QuasigeoidCr2005 > 100.0L;
 }
 
 // Z and J of the first sheet of a series by a reading method (1 one

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zx {
 namespace {
 
@@ -619,6 +621,8 @@ QWidget* TForm1::BuildResultArea()
     headerFont.setPointSize(8);
     ListBox9->setFont(headerFont);
     ListBox9->setFixedHeight(ListBox9->fontMetrics().height() + 8);
+    ListBox9->setMinimumWidth(ListBox9->fontMetrics().horizontalAdvance(Shown(kSheetListHeader)) +
+                              2 * ListBox9->frameWidth() + 8);
     ListBox9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox10 = ListBox(110, 44);
@@ -751,6 +755,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(new ContentScrollArea(columnsWidget), 1);
     setCentralWidget(central);
     BuildSheetControls();
+    // The input column keeps the width of its widest panel, so that the
+    // results stay in place when another panel is chosen.
+    int widest = 0;
+    for (QFrame* panel : {Panel1, Panel2, Panel3, Panel8})
+        widest = std::max(widest, panel->sizeHint().width());
+    Panel1->parentWidget()->setMinimumWidth(widest);
 
     PopupMenu1 = new QMenu(this);
     auto* group = new QActionGroup(PopupMenu1);

@@ -224,7 +224,9 @@ std::vector<std::string> WindowGeometryFaults(QWidget& window, const std::functi
     inspector.Check("");
     if (visit)
         visit("");
+    int number = 0;
     for (TPageControl98* control : PageControlsOf(window)) {
+        ++number;
         BringForward(control, window);
         if (!control->isVisibleTo(&window))
             continue;
@@ -234,7 +236,8 @@ std::vector<std::string> WindowGeometryFaults(QWidget& window, const std::functi
             if (tab == start)
                 continue;
             ClickTab(*control, tab, inspector.faults);
-            const std::string state = control->Tabs()[static_cast<std::size_t>(tab)].trimmed().toStdString();
+            const std::string state = std::to_string(number) + " " +
+                                      control->Tabs()[static_cast<std::size_t>(tab)].trimmed().toStdString();
             inspector.Check(state);
             if (visit)
                 visit(state);

@@ -46,7 +46,7 @@ std::unique_ptr<QWidget> Plain(const std::filesystem::path&)
     return std::make_unique<Window>();
 }
 
-std::unique_ptr<QWidget> MainWindowWithResults(const std::filesystem::path& dir)
+std::unique_ptr<TForm1> ComputedMainWindow(const std::filesystem::path& dir)
 {
     auto form = std::make_unique<TForm1>();
     form->FormCreate((dir / "zemetrax").string());
@@ -57,9 +57,20 @@ std::unique_ptr<QWidget> MainWindowWithResults(const std::filesystem::path& dir)
     return form;
 }
 
+std::unique_ptr<QWidget> MainWindowWithResults(const std::filesystem::path& dir) { return ComputedMainWindow(dir); }
+
+// The main window with results, on the input panel of its radio button.
+template <QRadioButton* TForm1::*Panel>
+std::unique_ptr<QWidget> MainWindowOn(const std::filesystem::path& dir)
+{
+    std::unique_ptr<TForm1> form = ComputedMainWindow(dir);
+    ((*form).*Panel)->click();
+    return form;
+}
+
 std::unique_ptr<QWidget> SheetCornersOfPrague(const std::filesystem::path& dir)
 {
-    const auto main = MainWindowWithResults(dir);
+    const auto main = ComputedMainWindow(dir);
     auto form = std::make_unique<TForm8>();
     form->FillSheetCorners(mainState.SheetList);
     return form;
@@ -67,6 +78,9 @@ std::unique_ptr<QWidget> SheetCornersOfPrague(const std::filesystem::path& dir)
 
 const WindowCase kWindows[] = {
     {"TForm1", MainWindowWithResults},
+    {"TForm1_map_position", MainWindowOn<&TForm1::RadioButton1>},
+    {"TForm1_geographic", MainWindowOn<&TForm1::RadioButton3>},
+    {"TForm1_file", MainWindowOn<&TForm1::RadioButton42>},
     {"TForm3", Plain<TForm3>},
     {"TForm4", Plain<TForm4>},
     {"TForm5", Plain<TForm5>},

@@ -10,6 +10,7 @@
 #include "tests/app/window_geometry.h"
 
 #include "app/contact_window.h"
+#include "app/content_scroll_area.h"
 #include "app/distance_window.h"
 #include "app/info_coord_window.h"
 #include "app/options_window.h"
@@ -22,13 +23,16 @@
 #include "sheets/ui/smo_table_window.h"
 #include "sheets/ui/zabaged_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <functional>
+#include <ostream>
 
 namespace zx::test {
 namespace {
@@ -95,6 +99,8 @@ const WindowCase kWindows[] = {
     {"TForm57", Plain<TForm57>},
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
 class Windows : public Form1Test, public ::testing::WithParamInterface<WindowCase> {
 protected:
     void SetUp() override
@@ -131,6 +137,26 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
 
 INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+using MainWindowSize = Form1Test;
+
+// The results scroll only on a screen smaller than the laptop's: at its
+// default size the main window shows all of them with every input panel.
+TEST_F(MainWindowSize, EveryResultShowsWithoutScrolling)
+{
+    TForm1& f = *form;
+    ComputePrague(f);
+    ASSERT_TRUE(platform.messageBox.shown.empty()) << LastMessage();
+    f.show();
+    auto* area = f.findChild<ContentScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    for (QRadioButton* panel : {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton42}) {
+        panel->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << panel->text().toStdString();
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << panel->text().toStdString();
+    }
+}
 
 } // namespace
 } // namespace zx::test

@@ -625,7 +625,7 @@ QWidget* TForm1::BuildResultArea()
                               2 * ListBox9->frameWidth() + 8);
     ListBox9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox10 = ListBox(110, 44);
+    ListBox10 = ListBox(110, 44);  // a sheet row: 27 characters of name, Z and J in 8 each, and a blank
     sheetColumn->addWidget(ListBox9);
     sheetColumn->addWidget(ListBox10, 1);
     sheets->addLayout(sheetColumn, 3);
@@ -640,7 +640,7 @@ QWidget* TForm1::BuildResultArea()
     smo->setContentsMargins(0, 0, 0, 0);
     Label55 = Caption(u"federální názvy");
     Label55->setVisible(false);
-    ListBox12 = ListBox(110, 40);
+    ListBox12 = ListBox(110, 40);  // a readings line "Z[mm] = ...      J[mm] = ..."
     smo->addWidget(Label55);
     smo->addWidget(ListBox12);
     side->addWidget(Panel11, 1);

@@ -11,9 +11,9 @@ void ApplyLook(QLineEdit& edit)
 {
     QPalette palette = edit.palette();
     const QPalette standard = edit.style()->standardPalette();
+    const QPalette::ColorRole face = edit.isReadOnly() ? QPalette::Window : QPalette::Base;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Base,
-                         edit.isReadOnly() ? standard.color(group, QPalette::Window) : standard.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::Base, standard.color(group, face));
     edit.setPalette(palette);
 }
 

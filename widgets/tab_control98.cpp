@@ -74,16 +74,16 @@ QRect TCustomTabControl98::TabRect(int tab) const
 
 QSize TCustomTabControl98::SizeAround(QSize page) const
 {
-    int strip = 2 + 2;
+    // The row starts 2 pixels in, and the selected tab stands 2 pixels out on either side.
+    int strip = 2 + 4;
     for (int i = 0; i < TabCount(); ++i) {
         const QString caption = TabCaption(i);
         QFont bold = TabFontOf(i);
         bold.setBold(true);
-        const int bolder = QFontMetrics(bold).horizontalAdvance(caption) - QFontMetrics(TabFontOf(i)).horizontalAdvance(caption);
+        const int bolder =
+            QFontMetrics(bold).horizontalAdvance(caption) - QFontMetrics(TabFontOf(i)).horizontalAdvance(caption);
         strip += TabWidth(i) + std::max(bolder, 0);
     }
-    // The selected tab stands out by 2 pixels on each side.
-    strip += 4;
     const int top = 2 + TabBandHeight() + 4;
     const QSize content = page.isValid() ? page : QSize(0, 0);
     return {std::max(strip, content.width() + 8), top + content.height() + 4};

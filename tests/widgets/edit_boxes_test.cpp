@@ -46,7 +46,8 @@ TEST(ValidEditFilter, CommaIsTheDecimalPointOfDecimalEdits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ValidEditKey(c.key, c.text, c.validChars, true), c.expected)
-            << QString::fromStdU16String(c.validChars).toStdString() << " " << QString::fromStdU16String(c.text).toStdString();
+            << QString::fromStdU16String(c.validChars).toStdString() << " "
+            << QString::fromStdU16String(c.text).toStdString();
     EXPECT_EQ(ValidEditKey(u',', u"742", u"0123456789.-", false), u',') << "no validation, no translation";
 }
 

@@ -134,6 +134,17 @@ TEST_F(ResultTextsTest, HeightsApproximateAndOutsideTheirGrids)
     EXPECT_EQ(t.Edit51, "?");
 
     settings.NormalHeightInput = false;
+    // An ellipsoidal height typed outside CR2005: the normal heights came
+    // through the fixed difference.
+    t = FormatHeights();
+    EXPECT_EQ(t.Edit14, " 500.000");
+    EXPECT_EQ(t.Edit17, "~ 455.125");
+    EXPECT_EQ(t.Edit2, "~ 455.250");
+    c.QuasigeoidCr2005 = 44.5L;
+    t = FormatHeights();
+    EXPECT_EQ(t.Edit17, " 455.125");
+    EXPECT_EQ(t.Edit2, " 455.250");
+
     c.PointHeight = -1.0L;  // no normal height at the point
     t = FormatHeights();
     EXPECT_EQ(t.Edit14, " 500.000");

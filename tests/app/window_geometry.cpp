@@ -3,20 +3,17 @@
 #include "widgets/page_control98.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -47,9 +44,8 @@ std::string Text(const QRect& r)
 bool IsWholeControl(const QWidget* w)
 {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QScrollBar*>(w);
 }
 
@@ -60,7 +56,7 @@ public:
     void Check(const std::string& state)
     {
         state_ = state;
-        CheckChildren(window_, false);
+        CheckChildren(window_);
     }
 
     std::vector<std::string> faults;
@@ -84,26 +80,25 @@ private:
         return children;
     }
 
-    // `scrolled`: the parent is the viewport of a scroll area, whose content
-    // may be larger than what it shows.
-    void CheckChildren(QWidget& parent, bool scrolled)
+    void CheckChildren(QWidget& parent)
     {
         const std::vector<QWidget*> children = ShownChildren(parent);
         for (QWidget* child : children) {
             const QRect r = child->geometry();
-            if (!scrolled && !parent.rect().contains(r))
+            if (!parent.rect().contains(r))
                 Fault(Describe(child) + " at " + Text(r) + " reaches out of " + Describe(&parent) + " " +
                       Text(parent.rect()));
             CheckSize(*child);
             CheckTabs(*child);
-            if (IsWholeControl(child))
-                continue;
+            // The content of a scroll area may be larger than what it shows;
+            // inside, it is looked at as any other.
             if (auto* area = qobject_cast<QScrollArea*>(child)) {
                 if (area->widget())
-                    CheckChildren(*area->widget(), false);
+                    CheckChildren(*area->widget());
                 continue;
             }
-            CheckChildren(*child, false);
+            if (!IsWholeControl(child))
+                CheckChildren(*child);
         }
         CheckOverlaps(children);
     }

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -137,6 +138,35 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
 
 INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// The check itself, on a window built wrong on purpose.
+TEST(WindowGeometry, FindsOverlapsOverhangsSliversAndOversize)
+{
+    QWidget window;
+    auto* a = new QPushButton(QStringLiteral("VÝPOČET"), &window);
+    auto* b = new QPushButton(QStringLiteral("Zavřít"), &window);
+    auto* c = new QPushButton(QStringLiteral("OK"), &window);
+    a->setGeometry(10, 10, 120, 30);
+    b->setGeometry(100, 20, 120, 30);  // over a
+    c->setGeometry(1340, 10, 80, 30);  // beyond the window's edge
+    window.resize(1400, 100);          // wider than the laptop's screen
+    window.show();
+    std::string all;
+    for (const std::string& fault : WindowGeometryFaults(window))
+        all += fault + "\n";
+    EXPECT_NE(all.find("overlap"), std::string::npos) << all;
+    EXPECT_NE(all.find("reaches out of"), std::string::npos) << all;
+    EXPECT_NE(all.find("the window needs 1400x100"), std::string::npos) << all;
+
+    b->hide();
+    c->setGeometry(200, 10, 12, 30);  // a sliver of its caption
+    window.resize(600, 100);
+    all.clear();
+    for (const std::string& fault : WindowGeometryFaults(window))
+        all += fault + "\n";
+    EXPECT_EQ(all.find("overlap"), std::string::npos) << all;
+    EXPECT_NE(all.find("is 12x30, needs"), std::string::npos) << all;
+}
 
 using MainWindowSize = Form1Test;
 

@@ -100,13 +100,21 @@ std::vector<std::string> GeocentricValues(int item)
 
 bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
 
+void AppendDesignation(std::string& out, int item, const reclist& entry)
+{
+    const std::string& name = entry.Names[1];
+    if (!DropsSheetPrefix(item))
+        out += name;
+    else if (name.size() > 4)
+        out.append(name, 4);
+    if (item == 22)
+        out.append(" (").append(sheetState.SelectedSmoSheet).append(")");
+}
+
 std::string Designation(int item, const reclist& entry)
 {
-    std::string name = entry.Names[1];
-    if (DropsSheetPrefix(item))
-        name = name.size() > 4 ? name.substr(4) : std::string();
-    if (item == 22)
-        name += " (" + sheetState.SelectedSmoSheet + ")";
+    std::string name;
+    AppendDesignation(name, item, entry);
     return name;
 }
 
@@ -267,15 +275,20 @@ const char* SeriesLabel(int item)
 
 std::string ProtocolPiece(int item, const SheetListArray& sheets, long double Y, long double X)
 {
-    const std::vector<std::string> v = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
     if (IsMapSeriesItem(item)) {
         const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
         if (entry.Count < 1)
             return {};
         long double z = 0.0L, j = 0.0L;
         SheetReadings(entry, z, j);
-        return SeriesLabel(item) + Designation(item, entry) + "  Z[mm]=" + Fixed(z, 7, 2) + "  J[mm]=" + Fixed(j, 7, 2);
+        std::string line;
+        line.reserve(96);
+        line += SeriesLabel(item);
+        AppendDesignation(line, item, entry);
+        line.append("  Z[mm]=").append(Fixed(z, 7, 2)).append("  J[mm]=").append(Fixed(j, 7, 2));
+        return line;
     }
+    const std::vector<std::string> v = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
     auto geographic = [&v](const char* lat, const char* lon, const char* height) {
         std::string s = std::string(lat) + v[0] + "\r\n" + lon + v[1];
         if (v.size() > 2)

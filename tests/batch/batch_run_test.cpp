@@ -71,6 +71,19 @@ TEST_F(BatchRunTest, PointOnTheBoundsIsAccepted)
     EXPECT_EQ(batchRun.SavedPointCount, 4);
 }
 
+TEST_F(BatchRunTest, PointTheConversionRefusesIsRejectedNotWrittenWithThePreviousValues)
+{
+    // Inside the bounds of the readers, yet outside the ranges of S-JTSK.
+    UseFormat(2);
+    Files(Write("r.zmx", "ZEMETRAX 1\nA;50.1;14.4;\nZ;51.2;12;\n"), dir.file("o.txt").string());
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(batchRun.SavedPointCount, 1);
+    EXPECT_EQ(batchRun.RejectedLineCount, 1);
+    const std::string out = ReadFileBytes(dir.file("o.txt"));
+    EXPECT_NE(out.find("\r\nZ Neplatné vstupní hodnoty\r\n"), std::string::npos);
+    EXPECT_EQ(computedPoints.ComputedPointCount, 1);
+}
+
 TEST_F(BatchRunTest, RefusedInputLeavesTheOverwrittenOutputAsItWas)
 {
     UseFormat(2);

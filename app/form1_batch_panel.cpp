@@ -112,6 +112,7 @@ public:
     }
     void EnableLogButton(bool enabled) override { form_.SpeedButton(38)->setEnabled(enabled); }
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }
+    bool WriteShapeFiles(int count) override { return form_.Tools.WriteShapeFiles && form_.Tools.WriteShapeFiles(count); }
     bool OpenResultChosen() override { return form_.CheckBox7->isEnabled() && form_.CheckBox7->isChecked(); }
 
 private:
@@ -208,7 +209,6 @@ QFrame* TForm1::BuildBatchPanel()
     layout->addWidget(CheckBox10, 3, 4);
     layout->addWidget(button(38, u"Log", u"Otevřít log soubor"), 3, 5);
     CheckBox6 = new QCheckBox(Q(u"vytvořit ArcView SHAPE"));
-    CheckBox6->setEnabled(false);  // the point shapefile export is not built yet
     layout->addWidget(CheckBox6, 4, 0, 1, 3);
     layout->addWidget(button(30, u"SHAPE", u"nastavení složky pro uložení SHAPE souborů"), 4, 4);
     CheckBox7 = new QCheckBox(Q(u"Otevřít výstupní soubor v Poznámkovém bloku"));
@@ -250,6 +250,7 @@ void TForm1::RefreshBatchButtons()
     SpeedButton(15)->setEnabled(free);
     SpeedButton(16)->setEnabled(free && !mapOnly);
     SpeedButton(17)->setEnabled(free && (r.InputIsCsv || r.InputIsTxt || r.InputIsDbf) && bool(Tools.ShowUserFormatEditor));
+    CheckBox6->setEnabled(bool(Tools.WriteShapeFiles));
     Button5->setEnabled(free && !r.BatchInputFile.empty() && (mapOnly || !r.BatchOutputFile.empty()));
     // A single-result file keeps its format: no parameters, options, file mode or local parameters meanwhile.
     if (open) {

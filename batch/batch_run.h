@@ -142,8 +142,6 @@ public:
     // Reader frame end: closing line of a GPX output, final counters.
     void End();
 
-    // Shows the counters now, whatever the refresh rate.
-    void ShowCountersNow() { Progress(true); }
 
 private:
     void Progress(bool force);

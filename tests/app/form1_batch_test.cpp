@@ -80,6 +80,26 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
 }
 
+TEST_F(Form1BatchTest, ShapefileSwitchWaitsForItsWriter)
+{
+    Confirm(5);
+    const std::string input = (dir.path() / "s.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;50.2;14.4;\n");
+    ChooseFiles(input, "");
+    EXPECT_FALSE(form->CheckBox6->isEnabled());
+    int written = 0;
+    form->Tools.WriteShapeFiles = [&written](int count) {
+        written = count;
+        return true;
+    };
+    form->RefreshToolButtons();
+    ASSERT_TRUE(form->CheckBox6->isEnabled());
+    form->CheckBox6->setChecked(true);
+    form->Button5Click();
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen, vytvořen SHAPE");
+}
+
 TEST_F(Form1BatchTest, OutputNamedLikeTheInputIsRefusedWhenChosen)
 {
     Confirm(2);

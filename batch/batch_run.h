@@ -46,7 +46,6 @@ struct BatchRunVars {
     bool RelevantIdentSelection = false;
     std::string ComputedPointsFile;
     bool ComputedFrameOutdated = false, ComputedHullOutdated = false, PointAnalysisOutdated = false;
-    bool IdentListOutdated = false;
     // The input is a user-format file; a user format is set for the next run.
     bool InputIsCsv = false, InputIsTxt = false, InputIsDbf = false;
     bool UserFormatSet = false;

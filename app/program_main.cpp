@@ -12,6 +12,11 @@
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
+#include "batch/batch_run.h"
+#include "batch/geographic_readers.h"
+#include "batch/ui/item_order_window.h"
+#include "batch/ui/parameters_window.h"
+#include "batch/ui/point_name_window.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
 #include "localparams/ui/ident_editor_window.h"
@@ -38,13 +43,6 @@
 
 #include <QApplication>
 
-// The batch conversion owns the flags that say whether its points changed and
-// came from a file; without it there is nothing to analyse.
-#if __has_include("batch/batch_run.h")
-#include "batch/batch_run.h"
-#define ZX_HAVE_BATCH_RUN 1
-#endif
-
 namespace zx {
 
 int ProgramMain(int argc, char* argv[])
@@ -53,6 +51,7 @@ int ProgramMain(int argc, char* argv[])
     // and the services it reaches in the sheet code.
     TransfInitialization();
     InstallConversionServices();
+    InstallGeographicReaders();
     InstallAdminUnitsService();
 
     QApplication application(argc, argv);
@@ -79,6 +78,9 @@ int ProgramMain(int argc, char* argv[])
     TForm50 form50;
     TForm53 form53;
     TForm57 form57;
+    TForm7 form7;
+    TForm26 form26;
+    TForm6 form6(form26);
     TForm32 form32;
     TForm27 form27;
     LocalParamWindows localParamWindows;
@@ -115,6 +117,10 @@ int ProgramMain(int argc, char* argv[])
     tools.ShowContact = [&form5] { form5.exec(); };
     tools.ShowDistance = [&form21] { form21.exec(); };
     tools.ShowVideoGuides = [&form50] { form50.show(); };
+    tools.AskPointName = [&form7] { return form7.AskName(); };
+    tools.ShowConversionParams = [&form6] { form6.exec(); };
+    form6.OnConfirmed = [&form1] { form1.ConversionParamsConfirmed(); };
+    form6.OnOutputFileRenamed = [&form1] { form1.ShowBatchFiles(); };
     tools.PrintPointProtocol = [&] {
         const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
                                       sheetState.SelectedSmoSheet};
@@ -124,12 +130,10 @@ int ProgramMain(int argc, char* argv[])
         if (form32.LoadIdentEditorGrid())
             form32.exec();
     };
-#ifdef ZX_HAVE_BATCH_RUN
     tools.ShowSpatialAnalysis = [&form27] {
         form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
         form27.exec();
     };
-#endif
     InstallLocalParamTools(form1, localParamWindows);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;

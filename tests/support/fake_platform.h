@@ -56,7 +56,9 @@ class FakeClock : public platform::Clock {
 public:
     std::int64_t TickCountMs() override { return now; }
     void SleepMs(int milliseconds) override;
+    std::time_t UnixTime() override { return unixTime; }
     std::int64_t now = 1000;
+    std::time_t unixTime = 1700000000;  // 2023-11-14 22:13:20 UTC
     int sleeps = 0;
 };
 
@@ -88,6 +90,7 @@ public:
     bool Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen) override;
     std::vector<platform::FileDialogRequest> shown;
     std::vector<std::filesystem::path> answers;
+    std::vector<int> filterAnswers;  // the filter in use per answer; the offered one when empty
 };
 
 // Counts the dialogs and confirms or cancels as set.

@@ -56,7 +56,9 @@ class FakeClock : public platform::Clock {
 public:
     std::int64_t TickCountMs() override { return now; }
     void SleepMs(int milliseconds) override;
+    std::time_t UnixTime() override { return unixTime; }
     std::int64_t now = 1000;
+    std::time_t unixTime = 1700000000;  // 2023-11-14 22:13:20 UTC
     int sleeps = 0;
 };
 

@@ -261,7 +261,7 @@ void FormatUserLatLonText(long double latitude, long double longitude, InputMem&
 }
 
 bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const DbfTable* table, bool gpxOutput,
-                          UserRecordResult& result)
+                          SheetListArray& sheets, UserRecordResult& result)
 {
     result = UserRecordResult{};
     flags.TopoWgsInput = false;
@@ -300,7 +300,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         }
         return ConvertFromMapSheet(PrepareDesignation(v.Sheet, f.UserFormatCadastralSystem), f.UserFormatTopoWgs84,
                                    f.UserFormatMapOrientation, v.MapZ, v.MapJ, H, f.UserFormatMapMethod,
-                                   result.Sheets, X, Y, result.Code);
+                                   sheets, X, Y, result.Code);
     }
     case kFormatGeographic: {
         in.Kind = f.UserFormatSystem;
@@ -312,7 +312,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         FormatUserLatLonText(v.Latitude, v.Longitude, echo);
         long double hBessel = 0.0L;
         // Latitude first, as the entry takes it; a point the entry refuses is refused here too.
-        return ConvertFromGeographic(f.UserFormatSystem, perSystem, result.Sheets, v.Latitude, v.Longitude, H, X, Y,
+        return ConvertFromGeographic(f.UserFormatSystem, perSystem, sheets, v.Latitude, v.Longitude, H, X, Y,
                                      hBessel, result.Code);
     }
     case kFormatGeocentric:
@@ -324,13 +324,13 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Text2 = FormatFixed(v.GeocentricY, 12, 3);
         in.Text3 = FormatFixed(v.GeocentricZ, 12, 3);
         in.PerSystem = true;
-        return ConvertFromXyz(f.UserFormatSystem, X, Y, v.GeocentricX, v.GeocentricY, v.GeocentricZ, result.Sheets);
+        return ConvertFromXyz(f.UserFormatSystem, X, Y, v.GeocentricX, v.GeocentricY, v.GeocentricZ, sheets);
     case kFormatJtsk: {
         in.Kind = kKindJtsk;
         // Without the GIS switch the items are Y, X; with it −Y, −X, the pair the entry takes negated.
         const bool ok = f.UserFormatGisXy
-                            ? ConvertFromJtsk(true, perSystem, true, v.PlaneFirst, v.PlaneSecond, H, H, result.Sheets)
-                            : ConvertFromJtsk(true, perSystem, false, v.PlaneSecond, v.PlaneFirst, H, H, result.Sheets);
+                            ? ConvertFromJtsk(true, perSystem, true, v.PlaneFirst, v.PlaneSecond, H, H, sheets)
+                            : ConvertFromJtsk(true, perSystem, false, v.PlaneSecond, v.PlaneFirst, H, H, sheets);
         Y = f.UserFormatGisXy ? -v.PlaneFirst : v.PlaneFirst;
         X = f.UserFormatGisXy ? -v.PlaneSecond : v.PlaneSecond;
         if (ok && entryState.Jtsk05) {
@@ -343,13 +343,13 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Kind = kKindS42;
         in.Value1 = v.PlaneSecond;
         in.Value2 = v.PlaneFirst;
-        return ConvertFromS42(perSystem, X, Y, v.PlaneSecond, v.PlaneFirst, H, result.Sheets);
+        return ConvertFromS42(perSystem, X, Y, v.PlaneSecond, v.PlaneFirst, H, sheets);
     case kFormatUtm:
         in.Kind = kKindUtm;
         in.Value1 = v.PlaneSecond;
         in.Value2 = v.PlaneFirst;
         in.Text1 = v.Zone;
-        return ConvertFromUtm(1, v.Zone, X, v.PlaneSecond, v.PlaneFirst, H, Y, result.Sheets);
+        return ConvertFromUtm(1, v.Zone, X, v.PlaneSecond, v.PlaneFirst, H, Y, sheets);
     case kFormatEtrsLaea:
     case kFormatEtrsLcc:
     case kFormatEtrsTm: {
@@ -361,23 +361,23 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Value3 = H;
         in.Text1 = zone;
         in.PerSystem = perSystem;
-        return ConvertFromEtrsPlane(system, perSystem, zone, v.PlaneSecond, v.PlaneFirst, H, X, Y, result.Sheets);
+        return ConvertFromEtrsPlane(system, perSystem, zone, v.PlaneSecond, v.PlaneFirst, H, X, Y, sheets);
     }
     case kFormatMgrs:
         in.Kind = kKindMgrs;
         in.Text1 = v.Code;
-        return ConvertFromMgrs(v.Code, X, Y, H, result.Sheets);
+        return ConvertFromMgrs(v.Code, X, Y, H, sheets);
     case kFormatGeoref: {
         in.Kind = kKindGeoref;
         in.Text1 = v.Code;
         long double latitude = 0.0L, longitude = 0.0L;
-        return ConvertFromGeoref(v.Code, X, Y, H, result.Sheets, latitude, longitude);
+        return ConvertFromGeoref(v.Code, X, Y, H, sheets, latitude, longitude);
     }
     case kFormatKfme:
         in.Kind = kKindKfmeSquare;
         in.Value3 = H;
         in.PerSystem = perSystem;
-        return ConvertFromKfmeSquare(v.Code, 4, perSystem, H, result.Sheets, X, Y);
+        return ConvertFromKfmeSquare(v.Code, 4, perSystem, H, sheets, X, Y);
     default:
         return false;
     }

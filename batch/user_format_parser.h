@@ -66,13 +66,12 @@ struct UserRecordResult {
     std::string Name, Description, SecondDescription;
     int Code = 0;  // result of the map-sheet and geographic entries
     long double Y = 0.0L, X = 0.0L;
-    SheetListArray Sheets{};
 };
 
 // One line (text mode) or the table's current record (table given): true
 // when the point was read and converted.  A refused record still gives the
 // name it carried.  gpxOutput keeps the second description apart.
 bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const DbfTable* table, bool gpxOutput,
-                          UserRecordResult& result);
+                          SheetListArray& sheets, UserRecordResult& result);
 
 } // namespace zx

@@ -175,7 +175,7 @@ TEST_F(ShapeReaderRun, CsvInUserFormatWithQuotesAndARejectedLine)
     EXPECT_EQ(Log(), "B;742000\r\n");
     // Every run uses up the format.
     EXPECT_FALSE(userInputFormat.UserFormatSet);
-    Run(dir.file("in.csv").string());
+    EXPECT_FALSE(RunBatch(ui));
     EXPECT_EQ(platform.messageBox.shown.back().text, "Není nastaven uživatelský vstupní formát");
 }
 

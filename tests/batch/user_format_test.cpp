@@ -262,3 +262,33 @@ TEST(UffFile, FilesOfAnotherSizeAreRefused)
 
 } // namespace
 } // namespace zx
+
+namespace zx {
+namespace {
+
+// Records laid out byte by byte from the file table by a separate script
+// (python struct.pack_into at the table's offsets) load as they are.
+TEST(UffFile, RecordsBuiltFromTheLayoutTableLoad)
+{
+    const std::filesystem::path folder = std::filesystem::path(ZX_TEST_DATA_DIR) / "uff";
+    struct Case {
+        const char* file;
+        bool dbf;
+        int kind, items, separator;
+    };
+    for (const Case& c : {Case{"jtsk_csv.uff", false, kFormatJtsk, 4, kSeparatorSemicolon},
+                          Case{"geo_fixed.uff", false, kFormatGeographic, 3, kSeparatorFixed},
+                          Case{"utm_dbf.uff", true, kFormatUtm, 4, kSeparatorTab}}) {
+        std::array<unsigned char, kUffRecordSize> bytes{};
+        ASSERT_EQ(LoadUffFile(folder / c.file, bytes), UffFileResult::Done) << c.file;
+        EXPECT_EQ(CheckInputFormatRecord(bytes, "11.02", c.dbf), UffCheck::Accepted) << c.file;
+        const InputFormatRecord record = DecodeInputFormatRecord(bytes);
+        EXPECT_EQ(record.Kind, c.kind) << c.file;
+        EXPECT_EQ(record.ItemCount, c.items) << c.file;
+        EXPECT_EQ(record.Choices.SeparatorIndex, c.separator) << c.file;
+        EXPECT_EQ(EncodeInputFormatRecord(record), bytes) << c.file;
+    }
+}
+
+} // namespace
+} // namespace zx

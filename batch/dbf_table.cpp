@@ -157,11 +157,13 @@ void DbfTable::MoveBy(int records)
 
 bool DbfTable::Eof() const { return record_ >= RecordCount(); }
 
-std::string DbfTable::Value(int field) const
+std::string DbfTable::Value(int field) const { return ValueAt(record_, field); }
+
+std::string DbfTable::ValueAt(int record, int field) const
 {
-    if (Eof() || field < 0 || field >= FieldCount())
+    if (record < 0 || record >= RecordCount() || field < 0 || field >= FieldCount())
         return {};
-    const char* stored = DBFReadStringAttribute(handle_->dbf, record_, field);
+    const char* stored = DBFReadStringAttribute(handle_->dbf, record, field);
     return stored ? Text(TrimBlanks(stored)) : std::string();
 }
 

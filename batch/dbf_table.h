@@ -58,6 +58,8 @@ public:
     // Value of the field in the current record as text, blanks around it
     // removed; empty at Eof or for a field that does not exist.
     std::string Value(int field) const;
+    // Value of the field in any record, the current record staying as it is.
+    std::string ValueAt(int record, int field) const;
 
 private:
     std::string Text(std::string_view stored) const;

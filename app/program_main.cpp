@@ -10,6 +10,10 @@
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
+#include "batch/geographic_readers.h"
+#include "batch/ui/item_order_window.h"
+#include "batch/ui/parameters_window.h"
+#include "batch/ui/point_name_window.h"
 #include "core/conversion_hub.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
@@ -35,6 +39,7 @@ int ProgramMain(int argc, char* argv[])
     // and the services it reaches in the sheet code.
     TransfInitialization();
     InstallConversionServices();
+    InstallGeographicReaders();
 
     QApplication application(argc, argv);
     platform::QtPlatform platform;
@@ -60,6 +65,9 @@ int ProgramMain(int argc, char* argv[])
     TForm50 form50;
     TForm53 form53;
     TForm57 form57;
+    TForm7 form7;
+    TForm26 form26;
+    TForm6 form6(form26);
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
 
@@ -87,6 +95,10 @@ int ProgramMain(int argc, char* argv[])
     tools.ShowContact = [&form5] { form5.exec(); };
     tools.ShowDistance = [&form21] { form21.exec(); };
     tools.ShowVideoGuides = [&form50] { form50.show(); };
+    tools.AskPointName = [&form7] { return form7.AskName(); };
+    tools.ShowConversionParams = [&form6] { form6.exec(); };
+    form6.OnConfirmed = [&form1] { form1.ConversionParamsConfirmed(); };
+    form6.OnOutputFileRenamed = [&form1] { form1.ShowBatchFiles(); };
     tools.PrintPointProtocol = [&] {
         const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
                                       sheetState.SelectedSmoSheet};

@@ -47,7 +47,8 @@ std::array<BatchReader, 5>& Readers()
     return readers;
 }
 
-// Two names of one file: the same path, or (when both exist) the same file on disk.
+} // namespace
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     if (a.empty() || b.empty())
@@ -58,6 +59,8 @@ bool SameFile(const std::string& a, const std::string& b)
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
 }
 
+namespace {
+
 bool ReadWholeFile(const std::string& name, std::string& content)
 {
     std::ifstream in(name, std::ios::binary);
@@ -67,7 +70,8 @@ bool ReadWholeFile(const std::string& name, std::string& content)
     return !in.bad();
 }
 
-// The encoding of an existing GPX file: a byte-order mark means UTF-8 whatever the declaration says.
+} // namespace
+
 int GpxEncodingOfFile(const std::string& name)
 {
     std::string content;
@@ -80,6 +84,8 @@ int GpxEncodingOfFile(const std::string& name)
     const std::string firstTwo = content.substr(0, end);
     return firstTwo.find("encoding=\"windows-1250\"") != std::string::npos ? 1 : 2;
 }
+
+namespace {
 
 std::string LogNameOf(const std::string& output, int format)
 {
@@ -228,7 +234,8 @@ Overwrite AskOverwrite(const std::string& output, bool excel)
     return Overwrite::Cancel;
 }
 
-// Closing the box without a choice keeps the previous encoding.
+} // namespace
+
 void AskGpxEncoding()
 {
     platform::MessageBoxRequest request;
@@ -241,6 +248,8 @@ void AskGpxEncoding()
     if (answer == 0 || answer == 1)
         batchRun.GpxEncoding = answer + 1;
 }
+
+namespace {
 
 void OpenResult(const std::string& file, bool excel)
 {

@@ -62,6 +62,9 @@ enum class BatchInputKind { Own, G7t, Gpx, Shapefile, UserFormat };
 // anything else the user format.
 BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex);
 
+// Two names of one file: the same file on disk when both exist, else the same normalised path.
+bool SameFile(const std::string& a, const std::string& b);
+
 // The user-format inputs need a format set before the run.
 bool IsUserFormatInput(const std::string& inputFile, int filterIndex);
 
@@ -163,6 +166,14 @@ void HandOverPoint(const std::string& name, long double Y, long double X, bool t
 
 // The counter text of saved points: the count, or "10000/" + count beyond the list.
 std::string SavedCounterText(int saved);
+
+// The encoding of an existing GPX file: a byte-order mark means UTF-8
+// whatever the declaration says; else windows-1250 when the first two lines
+// declare it; else UTF-8.
+int GpxEncodingOfFile(const std::string& name);
+// "Soubor uložit s kódováním": sets batchRun.GpxEncoding; closing the box
+// without a choice keeps the previous one.
+void AskGpxEncoding();
 
 // The batch run ("VÝPOČET") with the run variables and conversion parameters
 // of this moment.  Messages through the platform's message boxes.  True when

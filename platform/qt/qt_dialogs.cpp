@@ -28,10 +28,13 @@ QString QtFilter(const std::string& filter)
 bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::path& chosen)
 {
     const QString title = Cp1250ToQString(request.title);
-    const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, QString(), QtFilter(request.filter))
-                                      : QFileDialog::getOpenFileName(nullptr, title, QString(), QtFilter(request.filter));
+    const QStringList filters = QtFilter(request.filter).split(QStringLiteral(";;"));
+    QString selected = filters.value(request.filterIndex - 1);
+    const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, QString(), filters.join(QStringLiteral(";;")), &selected)
+                                      : QFileDialog::getOpenFileName(nullptr, title, QString(), filters.join(QStringLiteral(";;")), &selected);
     if (name.isEmpty())
         return false;
+    request.chosenFilterIndex = static_cast<int>(filters.indexOf(selected)) + 1;
     chosen = std::filesystem::path(name.toStdString());
     return true;
 }

@@ -52,7 +52,7 @@ struct RecordingUi : BatchRunUi {
 };
 
 class BatchTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ResetAll();

@@ -96,6 +96,11 @@ bool FakeFileDialog::Choose(const platform::FileDialogRequest& request, std::fil
         return false;
     chosen = answers.front();
     answers.erase(answers.begin());
+    request.chosenFilterIndex = request.filterIndex;
+    if (!filterAnswers.empty()) {
+        request.chosenFilterIndex = filterAnswers.front();
+        filterAnswers.erase(filterAnswers.begin());
+    }
     return !chosen.empty();
 }
 

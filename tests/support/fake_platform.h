@@ -90,6 +90,7 @@ public:
     bool Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen) override;
     std::vector<platform::FileDialogRequest> shown;
     std::vector<std::filesystem::path> answers;
+    std::vector<int> filterAnswers;  // the filter in use per answer; the offered one when empty
 };
 
 // Counts the dialogs and confirms or cancels as set.

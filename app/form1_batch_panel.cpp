@@ -8,6 +8,7 @@
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/single_result.h"
+#include "batch/shp_export.h"
 #include "core/computed_points.h"
 #include "core/settings.h"
 #include "platform/file_dialog.h"
@@ -112,6 +113,14 @@ public:
     }
     void EnableLogButton(bool enabled) override { form_.SpeedButton(38)->setEnabled(enabled); }
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }
+    bool WriteShapeFiles(int count) override
+    {
+        form_.Label77->setText(Q(u"vytváří se SHAPE ..."));
+        form_.Label77->repaint();
+        const bool written = zx::WriteShapeFiles(count);
+        form_.Label77->setText(Q(u"probíhá výpočet ..."));
+        return written;
+    }
     bool OpenResultChosen() override { return form_.CheckBox7->isEnabled() && form_.CheckBox7->isChecked(); }
 
 private:
@@ -208,7 +217,6 @@ QFrame* TForm1::BuildBatchPanel()
     layout->addWidget(CheckBox10, 3, 4);
     layout->addWidget(button(38, u"Log", u"Otevřít log soubor"), 3, 5);
     CheckBox6 = new QCheckBox(Q(u"vytvořit ArcView SHAPE"));
-    CheckBox6->setEnabled(false);  // the point shapefile export is not built yet
     layout->addWidget(CheckBox6, 4, 0, 1, 3);
     layout->addWidget(button(30, u"SHAPE", u"nastavení složky pro uložení SHAPE souborů"), 4, 4);
     CheckBox7 = new QCheckBox(Q(u"Otevřít výstupní soubor v Poznámkovém bloku"));

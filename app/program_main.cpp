@@ -10,11 +10,17 @@
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
+#include "batch/batch_run.h"
 #include "batch/geographic_readers.h"
+#include "batch/shp_reader.h"
+#include "batch/ui/user_format_window.h"
+#include "batch/user_format_reader.h"
 #include "batch/ui/item_order_window.h"
 #include "batch/ui/parameters_window.h"
 #include "batch/ui/point_name_window.h"
 #include "core/conversion_hub.h"
+#include "mapdata/ui/shp_dbf_dialog.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -31,6 +37,8 @@
 
 #include <QApplication>
 
+#include <fstream>
+
 namespace zx {
 
 int ProgramMain(int argc, char* argv[])
@@ -40,6 +48,7 @@ int ProgramMain(int argc, char* argv[])
     TransfInitialization();
     InstallConversionServices();
     InstallGeographicReaders();
+    InstallShapeAndUserFormatReaders();
 
     QApplication application(argc, argv);
     platform::QtPlatform platform;
@@ -68,6 +77,8 @@ int ProgramMain(int argc, char* argv[])
     TForm7 form7;
     TForm26 form26;
     TForm6 form6(form26);
+    TForm11 form11;
+    TForm34 form34;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
 
@@ -99,6 +110,16 @@ int ProgramMain(int argc, char* argv[])
     tools.ShowConversionParams = [&form6] { form6.exec(); };
     form6.OnConfirmed = [&form1] { form1.ConversionParamsConfirmed(); };
     form6.OnOutputFileRenamed = [&form1] { form1.ShowBatchFiles(); };
+    tools.ShowUserFormatEditor = [&form11] {
+        // The input is opened once as a test, so that a file held by another program is told at once.
+        const BatchRunVars& r = batchRun;
+        if (!std::ifstream(r.BatchInputFile, std::ios::binary)) {
+            platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Vstupní soubor je používán jiným programem");
+            return;
+        }
+        form11.ShowFor({r.BatchInputFile, r.InputIsDbf, r.InputIsCsv});
+    };
+    SetShpAttributeDialog([&form34](const std::filesystem::path& dbf) { return form34.AskAttributes(dbf); });
     tools.PrintPointProtocol = [&] {
         const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
                                       sheetState.SelectedSmoSheet};

@@ -4,6 +4,8 @@
 #include "batch/shp_file.h"
 #include "core/dos_text.h"
 #include "platform/file_attributes.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
 
 #include <shapefil.h>
 
@@ -159,6 +161,31 @@ ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
         std::filesystem::remove(path, ignored);
     }
     return replaced ? ShapeWriteResult::Written : ShapeWriteResult::WriteFailed;
+}
+
+bool WriteShapeFiles(int count)
+{
+    if (count <= 0)
+        return false;
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Výstupní ESRI SHP soubor";
+    request.filter = "ESRI Shape (*.shp)|*.shp";
+    std::filesystem::path chosen;
+    if (!platform::ChooseFile(request, chosen))
+        return false;
+    switch (WritePointShapefile(chosen, computedPoints.ShpExportRecords, count)) {
+    case ShapeWriteResult::Written:
+        return true;
+    case ShapeWriteResult::ReadOnly:
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Výstupní soubor je pouze pro čtení");
+        return false;
+    case ShapeWriteResult::WriteFailed:
+        break;
+    }
+    platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
+                            "Soubory SHAPE se nepodařilo zapsat, dřívější soubory zůstaly beze změny");
+    return false;
 }
 
 } // namespace zx

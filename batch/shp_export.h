@@ -31,3 +31,12 @@ ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
 std::array<unsigned char, 100> InitShpHeader(int shapeType);
 
 } // namespace zx
+
+namespace zx {
+
+// The end of a batch run with "vytvořit ArcView SHAPE": the user names the
+// shapefile ("Výstupní ESRI SHP soubor") and the run's points are written;
+// true when written.  A read-only file or a failed write is reported.
+bool WriteShapeFiles(int count);
+
+} // namespace zx

@@ -76,8 +76,29 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_FALSE(form->SpeedButton(24)->isEnabled());  // no map window installed
     EXPECT_TRUE(form->SpeedButton(38)->isEnabled());
     EXPECT_FALSE(form->Label77->isVisible());
-    EXPECT_FALSE(form->CheckBox6->isEnabled());
+    EXPECT_TRUE(form->CheckBox6->isEnabled());
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
+}
+
+TEST_F(Form1BatchTest, ShapeSwitchWritesThePointShapefileAtTheEnd)
+{
+    Confirm(kFormatMapOnly);
+    const std::string input = (dir.path() / "body.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;49.5;15.2;320\n");
+    ChooseFiles(input, "");
+    form->CheckBox6->click();
+    platform.fileDialog.answers = {dir.path() / "body.shp"};
+    form->Button5Click();
+    EXPECT_EQ(platform.fileDialog.shown.back().title, "Výstupní ESRI SHP soubor");
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen, vytvořen SHAPE");
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "body.SHP"), 100u + 2 * 28u);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "body.SHX"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "body.DBF"));
+    EXPECT_EQ(form->Label77->text(), QStringLiteral(u"probíhá výpočet ..."));
+
+    // The shapefile dialog cancelled: the run ends without it.
+    form->Button5Click();
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen");
 }
 
 TEST_F(Form1BatchTest, OutputNamedLikeTheInputIsRefusedWhenChosen)

@@ -89,11 +89,12 @@ void ConvertG7tFile(BatchFrame& frame)
     }
     const int datum = conversionParams.FileInputGeoSystem == 3 ? 3 : 1;
     frame.Begin(datum);
-    std::optional<GeoRecord> pending;
+    GeoRecord pending;
+    bool hasPending = false;
     auto flush = [&] {
-        if (pending)
-            ConvertGeographicRecord(frame, *pending, datum, conversionParams.FileInputHeightIsBpv);
-        pending.reset();
+        if (hasPending)
+            ConvertGeographicRecord(frame, pending, datum, conversionParams.FileInputHeightIsBpv);
+        hasPending = false;
     };
     // A "W" line's long name and height follow it on its "cA" and "cC" lines.
     for (std::size_t i = header->FirstRecordLine; i < lines.size(); ++i) {
@@ -101,12 +102,13 @@ void ConvertG7tFile(BatchFrame& frame)
         if (!line.empty() && line[0] == 'W') {
             flush();
             pending = CutG7tWaypoint(line, header->AngleFormat);
-        } else if (pending && line.rfind("cA", 0) == 0) {
+            hasPending = true;
+        } else if (hasPending && line.rfind("cA", 0) == 0) {
             const std::string name = AfterMarker(line);
             if (!name.empty())
-                pending->Name = name;
-        } else if (pending && line.rfind("cC", 0) == 0) {
-            pending->HeightRead = TextToReal(AfterMarker(line), pending->Height);
+                pending.Name = name;
+        } else if (hasPending && line.rfind("cC", 0) == 0) {
+            pending.HeightRead = TextToReal(AfterMarker(line), pending.Height);
         }
     }
     flush();

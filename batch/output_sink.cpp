@@ -33,10 +33,22 @@ std::string PartFileName(const std::string& target)
     return (path.parent_path() / ("~" + path.filename().string() + ".zxpart")).string();
 }
 
+// Lines are gathered and written in large pieces: a run writes dozens of
+// short lines per point.
+constexpr std::size_t kWriteChunk = 1 << 20;
+
 struct TextFileSink::File {
     std::string target, part;
     std::ofstream out;
+    std::string pending;
     bool ok = true;
+
+    void Flush()
+    {
+        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+        pending.clear();
+        ok = ok && static_cast<bool>(out);
+    }
 };
 
 TextFileSink::TextFileSink() = default;
@@ -106,17 +118,19 @@ void TextFileSink::Line(std::string_view text)
 {
     if (!file_)
         return;
-    file_->out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file_->out.write("\r\n", 2);
-    file_->ok = file_->ok && static_cast<bool>(file_->out);
+    file_->pending.append(text);
+    file_->pending.append("\r\n");
+    if (file_->pending.size() >= kWriteChunk)
+        file_->Flush();
 }
 
 void TextFileSink::Raw(std::string_view bytes)
 {
     if (!file_)
         return;
-    file_->out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file_->ok = file_->ok && static_cast<bool>(file_->out);
+    file_->pending.append(bytes);
+    if (file_->pending.size() >= kWriteChunk)
+        file_->Flush();
 }
 
 bool TextFileSink::Good() const { return file_ && file_->ok; }
@@ -125,6 +139,7 @@ bool TextFileSink::Commit()
 {
     if (!file_)
         return false;
+    file_->Flush();
     file_->out.flush();
     file_->ok = file_->ok && static_cast<bool>(file_->out);
     file_->out.close();

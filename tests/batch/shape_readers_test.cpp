@@ -103,6 +103,28 @@ TEST_F(ShapeReaderRun, PolygonRingsCloseAndPolylinePartsStartAtThemselves)
     EXPECT_EQ(NameOf(7), "7");
 }
 
+TEST_F(ShapeReaderRun, EveryVertexOfALineRecordGetsTheRecordsName)
+{
+    SetShpAttributeDialog([](const std::filesystem::path&) { return ShpAttributeChoice{true, {1, 0, 0}, true}; });
+    Run(Copy("lines", {".shp", ".shx", ".dbf"}));
+    ASSERT_EQ(computedPoints.ComputedPointCount, 7);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(NameOf(k), "cesta") << k;
+    EXPECT_EQ(NameOf(6), "potok");
+    EXPECT_EQ(NameOf(7), "potok");
+}
+
+TEST_F(ShapeReaderRun, DamagedDbfInputIsRefusedWithNothingWritten)
+{
+    userInputFormat.UserFormatSet = true;
+    batchRun.InputIsDbf = true;
+    const std::string table = ReadFileBytes(kData / "points.dbf");
+    Run(Write("cut.dbf", table.substr(0, table.size() - 50)));
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Vstupní soubor není čitelná tabulka dBase");
+    EXPECT_EQ(batchRun.SavedPointCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("err.log")) && !Log().empty());
+}
+
 TEST_F(ShapeReaderRun, ExportedPointsReadBackWithTheirAttributes)
 {
     OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;

@@ -1,5 +1,6 @@
 // Cutting and reading of user-format lines.
 
+#include "batch/fixed_width.h"
 #include "batch/user_format_parser.h"
 #include "core/settings.h"
 
@@ -166,6 +167,35 @@ TEST(UserRecordOutputs, DescriptionsJoinedExceptForGpx)
     SheetListArray sheets;
     ReadUserFormatRecord(parser, "Bod;33UVR;;B", nullptr, false, sheets, result);
     EXPECT_EQ(result.Description, "B");
+}
+
+TEST(FixedWidthCheck, RangesOfItemsWithAMeaning)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::array<int, 3>> items;  // code, start, end
+        int code;
+    };
+    const Case cases[] = {
+        {"1-10 and 11-20", {{1, 1, 10}, {12, 11, 20}}, 0},
+        {"1-10 and 10-20", {{1, 1, 10}, {12, 10, 20}}, 3},
+        {"one inside the other", {{1, 1, 30}, {12, 5, 6}}, 3},
+        {"an unused item keeps zero columns", {{1, 1, 10}, {0, 0, 0}, {12, 11, 400}}, 0},
+        {"a used item without a range", {{1, 1, 10}, {12, 0, 0}}, 1},
+        {"end below start", {{1, 10, 5}}, 2},
+    };
+    for (const Case& c : cases) {
+        UserInputFormat f;
+        f.UserFormatItemCount = static_cast<int>(c.items.size());
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            f.UserFormatItemCodes[i + 1] = c.items[i][0];
+            f.FixedItemStarts[i + 1] = c.items[i][1];
+            f.FixedItemEnds[i + 1] = c.items[i][2];
+        }
+        EXPECT_EQ(CheckFixedWidthColumns(f), c.code) << c.what;
+    }
+    EXPECT_EQ(FixedItemSlice("abcdefghij", 3, kFixedLineEnd), "cdefghij");
+    EXPECT_EQ(FixedItemSlice("abcdefghij", 3, 2), "");
 }
 
 } // namespace

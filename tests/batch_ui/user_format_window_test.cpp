@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <shapefil.h>
+
 #include <gtest/gtest.h>
 
 namespace zx {
@@ -272,6 +274,21 @@ TEST_F(EditorWindow, DbfInputColumnsAssignedPreviewedAndRun)
     ASSERT_EQ(computedPoints.ComputedPointCount, 2);
     EXPECT_EQ(NameOf(1), "Čáp");
     EXPECT_EQ(NameOf(2), "Sova");
+}
+
+TEST_F(EditorWindow, DbfOfThreeFieldsGivesThreeGeographicItems)
+{
+    const std::string file = dir.file("tri.dbf").string();
+    DBFHandle dbf = DBFCreate(file.c_str());
+    for (const char* name : {"JMENO", "SIRKA", "DELKA"})
+        DBFAddField(dbf, name, FTString, 12, 0);
+    DBFWriteStringAttribute(dbf, 0, 0, "A");
+    DBFClose(dbf);
+    form.FormShow({file, true, false});
+    Choose(form.ComboBox2, 3);
+    EXPECT_EQ(userInputFormat.UserFormatItemCount, 3);
+    EXPECT_TRUE(form.ItemCombos[2]->isEnabled());
+    EXPECT_FALSE(form.ItemCombos[3]->isEnabled());
 }
 
 TEST_F(EditorWindow, UffSavedAndLoadedBack)

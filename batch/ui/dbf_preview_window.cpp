@@ -5,6 +5,7 @@
 #include "platform/text_qt.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -20,6 +21,8 @@ TForm35::TForm35(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
     DBGrid1 = new QTableView;
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->horizontalHeader()->setDefaultSectionSize(130);
     model_ = new DbfTableModel(this);
     DBGrid1->setModel(model_);
     QFont fixed(u"Monospace"_s);

@@ -47,6 +47,8 @@ TForm34::TForm34(QWidget* parent) : QDialog(parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->horizontalHeader()->setDefaultSectionSize(130);
     model_ = new DbfTableModel(this);
     DBGrid1->setModel(model_);
     grid->addWidget(DBGrid1, row++, 0, 1, 3);

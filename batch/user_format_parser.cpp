@@ -310,6 +310,9 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Value3 = H;
         in.PerSystem = perSystem;
         FormatUserLatLonText(v.Latitude, v.Longitude, echo);
+        // The texts as read are put back over the computed ones after the conversion.
+        in.Text1 = echo.Text1;
+        in.Text2 = echo.Text2;
         long double hBessel = 0.0L;
         // Latitude first, as the entry takes it; a point the entry refuses is refused here too.
         return ConvertFromGeographic(f.UserFormatSystem, perSystem, sheets, v.Latitude, v.Longitude, H, X, Y,

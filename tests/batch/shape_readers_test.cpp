@@ -258,6 +258,11 @@ TEST_F(ShapeReaderRun, GeographicFormatPassesLatitudeFirstAndRejectsRefusedPoint
     EXPECT_NEAR(static_cast<double>(read.X), static_cast<double>(X), 1e-6);
     EXPECT_NEAR(static_cast<double>(read.Y), static_cast<double>(Y), 1e-6);
     EXPECT_EQ(Log(), "B;47.9;14.4\r\n");
+    // The point's WGS84 texts are the ones read, not the ones computed back.
+    userInputFormat.UserFormatSet = true;
+    Run(Write("one.txt", "A;50.1;14.4\r\n"));
+    EXPECT_EQ(conversion.DmsTexts[3], "  50° 06' 00.000\"");
+    EXPECT_EQ(conversion.DmsTexts[4], "  14° 24' 00.000\"");
 }
 
 } // namespace

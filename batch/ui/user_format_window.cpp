@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -245,8 +246,10 @@ void TForm11::Connect()
         connect(ItemPreviews[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { editor_.previews[i + 1] = QStringToCp1250(text); });
     }
-    for (int i = 0; i < kUserFormatDbfItems; ++i)
+    for (int i = 0; i < kUserFormatDbfItems; ++i) {
         connect(AssignButtons[i], &QToolButton::clicked, this, [this, i] { AssignItemColumn(i + 1); });
+        ItemPreviews[i]->installEventFilter(this);
+    }
     connect(ComboBox27, &QComboBox::activated, this, [this](int index) { ComboBox27Change(index); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         editor_.choices.HelForAllSystems = on;
@@ -262,6 +265,17 @@ void TForm11::Connect()
     connect(ButtonFixed, &QPushButton::clicked, this, [this] { ButtonFixedClick(); });
     connect(ButtonSample, &QPushButton::clicked, this, [this] { ButtonSampleClick(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+}
+
+bool TForm11::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && editor_.Input().dbf)
+        for (int i = 0; i < kUserFormatDbfItems; ++i)
+            if (watched == ItemPreviews[i] && AssignButtons[i]->isEnabled()) {
+                AssignItemColumn(i + 1);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm11::FormShow(const EditorInput& input)

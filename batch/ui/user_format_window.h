@@ -61,6 +61,10 @@ public:
     QGroupBox *HeightGroup, *GeographicGroup, *MapGroup, *SystemGroup;
     QPushButton *ButtonClose, *ButtonPreview, *ButtonSample, *ButtonLoad, *ButtonSave, *ButtonSet, *ButtonFixed;
 
+protected:
+    // A click into the preview of items 1-6 of a dBase input chooses its column.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Refresh();
     void HighlightUserFormatGroups();

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <shapefil.h>
@@ -245,7 +246,10 @@ TEST_F(EditorWindow, DbfInputColumnsAssignedPreviewedAndRun)
     Choose(form.ItemCombos[2], 4);
     for (auto [item, column] : {std::pair{1, 0}, std::pair{2, 2}, std::pair{3, 1}}) {
         ASSERT_TRUE(form.AssignButtons[item - 1]->isEnabled()) << item;
-        form.AssignItemColumn(item);
+        if (item == 1)
+            QTest::mouseClick(form.ItemPreviews[0], Qt::LeftButton);  // a click into the preview does the same
+        else
+            form.AssignItemColumn(item);
         EXPECT_TRUE(form.ComboBox27->isVisibleTo(&form));
         Choose(form.ComboBox27, column);
     }

@@ -159,7 +159,7 @@ private:
 QLayout* TForm1::BuildBatchToolbarButtons(QWidget* parent)
 {
     auto* row = new QHBoxLayout;
-    for (auto [number, caption, hint] : {std::tuple{6, u"Parametry", u"Nastavení parametrů převodu z/do souboru"},
+    for (auto [number, caption, hint] : {std::tuple{6, u"Převod souborů", u"Nastavení parametrů převodu z/do souboru"},
                                          std::tuple{7, u"Uložit", u"Uložit výpočet do souboru"}}) {
         QToolButton* button = NumberedButton(number, caption, hint, parent);
         button->setAutoRaise(true);

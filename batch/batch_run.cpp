@@ -47,6 +47,49 @@ std::array<BatchReader, 5>& Readers()
     return readers;
 }
 
+bool ReadWholeFile(const std::string& name, std::string& content)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return false;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string LogNameOf(const std::string& output, int format)
+{
+    if (format == kFormatMapOnly)
+        return environment.ProgramDir + "err.log";
+    return std::filesystem::path(output).replace_extension(".log").string();
+}
+
+} // namespace
+
+Overwrite AskOverwrite(const std::string& output, bool excel)
+{
+    platform::MessageBoxRequest request;
+    request.icon = platform::MessageIcon::Exclamation;
+    request.title = "Upozornění";
+    request.text = "Soubor " + UpperFileName(output) + " již existuje";
+    request.buttons = excel ? std::vector<std::string>{"Přepsat", "Storno"}
+                            : std::vector<std::string>{"Přepsat", "Přidat záznamy", "Storno"};
+    request.cancelButton = static_cast<int>(request.buttons.size()) - 1;
+    const int answer = platform::ShowMessageBox(request);
+    if (answer == 0)
+        return Overwrite::Replace;
+    if (!excel && answer == 1)
+        return Overwrite::Append;
+    return Overwrite::Cancel;
+}
+
+namespace {
+
+void OpenResult(const std::string& file, bool excel)
+{
+    if (!platform::OpenUrl(file) && excel)
+        Error("Nelze otevřít Microsoft Excel");
+}
+
 } // namespace
 
 bool SameFile(const std::string& a, const std::string& b)
@@ -58,19 +101,6 @@ bool SameFile(const std::string& a, const std::string& b)
         return std::filesystem::equivalent(a, b, error);
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
 }
-
-namespace {
-
-bool ReadWholeFile(const std::string& name, std::string& content)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-} // namespace
 
 int GpxEncodingOfFile(const std::string& name)
 {
@@ -84,17 +114,6 @@ int GpxEncodingOfFile(const std::string& name)
     const std::string firstTwo = content.substr(0, end);
     return firstTwo.find("encoding=\"windows-1250\"") != std::string::npos ? 1 : 2;
 }
-
-namespace {
-
-std::string LogNameOf(const std::string& output, int format)
-{
-    if (format == kFormatMapOnly)
-        return environment.ProgramDir + "err.log";
-    return std::filesystem::path(output).replace_extension(".log").string();
-}
-
-} // namespace
 
 BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex)
 {
@@ -213,29 +232,6 @@ void BatchFrame::Progress(bool force)
     ui_.ShowCounters(SavedCounterText(batchRun.SavedPointCount), std::to_string(batchRun.RejectedLineCount));
 }
 
-namespace {
-
-enum class Overwrite { Replace, Append, Cancel };
-
-Overwrite AskOverwrite(const std::string& output, bool excel)
-{
-    platform::MessageBoxRequest request;
-    request.icon = platform::MessageIcon::Exclamation;
-    request.title = "Upozornění";
-    request.text = "Soubor " + UpperFileName(output) + " již existuje";
-    request.buttons = excel ? std::vector<std::string>{"Přepsat", "Storno"}
-                            : std::vector<std::string>{"Přepsat", "Přidat záznamy", "Storno"};
-    request.cancelButton = static_cast<int>(request.buttons.size()) - 1;
-    const int answer = platform::ShowMessageBox(request);
-    if (answer == 0)
-        return Overwrite::Replace;
-    if (!excel && answer == 1)
-        return Overwrite::Append;
-    return Overwrite::Cancel;
-}
-
-} // namespace
-
 void AskGpxEncoding()
 {
     platform::MessageBoxRequest request;
@@ -248,16 +244,6 @@ void AskGpxEncoding()
     if (answer == 0 || answer == 1)
         batchRun.GpxEncoding = answer + 1;
 }
-
-namespace {
-
-void OpenResult(const std::string& file, bool excel)
-{
-    if (!platform::OpenUrl(file) && excel)
-        Error("Nelze otevřít Microsoft Excel");
-}
-
-} // namespace
 
 bool RunBatch(BatchRunUi& ui)
 {

@@ -167,6 +167,11 @@ void HandOverPoint(const std::string& name, long double Y, long double X, bool t
 // The counter text of saved points: the count, or "10000/" + count beyond the list.
 std::string SavedCounterText(int saved);
 
+// "Soubor X již existuje": "Přepsat", "Přidat záznamy" (not for the
+// spreadsheet) or "Storno"; closing the box is "Storno".
+enum class Overwrite { Replace, Append, Cancel };
+Overwrite AskOverwrite(const std::string& output, bool excel);
+
 // The encoding of an existing GPX file: a byte-order mark means UTF-8
 // whatever the declaration says; else windows-1250 when the first two lines
 // declare it; else UTF-8.

@@ -40,7 +40,7 @@ struct ConversionParams {
     int OutputBlankCount = 3;
     std::string OutputSeparator = "\t";
     bool OutputIsCsv = false, OutputIsGpx = false, OutputIsG7t = false, OutputIsExcel = false;
-    std::string OutputFormatCaption;
+    std::string OutputFormatCaption = "pouze mapový výstup";  // of the format chosen at start
     OneBasedArray<bool, kOutputItemCount> OutputValueSwitches{};
     OneBasedArray<std::int32_t, kOutputItemCount> OutputItemOrder = DefaultOutputItemOrder();
     bool MapSeriesOutputSelected = false;

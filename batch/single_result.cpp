@@ -82,18 +82,10 @@ bool PrepareFile(SingleResultUi& ui)
             Error("Výstupní soubor je pouze pro čtení");
             return false;
         }
-        platform::MessageBoxRequest request;
-        request.icon = platform::MessageIcon::Exclamation;
-        request.title = "Upozornění";
-        request.text = "Soubor " + UpperFileName(file) + " již existuje";
-        const bool excel = format == kFormatExcel;
-        request.buttons = excel ? std::vector<std::string>{"Přepsat", "Storno"}
-                                : std::vector<std::string>{"Přepsat", "Přidat záznamy", "Storno"};
-        request.cancelButton = static_cast<int>(request.buttons.size()) - 1;
-        const int answer = platform::ShowMessageBox(request);
-        if (answer == request.cancelButton)
+        const Overwrite choice = AskOverwrite(file, format == kFormatExcel);
+        if (choice == Overwrite::Cancel)
             return false;
-        append = !excel && answer == 1;
+        append = choice == Overwrite::Append;
     }
     if (format == kFormatGpx) {
         if (append)

@@ -145,6 +145,7 @@ TForm6::TForm6(TForm26& orderWindow, QWidget* parent) : QDialog(parent), orderWi
     other->addWidget(group7);
     AddPage(PageControl981, u"Ostatní"_s, other);
     PageControl981->SetActivePage(mapPage);
+    PageControl981->setMinimumSize(680, 300);
     auto* values = new QGroupBox(u"Hodnoty zahrnuté do výstupu textových formátů"_s);
     auto* valuesLayout = new QVBoxLayout(values);
     valuesLayout->addWidget(PageControl981);

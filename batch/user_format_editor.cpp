@@ -14,15 +14,17 @@ UserFormatEditor::UserFormatEditor() = default;
 
 void UserFormatEditor::Unset() { userInputFormat.UserFormatSet = false; }
 
-void UserFormatEditor::Show(const EditorInput& input)
+std::string UserFormatEditor::Show(const EditorInput& input)
 {
+    std::string refusal;
     input_ = input;
     if (input.csv)
         choices.SeparatorIndex = kSeparatorSemicolon;
     if (input.dbf) {
         inputDbfView.Translate = DetectDbfTranslation(input.file);
         if (input.file != lastShown_) {
-            table_.Open(input.file, inputDbfView.Translate);
+            if (table_.Open(input.file, inputDbfView.Translate) != DbfOpenResult::Opened)
+                refusal = "Vstupní soubor není čitelná tabulka dBase";
             dbfFieldNames.clear();
             for (int i = 0; i < std::min(table_.FieldCount(), kDbfListedFields); ++i)
                 dbfFieldNames.push_back(table_.FieldName(i));
@@ -39,6 +41,7 @@ void UserFormatEditor::Show(const EditorInput& input)
         PreviewSampleItems();
     }
     lastShown_ = input.file;
+    return refusal;
 }
 
 void UserFormatEditor::FillItemMeaningCombos()

@@ -38,8 +38,9 @@ public:
     const EditorInput& Input() const { return input_; }
     UserInputFormat& Format() const { return userInputFormat; }
 
-    // The window is shown for this input; a new input starts afresh.
-    void Show(const EditorInput& input);
+    // The window is shown for this input; a new input starts afresh.  The
+    // message when a dBase input cannot be read as a table, else empty.
+    std::string Show(const EditorInput& input);
 
     void ChooseGroup(int group);
     void ChooseSubgroup(int subgroup);

@@ -282,9 +282,11 @@ void TForm11::FormShow(const EditorInput& input)
 {
     ComboBox27->hide();
     PreviewCaption->setText(u"náhled"_s);
-    editor_.Show(input);
+    const std::string refusal = editor_.Show(input);
     form12_->LoadFixedGridSample();
     Refresh();
+    if (!refusal.empty())
+        Error(refusal);
 }
 
 void TForm11::ShowFor(const EditorInput& input)

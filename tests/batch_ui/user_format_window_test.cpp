@@ -295,6 +295,14 @@ TEST_F(EditorWindow, DbfOfThreeFieldsGivesThreeGeographicItems)
     EXPECT_FALSE(form.ItemCombos[3]->isEnabled());
 }
 
+TEST_F(EditorWindow, DamagedDbfInputIsToldAndGivesNoItems)
+{
+    form.FormShow({Write("zlomek.dbf", std::string("\x03\x7e\x0c\x0c\x05\0\0\0", 8)), true, false});
+    ASSERT_FALSE(platform.messageBox.shown.empty());
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Vstupní soubor není čitelná tabulka dBase");
+    EXPECT_EQ(userInputFormat.UserFormatItemCount, 0);
+}
+
 TEST_F(EditorWindow, UffSavedAndLoadedBack)
 {
     const auto input = Write("body.txt", "A;742000;1044000\r\n");

@@ -295,6 +295,27 @@ TEST_F(EditorWindow, DbfOfThreeFieldsGivesThreeGeographicItems)
     EXPECT_FALSE(form.ItemCombos[3]->isEnabled());
 }
 
+TEST_F(EditorWindow, DbfFormatLoadsItsColumnsButStaysUnset)
+{
+    OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;
+    records[1] = {1044000.0L, 742000.0L, 312.5L, "Čáp", ""};
+    ASSERT_EQ(WritePointShapefile(dir.file("body"), records, 1), ShapeWriteResult::Written);
+    form.FormShow({dir.file("body.DBF"), true, false});
+    const auto uff = std::filesystem::path(ZX_TEST_DATA_DIR).parent_path().parent_path() / "batch/data/uff";
+    platform.fileDialog.answers = {uff / "jtsk_csv.uff"};
+    form.ButtonLoad->click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor je určen pro textový formát");
+    platform.fileDialog.answers = {uff / "utm_dbf.uff"};
+    form.ButtonLoad->click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor UTM_DBF.UFF byl načten");
+    EXPECT_EQ(form.ComboBox3->currentText(), QStringLiteral(u"UTM/WGS84"));
+    EXPECT_EQ(Text(form.ItemPreviews[0]), "Čáp");
+    EXPECT_EQ(form.ItemPreviews[3]->toolTip(), QStringLiteral(u"NV"));
+    EXPECT_EQ(form.ItemPreviews[4]->toolTip(), QStringLiteral(u"neurčeno"));
+    EXPECT_FALSE(userInputFormat.UserFormatSet);
+    EXPECT_TRUE(form.BitmapPanel2->isVisibleTo(&form));
+}
+
 TEST_F(EditorWindow, DamagedDbfInputIsToldAndGivesNoItems)
 {
     form.FormShow({Write("zlomek.dbf", std::string("\x03\x7e\x0c\x0c\x05\0\0\0", 8)), true, false});

@@ -12,6 +12,7 @@
 #include "sheets/sheet_state.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zx {
 
@@ -66,12 +67,12 @@ bool InputHeightWasNormal()
     return conversion.InputEcho.Kind == 0 ? settings.NormalHeightInput : conversionParams.FileInputHeightIsBpv;
 }
 
-std::vector<std::string> GeographicValues(int item, ValueMode mode)
+ItemValueList GeographicValues(int item, ValueMode mode)
 {
     const ConversionState& c = conversion;
     const GeoItem g = GeoItemOf(item);
     const bool own = c.InputEcho.Kind == g.datum;
-    std::vector<std::string> values;
+    ItemValueList values;
     if (conversionParams.OutputAnglesDms) {
         values.push_back(own ? c.InputEcho.Text1 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot)]);
         values.push_back(own ? c.InputEcho.Text2 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot + 1)]);
@@ -89,7 +90,7 @@ std::vector<std::string> GeographicValues(int item, ValueMode mode)
     return values;
 }
 
-std::vector<std::string> GeocentricValues(int item)
+ItemValueList GeocentricValues(int item)
 {
     const ConversionState& c = conversion;
     const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
@@ -100,13 +101,21 @@ std::vector<std::string> GeocentricValues(int item)
 
 bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
 
+void AppendDesignation(std::string& out, int item, const reclist& entry)
+{
+    const std::string& name = entry.Names[1];
+    if (!DropsSheetPrefix(item))
+        out += name;
+    else if (name.size() > 4)
+        out.append(name, 4);
+    if (item == 22)
+        out.append(" (").append(sheetState.SelectedSmoSheet).append(")");
+}
+
 std::string Designation(int item, const reclist& entry)
 {
-    std::string name = entry.Names[1];
-    if (DropsSheetPrefix(item))
-        name = name.size() > 4 ? name.substr(4) : std::string();
-    if (item == 22)
-        name += " (" + sheetState.SelectedSmoSheet + ")";
+    std::string name;
+    AppendDesignation(name, item, entry);
     return name;
 }
 
@@ -119,7 +128,7 @@ void SheetReadings(const reclist& entry, long double& z, long double& j)
     }
 }
 
-std::vector<std::string> SeriesValues(int item, const SheetListArray& sheets, ValueMode mode)
+ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mode)
 {
     const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
     if (entry.Count < 1) {
@@ -141,10 +150,10 @@ std::string EpochValue()
 
 } // namespace
 
-std::vector<std::string> ItemValues(int item, const SheetListArray& sheets, long double Y, long double X, ValueMode mode)
+ItemValueList ItemValues(int item, const SheetListArray& sheets, long double Y, long double X, ValueMode mode)
 {
     const ConversionState& c = conversion;
-    auto numbers = [mode](std::vector<std::string> v) {
+    auto numbers = [mode](ItemValueList v) {
         if (mode != ValueMode::Protocol)
             for (std::string& s : v)
                 s = Trim(s);
@@ -237,7 +246,7 @@ std::string FixedLine(const std::string& name, const SheetListArray& sheets, lon
 {
     return FixedName(PointName(name)) + AssemblePieces([&](int item) {
                const std::vector<int> columns = ColumnsOfItem(item);
-               const std::vector<std::string> values = ItemValues(item, sheets, Y, X, ValueMode::Fixed);
+               const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Fixed);
                std::string piece;
                for (std::size_t i = 0; i < values.size() && i < columns.size(); ++i)
                    piece += PadFixedField(values[i], columns[i]);
@@ -265,57 +274,68 @@ const char* SeriesLabel(int item)
     }
 }
 
-std::string ProtocolPiece(int item, const SheetListArray& sheets, long double Y, long double X)
+// The labels of a protocol line: prefix k goes before value k; a
+// geographic item's third value, its ellipsoidal height, starts a line of its own.
+struct ProtocolLayout {
+    int item;
+    std::array<const char*, 3> prefixes;
+};
+
+constexpr ProtocolLayout kProtocolLayouts[] = {
+    {52, {"Epocha: "}},
+    {35, {"Zeměpisná šířka (Bessel): ", "\r\nZeměpisná délka (Bessel): ", "\r\nElipsoidická výška (Bessel) [m]: "}},
+    {36, {"Zeměpisná šířka (Kras): ", "\r\nZeměpisná délka (Kras): ", "\r\nElipsoidická výška (Kras) [m]: "}},
+    {37, {"Zeměpisná šířka (WGS84): ", "\r\nZeměpisná délka (WGS84): ", "\r\nElipsoidická výška (WGS84) [m]: "}},
+    {38,
+     {"Zeměpisná šířka (ETRS-89/GRS80): ", "\r\nZeměpisná délka (ETRS-89/GRS80): ",
+      "\r\nElipsoidická výška (GRS80) [m]: "}},
+    {29, {"S-JTSK:  Y [m]= ", "   X [m]= "}},
+    {30, {"Nadm. výška Bpv [m]: "}},
+    {61, {"Nadm. výška EVRS-NR [m]: "}},
+    {62, {"Nadm. výška EVRS-2007 [m]: "}},
+    {33, {"UTM:  Y [m]= ", "   X [m]= ", "  Zóna "}},
+    {34, {"UTM - zóna 33:  Y [m]= ", "   X [m]= "}},
+    {31, {"S-42:  Y [m]= ", "   X [m]= ", "  Pás "}},
+    {32, {"S-42 - pás 3:  Y [m]= ", "   X [m]= "}},
+    {46, {"ETRS-LAEA:  Y-North [m]= ", "   X-East[m]= "}},
+    {47, {"ETRS-LCC:  Y-North [m]= ", "   X-East[m]= "}},
+    {48, {"ETRS-TMzn:  Yutm-East [m]= ", "   Xutm-North [m]= ", "  Zóna "}},
+    {49, {"ETRS-TMzn - zóna 33:  Yutm-East [m]= ", "   Xutm-North [m]= "}},
+    {39, {"Geocentrické (Bessel): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {40, {"Geocentrické (Kras): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {41, {"Geocentrické (WGS84): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {42, {"Geocentrické (GRS80): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {43, {"Kvazigeoid EGG97 [m]: "}},
+    {44, {"Kvazigeoid CR2005 [m]: "}},
+    {51, {"Geoid EGM08 [m]: "}},
+    {50, {"MGRS: "}},
+    {56, {"GEOREF: "}},
+    {45, {"Kvadrant mapovací sítě: "}},
+};
+
+// Appends the protocol line(s) of a switched-on item, CR LF included; a
+// series without a sheet adds nothing.
+void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheets, long double Y, long double X)
 {
-    const std::vector<std::string> v = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
     if (IsMapSeriesItem(item)) {
         const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
         if (entry.Count < 1)
-            return {};
+            return;
         long double z = 0.0L, j = 0.0L;
         SheetReadings(entry, z, j);
-        return SeriesLabel(item) + Designation(item, entry) + "  Z[mm]=" + Fixed(z, 7, 2) + "  J[mm]=" + Fixed(j, 7, 2);
+        out += SeriesLabel(item);
+        AppendDesignation(out, item, entry);
+        out.append("  Z[mm]=").append(Fixed(z, 7, 2)).append("  J[mm]=").append(Fixed(j, 7, 2)).append("\r\n");
+        return;
     }
-    auto geographic = [&v](const char* lat, const char* lon, const char* height) {
-        std::string s = std::string(lat) + v[0] + "\r\n" + lon + v[1];
-        if (v.size() > 2)
-            s += std::string("\r\n") + height + v[2];
-        return s;
-    };
-    auto geocentric = [&v](const char* label) {
-        return std::string(label) + "Xh [m]= " + v[0] + "  Yh [m]= " + v[1] + "  Zh [m]= " + v[2];
-    };
-    switch (item) {
-    case 52: return "Epocha: " + v[0];
-    case 35: return geographic("Zeměpisná šířka (Bessel): ", "Zeměpisná délka (Bessel): ", "Elipsoidická výška (Bessel) [m]: ");
-    case 36: return geographic("Zeměpisná šířka (Kras): ", "Zeměpisná délka (Kras): ", "Elipsoidická výška (Kras) [m]: ");
-    case 37: return geographic("Zeměpisná šířka (WGS84): ", "Zeměpisná délka (WGS84): ", "Elipsoidická výška (WGS84) [m]: ");
-    case 38:
-        return geographic("Zeměpisná šířka (ETRS-89/GRS80): ", "Zeměpisná délka (ETRS-89/GRS80): ",
-                          "Elipsoidická výška (GRS80) [m]: ");
-    case 29: return "S-JTSK:  Y [m]= " + v[0] + "   X [m]= " + v[1];
-    case 30: return "Nadm. výška Bpv [m]: " + v[0];
-    case 61: return "Nadm. výška EVRS-NR [m]: " + v[0];
-    case 62: return "Nadm. výška EVRS-2007 [m]: " + v[0];
-    case 33: return "UTM:  Y [m]= " + v[0] + "   X [m]= " + v[1] + "  Zóna " + v[2];
-    case 34: return "UTM - zóna 33:  Y [m]= " + v[0] + "   X [m]= " + v[1];
-    case 31: return "S-42:  Y [m]= " + v[0] + "   X [m]= " + v[1] + "  Pás " + v[2];
-    case 32: return "S-42 - pás 3:  Y [m]= " + v[0] + "   X [m]= " + v[1];
-    case 46: return "ETRS-LAEA:  Y-North [m]= " + v[0] + "   X-East[m]= " + v[1];
-    case 47: return "ETRS-LCC:  Y-North [m]= " + v[0] + "   X-East[m]= " + v[1];
-    case 48: return "ETRS-TMzn:  Yutm-East [m]= " + v[0] + "   Xutm-North [m]= " + v[1] + "  Zóna " + v[2];
-    case 49: return "ETRS-TMzn - zóna 33:  Yutm-East [m]= " + v[0] + "   Xutm-North [m]= " + v[1];
-    case 39: return geocentric("Geocentrické (Bessel): ");
-    case 40: return geocentric("Geocentrické (Kras): ");
-    case 41: return geocentric("Geocentrické (WGS84): ");
-    case 42: return geocentric("Geocentrické (GRS80): ");
-    case 43: return "Kvazigeoid EGG97 [m]: " + v[0];
-    case 44: return "Kvazigeoid CR2005 [m]: " + v[0];
-    case 51: return "Geoid EGM08 [m]: " + v[0];
-    case 50: return "MGRS: " + v[0];
-    case 56: return "GEOREF: " + v[0];
-    case 45: return "Kvadrant mapovací sítě: " + v[0];
-    default: return {};
+    for (const ProtocolLayout& layout : kProtocolLayouts) {
+        if (layout.item != item)
+            continue;
+        const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            out.append(layout.prefixes[k]).append(values[k]);
+        out += "\r\n";
+        return;
     }
 }
 
@@ -380,18 +400,16 @@ void WriteConvertedPoint(OutputSink& sink, const SheetListArray& sheets, const s
                   Trim(Plane(X, ValueMode::Trimmed)) + p.OutputSeparator + Trim(Height(conversion.PointHeight)));
         break;
     case kFormatProtocol: {
-        sink.Line("Název bodu: " + name);
+        // One record, built in place: the protocol writes dozens of lines per point.
+        static thread_local std::string record;
+        record.assign("Název bodu: ").append(name).append("\r\n");
         if (!batchRun.PointDescription.empty())
-            sink.Line("Popis: " + batchRun.PointDescription);
-        for (std::int32_t item : p.OutputItemOrder) {
-            if (!ItemOn(item))
-                continue;
-            const std::string piece = ProtocolPiece(item, sheets, Y, X);
-            if (!piece.empty())
-                sink.Line(piece);
-        }
-        sink.Line(kDashes);
-        sink.Line("");
+            record.append("Popis: ").append(batchRun.PointDescription).append("\r\n");
+        for (std::int32_t item : p.OutputItemOrder)
+            if (ItemOn(item))
+                AppendProtocolPiece(record, item, sheets, Y, X);
+        record.append(kDashes).append("\r\n\r\n");
+        sink.Raw(record);
         break;
     }
     default: break;

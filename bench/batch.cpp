@@ -8,6 +8,8 @@
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/geographic_readers.h"
+#include "batch/output_sink.h"
+#include "batch/point_writers.h"
 #include "batch/shp_file.h"
 #include "batch/user_format.h"
 #include "batch/user_format_reader.h"
@@ -271,5 +273,26 @@ BENCHMARK(RepublicWholeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(SurveyCsvWholeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PolylineConversions)->Unit(benchmark::kMillisecond);
 BENCHMARK(PolylineWholeRun)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Writing alone: one converted point written again and again in the protocol.
+void ProtocolWriter(benchmark::State& state)
+{
+    Prepare();
+    zx::SheetListArray sheets;
+    long double X, Y, hBessel;
+    int code;
+    zx::conversion.CurrentInput.Kind = 1;
+    zx::ConvertFromGeographic(1, true, sheets, 49.9L, 15.2L, 300.0L, X, Y, hBessel, code);
+    for (auto _ : state) {
+        zx::MemorySink sink;
+        zx::WriteConvertedPoint(sink, sheets, "P1", Y, X);
+        benchmark::DoNotOptimize(sink.text.data());
+    }
+}
+BENCHMARK(ProtocolWriter)->Unit(benchmark::kMicrosecond);
 
 } // namespace

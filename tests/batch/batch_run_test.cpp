@@ -71,6 +71,19 @@ TEST_F(BatchRunTest, PointOnTheBoundsIsAccepted)
     EXPECT_EQ(batchRun.SavedPointCount, 4);
 }
 
+TEST_F(BatchRunTest, PointTheConversionRefusesIsRejectedNotWrittenWithThePreviousValues)
+{
+    // Inside the bounds of the readers, yet outside the ranges of S-JTSK.
+    UseFormat(2);
+    Files(Write("r.zmx", "ZEMETRAX 1\nA;50.1;14.4;\nZ;51.2;12;\n"), dir.file("o.txt").string());
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(batchRun.SavedPointCount, 1);
+    EXPECT_EQ(batchRun.RejectedLineCount, 1);
+    const std::string out = ReadFileBytes(dir.file("o.txt"));
+    EXPECT_NE(out.find("\r\nZ Neplatné vstupní hodnoty\r\n"), std::string::npos);
+    EXPECT_EQ(computedPoints.ComputedPointCount, 1);
+}
+
 TEST_F(BatchRunTest, RefusedInputLeavesTheOverwrittenOutputAsItWas)
 {
     UseFormat(2);
@@ -228,6 +241,46 @@ TEST_F(BatchRunTest, ReaderSeamRefusesShapefilesUntilAReaderIsInstalled)
     EXPECT_TRUE(called);
     EXPECT_EQ(LastMessage(), "Výpočet dokončen");
     SetBatchReader(BatchInputKind::Shapefile, nullptr);
+}
+
+TEST_F(BatchRunTest, EveryReaderConvertsItsLastRecordAndSkipsItsHeader)
+{
+    struct Case {
+        const char* file;
+        std::string text;
+        int filter;
+        int saved;
+    };
+    const std::string w = "W  " + std::string("LAST").append(12, ' ') + "N50 06 00.00 E014 24 36.00";
+    const Case cases[] = {
+        {"grid.zmx", "GRID\nA\tB\nC\nD\nE\n1\tP 7\tx\ty\tN49 30.0 E016 15.0\t312 m", 3, 1},
+        {"last.g7t", "Version 2:G7T\nD WGS-84\nM DMS\n" + w + "\n" + w, 3, 2},
+        {"w.txt", "Version 2:G7T\nD WGS-84\nM DMS\n" + w, 2, 1},  // a text file chosen with the G7T filter
+        {"one.gpx", "<gpx><wpt lat=\"50.1\" lon=\"14.4\"><name>a</name></wpt><wpt lat=\"50.2\" lon=\"14.4\"/></gpx>", 3, 2},
+    };
+    for (const Case& c : cases) {
+        UseFormat(2);
+        batchRun.BatchInputFilterIndex = c.filter;
+        Files(Write(c.file, c.text), dir.file(std::string(c.file) + ".out.txt").string());
+        ASSERT_TRUE(RunBatch(ui)) << c.file;
+        EXPECT_EQ(LastMessage(), "Výpočet dokončen") << c.file;
+        EXPECT_EQ(batchRun.SavedPointCount, c.saved) << c.file;
+        EXPECT_EQ(batchRun.RejectedLineCount, 0) << c.file;
+    }
+}
+
+TEST_F(BatchRunTest, ResultOpensWithTheDesktopProgramWhenAsked)
+{
+    UseFormat(8, {29});
+    ui.openResult = true;
+    Files(Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;\n"), dir.file("o.xlsx").string());
+    ASSERT_TRUE(RunBatch(ui));
+    ASSERT_EQ(platform.urlOpener.opened.size(), 1u);
+    EXPECT_EQ(platform.urlOpener.opened[0], dir.file("o.xlsx").string());
+    platform.urlOpener.succeeds = false;
+    platform.messageBox.answers = {0, 0};  // "Přepsat", "Výpočet dokončen"
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(LastMessage(), "Nelze otevřít Microsoft Excel");
 }
 
 TEST_F(BatchRunTest, InputKindByExtensionAndFilter)

@@ -185,6 +185,7 @@ TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
         int separatorKind;
         bool moveFirst;  // move the last default item (45) to the front
         bool append, noRepeat, dms;
+        int encoding = -1;  // GPX: the button of the encoding question
     };
     const std::vector<Case> cases = {
         {"protocol.txt", 0, {52, 35, 29, 30, 37, 33, 34, 31, 46, 47, 48, 39, 43, 45, 1, 3, 22}, 1, false, false, true, true},
@@ -195,6 +196,9 @@ TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
         {"csv_append_repeat.csv", 4, {29, 50, 56}, 1, false, true, false, true},
         {"csv_append_norepeat.csv", 4, {29, 50, 56}, 1, false, true, true, true},
         {"jtsk_append.txt", 2, {}, 1, false, true, false, true},
+        {"utf8.gpx", 6, {}, 1, false, false, true, true, 1},
+        {"cp1250_append.gpx", 6, {}, 1, false, true, true, true, 0},
+        {"waypoints.g7t", 7, {}, 1, false, false, true, true},
     };
     const bool update = std::getenv("ZX_UPDATE_GOLDEN") != nullptr;
     for (const Case& c : cases) {
@@ -206,7 +210,7 @@ TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
         settings.NoRepeatHeader = c.noRepeat;
         const std::string output = dir.file(c.golden).string();
         fs::remove(output);
-        std::string text = Run(kData + "/points.zmx", output);
+        std::string text = Run(kData + "/points.zmx", output, c.encoding >= 0 ? std::vector<int>{c.encoding} : std::vector<int>{});
         if (c.append)
             text = Run(kData + "/points.zmx", output, {1});
         const std::string golden = kData + "/golden/" + c.golden;

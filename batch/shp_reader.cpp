@@ -41,7 +41,6 @@ std::string ShortestText(double value)
 struct Attributes {
     std::string name, description;
     long double height = 0.0L;
-    bool fromTable = false;
 };
 
 Attributes AttributesOf(const DbfTable* table, const ShpAttributeChoice& choice)
@@ -50,7 +49,6 @@ Attributes AttributesOf(const DbfTable* table, const ShpAttributeChoice& choice)
     a.height = settings.DefaultHeight;
     if (!table)
         return a;
-    a.fromTable = true;
     const auto& [nameColumn, descriptionColumn, heightColumn] = choice.columns;
     if (nameColumn > 0)
         a.name = table->Value(nameColumn - 1);

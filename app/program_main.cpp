@@ -4,8 +4,10 @@
 #include "app/distance_window.h"
 #include "app/form1.h"
 #include "app/info_coord_window.h"
+#include "app/local_param_tools.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
+#include "app/online_tools.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
@@ -13,13 +15,20 @@
 #include "batch/batch_run.h"
 #include "batch/geographic_readers.h"
 #include "batch/shp_reader.h"
-#include "batch/ui/user_format_window.h"
-#include "batch/user_format_reader.h"
 #include "batch/ui/item_order_window.h"
 #include "batch/ui/parameters_window.h"
 #include "batch/ui/point_name_window.h"
+#include "batch/ui/user_format_window.h"
+#include "batch/user_format_reader.h"
+#include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "localparams/ui/ident_editor_window.h"
+#include "localparams/ui/spatial_analysis_window.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
+#include "online/admin_units_query.h"
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/nature_info_window.h"
+#include "online/ui/online_windows.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
@@ -31,11 +40,20 @@
 #include "sheets/ui/sheet_dimensions_window.h"
 #include "sheets/ui/smo_table_window.h"
 #include "sheets/ui/zabaged_window.h"
+#include "terrain/terrain_entries.h"
+#include "terrain/ui/terrain_windows.h"
 #include "widgets/jd_message_box.h"
 #include "widgets/print_printer.h"
 #include "widgets/prn_cells.h"
 
 #include <QApplication>
+
+// The batch conversion owns the flags that say whether its points changed and
+// came from a file; without it there is nothing to analyse.
+#if __has_include("batch/batch_run.h")
+#include "batch/batch_run.h"
+#define ZX_HAVE_BATCH_RUN 1
+#endif
 
 #include <fstream>
 
@@ -49,6 +67,7 @@ int ProgramMain(int argc, char* argv[])
     InstallConversionServices();
     InstallGeographicReaders();
     InstallShapeAndUserFormatReaders();
+    InstallAdminUnitsService();
 
     QApplication application(argc, argv);
     platform::QtPlatform platform;
@@ -79,8 +98,17 @@ int ProgramMain(int argc, char* argv[])
     TForm6 form6(form26);
     TForm11 form11;
     TForm34 form34;
+    TForm32 form32;
+    TForm27 form27;
+    LocalParamWindows localParamWindows;
+    TForm37 form37;
+    TForm42 form42;
+    Form37 = &form37;
+    Form42 = &form42;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
+    TerrainWindows terrain;
+    terrain.Install();
 
     Form1Tools& tools = form1.Tools;
     tools.ShowOptions = [&form53] { form53.exec(); };
@@ -125,11 +153,29 @@ int ProgramMain(int argc, char* argv[])
                                       sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
+    tools.ShowIdentEditor = [&form32] {
+        if (form32.LoadIdentEditorGrid())
+            form32.exec();
+    };
+#ifdef ZX_HAVE_BATCH_RUN
+    tools.ShowSpatialAnalysis = [&form27] {
+        form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
+        form27.exec();
+    };
+#endif
+    InstallLocalParamTools(form1, localParamWindows);
+    InstallOnlineTools(tools);
+    tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
+    tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };
+    form21.ShowPointProfile = terrainEntries.ShowPointProfile;
+    form21.ShowProfileWindow = terrainEntries.ShowProfileWindow;
     form1.RefreshToolButtons();
     form1.show();
 
     const int result = QApplication::exec();
     platform::services.environmentProbe = nullptr;
+    Form37 = nullptr;
+    Form42 = nullptr;
     return result;
 }
 

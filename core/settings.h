@@ -82,6 +82,8 @@ struct Settings {
     std::string ProgramVersion = "11.02";
     long double PostCorrLimitXY = 0.7L;
     long double PostCorrLimitH = 20.0L;
+    // Mxy (cm) at or below which a listed identical point counts as good.
+    long double IdentIndicationLimit = 3.0L;
     std::string UnnamedPointName = "bezejmenný";
     bool DeleteTempMapOnExit = true;
     std::array<std::string, 4> KfmeDatumNames{"Bessel/S-JTSK", "Krasovskij/S-42", "WGS84/UTM", "GRS80/ETRS-89"};
@@ -113,6 +115,9 @@ struct SharedFlags {
     bool OutputMapSet = false;
     bool RepublicTestOnline = true;
     bool DownloadAbort = false;
+    // The identical points of the local-parameter window were listed around
+    // another point than the last one converted (a new result, a batch run).
+    bool IdentListOutdated = false;
 };
 
 extern Settings settings;

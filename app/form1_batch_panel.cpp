@@ -8,7 +8,6 @@
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/single_result.h"
-#include "batch/shp_export.h"
 #include "core/computed_points.h"
 #include "core/settings.h"
 #include "platform/file_dialog.h"
@@ -115,9 +114,11 @@ public:
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }
     bool WriteShapeFiles(int count) override
     {
+        if (!form_.Tools.WriteShapeFiles)
+            return false;
         form_.Label77->setText(Q(u"vytváří se SHAPE ..."));
         form_.Label77->repaint();
-        const bool written = zx::WriteShapeFiles(count);
+        const bool written = form_.Tools.WriteShapeFiles(count);
         form_.Label77->setText(Q(u"probíhá výpočet ..."));
         return written;
     }
@@ -258,6 +259,7 @@ void TForm1::RefreshBatchButtons()
     SpeedButton(15)->setEnabled(free);
     SpeedButton(16)->setEnabled(free && !mapOnly);
     SpeedButton(17)->setEnabled(free && (r.InputIsCsv || r.InputIsTxt || r.InputIsDbf) && bool(Tools.ShowUserFormatEditor));
+    CheckBox6->setEnabled(bool(Tools.WriteShapeFiles));
     Button5->setEnabled(free && !r.BatchInputFile.empty() && (mapOnly || !r.BatchOutputFile.empty()));
     // A single-result file keeps its format: no parameters, options, file mode or local parameters meanwhile.
     if (open) {

@@ -14,6 +14,7 @@
 #include "app/video_guide_window.h"
 #include "batch/batch_run.h"
 #include "batch/geographic_readers.h"
+#include "batch/shp_export.h"
 #include "batch/shp_reader.h"
 #include "batch/ui/item_order_window.h"
 #include "batch/ui/parameters_window.h"
@@ -47,13 +48,6 @@
 #include "widgets/prn_cells.h"
 
 #include <QApplication>
-
-// The batch conversion owns the flags that say whether its points changed and
-// came from a file; without it there is nothing to analyse.
-#if __has_include("batch/batch_run.h")
-#include "batch/batch_run.h"
-#define ZX_HAVE_BATCH_RUN 1
-#endif
 
 #include <fstream>
 
@@ -147,6 +141,7 @@ int ProgramMain(int argc, char* argv[])
         }
         form11.ShowFor({r.BatchInputFile, r.InputIsDbf, r.InputIsCsv});
     };
+    tools.WriteShapeFiles = WriteShapeFiles;
     SetShpAttributeDialog([&form34](const std::filesystem::path& dbf) { return form34.AskAttributes(dbf); });
     tools.PrintPointProtocol = [&] {
         const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
@@ -157,12 +152,10 @@ int ProgramMain(int argc, char* argv[])
         if (form32.LoadIdentEditorGrid())
             form32.exec();
     };
-#ifdef ZX_HAVE_BATCH_RUN
     tools.ShowSpatialAnalysis = [&form27] {
         form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
         form27.exec();
     };
-#endif
     InstallLocalParamTools(form1, localParamWindows);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;

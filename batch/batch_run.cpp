@@ -185,7 +185,7 @@ void BatchFrame::Begin(int fixedInputKind)
     BatchRunVars& r = batchRun;
     begun_ = true;
     ui_.DisableToolbar();
-    r.IdentListOutdated = true;
+    flags.IdentListOutdated = true;
     ui_.ShowBusy(true);
     r.SavedPointCount = 0;
     r.RejectedLineCount = 0;

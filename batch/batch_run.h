@@ -46,7 +46,6 @@ struct BatchRunVars {
     bool RelevantIdentSelection = false;
     std::string ComputedPointsFile;
     bool ComputedFrameOutdated = false, ComputedHullOutdated = false, PointAnalysisOutdated = false;
-    bool IdentListOutdated = false;
     // The input is a user-format file (whether a format is set for it: batch/user_format.h).
     bool InputIsCsv = false, InputIsTxt = false, InputIsDbf = false;
     // The single-result file open for saving, empty when none.
@@ -143,8 +142,6 @@ public:
     // Reader frame end: closing line of a GPX output, final counters.
     void End();
 
-    // Shows the counters now, whatever the refresh rate.
-    void ShowCountersNow() { Progress(true); }
 
 private:
     void Progress(bool force);

@@ -60,8 +60,6 @@ void XlsxSink::Line(std::string_view text) { Row({std::string(text)}); }
 
 bool XlsxSink::Good() const { return book_ && book_->ok; }
 
-int XlsxSink::RowsWritten() const { return book_ ? static_cast<int>(book_->row) : 0; }
-
 bool XlsxSink::Commit()
 {
     if (!book_)

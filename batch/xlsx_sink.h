@@ -23,7 +23,6 @@ public:
     bool Good() const override;
     bool Commit();
     void Abandon();
-    int RowsWritten() const;
 
 private:
     struct Book;

@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/geographic_readers.h"
+#include "batch/shp_export.h"
 #include "batch/single_result.h"
 #include "core/computed_points.h"
 #include "tests/app/form1_fixture.h"
@@ -76,7 +77,7 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_FALSE(form->SpeedButton(24)->isEnabled());  // no map window installed
     EXPECT_TRUE(form->SpeedButton(38)->isEnabled());
     EXPECT_FALSE(form->Label77->isVisible());
-    EXPECT_TRUE(form->CheckBox6->isEnabled());
+    EXPECT_FALSE(form->CheckBox6->isEnabled());
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
 }
 
@@ -86,6 +87,8 @@ TEST_F(Form1BatchTest, ShapeSwitchWritesThePointShapefileAtTheEnd)
     const std::string input = (dir.path() / "body.zmx").string();
     WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;49.5;15.2;320\n");
     ChooseFiles(input, "");
+    form->Tools.WriteShapeFiles = WriteShapeFiles;
+    form->RefreshToolButtons();
     form->CheckBox6->click();
     platform.fileDialog.answers = {dir.path() / "body.shp"};
     form->Button5Click();
@@ -99,6 +102,26 @@ TEST_F(Form1BatchTest, ShapeSwitchWritesThePointShapefileAtTheEnd)
     // The shapefile dialog cancelled: the run ends without it.
     form->Button5Click();
     EXPECT_EQ(LastMessage(), "Výpočet dokončen");
+}
+
+TEST_F(Form1BatchTest, ShapefileSwitchWaitsForItsWriter)
+{
+    Confirm(5);
+    const std::string input = (dir.path() / "s.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;50.2;14.4;\n");
+    ChooseFiles(input, "");
+    EXPECT_FALSE(form->CheckBox6->isEnabled());
+    int written = 0;
+    form->Tools.WriteShapeFiles = [&written](int count) {
+        written = count;
+        return true;
+    };
+    form->RefreshToolButtons();
+    ASSERT_TRUE(form->CheckBox6->isEnabled());
+    form->CheckBox6->setChecked(true);
+    form->Button5Click();
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen, vytvořen SHAPE");
 }
 
 TEST_F(Form1BatchTest, OutputNamedLikeTheInputIsRefusedWhenChosen)

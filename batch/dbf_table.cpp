@@ -133,13 +133,6 @@ std::string DbfTable::FieldName(int field) const
     return Text(name);
 }
 
-char DbfTable::FieldType(int field) const
-{
-    if (field < 0 || field >= FieldCount())
-        return '\0';
-    return DBFGetNativeFieldType(handle_->dbf, field);
-}
-
 void DbfTable::First() { record_ = 0; }
 
 void DbfTable::Next()

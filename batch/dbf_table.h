@@ -44,8 +44,6 @@ public:
     int RecordCount() const;
     // Fields counted from 0.
     std::string FieldName(int field) const;
-    // Type letter of the field: C, N, F, D, L ...
-    char FieldType(int field) const;
 
     // Record navigation as a data grid moves: Next past the last record sets
     // Eof; MoveBy stops at the first and the last record.

@@ -138,7 +138,7 @@ inline constexpr int kSeparatorFixed = 3;
 inline constexpr int kGroupPlane = 2;
 inline constexpr int kSubgroupJtsk = 1;
 
-// The lists of the editor, in their order.
+// The group and subgroup lists of the editor, in their order.
 extern const std::vector<std::string> kUserFormatGroups;
 extern const std::vector<std::string> kUserFormatSubgroups;
 extern const std::array<std::string, 15> UserFormatMessages;

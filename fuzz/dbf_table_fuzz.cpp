@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (table.Open(file, translate) != zx::DbfOpenResult::Opened)
             break;
         for (int i = 0; i < table.FieldCount(); ++i)
-            (void)table.FieldType(i);
+            (void)table.FieldName(i);
         for (table.First(); !table.Eof(); table.Next())
             (void)zx::DbfFieldLines(table);
         table.MoveBy(-5);

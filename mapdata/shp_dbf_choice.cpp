@@ -14,7 +14,6 @@ DbfFieldChoiceView FillDbfFieldChoice(DbfTable& table, bool detect, bool resetCh
     table.Close();
     if (detect)
         DetectShpDbfCodePage(shpDbfChoice.ShpDbfFileName);
-    view.resetChoice = resetChoice;
     if (resetChoice)
         shpDbfChoice.ShpDbfColumns = {};
     view.opened = table.Open(shpDbfChoice.ShpDbfFileName, shpDbfChoice.ShpDbfTranslation) == DbfOpenResult::Opened;

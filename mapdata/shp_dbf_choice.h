@@ -33,7 +33,6 @@ void DetectShpDbfCodePage(const std::string& file);
 // What the dialog shows after FillDbfFieldChoice.
 struct DbfFieldChoiceView {
     bool opened = false;
-    bool resetChoice = false;
     std::vector<std::string> choiceItems;  // "nenačítat" and the field names (with resetChoice)
     std::vector<std::string> fieldLines;   // the fields of the shown record
 };

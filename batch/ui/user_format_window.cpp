@@ -35,6 +35,14 @@ QComboBox* Combo(std::initializer_list<const char*> items)
     return box;
 }
 
+QComboBox* Combo(const std::vector<std::string>& items)
+{
+    auto* box = new QComboBox;
+    for (const std::string& item : items)
+        box->addItem(Cp1250ToQString(item));
+    return box;
+}
+
 QComboBox* NumberCombo(int last)
 {
     auto* box = new QComboBox;
@@ -73,9 +81,8 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent)
 
     auto* typeGroup = new QGroupBox(u"Typ vstupních souřadnic"_s);
     auto* type = new QGridLayout(typeGroup);
-    ComboBox2 = Combo({"nezvoleno", "Mapové", "Rovinné", "Geografické", "Geocentrické"});
-    ComboBox3 = Combo({"nezvoleno", "S-JTSK", "S-42", "UTM/WGS84", "ETRS-LAEA", "ETRS-LCC", "ETRS-TMzn", "MGRS",
-                       "GEOREF", "Mapovací síť"});
+    ComboBox2 = Combo(kUserFormatGroups);
+    ComboBox3 = Combo(kUserFormatSubgroups);
     CheckBox2 = new QCheckBox(u"GIS formát XY"_s);
     type->addWidget(new QLabel(u"Skupina"_s), 0, 0);
     type->addWidget(ComboBox2, 0, 1);

@@ -141,6 +141,23 @@ TEST_F(ShapeReaderRun, ExportedPointsReadBackWithTheirAttributes)
     EXPECT_EQ(computedPoints.ShpExportRecords[2].Height, 1602.0L);
 }
 
+TEST_F(ShapeReaderRun, TableHeightsOutside115To1602GetTheDefaultHeight)
+{
+    OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;
+    const long double heights[] = {114.99L, 115.0L, 1602.0L, 1602.01L};
+    for (int m = 1; m <= 4; ++m)
+        records[m] = {1044000.0L + 100.0L * m, 742000.0L, heights[m - 1], std::to_string(m), ""};
+    ASSERT_EQ(WritePointShapefile(dir.file("vysky"), records, 4), ShapeWriteResult::Written);
+    SetShpAttributeDialog([](const std::filesystem::path&) { return ShpAttributeChoice{true, {0, 0, 4}, true}; });
+    Run(dir.file("vysky.SHP").string());
+    ASSERT_EQ(computedPoints.ComputedPointCount, 4);
+    const long double expected[] = {450.0L, 115.0L, 1602.0L, 450.0L};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[static_cast<std::size_t>(k)].Height),
+                    static_cast<double>(expected[k - 1]), 1e-9)
+            << k;
+}
+
 TEST_F(ShapeReaderRun, DamagedShapefileIsRefusedWithNothingWritten)
 {
     UseFormat(kFormatJtskLine);

@@ -176,6 +176,7 @@ TEST_F(RoundTripTest, SpreadsheetReadByOpenpyxl)
 }
 
 // Golden outputs: a whole run per case, the clock fixed.  ZX_UPDATE_GOLDEN=1 rewrites them.
+// The items chosen do not depend on the geoid models, whose data may come later.
 TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
 {
     struct Case {
@@ -188,7 +189,7 @@ TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
         int encoding = -1;  // GPX: the button of the encoding question
     };
     const std::vector<Case> cases = {
-        {"protocol.txt", 0, {52, 35, 29, 30, 37, 33, 34, 31, 46, 47, 48, 39, 43, 45, 1, 3, 22}, 1, false, false, true, true},
+        {"protocol.txt", 0, {52, 35, 29, 30, 37, 33, 34, 31, 46, 47, 48, 45, 1, 3, 22}, 1, false, false, true, true},
         {"separated_tab.txt", 1, {29, 30, 37, 38}, 1, false, false, true, true},
         {"separated_blanks_decimal.txt", 1, {29, 37, 36}, 2, true, false, true, false},
         {"jtsk_line.txt", 2, {}, 3, false, false, true, true},

@@ -112,7 +112,16 @@ public:
     }
     void EnableLogButton(bool enabled) override { form_.SpeedButton(38)->setEnabled(enabled); }
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }
-    bool WriteShapeFiles(int count) override { return form_.Tools.WriteShapeFiles && form_.Tools.WriteShapeFiles(count); }
+    bool WriteShapeFiles(int count) override
+    {
+        if (!form_.Tools.WriteShapeFiles)
+            return false;
+        form_.Label77->setText(Q(u"vytváří se SHAPE ..."));
+        form_.Label77->repaint();
+        const bool written = form_.Tools.WriteShapeFiles(count);
+        form_.Label77->setText(Q(u"probíhá výpočet ..."));
+        return written;
+    }
     bool OpenResultChosen() override { return form_.CheckBox7->isEnabled() && form_.CheckBox7->isChecked(); }
 
 private:

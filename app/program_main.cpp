@@ -14,17 +14,23 @@
 #include "app/video_guide_window.h"
 #include "batch/batch_run.h"
 #include "batch/geographic_readers.h"
+#include "batch/shp_export.h"
+#include "batch/shp_reader.h"
 #include "batch/ui/item_order_window.h"
 #include "batch/ui/parameters_window.h"
 #include "batch/ui/point_name_window.h"
+#include "batch/ui/user_format_window.h"
+#include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/spatial_analysis_window.h"
+#include "mapdata/ui/shp_dbf_dialog.h"
 #include "online/admin_units_query.h"
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -43,6 +49,8 @@
 
 #include <QApplication>
 
+#include <fstream>
+
 namespace zx {
 
 int ProgramMain(int argc, char* argv[])
@@ -52,6 +60,7 @@ int ProgramMain(int argc, char* argv[])
     TransfInitialization();
     InstallConversionServices();
     InstallGeographicReaders();
+    InstallShapeAndUserFormatReaders();
     InstallAdminUnitsService();
 
     QApplication application(argc, argv);
@@ -81,6 +90,8 @@ int ProgramMain(int argc, char* argv[])
     TForm7 form7;
     TForm26 form26;
     TForm6 form6(form26);
+    TForm11 form11;
+    TForm34 form34;
     TForm32 form32;
     TForm27 form27;
     LocalParamWindows localParamWindows;
@@ -121,6 +132,17 @@ int ProgramMain(int argc, char* argv[])
     tools.ShowConversionParams = [&form6] { form6.exec(); };
     form6.OnConfirmed = [&form1] { form1.ConversionParamsConfirmed(); };
     form6.OnOutputFileRenamed = [&form1] { form1.ShowBatchFiles(); };
+    tools.ShowUserFormatEditor = [&form11] {
+        // The input is opened once as a test, so that a file held by another program is told at once.
+        const BatchRunVars& r = batchRun;
+        if (!std::ifstream(r.BatchInputFile, std::ios::binary)) {
+            platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Vstupní soubor je používán jiným programem");
+            return;
+        }
+        form11.ShowFor({r.BatchInputFile, r.InputIsDbf, r.InputIsCsv});
+    };
+    tools.WriteShapeFiles = WriteShapeFiles;
+    SetShpAttributeDialog([&form34](const std::filesystem::path& dbf) { return form34.AskAttributes(dbf); });
     tools.PrintPointProtocol = [&] {
         const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
                                       sheetState.SelectedSmoSheet};

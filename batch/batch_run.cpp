@@ -3,6 +3,7 @@
 #include "batch/conversion_params.h"
 #include "batch/gpx_writer.h"
 #include "batch/point_writers.h"
+#include "batch/user_format.h"
 #include "batch/xlsx_sink.h"
 #include "core/batch_flags.h"
 #include "core/computed_points.h"
@@ -145,12 +146,12 @@ std::string SavedCounterText(int saved)
     return std::to_string(kComputedPointCapacity) + "/" + std::to_string(saved);
 }
 
-void HandOverPoint(const std::string& name, long double Y, long double X)
+void HandOverPoint(const std::string& name, long double Y, long double X, bool toMapList)
 {
     BatchRunVars& r = batchRun;
     ComputedPoints& list = computedPoints;
     ++r.SavedPointCount;
-    if (list.ComputedPointCount < kComputedPointCapacity) {
+    if (toMapList && list.ComputedPointCount < kComputedPointCapacity) {
         const int k = ++list.ComputedPointCount;
         const auto i = static_cast<std::size_t>(k);
         list.MapPointData[i] = {X, Y, name.substr(0, 100)};
@@ -197,10 +198,10 @@ void BatchFrame::Begin(int fixedInputKind)
     WriteOutputHeader(output_);
 }
 
-void BatchFrame::HandOver(const std::string& name, long double Y, long double X)
+void BatchFrame::HandOver(const std::string& name, long double Y, long double X, bool toMapList)
 {
     WriteConvertedPoint(output_, sheets_, name, Y, X);
-    HandOverPoint(name, Y, X);
+    HandOverPoint(name, Y, X, toMapList);
     Progress(false);
 }
 
@@ -272,7 +273,7 @@ bool RunBatch(BatchRunUi& ui)
         return false;
     }
     const BatchInputKind kind = InputKindOf(r.BatchInputFile, r.BatchInputFilterIndex);
-    if (IsUserFormatInput(r.BatchInputFile, r.BatchInputFilterIndex) && !r.UserFormatSet) {
+    if (IsUserFormatInput(r.BatchInputFile, r.BatchInputFilterIndex) && !userInputFormat.UserFormatSet) {
         Error("Není nastaven uživatelský vstupní formát");
         return false;
     }
@@ -403,7 +404,7 @@ bool RunBatch(BatchRunUi& ui)
     if (written && !mapOnly && frame.Begun() && !frame.Refused() && ui.OpenResultChosen())
         OpenResult(r.BatchResultFile, excel);
     ui.EnableLogButton(r.BatchLogOn);
-    r.UserFormatSet = false;
+    userInputFormat.UserFormatSet = false;
     ui.UserFormatConsumed();
     return true;
 }

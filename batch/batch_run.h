@@ -46,9 +46,8 @@ struct BatchRunVars {
     bool RelevantIdentSelection = false;
     std::string ComputedPointsFile;
     bool ComputedFrameOutdated = false, ComputedHullOutdated = false, PointAnalysisOutdated = false;
-    // The input is a user-format file; a user format is set for the next run.
+    // The input is a user-format file (whether a format is set for it: batch/user_format.h).
     bool InputIsCsv = false, InputIsTxt = false, InputIsDbf = false;
-    bool UserFormatSet = false;
     // The single-result file open for saving, empty when none.
     std::string SingleResultFile;
 };
@@ -133,8 +132,10 @@ public:
     SheetListArray& Sheets() { return sheets_; }
 
     // One converted point: WriteConvertedPoint, then the hand-over to the
-    // computed-point list and the shapefile records, counters.
-    void HandOver(const std::string& name, long double Y, long double X);
+    // computed-point list and the shapefile records, counters.  toMapList
+    // false keeps the point out of the computed-point list (a shapefile
+    // record whose vertices do not all fit there any more).
+    void HandOver(const std::string& name, long double Y, long double X, bool toMapList = true);
     // A record that could not be converted; an empty record leaves no trace.
     void Reject(const std::string& name, const std::string& recordText, RejectStyle style = RejectStyle::Named);
 
@@ -158,7 +159,7 @@ private:
 
 // The hand-over of one converted point into the computed-point list, without
 // writing; what BatchFrame::HandOver does after the writer.
-void HandOverPoint(const std::string& name, long double Y, long double X);
+void HandOverPoint(const std::string& name, long double Y, long double X, bool toMapList = true);
 
 // The counter text of saved points: the count, or "10000/" + count beyond the list.
 std::string SavedCounterText(int saved);

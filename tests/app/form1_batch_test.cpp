@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/geographic_readers.h"
+#include "batch/shp_export.h"
 #include "batch/single_result.h"
 #include "core/computed_points.h"
 #include "tests/app/form1_fixture.h"
@@ -78,6 +79,29 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_FALSE(form->Label77->isVisible());
     EXPECT_FALSE(form->CheckBox6->isEnabled());
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
+}
+
+TEST_F(Form1BatchTest, ShapeSwitchWritesThePointShapefileAtTheEnd)
+{
+    Confirm(kFormatMapOnly);
+    const std::string input = (dir.path() / "body.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;49.5;15.2;320\n");
+    ChooseFiles(input, "");
+    form->Tools.WriteShapeFiles = WriteShapeFiles;
+    form->RefreshToolButtons();
+    form->CheckBox6->click();
+    platform.fileDialog.answers = {dir.path() / "body.shp"};
+    form->Button5Click();
+    EXPECT_EQ(platform.fileDialog.shown.back().title, "Výstupní ESRI SHP soubor");
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen, vytvořen SHAPE");
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "body.SHP"), 100u + 2 * 28u);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "body.SHX"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "body.DBF"));
+    EXPECT_EQ(form->Label77->text(), QStringLiteral(u"probíhá výpočet ..."));
+
+    // The shapefile dialog cancelled: the run ends without it.
+    form->Button5Click();
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen");
 }
 
 TEST_F(Form1BatchTest, ShapefileSwitchWaitsForItsWriter)

@@ -15,6 +15,9 @@ struct FileDialogRequest {
     bool save = false;
     std::string title;
     std::string filter;
+    std::filesystem::path initialFolder;  // empty: the dialog's own choice
+    // When set, receives the number (from 1) of the filter chosen.
+    int* chosenFilterIndex = nullptr;
 };
 
 class FileDialogService {

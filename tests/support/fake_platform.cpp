@@ -96,7 +96,24 @@ bool FakeFileDialog::Choose(const platform::FileDialogRequest& request, std::fil
         return false;
     chosen = answers.front();
     answers.erase(answers.begin());
+    int filter = 1;
+    if (!filterAnswers.empty()) {
+        filter = filterAnswers.front();
+        filterAnswers.erase(filterAnswers.begin());
+    }
+    if (request.chosenFilterIndex)
+        *request.chosenFilterIndex = filter;
     return !chosen.empty();
+}
+
+bool FakeColourDialog::Choose(std::uint32_t& colour)
+{
+    shown.push_back(colour);
+    if (answers.empty())
+        return false;
+    colour = answers.front();
+    answers.erase(answers.begin());
+    return true;
 }
 
 FakePlatform::FakePlatform()
@@ -109,6 +126,7 @@ FakePlatform::FakePlatform()
     platform::services.timers = &timers;
     platform::services.fileDialog = &fileDialog;
     platform::services.printDialog = &printDialog;
+    platform::services.colourDialog = &colourDialog;
 }
 
 FakePlatform::~FakePlatform()

@@ -6,6 +6,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -88,6 +89,8 @@ public:
     bool Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen) override;
     std::vector<platform::FileDialogRequest> shown;
     std::vector<std::filesystem::path> answers;
+    // The filter each answer was chosen with (1 when none is queued).
+    std::vector<int> filterAnswers;
 };
 
 // Counts the dialogs and confirms or cancels as set.
@@ -100,6 +103,15 @@ public:
     }
     int shown = 0;
     bool confirms = true;
+};
+
+// Records the colours it was opened with and answers with the next queued
+// colour; an empty queue is a cancel.
+class FakeColourDialog : public platform::ColourDialogService {
+public:
+    bool Choose(std::uint32_t& colour) override;
+    std::vector<std::uint32_t> shown;
+    std::vector<std::uint32_t> answers;
 };
 
 class FakePlatform {
@@ -117,6 +129,7 @@ public:
     FakeTimers timers{clock};
     FakeFileDialog fileDialog;
     FakePrintDialog printDialog;
+    FakeColourDialog colourDialog;
 };
 
 } // namespace zx::test

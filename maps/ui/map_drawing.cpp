@@ -1,0 +1,201 @@
+#include "maps/ui/map_drawing.h"
+
+#include "mapdata/data_layers.h"
+#include "mapdata/label_sets.h"
+#include "maps/name_placement.h"
+#include "maps/scale_bar.h"
+#include "platform/text_qt.h"
+#include "widgets/gdi_line.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+namespace zx {
+
+QColor ToQColour(MapColour colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+namespace {
+
+QFont BoldFont(const QString& family, int pointSize)
+{
+    QFont font(family);
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QPen FlatPen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, width, style);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+} // namespace
+
+void DrawScaleBar(QPainter& painter, int zoom, int pictureHeight, bool opaqueLabel)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QFont font = BoldFont(QStringLiteral("Arial"), 10);
+    const QFontMetrics metrics(font);
+    const ScaleBarLayout s = LayoutScaleBar(zoom, pictureHeight, metrics.height());
+    painter.setPen(FlatPen(Qt::black, 3));
+    GdiLine(painter, s.left, s.tickTop, s.left, s.tickBottom);
+    GdiLine(painter, s.right, s.tickTop, s.right, s.tickBottom);
+    GdiLine(painter, s.left, s.barY, s.right, s.barY);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QString label = Cp1250ToQString(s.label);
+    const QRect box(s.labelLeft, s.labelTop, metrics.horizontalAdvance(label), metrics.height());
+    if (opaqueLabel)
+        painter.fillRect(box, Qt::white);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
+    painter.restore();
+}
+
+void DrawElevationMarker(QImage& picture, int x, int y, int d, Qt::PenStyle penStyle, bool filled, MapColour colour)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    const QColor c = ToQColour(colour);
+    painter.setPen(FlatPen(c, 1, penStyle));
+    painter.setBrush(filled ? c : QColor(Qt::white));
+    painter.drawEllipse(QRect(x - d, y - d, 2 * d - 1, 2 * d - 1));
+    GdiLine(painter, x - d, y, x - 2 * d, y);
+    GdiLine(painter, x + d, y, x + 2 * d, y);
+    GdiLine(painter, x, y - d, x, y - 2 * d);
+    GdiLine(painter, x, y + d, x, y + 2 * d);
+}
+
+void DrawPointNameUserMap(QPainter& painter, const ViewGeometry& view, PixelPoint p, const std::string& name,
+                          int symbolSize, const UserPointText& style, int position, int offset)
+{
+    if (!PixelInsidePicture(view, p))
+        return;
+    QFont font(Cp1250ToQString(style.FontName));
+    font.setPointSize(style.FontSize);
+    font.setBold(style.Bold);
+    font.setItalic(style.Italic);
+    font.setUnderline(style.Underline);
+    font.setStrikeOut(style.StrikeOut);
+    const QString text = Cp1250ToQString(UserMapNameText(name));
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text);
+    const int t = metrics.height();
+    const auto origin = PointNameOrigin(position, p.x, p.y, symbolSize, offset, w, t);
+    if (!origin)
+        return;
+    const QRect box(origin->x, origin->y, w, t);
+    if (!style.Transparent && !text.isEmpty())
+        painter.fillRect(box, ToQColour(style.BackgroundColour));
+    painter.setFont(font);
+    painter.setPen(ToQColour(style.FontColour));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+QFont TransMapNameFont()
+{
+    return BoldFont(QStringLiteral("MS Sans Serif"), 6);
+}
+
+void DrawPointNameTransMap(QPainter& painter, const ViewGeometry& view, PixelPoint p, const std::string& name,
+                           int offset, bool identView)
+{
+    if (!PixelInsidePicture(view, p))
+        return;
+    const QString text = Cp1250ToQString(TransMapNameText(name, identView));
+    if (text.isEmpty())
+        return;
+    const QFont font = TransMapNameFont();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font);
+    painter.drawText(QRect(p.x, p.y + offset, metrics.horizontalAdvance(text), metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void DrawSearchResult(QPainter& painter, const ViewGeometry& view, const SearchMark& mark, bool userMap)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour = ToQColour(SearchMarkerColour(view.MapType));
+    if (mark.IsPoint) {
+        const PixelPoint p = JtskToPixel(view, mark.PointX, mark.PointY);
+        painter.setBrush(colour);
+        painter.setPen(FlatPen(ToQColour(MapRgb(112, 11, 11)), userMap ? 2 : 1));
+        painter.drawPolygon(QPolygon({QPoint(p.x, p.y), QPoint(p.x - 25, p.y - 26), QPoint(p.x - 13, p.y - 26),
+                                      QPoint(p.x - 13, p.y - 64), QPoint(p.x + 13, p.y - 64),
+                                      QPoint(p.x + 13, p.y - 26), QPoint(p.x + 25, p.y - 26)}));
+    } else {
+        const PixelPoint a = JtskToPixel(view, mark.Frame[0], mark.Frame[2]);
+        const PixelPoint b = JtskToPixel(view, mark.Frame[1], mark.Frame[3]);
+        painter.setPen(FlatPen(colour, 3));
+        GdiPolyline(painter, {QPoint(a.x, a.y), QPoint(b.x, a.y), QPoint(b.x, b.y), QPoint(a.x, b.y),
+                              QPoint(a.x, a.y)});
+    }
+    painter.restore();
+}
+
+void DrawHull(QPainter& painter, std::span<const ScreenPoint> polygon, MapColour colour)
+{
+    if (polygon.size() < 3)
+        return;
+    QPolygon shape;
+    for (const ScreenPoint& p : polygon)
+        shape << QPoint(p.x, p.y);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(QBrush(ToQColour(colour), Qt::BDiagPattern));
+    painter.setPen(FlatPen(Qt::black, 1));
+    painter.drawPolygon(shape);
+    painter.restore();
+}
+
+void DrawLink(QPainter& painter, const ViewGeometry& view, PixelPoint a, PixelPoint b, MapColour colour)
+{
+    if (!PixelInsidePicture(view, a) && !PixelInsidePicture(view, b))
+        return;
+    painter.setPen(FlatPen(ToQColour(colour), 3));
+    GdiLine(painter, a.x, a.y, b.x, b.y);
+}
+
+void DrawUserTexts(QPainter& painter, const ViewGeometry& view, LabelSet& set)
+{
+    TextParam2& labels = set.Labels;
+    for (int i = 1; i <= set.LabelCount && i <= kLabelCapacity; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!labels.Visible[k])
+            continue;
+        const FontStruct& f = labels.Font[k];
+        QFont font(Cp1250ToQString(f.Name));
+        font.setPointSize(f.Size > 0 ? f.Size : 8);
+        font.setBold(f.Style & 1);
+        font.setItalic(f.Style & 2);
+        font.setUnderline(f.Style & 4);
+        font.setStrikeOut(f.Style & 8);
+        const PixelPoint at = labels.Anchored[k] ? JtskToPixel(view, labels.AnchorX[k], labels.AnchorY[k])
+                                                 : PixelPoint{labels.PixelX[k], labels.PixelY[k]};
+        const QString text = Cp1250ToQString(labels.Text[k]);
+        const QFontMetrics metrics(font);
+        const int w = metrics.horizontalAdvance(text);
+        // Centred horizontally, the base line on the point.
+        const QRect box(at.x - w / 2, at.y - metrics.ascent(), w, metrics.height());
+        if (!labels.Transparent[k])
+            painter.fillRect(box, ToQColour(labels.Background[k]));
+        painter.setFont(font);
+        painter.setPen(ToQColour(f.Colour));
+        painter.drawText(QPoint(box.left(), at.y), text);
+    }
+    set.LabelsDrawn = true;
+}
+
+} // namespace zx

@@ -1,0 +1,360 @@
+#include "maps/ui/map_redraw.h"
+
+#include "core/etrs_jtsk.h"
+#include "core/neighbour_services.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/temp_map.h"
+#include "mapdata/data_layers.h"
+#include "mapdata/label_sets.h"
+#include "mapdata/point_names.h"
+#include "mapdata/user_points.h"
+#include "maps/hull_cache.h"
+#include "maps/map_state.h"
+#include "maps/trans_points.h"
+#include "maps/ui/map_drawing.h"
+#include "maps/ui/symbol_painter.h"
+#include "platform/text_qt.h"
+
+#include <QPainter>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace zx {
+
+QImage NewMapPicture(int width, int height)
+{
+    QImage picture(width, height + kPictureStrip, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+namespace {
+
+void WhiteBaseMap(int, const ViewGeometry&, QImage& picture)
+{
+    picture.fill(Qt::white);
+    for (bool& ok : mapState.LayerLoadOk)
+        ok = true;
+}
+
+} // namespace
+
+BaseMapSource baseMapSource{WhiteBaseMap};
+
+BackgroundFiles BackgroundFilesOf(int source)
+{
+    static const char* const base[] = {"BaseMapUser.bmp", "BaseMapIdent.bmp", "BaseMapFile.bmp"};
+    static const char* const composed[] = {"TempMapUser.bmp", "TempMapIdent.bmp", "TempMapFile.bmp"};
+    const auto s = static_cast<std::size_t>(source);
+    return {TempMapFile(base[s]).string(), TempMapFile(composed[s]).string()};
+}
+
+namespace {
+
+bool LoadPicture(QImage& picture, const std::string& file)
+{
+    QImage loaded;
+    if (!std::filesystem::exists(file) || !loaded.load(QString::fromStdString(file), "BMP"))
+        return false;
+    if (loaded.size() != picture.size())
+        return false;
+    picture = loaded.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+void SavePicture(const QImage& picture, const std::string& file)
+{
+    EnsureTempMap();
+    picture.save(QString::fromStdString(file), "BMP");
+}
+
+void FailureIcon(RedrawOutcome& outcome)
+{
+    outcome.updatesFailureIcon = true;
+    outcome.anyLayerFailed = false;
+    outcome.failedLayers.clear();
+    for (int k = 1; k <= kMapLayerCount; ++k) {
+        if (mapState.LayerLoadOk[static_cast<std::size_t>(k)])
+            continue;
+        outcome.anyLayerFailed = true;
+        outcome.failedLayers += Cp1250ToQString(mapState.LayerNames[static_cast<std::size_t>(k)]) + QStringLiteral("\r\n");
+    }
+    mapState.AnyLayerFailed = outcome.anyLayerFailed;
+}
+
+// The background of a view: rebuilt on request, else reloaded from its file.
+// A composed file that is gone or unreadable is rebuilt rather than leaving
+// the old picture of another place under the points.
+void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& outcome)
+{
+    const BackgroundFiles files = BackgroundFilesOf(source);
+    if (!mapState.RebuildBackground && LoadPicture(picture, files.composed)) {
+        mapState.RebuildBackground = true;
+        return;
+    }
+    mapState.RebuildBackground = true;
+    outcome.rebuilt = true;
+    if (!(mapState.ReloadSavedBaseMap && LoadPicture(picture, files.baseMap))) {
+        const ViewGeometry& view = ViewOf(mapState, source);
+        if (view.BaseMapHidden) {
+            picture.fill(Qt::white);
+        } else {
+            baseMapSource.Fetch(source, view, picture);
+            outcome.fetched = true;
+        }
+        SavePicture(picture, files.baseMap);
+    }
+    mapState.ReloadSavedBaseMap = false;
+    if (failureIcon)
+        FailureIcon(outcome);
+    SavePicture(picture, files.composed);
+}
+
+
+void ZoomButtons(const ViewGeometry& view, RedrawOutcome& outcome)
+{
+    const auto t = static_cast<std::size_t>(view.MapType);
+    outcome.zoomInEnabled = view.Zoom < MaxZoomByMapType.at(t);
+    outcome.zoomOutEnabled = view.Zoom > MinZoomByMapType.at(t);
+}
+
+void Labels(QPainter& painter, const ViewGeometry& view, LabelSet& set, RedrawOutcome& outcome)
+{
+    if (set.LabelCount <= 0)
+        return;
+    DrawUserTexts(painter, view, set);
+    outcome.labelsDrawn = true;
+}
+
+void SearchMarker(QPainter& painter, const ViewGeometry& view, const SearchMark& mark, bool userMap)
+{
+    if ((mark.IsFrame || mark.IsPoint) && !mark.Hidden)
+        DrawSearchResult(painter, view, mark, userMap);
+}
+
+PixelPoint ToPixel(ScreenPoint p) { return {p.x, p.y}; }
+
+} // namespace
+
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
+{
+    outcome = {};
+    ViewGeometry& view = mapState.UserMap;
+    Background(kUserMapSource, picture, true, outcome);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (view.ShowScaleBar)
+        DrawScaleBar(painter, view.Zoom, view.PictureHeight, false);
+
+    UserPointStore& store = userPointStore;
+    const int count = store.UserPointCount;
+    for (int k = 1; k <= count; ++k) {
+        JTSKUser& u = store.UserPoints[static_cast<std::size_t>(k)];
+        const PixelPoint p = JtskToPixel(view, u.X, u.Y);
+        u.ScreenX = p.x;
+        u.ScreenY = p.y;
+    }
+    const DataLayers& layers = dataLayers;
+    const auto t = static_cast<std::size_t>(view.MapType);
+    const QColor basic = ToQColour(layers.UserPointColorByMapType.at(t));
+    const bool highlight = store.HighlightSelectedPoint && store.SelectedPointUserMap != 0;
+    const auto highlighted = [&](const JTSKUser& u) {
+        SymbolStyle s{layers.UserPointSymbol, 8, Qt::SolidLine, QColor(255, 0, 0), QColor(255, 0, 0), u.Active};
+        PaintSymbol(painter, SymbolTarget::UserMap, u.ScreenX, u.ScreenY, s, true);
+    };
+    if (layers.BasicLayerVisible) {
+        for (int k = 1; k <= count; ++k) {
+            const JTSKUser& u = store.UserPoints[static_cast<std::size_t>(k)];
+            if (!PixelInsidePicture(view, {u.ScreenX, u.ScreenY}))
+                continue;
+            if (highlight && k == store.SelectedPointUserMap) {
+                highlighted(u);
+                continue;
+            }
+            SymbolStyle s{layers.UserPointSymbol, layers.UserPointSymbolSize, Qt::SolidLine, basic, basic, u.Active};
+            PaintSymbol(painter, SymbolTarget::UserMap, u.ScreenX, u.ScreenY, s);
+        }
+        if (highlight && store.SelectedPointUserMap <= count)
+            highlighted(store.UserPoints[static_cast<std::size_t>(store.SelectedPointUserMap)]);
+    }
+    if (store.BasicLayerHasLines) {
+        const MapColour linkColour = IsOrthophotoMapType(view.MapType) ? layers.UserLayerOrthoColors[0]
+                                                                       : layers.UserLayerColors[0];
+        for (int k = 1; k <= count; ++k) {
+            const int j = store.UserPointLinks[static_cast<std::size_t>(k)].Next;
+            if (j == 0 || j == k || j > count)
+                continue;
+            const JTSKUser& a = store.UserPoints[static_cast<std::size_t>(k)];
+            const JTSKUser& b = store.UserPoints[static_cast<std::size_t>(j)];
+            DrawLink(painter, view, {a.ScreenX, a.ScreenY}, {b.ScreenX, b.ScreenY}, linkColour);
+        }
+    }
+    if (view.ShowNames) {
+        for (int k = 1; k <= count; ++k) {
+            const JTSKUser& u = store.UserPoints[static_cast<std::size_t>(k)];
+            DrawPointNameUserMap(painter, view, {u.ScreenX, u.ScreenY}, u.Name, layers.UserPointSymbolSize,
+                                 layers.PointNameStyle, pointNames.PointNamePosition, pointNames.PointNameOffset);
+        }
+    }
+    Labels(painter, view, labelSets.UserMapLabels(), outcome);
+    SearchMarker(painter, view, mapState.UserMapSearch, true);
+    ZoomButtons(view, outcome);
+}
+
+namespace {
+
+void DrawIdentDatabase(QPainter& painter, const ViewGeometry& view)
+{
+    const std::string& path = environment.IdentBinPath;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size < kIdentBinHeaderSize)
+        return;
+    const int records = static_cast<int>((size - kIdentBinHeaderSize) / kIdentBinRecordSize);
+    std::vector<IdentBinRecord> list;
+    if (records <= 0 || !ReadIdentBinRecords(path, 1, records, list))
+        return;
+    const auto t = static_cast<std::size_t>(view.MapType);
+    const QColor fill = ToQColour(pointStyles.IdentPointColourByMapType[t]);
+    for (const IdentBinRecord& r : list) {
+        long double x = 0.0L, y = 0.0L;
+        Etrs89ToJtsk(x, y, r.B, r.L, r.h);
+        const PixelPoint p = JtskToPixel(view, x, y);
+        SymbolStyle s{pointStyles.IdentPointShapeByMapType[t], pointStyles.IdentPointSizeByMapType[t], Qt::SolidLine,
+                      Qt::black, fill, r.Usable};
+        PaintSymbol(painter, SymbolTarget::ComputedView, p.x, p.y, s);
+    }
+}
+
+QString HullText(long double value)
+{
+    return Cp1250ToQString(FormatFixed(value, 10, 4));
+}
+
+} // namespace
+
+void RedrawComputedView(QImage& picture, RedrawOutcome& outcome)
+{
+    outcome = {};
+    ViewGeometry& view = mapState.ComputedView;
+    Background(kComputedViewSource, picture, true, outcome);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    TransPoints& tp = transPoints;
+    const int count = std::min<int>(tp.TransComputedCount, static_cast<int>(tp.TransComputedPoints.size()));
+    std::vector<ScreenPoint> pixels(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        TransMapPoint& p = tp.TransComputedPoints[static_cast<std::size_t>(i)];
+        const PixelPoint px = JtskToPixel(view, p.X, p.Y);
+        p.Screen = {px.x, px.y};
+        pixels[static_cast<std::size_t>(i)] = p.Screen;
+    }
+    if (tp.ShowDatabasePoints)
+        DrawIdentDatabase(painter, view);
+    if (tp.FilePointsAvailable) {
+        if (count < 3) {
+            outcome.hullArea = outcome.hullPerimeter = QStringLiteral("0");
+        } else {
+            const std::vector<JtskPoint> coordinates = ComputedPointCoordinates(tp);
+            UpdateHullFigures(computedHull, coordinates, mapState.ComputedHullOutdated);
+            outcome.hullArea = HullText(computedHull.AreaKm2);
+            outcome.hullPerimeter = HullText(computedHull.PerimeterM * 0.001L);
+            if (mapState.ShowHullArea)
+                DrawHull(painter, ScreenHullPolygon(computedHull, pixels, mapState.ComputedFrameOutdated),
+                         HullColour(view.MapType));
+        }
+    }
+    if (view.ShowScaleBar)
+        DrawScaleBar(painter, view.Zoom, view.PictureHeight, true);
+    const auto t = static_cast<std::size_t>(view.MapType);
+    const int half = pointStyles.ComputedPointSizeByMapType[t];
+    if (mapState.ComputedPointsVisible) {
+        const QColor colour = ToQColour(pointStyles.ComputedPointColourByMapType[t]);
+        const SymbolStyle s{pointStyles.ComputedPointShapeByMapType[t], half, Qt::SolidLine, colour, colour, true};
+        for (const ScreenPoint& p : pixels)
+            if (PixelInsidePicture(view, ToPixel(p)))
+                PaintSymbol(painter, SymbolTarget::ComputedView, p.x, p.y, s);
+    }
+    if (tp.ShowShapePolygons && tp.ComputedShapeLines) {
+        for (int i = 1; i <= count && i <= static_cast<int>(tp.ShpPointLinks.size()); ++i) {
+            const int j = tp.ShpPointLinks[static_cast<std::size_t>(i - 1)];
+            if (j < 1 || j > count)
+                continue;
+            DrawLink(painter, view, ToPixel(pixels[static_cast<std::size_t>(i - 1)]),
+                     ToPixel(pixels[static_cast<std::size_t>(j - 1)]), MapRgb(255, 0, 0));
+        }
+    }
+    if (view.ShowNames) {
+        painter.setFont(TransMapNameFont());
+        for (int i = 0; i < count; ++i) {
+            const TransMapPoint& p = tp.TransComputedPoints[static_cast<std::size_t>(i)];
+            DrawPointNameTransMap(painter, view, ToPixel(p.Screen), p.Name, half, false);
+        }
+    }
+    Labels(painter, view, labelSets.MapViewLabels(2), outcome);
+    SearchMarker(painter, view, mapState.ComputedViewSearch, false);
+    ZoomButtons(view, outcome);
+}
+
+void RedrawIdentView(QImage& picture, RedrawOutcome& outcome)
+{
+    outcome = {};
+    ViewGeometry& view = mapState.IdentView;
+    Background(kIdentViewSource, picture, false, outcome);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    TransPoints& tp = transPoints;
+    const int last = std::min<int>(tp.TransIdentLastIndex, static_cast<int>(tp.TransIdentPoints.size()) - 1);
+    if (!tp.TransIdentPoints.empty()) {
+        const TransMapPoint& centre = tp.TransIdentPoints[0];
+        const PixelPoint c = JtskToPixel(view, centre.X, centre.Y);
+        PaintSymbol(painter, SymbolTarget::IdentView, c.x, c.y,
+                    SymbolStyle{1, 5, Qt::SolidLine, Qt::black, QColor(0, 128, 0), true});
+    }
+    std::vector<ScreenPoint> pixels;
+    for (int k = 1; k <= last; ++k) {
+        TransMapPoint& p = tp.TransIdentPoints[static_cast<std::size_t>(k)];
+        const PixelPoint px = JtskToPixel(view, p.X, p.Y);
+        p.Screen = {px.x, px.y};
+        pixels.push_back(p.Screen);
+    }
+    const auto t = static_cast<std::size_t>(view.MapType);
+    if (mapState.ShowSelectionFrame)
+        DrawHull(painter, FreshScreenHull(pixels), HullColour(view.MapType));
+    if (view.ShowScaleBar)
+        DrawScaleBar(painter, view.Zoom, view.PictureHeight, true);
+    if (tp.ShowFilePointsInIdentView) {
+        const QColor colour = ToQColour(pointStyles.ComputedPointColourByMapType[t]);
+        const SymbolStyle s{pointStyles.ComputedPointShapeByMapType[t], pointStyles.ComputedPointSizeByMapType[t],
+                            Qt::SolidLine, colour, colour, true};
+        for (const JtskPoint& q : tp.SecondPointList) {
+            const PixelPoint px = JtskToPixel(view, q.X, q.Y);
+            PaintSymbol(painter, SymbolTarget::IdentView, px.x, px.y, s);
+        }
+    }
+    const int half = pointStyles.IdentPointSizeByMapType[t];
+    const QColor fill = ToQColour(pointStyles.IdentPointColourByMapType[t]);
+    for (int k = 1; k <= last; ++k) {
+        const TransMapPoint& p = tp.TransIdentPoints[static_cast<std::size_t>(k)];
+        if (PixelInsidePicture(view, ToPixel(p.Screen))) {
+            const bool ticked = static_cast<std::size_t>(k) < tp.TransIdentSelection.size() &&
+                                tp.TransIdentSelection[static_cast<std::size_t>(k)];
+            PaintSymbol(painter, SymbolTarget::IdentView, p.Screen.x, p.Screen.y,
+                        SymbolStyle{pointStyles.IdentPointShapeByMapType[t], half, Qt::SolidLine, Qt::black, fill,
+                                    ticked});
+        }
+        if (view.ShowNames)
+            DrawPointNameTransMap(painter, view, ToPixel(p.Screen), p.Name, half, true);
+    }
+    Labels(painter, view, labelSets.MapViewLabels(1), outcome);
+    SearchMarker(painter, view, mapState.IdentViewSearch, false);
+    ZoomButtons(view, outcome);
+}
+
+} // namespace zx

@@ -1,0 +1,327 @@
+#include "maps/ui/map_window_base.h"
+
+#include "core/image_files.h"
+#include "core/neighbour_services.h"
+#include "core/settings.h"
+#include "mapdata/point_names.h"
+#include "maps/map_state.h"
+#include "maps/ui/map_picture.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt/image_qt.h"
+#include "platform/text_qt.h"
+#include "widgets/float_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cctype>
+
+namespace zx {
+
+namespace {
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+// A right press on a zoom button jumps to the end of the ladder.
+class RightPressFilter : public QObject {
+public:
+    RightPressFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+TMapWindowBase::TMapWindowBase(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+QToolButton* TMapWindowBase::SpeedButton(int number) const
+{
+    const auto it = speedButtons_.find(number);
+    return it == speedButtons_.end() ? nullptr : it->second;
+}
+
+QToolButton* TMapWindowBase::AddSpeedButton(int number, const QString& caption, const QString& hint)
+{
+    auto* button = new QToolButton(this);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(false);
+    button->setMinimumSize(30, 26);
+    speedButtons_[number] = button;
+    return button;
+}
+
+void TMapWindowBase::BuildViewControls(QVBoxLayout* panel)
+{
+    panel->addWidget(new QLabel(U(u"Typ mapy"), this));
+    ComboBox1 = new QComboBox(this);
+    for (int t = 0; t < kMapTypeCount; ++t)
+        ComboBox1->addItem(Cp1250ToQString(MapTypeName(t)));
+    ComboBox1->setMaxVisibleItems(12);
+    panel->addWidget(ComboBox1);
+
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(new QLabel(U(u"Zoom"), this));
+    ComboBox2 = new QComboBox(this);
+    zoomRow->addWidget(ComboBox2);
+    QToolButton* zoomIn = AddSpeedButton(1, U(u"+"), U(u"zvětšit mapu"));
+    QToolButton* zoomOut = AddSpeedButton(2, U(u"−"), U(u"zmenšit mapu"));
+    QToolButton* home = AddSpeedButton(3, U(u"⌂"), U(u"nastavit na výchozí měřítko a výřez"));
+    zoomRow->addWidget(zoomIn);
+    zoomRow->addWidget(zoomOut);
+    zoomRow->addWidget(home);
+    panel->addLayout(zoomRow);
+
+    auto* pan = new QGridLayout;
+    QToolButton* north = AddSpeedButton(5, U(u"▲"), U(u"posun na sever"));
+    QToolButton* south = AddSpeedButton(6, U(u"▼"), U(u"posun na jih"));
+    QToolButton* west = AddSpeedButton(7, U(u"◀"), U(u"posun na západ"));
+    QToolButton* east = AddSpeedButton(8, U(u"▶"), U(u"posun na východ"));
+    pan->addWidget(north, 0, 1);
+    pan->addWidget(west, 1, 0);
+    pan->addWidget(east, 1, 2);
+    pan->addWidget(south, 2, 1);
+    auto* distance = new QHBoxLayout;
+    distance->addWidget(new QLabel(U(u"posun"), this));
+    FloatEdit1 = new TFloatEdit(this);
+    FloatEdit1->setText(QStringLiteral("1"));
+    FloatEdit1->setMaximumWidth(50);
+    distance->addWidget(FloatEdit1);
+    distance->addWidget(new QLabel(U(u"km"), this));
+    pan->addLayout(distance, 1, 3);
+    panel->addLayout(pan);
+
+    CheckBox1 = new QCheckBox(U(u"zobrazit názvy bodů"), this);
+    CheckBox2 = new QCheckBox(U(u"zobrazit měřítko"), this);
+    panel->addWidget(CheckBox1);
+    panel->addWidget(CheckBox2);
+
+    toolGrid_ = new QGridLayout;
+    panel->addLayout(toolGrid_);
+
+    Image7 = new QLabel(U(u"⚠"), this);
+    Image7->setToolTip(U(u"chyba načtení WMS vrstvy"));
+    Image7->setVisible(false);
+    panel->addWidget(Image7);
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    connect(zoomIn, &QToolButton::clicked, this, [this] { ZoomStepClick(1); });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { ZoomStepClick(-1); });
+    zoomIn->installEventFilter(new RightPressFilter(zoomIn, [this] { ZoomJumpMouseDown(true); }));
+    zoomOut->installEventFilter(new RightPressFilter(zoomOut, [this] { ZoomJumpMouseDown(false); }));
+    connect(home, &QToolButton::clicked, this, [this] { HomeClick(); });
+    connect(north, &QToolButton::clicked, this, [this] { PanClick(PanDirection::North); });
+    connect(south, &QToolButton::clicked, this, [this] { PanClick(PanDirection::South); });
+    connect(west, &QToolButton::clicked, this, [this] { PanClick(PanDirection::West); });
+    connect(east, &QToolButton::clicked, this, [this] { PanClick(PanDirection::East); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { NamesClick(); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { ScaleBarClick(); });
+}
+
+void TMapWindowBase::SetToolEnabled(int number, bool enabled)
+{
+    if (QToolButton* button = SpeedButton(number))
+        button->setEnabled(enabled);
+}
+
+void TMapWindowBase::FillZoomCombo()
+{
+    const ViewGeometry& view = ActiveView();
+    const auto t = static_cast<std::size_t>(view.MapType);
+    ComboBox2->clear();
+    for (int z = MinZoomByMapType.at(t); z <= MaxZoomByMapType.at(t); ++z)
+        ComboBox2->addItem(QString::number(z));
+    SelectZoomInCombo();
+}
+
+void TMapWindowBase::SelectZoomInCombo()
+{
+    const ViewGeometry& view = ActiveView();
+    ComboBox2->setCurrentIndex(view.Zoom - MinZoomByMapType.at(static_cast<std::size_t>(view.MapType)));
+}
+
+void TMapWindowBase::ShowViewSettings()
+{
+    const ViewGeometry& view = ActiveView();
+    settingControls_ = true;
+    ComboBox1->setCurrentIndex(view.MapType);
+    CheckBox1->setChecked(view.ShowNames);
+    CheckBox2->setChecked(view.ShowScaleBar);
+    settingControls_ = false;
+}
+
+void TMapWindowBase::UpdateZoomButtons(bool zoomIn, bool zoomOut)
+{
+    SetToolEnabled(1, zoomIn);
+    SetToolEnabled(2, zoomOut);
+}
+
+void TMapWindowBase::UpdateFailureIcon(bool shown, const QString& hint)
+{
+    Image7->setVisible(shown);
+    Image7->setToolTip(hint.isEmpty() ? U(u"chyba načtení WMS vrstvy") : hint);
+}
+
+void TMapWindowBase::RefreshForeground()
+{
+    mapState.RebuildBackground = false;
+    Refresh();
+}
+
+void TMapWindowBase::ComboBox1Change()
+{
+    ChangeMapType(ActiveView(), ComboBox1->currentIndex());
+    FillZoomCombo();
+    Refresh();
+}
+
+void TMapWindowBase::ComboBox2Change()
+{
+    ViewGeometry& view = ActiveView();
+    view.Zoom = MinZoomByMapType.at(static_cast<std::size_t>(view.MapType)) + ComboBox2->currentIndex();
+    Refresh();
+}
+
+void TMapWindowBase::ZoomStepClick(int delta)
+{
+    ViewGeometry& view = ActiveView();
+    view.Zoom = ClampZoomToMapType(view.Zoom + delta, view.MapType);
+    FillZoomCombo();
+    Refresh();
+}
+
+void TMapWindowBase::ZoomJumpMouseDown(bool zoomIn)
+{
+    ViewGeometry& view = ActiveView();
+    view.Zoom = zoomIn ? ZoomInJump(view.MapType) : ZoomOutJump(view.MapType);
+    FillZoomCombo();
+    Refresh();
+}
+
+void TMapWindowBase::HomeClick()
+{
+    GoHome(ActiveView());
+    FillZoomCombo();
+    Refresh();
+}
+
+void TMapWindowBase::PanClick(PanDirection direction)
+{
+    if (FloatEdit1->text().trimmed().isEmpty())
+        FloatEdit1->setText(QStringLiteral("1"));
+    bool ok = false;
+    const double km = FloatEdit1->text().toDouble(&ok);
+    if (!ok)
+        return;
+    PanView(ActiveView(), direction, km);
+    Refresh();
+}
+
+void TMapWindowBase::NamesClick()
+{
+    if (settingControls_ || mapState.MapViewRefit)
+        return;
+    ActiveView().ShowNames = CheckBox1->isChecked();
+    RefreshForeground();
+}
+
+void TMapWindowBase::ScaleBarClick()
+{
+    if (settingControls_ || mapState.MapViewRefit)
+        return;
+    ActiveView().ShowScaleBar = CheckBox2->isChecked();
+    RefreshForeground();
+}
+
+void TMapWindowBase::CentreEntryClick()
+{
+    if (!Tools.ShowDisplayCentreEntry)
+        return;
+    Tools.ShowDisplayCentreEntry();
+    if (EnteredCentre.X == 0.0L)
+        return;
+    ViewGeometry& view = ActiveView();
+    view.CentreY = EnteredCentre.Y;
+    view.CentreX = EnteredCentre.X;
+    RoundViewCentre(view);
+    view.Zoom = ClampZoomToMapType(13, view.MapType);
+    FillZoomCombo();
+    Refresh();
+}
+
+std::string CompletedPictureName(const std::string& name, int filterIndex)
+{
+    std::string extension = std::filesystem::path(name).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (extension == ".JPG" || extension == ".BMP" || extension == ".PNG")
+        return name;
+    return name + (filterIndex == 1 ? ".jpg" : filterIndex == 2 ? ".bmp" : ".png");
+}
+
+void TMapWindowBase::SavePicture()
+{
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Výstupní JPG/BMP/PNG soubor";
+    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
+    request.initialFolder = saveFolder_.empty() ? environment.ProgramDir : saveFolder_;
+    int filterIndex = 1;
+    request.chosenFilterIndex = &filterIndex;
+    std::filesystem::path chosen;
+    if (!platform::ChooseFile(request, chosen))
+        return;
+    const std::string name = CompletedPictureName(chosen.string(), filterIndex);
+    const QImage& picture = ActivePicture()->Picture;
+    const bool saved = filterIndex == 1 || filterIndex == 2 ? SaveBitmapByExtension(name, RasterFromQImage(picture))
+                                                            : SaveImageAsPng(picture, name);
+    saveFolder_ = std::filesystem::path(name).parent_path().string();
+    if (!saved)
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Výstupní soubor nelze zapsat");
+}
+
+long double HandOverHeight(long double x, long double y)
+{
+    long double h = 0.0L;
+    if (environment.SrtmPresent)
+        GetSrtmHeight(true, h, x, y);
+    if (h == 0.0L)
+        h = settings.DefaultHeight;
+    return h;
+}
+
+void TMapWindowBase::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    const bool exactlyShift = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                              Qt::ShiftModifier;
+    if (button == Qt::RightButton && exactlyShift && Tools.HandOverPoint) {
+        const JtskPoint p = PixelToJtsk(ActiveView(), x, y);
+        Tools.HandOverPoint(p.X, p.Y, HandOverHeight(p.X, p.Y));
+    }
+}
+
+} // namespace zx

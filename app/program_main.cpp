@@ -4,16 +4,14 @@
 #include "app/distance_window.h"
 #include "app/form1.h"
 #include "app/info_coord_window.h"
+#include "app/map_windows_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
-#include "core/computed_points.h"
 #include "core/conversion_hub.h"
-#include "maps/map_state.h"
-#include "maps/trans_points.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 #include "platform/qt/qt_platform.h"
@@ -97,45 +95,9 @@ int ProgramMain(int argc, char* argv[])
                                       sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
-    // The map windows: both hand a clicked point to the main window.
     TForm22 form22;
     TForm29 form29;
-    for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29}) {
-        window->Tools.HandOverPoint = [&form1](long double x, long double y, long double h) {
-            form1.TakeMapPoint(x, y, h);
-        };
-        window->Tools.ShowMainWindow = [&form1] {
-            form1.showNormal();
-            form1.raise();
-        };
-        window->RefreshToolButtons();
-    }
-    form22.Tools.EnableMapViewButton = [&form1](bool enabled) { form1.SpeedButton(27)->setEnabled(enabled); };
-    tools.ShowComputedPointsMap = [&form22](long double x, long double y) {
-        SetSingleComputedPoint(transPoints, x, y);
-        mapState.MapViewRefit = true;
-        form22.ShowComputedPointsMap();
-    };
-    tools.ShowBatchPointsMap = [&form22] {
-        SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
-                               computedPoints.ShpPointLinks, false, "");
-        mapState.MapViewRefit = true;
-        form22.ShowComputedPointsMap();
-    };
-    tools.ShowUserPointsMap = [&form29] {
-        if (!mapState.UserMapOpen)
-            form29.ShowUserPointsMap();
-        mapState.UserMapOpen = true;
-        form29.showNormal();
-        form29.raise();
-    };
-    tools.SwitchToMapView = [&form22] {
-        if (!mapState.MapViewOpen)
-            return false;
-        form22.showNormal();
-        form22.raise();
-        return true;
-    };
+    InstallMapWindows(form1, form22, form29);
     form1.RefreshToolButtons();
     form1.show();
 

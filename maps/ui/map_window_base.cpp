@@ -289,11 +289,10 @@ void TMapWindowBase::SavePicture()
     request.save = true;
     request.title = "Výstupní JPG/BMP/PNG soubor";
     request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-    request.initialFolder = saveFolder_.empty() ? environment.ProgramDir : saveFolder_;
+    const std::filesystem::path folder = saveFolder_.empty() ? environment.ProgramDir : saveFolder_;
     int filterIndex = 1;
-    request.chosenFilterIndex = &filterIndex;
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!platform::ChooseFileInFolder(request, folder, chosen, filterIndex))
         return;
     const std::string name = CompletedPictureName(chosen.string(), filterIndex);
     const QImage& picture = ActivePicture()->Picture;

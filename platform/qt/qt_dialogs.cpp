@@ -30,16 +30,22 @@ QString QtFilter(const std::string& filter)
 
 bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::path& chosen)
 {
+    int filterIndex = 1;
+    return ChooseInFolder(request, {}, chosen, filterIndex);
+}
+
+bool QtFileDialog::ChooseInFolder(const FileDialogRequest& request, const std::filesystem::path& initialFolder,
+                                  std::filesystem::path& chosen, int& filterIndex)
+{
     const QString title = Cp1250ToQString(request.title);
-    const QString folder = QString::fromStdString(request.initialFolder.string());
+    const QString folder = QString::fromStdString(initialFolder.string());
     const QString filters = QtFilter(request.filter);
     QString selected;
     const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, folder, filters, &selected)
                                       : QFileDialog::getOpenFileName(nullptr, title, folder, filters, &selected);
     if (name.isEmpty())
         return false;
-    if (request.chosenFilterIndex)
-        *request.chosenFilterIndex = std::max<int>(1, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1);
+    filterIndex = std::max<int>(1, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1);
     chosen = std::filesystem::path(name.toStdString());
     return true;
 }

@@ -47,6 +47,8 @@ public:
 class QtFileDialog : public FileDialogService {
 public:
     bool Choose(const FileDialogRequest& request, std::filesystem::path& chosen) override;
+    bool ChooseInFolder(const FileDialogRequest& request, const std::filesystem::path& initialFolder,
+                        std::filesystem::path& chosen, int& filterIndex) override;
 };
 
 class QtPrintDialog : public PrintDialogService {

@@ -96,14 +96,20 @@ bool FakeFileDialog::Choose(const platform::FileDialogRequest& request, std::fil
         return false;
     chosen = answers.front();
     answers.erase(answers.begin());
-    int filter = 1;
+    return !chosen.empty();
+}
+
+bool FakeFileDialog::ChooseInFolder(const platform::FileDialogRequest& request,
+                                    const std::filesystem::path& initialFolder, std::filesystem::path& chosen,
+                                    int& filterIndex)
+{
+    folders.push_back(initialFolder);
+    filterIndex = 1;
     if (!filterAnswers.empty()) {
-        filter = filterAnswers.front();
+        filterIndex = filterAnswers.front();
         filterAnswers.erase(filterAnswers.begin());
     }
-    if (request.chosenFilterIndex)
-        *request.chosenFilterIndex = filter;
-    return !chosen.empty();
+    return Choose(request, chosen);
 }
 
 bool FakeColourDialog::Choose(std::uint32_t& colour)

@@ -87,7 +87,10 @@ private:
 class FakeFileDialog : public platform::FileDialogService {
 public:
     bool Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen) override;
+    bool ChooseInFolder(const platform::FileDialogRequest& request, const std::filesystem::path& initialFolder,
+                        std::filesystem::path& chosen, int& filterIndex) override;
     std::vector<platform::FileDialogRequest> shown;
+    std::vector<std::filesystem::path> folders;  // of the requests that named one
     std::vector<std::filesystem::path> answers;
     // The filter each answer was chosen with (1 when none is queued).
     std::vector<int> filterAnswers;

@@ -6,6 +6,7 @@
 // Every conversion between pixels and metres goes through PixelToJtsk and
 // JtskToPixel.
 
+#include "core/conversion_state.h"
 #include "maps/map_types.h"
 
 #include <array>
@@ -78,11 +79,6 @@ struct PixelPoint {
     int x = 0;
     int y = 0;
     bool operator==(const PixelPoint&) const = default;
-};
-
-struct JtskPoint {
-    long double X = 0.0L;
-    long double Y = 0.0L;
 };
 
 // The centre of the republic, where the user map opens.

@@ -42,7 +42,7 @@ void WhiteBaseMap(int, const ViewGeometry&, QImage& picture)
 
 } // namespace
 
-BaseMapSource baseMapSource{WhiteBaseMap};
+BaseMapSource baseMapSource;
 
 BackgroundFiles BackgroundFilesOf(int source)
 {
@@ -102,7 +102,10 @@ void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& ou
         if (view.BaseMapHidden) {
             picture.fill(Qt::white);
         } else {
-            baseMapSource.Fetch(source, view, picture);
+            if (baseMapSource.Fetch)
+                baseMapSource.Fetch(source, view, picture);
+            else
+                WhiteBaseMap(source, view, picture);
             outcome.fetched = true;
         }
         SavePicture(picture, files.baseMap);

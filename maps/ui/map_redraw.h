@@ -18,8 +18,8 @@ struct ViewGeometry;
 // The pictures are the shown 800 × 600 with the 20-pixel strip below.
 QImage NewMapPicture(int width, int height);
 
-// Where the base picture comes from.  Until imagery is built the fetch gives
-// a white picture and reports every layer loaded.
+// Where the base picture comes from.  While no fetch is installed (imagery
+// is not built yet) the base map is white with every layer reported loaded.
 struct BaseMapSource {
     std::function<void(int source, const ViewGeometry& view, QImage& picture)> Fetch;
 };

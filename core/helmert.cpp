@@ -111,6 +111,8 @@ void HelmertIdentity(long double& xo, long double& yo, long double& zo, long dou
     zo = z;
 }
 
+const HelmertParams& StandardEtrs89ToBesselParams() { return kEtrs89ToBessel; }
+
 void HelmertLocal(int selector, bool forward, long double& xo, long double& yo, long double& zo, long double x,
                   long double y, long double z) {
     const int record = selector == 1 ? (forward ? kLocalEtrsToJtsk : kLocalJtskToEtrs)

@@ -46,6 +46,10 @@ void HelmertS42ToBesselB(long double& xOut, long double& yOut, long double& zOut
 void HelmertIdentity(long double& xOut, long double& yOut, long double& zOut, long double x, long double y,
                      long double z);
 
+// The standard ETRS89 -> Bessel set itself, for the local-parameter tables
+// that show it beside the local sets.
+const HelmertParams& StandardEtrs89ToBesselParams();
+
 // A local step reads zx::localParams at the moment of the call: selector 1
 // picks the S-JTSK records (1 forward, 2 backward), any other value the
 // S-JTSK/05 records (3 forward, 4 backward).  Forward is ETRS89 -> Bessel.

@@ -4,13 +4,25 @@
 #include "core/neighbour_services.h"
 #include "platform/file_attributes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <type_traits>
+
+#include <unistd.h>
 
 namespace zx {
 
 namespace {
+
+constexpr int kIdOffset = 0;
+constexpr int kTypeOffset = 13;
+constexpr int kUsableOffset = 18;
+constexpr int kFirstRealOffset = 20;
 
 // Opens for reading after clearing the read-only attribute.
 std::ifstream OpenForReading(const std::string& path)
@@ -21,6 +33,15 @@ std::ifstream OpenForReading(const std::string& path)
     return std::ifstream(file, std::ios::binary);
 }
 
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    std::ifstream in = OpenForReading(path);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 std::int32_t Int32At(const std::uint8_t* bytes)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
@@ -28,7 +49,164 @@ std::int32_t Int32At(const std::uint8_t* bytes)
                                      static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
+std::string ShortStringAt(const std::uint8_t* bytes, int capacity)
+{
+    const int length = std::min<int>(bytes[0], capacity);
+    return std::string(reinterpret_cast<const char*>(bytes + 1), static_cast<std::size_t>(length));
+}
+
+void PutShortString(std::uint8_t* bytes, const std::string& text, int capacity)
+{
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(capacity));
+    bytes[0] = static_cast<std::uint8_t>(length);
+    std::copy_n(text.begin(), length, bytes + 1);
+}
+
+// The fourteen reals in file order.
+template <typename Record, typename Visit>
+void ForEachReal(Record& r, Visit visit)
+{
+    using Field = std::remove_reference_t<decltype((r.X))>;
+    Field* const fields[] = {&r.X,  &r.Y,  &r.H,  &r.B,  &r.L,  &r.h,      &r.XT,
+                             &r.YT, &r.HT, &r.BT, &r.LT, &r.hT, &r.DeltaH, &r.Mxy};
+    int offset = kFirstRealOffset;
+    for (Field* field : fields) {
+        visit(*field, offset);
+        offset += 10;
+    }
+}
+
+std::size_t WholeRecordCount(std::size_t size)
+{
+    return size < kIdentBinHeaderSize ? 0 : (size - kIdentBinHeaderSize) / kIdentBinRecordSize;
+}
+
+bool HasPartialRecord(std::size_t size)
+{
+    return size >= kIdentBinHeaderSize && (size - kIdentBinHeaderSize) % kIdentBinRecordSize != 0;
+}
+
 } // namespace
+
+bool IdentBinBandOf(long double y, int& band)
+{
+    const long double b = std::trunc((y - kIdentBinFirstBandY) / kIdentBinBandWidth);
+    // Written as "not within" so that a value that is not a number has no band.
+    if (!(b >= 0 && b < kIdentBinBands) || y < kIdentBinFirstBandY)
+        return false;
+    band = static_cast<int>(b);
+    return true;
+}
+
+std::string IdentBinStatusMessage(IdentBinStatus status)
+{
+    switch (status) {
+    case IdentBinStatus::Ok:
+        return {};
+    case IdentBinStatus::CannotOpen:
+        return "Soubor identických bodů Ident.bin nelze otevřít";
+    case IdentBinStatus::ShortHeader:
+        return "Soubor identických bodů Ident.bin je poškozen: chybí jeho hlavička";
+    case IdentBinStatus::PartialRecord:
+        return "Soubor identických bodů Ident.bin je poškozen: poslední záznam je neúplný, "
+               "načteny jsou jen celé záznamy";
+    case IdentBinStatus::BadIndex:
+        return "Soubor identických bodů Ident.bin je poškozen: rejstřík pásů odkazuje na chybějící záznamy";
+    }
+    return {};
+}
+
+IdentBinRecord DecodeIdentBinRecord(const std::uint8_t* bytes)
+{
+    IdentBinRecord r;
+    r.Id = ShortStringAt(bytes + kIdOffset, kIdentBinIdLength);
+    r.Type = ShortStringAt(bytes + kTypeOffset, kIdentBinTypeLength);
+    r.Usable = bytes[kUsableOffset] != 0;
+    ForEachReal(r, [bytes](long double& field, int offset) { field = DecodeExtended(bytes + offset); });
+    return r;
+}
+
+void EncodeIdentBinRecord(const IdentBinRecord& record, std::uint8_t* bytes)
+{
+    PutShortString(bytes + kIdOffset, record.Id, kIdentBinIdLength);
+    PutShortString(bytes + kTypeOffset, record.Type, kIdentBinTypeLength);
+    bytes[kUsableOffset] = record.Usable ? 1 : 0;
+    ForEachReal(record, [bytes](const long double& field, int offset) {
+        const Extended10 e = EncodeExtended(field);
+        std::copy(e.begin(), e.end(), bytes + offset);
+    });
+}
+
+IdentBinHeader DecodeIdentBinHeader(const std::uint8_t* bytes)
+{
+    IdentBinHeader header;
+    for (int b = 0; b < kIdentBinBands; ++b)
+        header.FirstRecordOfBand[b] = Int32At(bytes + 4 * b);
+    return header;
+}
+
+IdentBinStatus DecodeIdentBinFile(const std::uint8_t* bytes, std::size_t size, IdentBinContents& contents)
+{
+    contents = {};
+    if (size < kIdentBinHeaderSize)
+        return IdentBinStatus::ShortHeader;
+    contents.header = DecodeIdentBinHeader(bytes);
+    const std::size_t count = WholeRecordCount(size);
+    contents.records.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        contents.records.push_back(DecodeIdentBinRecord(bytes + kIdentBinHeaderSize + k * kIdentBinRecordSize));
+    return HasPartialRecord(size) ? IdentBinStatus::PartialRecord : IdentBinStatus::Ok;
+}
+
+IdentBinStatus ReadIdentBinFile(const std::string& path, IdentBinContents& contents)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        contents = {};
+        return IdentBinStatus::CannotOpen;
+    }
+    return DecodeIdentBinFile(bytes.data(), bytes.size(), contents);
+}
+
+IdentBinStatus ReadIdentBinBandsFile(const std::string& path, int firstBand, int lastBand,
+                                     std::vector<IdentBinRecord>& records)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in = OpenForReading(path);
+    if (error || !in)
+        return IdentBinStatus::CannotOpen;
+    std::array<std::uint8_t, kIdentBinHeaderSize> headerBytes{};
+    if (!in.read(reinterpret_cast<char*>(headerBytes.data()), headerBytes.size()))
+        return IdentBinStatus::ShortHeader;
+    const IdentBinHeader header = DecodeIdentBinHeader(headerBytes.data());
+    const auto count = static_cast<std::int64_t>(WholeRecordCount(size));
+    IdentBinStatus status = HasPartialRecord(size) ? IdentBinStatus::PartialRecord : IdentBinStatus::Ok;
+
+    firstBand = std::clamp(firstBand, 0, kIdentBinBands - 1);
+    lastBand = std::clamp(lastBand, 0, kIdentBinBands - 1);
+    if (lastBand < firstBand || count == 0)
+        return status;
+    std::int64_t first = header.FirstRecordOfBand[firstBand];
+    std::int64_t last = lastBand + 1 < kIdentBinBands ? header.FirstRecordOfBand[lastBand + 1] : count;
+    if (first < 1 || first > count)
+        return IdentBinStatus::BadIndex;
+    if (last > count) {
+        status = IdentBinStatus::BadIndex;
+        last = count;
+    }
+    if (last < first)
+        return status;
+    if (!in.seekg(IdentBinRecordOffset(first)))
+        return IdentBinStatus::CannotOpen;
+    std::array<std::uint8_t, kIdentBinRecordSize> bytes{};
+    for (std::int64_t k = first; k <= last; ++k) {
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
+            return IdentBinStatus::CannotOpen;
+        records.push_back(DecodeIdentBinRecord(bytes.data()));
+    }
+    return status;
+}
 
 bool ReadIdentBinHeaderFile(const std::string& path, IdentBinHeader& header)
 {
@@ -36,8 +214,7 @@ bool ReadIdentBinHeaderFile(const std::string& path, IdentBinHeader& header)
     std::array<std::uint8_t, kIdentBinHeaderSize> bytes{};
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
         return false;
-    for (int b = 0; b < kIdentBinBands; ++b)
-        header.FirstRecordOfBand[b] = Int32At(bytes.data() + 4 * b);
+    header = DecodeIdentBinHeader(bytes.data());
     return true;
 }
 
@@ -49,12 +226,11 @@ bool ReadIdentBinRecordsFile(const std::string& path, int first, int last, std::
         return true;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const std::uintmax_t end = kIdentBinHeaderSize + static_cast<std::uintmax_t>(last) * kIdentBinRecordSize;
     // Checked before anything is read or reserved: a damaged header may name any record.
-    if (error || size < end)
+    if (error || WholeRecordCount(size) < static_cast<std::uintmax_t>(last))
         return false;
     std::ifstream in = OpenForReading(path);
-    if (!in || !in.seekg(kIdentBinHeaderSize + static_cast<std::streamoff>(first - 1) * kIdentBinRecordSize))
+    if (!in || !in.seekg(IdentBinRecordOffset(first)))
         return false;
     std::array<std::uint8_t, kIdentBinRecordSize> bytes{};
     std::vector<IdentBinRecord> read;
@@ -68,24 +244,82 @@ bool ReadIdentBinRecordsFile(const std::string& path, int first, int last, std::
     return true;
 }
 
-IdentBinRecord DecodeIdentBinRecord(const std::uint8_t* bytes)
-{
-    IdentBinRecord r;
-    r.Usable = bytes[18] != 0;
-    long double* const fields[] = {&r.X,  &r.Y,  &r.H,  &r.B,  &r.L,  &r.h,      &r.XT,
-                                   &r.YT, &r.HT, &r.BT, &r.LT, &r.hT, &r.DeltaH, &r.Mxy};
-    int offset = 20;
-    for (long double* field : fields) {
-        *field = DecodeExtended(bytes + offset);
-        offset += 10;
-    }
-    return r;
-}
-
 void InstallIdentBinFileReader()
 {
     services.IdentHeader = ReadIdentBinHeaderFile;
     services.IdentRecords = ReadIdentBinRecordsFile;
+}
+
+std::string IdentBinSaveMessage(IdentBinSaveStatus status)
+{
+    switch (status) {
+    case IdentBinSaveStatus::Ok:
+        return {};
+    case IdentBinSaveStatus::CannotRead:
+        return "Soubor identických bodů Ident.bin nelze přečíst; nic nebylo uloženo";
+    case IdentBinSaveStatus::NoSuchRecord:
+        return "Soubor identických bodů Ident.bin již tento záznam neobsahuje; nic nebylo uloženo";
+    case IdentBinSaveStatus::RecordChanged:
+        return "Záznam bodu byl v souboru Ident.bin mezitím změněn; nic nebylo uloženo. "
+               "Otevřete editor znovu.";
+    case IdentBinSaveStatus::LeavesBand:
+        return "Změna souřadnice Y přesouvá bod do jiného pásu souboru Ident.bin, kde by jej "
+               "výběr bodů nenašel; nic nebylo uloženo";
+    case IdentBinSaveStatus::CannotWrite:
+        return "Soubor identických bodů Ident.bin nelze zapsat; původní soubor zůstal beze změny";
+    }
+    return {};
+}
+
+std::string IdentBinCopyPath(const std::string& path) { return path + ".new"; }
+
+IdentBinSaveStatus PrepareIdentBinRecordCopy(const std::string& path, int n, const std::string& shownId,
+                                             const IdentBinRecord& record)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes))
+        return IdentBinSaveStatus::CannotRead;
+    if (n < 1 || WholeRecordCount(bytes.size()) < static_cast<std::size_t>(n))
+        return IdentBinSaveStatus::NoSuchRecord;
+    std::uint8_t* const at = bytes.data() + IdentBinRecordOffset(n);
+    const IdentBinRecord old = DecodeIdentBinRecord(at);
+    if (old.Id != shownId.substr(0, kIdentBinIdLength))
+        return IdentBinSaveStatus::RecordChanged;
+    // The header is never rewritten: a record must stay in its band for the band readers to find it.
+    int oldBand = 0, newBand = 0;
+    if (!IdentBinBandOf(record.Y, newBand) || (IdentBinBandOf(old.Y, oldBand) && oldBand != newBand))
+        return IdentBinSaveStatus::LeavesBand;
+    EncodeIdentBinRecord(record, at);
+
+    const std::string copy = IdentBinCopyPath(path);
+    std::FILE* out = std::fopen(copy.c_str(), "wb");
+    if (!out)
+        return IdentBinSaveStatus::CannotWrite;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
+                         ::fsync(::fileno(out)) == 0;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        std::remove(copy.c_str());
+        return IdentBinSaveStatus::CannotWrite;
+    }
+    return IdentBinSaveStatus::Ok;
+}
+
+IdentBinSaveStatus CommitIdentBinCopy(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    if (platform::IsReadOnly(file))
+        platform::ClearReadOnly(file);
+    std::error_code error;
+    std::filesystem::rename(IdentBinCopyPath(path), file, error);
+    return error ? IdentBinSaveStatus::CannotWrite : IdentBinSaveStatus::Ok;
+}
+
+IdentBinSaveStatus SaveIdentBinRecord(const std::string& path, int n, const std::string& shownId,
+                                      const IdentBinRecord& record)
+{
+    const IdentBinSaveStatus prepared = PrepareIdentBinRecordCopy(path, n, shownId, record);
+    return prepared == IdentBinSaveStatus::Ok ? CommitIdentBinCopy(path) : prepared;
 }
 
 } // namespace zx

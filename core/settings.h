@@ -82,6 +82,8 @@ struct Settings {
     std::string ProgramVersion = "11.02";
     long double PostCorrLimitXY = 0.7L;
     long double PostCorrLimitH = 20.0L;
+    // Mxy (cm) at or below which a listed identical point counts as good.
+    long double IdentIndicationLimit = 3.0L;
     std::string UnnamedPointName = "bezejmenný";
     bool DeleteTempMapOnExit = true;
     std::array<std::string, 4> KfmeDatumNames{"Bessel/S-JTSK", "Krasovskij/S-42", "WGS84/UTM", "GRS80/ETRS-89"};

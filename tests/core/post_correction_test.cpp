@@ -33,6 +33,8 @@ IdentBinPoint Point(long double x, long double y, long double dX = 0, long doubl
     IdentBinPoint p;
     p.id = "P" + std::to_string(static_cast<long long>(x + y));
     IdentBinRecord& r = p.record;
+    r.Id = p.id;
+    r.Type = p.type;
     r.Usable = true;
     r.X = x;
     r.Y = y;

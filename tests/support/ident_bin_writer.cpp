@@ -57,7 +57,7 @@ std::string IdentBinBytes(const IdentBinContent& content)
     for (const IdentBinPoint& p : content.points) {
         const IdentBinRecord& r = p.record;
         PutShortString(bytes, at, p.id, 12);
-        PutShortString(bytes, at + 13, "TB", 4);
+        PutShortString(bytes, at + 13, p.type, 4);
         bytes[at + 18] = r.Usable ? 1 : 0;
         const long double values[] = {r.X,  r.Y,  r.H,  r.B,  r.L,  r.h,      r.XT,
                                       r.YT, r.HT, r.BT, r.LT, r.hT, r.DeltaH, r.Mxy};

@@ -17,7 +17,8 @@ namespace zx::test {
 
 struct IdentBinPoint {
     std::string id;  // at most 12 characters
-    IdentBinRecord record;
+    IdentBinRecord record;  // its Id and Type are not written: id and type are
+    std::string type = "TB";  // at most 4 characters
 };
 
 // Band of an S-JTSK Y: trunc((Y − 400000)/5000).

@@ -1,0 +1,7 @@
+#include "localparams/selection_frame.h"
+
+namespace zx {
+
+SelectionFrames selectionFrames;
+
+} // namespace zx

@@ -13,7 +13,7 @@
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
 #include "maps/ui/map_drawing.h"
-#include "maps/ui/symbol_painter.h"
+#include "localparams/ui/ident_point_symbol.h"
 #include "platform/text_qt.h"
 
 #include <QPainter>
@@ -163,11 +163,11 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
     }
     const DataLayers& layers = dataLayers;
     const auto t = static_cast<std::size_t>(view.MapType);
-    const QColor basic = ToQColour(layers.UserPointColorByMapType.at(t));
+    const TColor basic = layers.UserPointColorByMapType.at(t);
     const bool highlight = store.HighlightSelectedPoint && store.SelectedPointUserMap != 0;
     const auto highlighted = [&](const JTSKUser& u) {
-        SymbolStyle s{layers.UserPointSymbol, 8, Qt::SolidLine, QColor(255, 0, 0), QColor(255, 0, 0), u.Active};
-        PaintSymbol(painter, SymbolTarget::UserMap, u.ScreenX, u.ScreenY, s, true);
+        const PointSymbol s{layers.UserPointSymbol, 8, Qt::SolidLine, clRed, clRed, u.Active, true};
+        DrawIdentPointSymbol(painter, u.ScreenX, u.ScreenY, s, SymbolTarget::UserMap);
     };
     if (layers.BasicLayerVisible) {
         for (int k = 1; k <= count; ++k) {
@@ -178,8 +178,9 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
                 highlighted(u);
                 continue;
             }
-            SymbolStyle s{layers.UserPointSymbol, layers.UserPointSymbolSize, Qt::SolidLine, basic, basic, u.Active};
-            PaintSymbol(painter, SymbolTarget::UserMap, u.ScreenX, u.ScreenY, s);
+            const PointSymbol s{layers.UserPointSymbol, layers.UserPointSymbolSize, Qt::SolidLine, basic, basic,
+                                u.Active, false};
+            DrawIdentPointSymbol(painter, u.ScreenX, u.ScreenY, s, SymbolTarget::UserMap);
         }
         if (highlight && store.SelectedPointUserMap <= count)
             highlighted(store.UserPoints[static_cast<std::size_t>(store.SelectedPointUserMap)]);
@@ -222,14 +223,14 @@ void DrawIdentDatabase(QPainter& painter, const ViewGeometry& view)
     if (records <= 0 || !ReadIdentBinRecords(path, 1, records, list))
         return;
     const auto t = static_cast<std::size_t>(view.MapType);
-    const QColor fill = ToQColour(pointStyles.IdentPointColourByMapType[t]);
+    const TColor fill = pointStyles.IdentPointColourByMapType[t];
     for (const IdentBinRecord& r : list) {
         long double x = 0.0L, y = 0.0L;
         Etrs89ToJtsk(x, y, r.B, r.L, r.h);
         const PixelPoint p = JtskToPixel(view, x, y);
-        SymbolStyle s{pointStyles.IdentPointShapeByMapType[t], pointStyles.IdentPointSizeByMapType[t], Qt::SolidLine,
-                      Qt::black, fill, r.Usable};
-        PaintSymbol(painter, SymbolTarget::ComputedView, p.x, p.y, s);
+        const PointSymbol s{pointStyles.IdentPointShapeByMapType[t], pointStyles.IdentPointSizeByMapType[t],
+                            Qt::SolidLine, clBlack, fill, r.Usable, false};
+        DrawIdentPointSymbol(painter, p.x, p.y, s, SymbolTarget::ComputedView);
     }
 }
 
@@ -277,11 +278,11 @@ void RedrawComputedView(QImage& picture, RedrawOutcome& outcome)
     const auto t = static_cast<std::size_t>(view.MapType);
     const int half = pointStyles.ComputedPointSizeByMapType[t];
     if (mapState.ComputedPointsVisible) {
-        const QColor colour = ToQColour(pointStyles.ComputedPointColourByMapType[t]);
-        const SymbolStyle s{pointStyles.ComputedPointShapeByMapType[t], half, Qt::SolidLine, colour, colour, true};
+        const TColor colour = pointStyles.ComputedPointColourByMapType[t];
+        const PointSymbol s{pointStyles.ComputedPointShapeByMapType[t], half, Qt::SolidLine, colour, colour, true, false};
         for (const ScreenPoint& p : pixels)
             if (PixelInsidePicture(view, ToPixel(p)))
-                PaintSymbol(painter, SymbolTarget::ComputedView, p.x, p.y, s);
+                DrawIdentPointSymbol(painter, p.x, p.y, s, SymbolTarget::ComputedView);
     }
     if (tp.ShowShapePolygons && tp.ComputedShapeLines) {
         for (int i = 1; i <= count && i <= static_cast<int>(tp.ShpPointLinks.size()); ++i) {
@@ -317,8 +318,8 @@ void RedrawIdentView(QImage& picture, RedrawOutcome& outcome)
     if (!tp.TransIdentPoints.empty()) {
         const TransMapPoint& centre = tp.TransIdentPoints[0];
         const PixelPoint c = JtskToPixel(view, centre.X, centre.Y);
-        PaintSymbol(painter, SymbolTarget::IdentView, c.x, c.y,
-                    SymbolStyle{1, 5, Qt::SolidLine, Qt::black, QColor(0, 128, 0), true});
+        DrawIdentPointSymbol(painter, c.x, c.y, PointSymbol{symbolCircle, 5, Qt::SolidLine, clBlack, clGreen, true, false},
+                             SymbolTarget::Sketch);
     }
     std::vector<ScreenPoint> pixels;
     for (int k = 1; k <= last; ++k) {
@@ -333,24 +334,25 @@ void RedrawIdentView(QImage& picture, RedrawOutcome& outcome)
     if (view.ShowScaleBar)
         DrawScaleBar(painter, view.Zoom, view.PictureHeight, true);
     if (tp.ShowFilePointsInIdentView) {
-        const QColor colour = ToQColour(pointStyles.ComputedPointColourByMapType[t]);
-        const SymbolStyle s{pointStyles.ComputedPointShapeByMapType[t], pointStyles.ComputedPointSizeByMapType[t],
-                            Qt::SolidLine, colour, colour, true};
+        const TColor colour = pointStyles.ComputedPointColourByMapType[t];
+        const PointSymbol s{pointStyles.ComputedPointShapeByMapType[t], pointStyles.ComputedPointSizeByMapType[t],
+                            Qt::SolidLine, colour, colour, true, false};
         for (const JtskPoint& q : tp.SecondPointList) {
             const PixelPoint px = JtskToPixel(view, q.X, q.Y);
-            PaintSymbol(painter, SymbolTarget::IdentView, px.x, px.y, s);
+            DrawIdentPointSymbol(painter, px.x, px.y, s, SymbolTarget::Sketch);
         }
     }
     const int half = pointStyles.IdentPointSizeByMapType[t];
-    const QColor fill = ToQColour(pointStyles.IdentPointColourByMapType[t]);
+    const TColor fill = pointStyles.IdentPointColourByMapType[t];
     for (int k = 1; k <= last; ++k) {
         const TransMapPoint& p = tp.TransIdentPoints[static_cast<std::size_t>(k)];
         if (PixelInsidePicture(view, ToPixel(p.Screen))) {
             const bool ticked = static_cast<std::size_t>(k) < tp.TransIdentSelection.size() &&
                                 tp.TransIdentSelection[static_cast<std::size_t>(k)];
-            PaintSymbol(painter, SymbolTarget::IdentView, p.Screen.x, p.Screen.y,
-                        SymbolStyle{pointStyles.IdentPointShapeByMapType[t], half, Qt::SolidLine, Qt::black, fill,
-                                    ticked});
+            DrawIdentPointSymbol(painter, p.Screen.x, p.Screen.y,
+                                 PointSymbol{pointStyles.IdentPointShapeByMapType[t], half, Qt::SolidLine, clBlack,
+                                             fill, ticked, false},
+                                 SymbolTarget::Sketch);
         }
         if (view.ShowNames)
             DrawPointNameTransMap(painter, view, ToPixel(p.Screen), p.Name, half, true);

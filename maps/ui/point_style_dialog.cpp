@@ -2,7 +2,7 @@
 
 #include "maps/map_state.h"
 #include "maps/point_styles.h"
-#include "maps/ui/symbol_painter.h"
+#include "localparams/ui/ident_point_symbol.h"
 #include "platform/colour_dialog.h"
 #include "widgets/grad_btn.h"
 
@@ -29,7 +29,8 @@ QPixmap SymbolImage(int code)
     QImage image(18, 15, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawSymbolShape(painter, 8, code == 12 ? 13 : 6, SymbolStyle{code, 5, Qt::SolidLine, Qt::black, Qt::black, true});
+    DrawIdentPointSymbol(painter, 8, code == symbolFlag ? 13 : 6,
+                         PointSymbol{code, 5, Qt::SolidLine, clBlack, clBlack, true, false}, SymbolTarget::AnyCanvas);
     painter.end();
     return QPixmap::fromImage(image);
 }

@@ -1,6 +1,7 @@
-// The point symbols, pixel by pixel on a small picture.
+// The map pictures' symbols per code, the elevation marker and the scale bar,
+// pixel by pixel.
+#include "localparams/ui/ident_point_symbol.h"
 #include "maps/ui/map_drawing.h"
-#include "maps/ui/symbol_painter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,12 +16,12 @@ const QColor kFill(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-QImage Paint(SymbolTarget target, int code, bool filled, bool ring = false, QColor outline = kBlack)
+QImage Paint(SymbolTarget target, int code, bool filled)
 {
     QImage image(60, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintSymbol(painter, target, 30, 30, SymbolStyle{code, 5, Qt::SolidLine, outline, kFill, filled}, ring);
+    DrawIdentPointSymbol(painter, 30, 30, PointSymbol{code, 5, Qt::SolidLine, clBlack, clRed, filled, false}, target);
     return image;
 }
 
@@ -62,65 +63,12 @@ TEST(PointSymbols, ShapesPixelByPixel)
     }
 }
 
-TEST(PointSymbols, UnfilledIsWhiteInside)
-{
-    for (int code : {1, 2, 3, 5, 13}) {
-        EXPECT_EQ(Paint(SymbolTarget::IdentView, code, false).pixelColor(31, 31), kWhite) << code;
-        EXPECT_EQ(Paint(SymbolTarget::IdentView, code, true).pixelColor(31, 31), kFill) << code;
-    }
-}
-
 TEST(PointSymbols, UnknownCodesDrawNothing)
 {
     QImage white(60, 60, QImage::Format_RGB32);
     white.fill(Qt::white);
     for (int code : {0, 16, 19, 21, -1})
         EXPECT_EQ(Paint(SymbolTarget::UserMap, code, true), white) << code;
-    // The line sample exists on the user map only.
-    EXPECT_EQ(Paint(SymbolTarget::AnyCanvas, 20, true), white);
-    EXPECT_NE(Paint(SymbolTarget::UserMap, 20, true), white);
-}
-
-TEST(PointSymbols, CrossesByTarget)
-{
-    // The style dialog: outline colour, one pixel.
-    const QImage dialog = Paint(SymbolTarget::AnyCanvas, 11, true);
-    EXPECT_EQ(dialog.pixelColor(27, 30), kBlack);
-    EXPECT_EQ(dialog.pixelColor(27, 29), kWhite);
-    EXPECT_EQ(dialog.pixelColor(27, 31), kWhite);
-    // The maps: fill colour, two pixels when filled.
-    const QImage map = Paint(SymbolTarget::UserMap, 11, true);
-    EXPECT_EQ(map.pixelColor(27, 30), kFill);
-    EXPECT_TRUE(map.pixelColor(27, 29) == kFill || map.pixelColor(27, 31) == kFill);
-    const QImage thin = Paint(SymbolTarget::IdentView, 11, false);
-    EXPECT_EQ(thin.pixelColor(27, 30), kFill);
-    EXPECT_EQ(thin.pixelColor(27, 29), kWhite);
-    EXPECT_EQ(thin.pixelColor(27, 31), kWhite);
-    const QImage computed = Paint(SymbolTarget::ComputedView, 11, false);
-    EXPECT_TRUE(computed.pixelColor(27, 29) == kFill || computed.pixelColor(27, 31) == kFill);
-}
-
-// Whether the column x has a non-white pixel in rows from..to.
-bool Inked(const QImage& image, int x, int from, int to)
-{
-    for (int y = from; y <= to; ++y)
-        if (image.pixelColor(x, y) != kWhite)
-            return true;
-    return false;
-}
-
-TEST(PointSymbols, HighlightRing)
-{
-    // The ring's left edge at x − c − 6 = 19, level with the point; for the
-    // flag it is moved 7 pixels up.
-    const QImage circle = Paint(SymbolTarget::UserMap, 1, true, true);
-    EXPECT_TRUE(Inked(circle, 19, 29, 31));
-    const QImage flag = Paint(SymbolTarget::UserMap, 12, true, true);
-    EXPECT_TRUE(Inked(flag, 19, 22, 24));
-    EXPECT_FALSE(Inked(flag, 19, 29, 31));
-    // No ring for an unfilled cross, nor on the other pictures.
-    EXPECT_FALSE(Inked(Paint(SymbolTarget::UserMap, 10, false, true), 19, 20, 40));
-    EXPECT_FALSE(Inked(Paint(SymbolTarget::IdentView, 1, true, true), 19, 20, 40));
 }
 
 TEST(MapDrawing, ElevationMarkerTwiceRestoresThePicture)

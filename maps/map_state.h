@@ -29,6 +29,7 @@ struct View3DStateRecord {
 enum View3DLocalArea { kLocalArea80x60 = 1, kLocalArea60x45 = 2, kLocalArea30x22 = 3 };
 
 inline constexpr int kMapLayerCount = 18;
+inline constexpr int ElevMarkerRadius = 4;
 
 struct MapState {
     ViewGeometry UserMap{};
@@ -73,7 +74,12 @@ struct MapState {
     bool ComputedHullOutdated = true;
     bool ComputedFrameOutdated = true;
 
-    // The elevation-reading marker per view (0 user map, 1 IdentView, 2 ComputedView).
+    // The user map draws the lines of a line or polygon shapefile in its basic layer.
+    bool ShowShapeLines = true;
+    bool CompareMapsOpen = false;
+
+    // The elevation-reading marker per view, by source number (0 user map,
+    // 1 IdentView, 2 ComputedView).
     std::array<PixelPoint, 3> ElevMarkerPos{};
     std::array<bool, 3> ElevMarkerShown{};
     bool ElevModeUserMap = false;

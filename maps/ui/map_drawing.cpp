@@ -2,15 +2,20 @@
 
 #include "mapdata/data_layers.h"
 #include "mapdata/label_sets.h"
+#include "localparams/ui/ident_point_symbol.h"
 #include "maps/name_placement.h"
 #include "maps/scale_bar.h"
 #include "platform/text_qt.h"
 #include "widgets/gdi_line.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
+#include <vector>
 
 namespace zx {
 
@@ -166,6 +171,60 @@ void DrawLink(QPainter& painter, const ViewGeometry& view, PixelPoint a, PixelPo
         return;
     painter.setPen(FlatPen(ToQColour(colour), 3));
     GdiLine(painter, a.x, a.y, b.x, b.y);
+}
+
+void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const DataLayers& layers, bool basicLayerLines)
+{
+    struct Entry {
+        QString text;
+        int symbol = 1;
+        int storedSymbol = 1;
+        TColor colour = 0;
+    };
+    const bool ortho = IsOrthophotoMapType(view.MapType);
+    std::vector<Entry> entries;
+    for (int i = 0; i <= layers.UserLayerCount && i < kLayerTableSize; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool shown = i == 0 ? layers.BasicLayerVisible && layers.BasicLayerHasPoints : layers.UserLayerVisible[k];
+        if (!shown)
+            continue;
+        Entry e;
+        e.text = Cp1250ToQString(layers.UserLayerLegends[k]);
+        if (e.text.isEmpty())
+            e.text = QFileInfo(Cp1250ToQString(layers.UserLayerFiles[k])).fileName().toUpper();
+        e.storedSymbol = layers.UserLayerSymbols[k];
+        const bool lines = i == 0 ? basicLayerLines : layers.UserLayerHasShapes[k] && layers.ShpLayerShowShapes;
+        e.symbol = lines ? symbolLineSample : e.storedSymbol;
+        e.colour = ortho ? layers.UserLayerOrthoColors[k] : layers.UserLayerColors[k];
+        entries.push_back(e);
+    }
+    if (entries.empty())
+        return;
+    const QFont font = BoldFont(QStringLiteral("Arial"), 8);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const Entry& e : entries)
+        widest = std::max(widest, metrics.horizontalAdvance(e.text));
+    const int b = widest + 40;
+    const int height = static_cast<int>(entries.size()) * 30 + 20;
+    const int top = 30;
+    const int left = layers.LayerLegendCorner == 1 ? 20 : view.PictureWidth - b - 20;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(left, top, b, height), Qt::white);
+    painter.setPen(FlatPen(Qt::black, 2));
+    GdiPolyline(painter, {QPoint(left - 1, top), QPoint(left + b, top), QPoint(left + b, top + height),
+                          QPoint(left, top + height), QPoint(left, top - 1)});
+    painter.setFont(font);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
+        const int y = 30 * static_cast<int>(k) + top + 25;
+        DrawIdentPointSymbol(painter, left + 15, y, PointSymbol{e.symbol, 6, Qt::SolidLine, e.colour, e.colour, true, false},
+                             SymbolTarget::UserMap);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(left + 32, y + (e.storedSymbol != symbolFlag ? 5 : 0)), e.text);
+    }
+    painter.restore();
 }
 
 void DrawUserTexts(QPainter& painter, const ViewGeometry& view, LabelSet& set)

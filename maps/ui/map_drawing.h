@@ -19,6 +19,7 @@ class QPainter;
 
 namespace zx {
 
+struct DataLayers;
 struct LabelSet;
 struct UserPointText;
 
@@ -49,6 +50,10 @@ void DrawHull(QPainter& painter, std::span<const ScreenPoint> polygon, MapColour
 
 // A straight line of width 3 for each linked pair with one end inside.
 void DrawLink(QPainter& painter, const ViewGeometry& view, PixelPoint a, PixelPoint b, MapColour colour);
+
+// The legend box of the data layers in the upper left or right corner;
+// basicLayerLines: the basic layer's entry shows the line sample.
+void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const DataLayers& layers, bool basicLayerLines);
 
 // The visible labels of a set; marks the set as drawn.
 void DrawUserTexts(QPainter& painter, const ViewGeometry& view, LabelSet& set);

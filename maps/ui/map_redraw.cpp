@@ -185,7 +185,7 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
         if (highlight && store.SelectedPointUserMap <= count)
             highlighted(store.UserPoints[static_cast<std::size_t>(store.SelectedPointUserMap)]);
     }
-    if (store.BasicLayerHasLines) {
+    if (mapState.ShowShapeLines && store.BasicLayerHasLines) {
         const MapColour linkColour = IsOrthophotoMapType(view.MapType) ? layers.UserLayerOrthoColors[0]
                                                                        : layers.UserLayerColors[0];
         for (int k = 1; k <= count; ++k) {
@@ -206,6 +206,8 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
     }
     Labels(painter, view, labelSets.UserMapLabels(), outcome);
     SearchMarker(painter, view, mapState.UserMapSearch, true);
+    if (layers.LayerLegendShown)
+        DrawDataLayerLegend(painter, view, layers, mapState.ShowShapeLines && store.BasicLayerHasLines);
     ZoomButtons(view, outcome);
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/image_files.h"
 #include "core/neighbour_services.h"
+#include "core/republic_test.h"
 #include "core/settings.h"
 #include "mapdata/point_names.h"
 #include "maps/map_state.h"
 #include "maps/ui/map_picture.h"
+#include "maps/ui/map_redraw.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
@@ -19,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -26,6 +29,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <vector>
 
 namespace zx {
 
@@ -52,6 +57,39 @@ protected:
 private:
     std::function<void()> action_;
 };
+
+// Reports a press with its modifiers before the button handles it.
+class PressFilter : public QObject {
+public:
+    PressFilter(QObject* parent, std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action)
+        : QObject(parent), action_(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            action_(mouse->modifiers(), mouse->button());
+        }
+        return false;
+    }
+
+private:
+    std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action_;
+};
+
+int Ask(const char* title, const char* text, const std::vector<std::string>& buttons)
+{
+    platform::MessageBoxRequest request;
+    request.icon = platform::MessageIcon::Question;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.cancelButton = static_cast<int>(buttons.size()) - 1;
+    return platform::ShowMessageBox(request);
+}
 
 } // namespace
 
@@ -271,6 +309,136 @@ void TMapWindowBase::CentreEntryClick()
     view.Zoom = ClampZoomToMapType(13, view.MapType);
     FillZoomCombo();
     Refresh();
+}
+
+void TMapWindowBase::ConnectSharedTools()
+{
+    QToolButton* threeD = SpeedButton(23);
+    threeD->installEventFilter(new PressFilter(threeD, [this](Qt::KeyboardModifiers m, Qt::MouseButton b) {
+        View3DMouseDown(m, b);
+    }));
+    connect(threeD, &QToolButton::clicked, this, [this] { View3DClick(); });
+    connect(SpeedButton(30), &QToolButton::clicked, this, [this] { OverviewPickClick(); });
+    connect(SpeedButton(28), &QToolButton::clicked, this, [this] { ColourAdjustClick(); });
+}
+
+void TMapWindowBase::View3DMouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
+{
+    const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    mapState.View3DLocalProfile = button == Qt::LeftButton && held == Qt::ShiftModifier;
+}
+
+void TMapWindowBase::View3DClick()
+{
+    if (!Tools.Show3DView)
+        return;
+    ViewGeometry& view = ActiveView();
+    const auto show = [&] { return Tools.Show3DView(view.Zoom, ActiveSource(), view.MapType, view.CentreX, view.CentreY); };
+    if (mapState.View3DLocalProfile) {
+        if (!IsPointInRepublic(view.CentreX, view.CentreY)) {
+            platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Střed 3D profilu leží mimo území ČR");
+            return;
+        }
+        const int answer = Ask("Lokální 3D profil", "Plocha profilu", {"80 x 60 m", "60 x 45 m", "30 x 22.5 m", "Storno"});
+        if (answer < 0 || answer > 2)
+            return;
+        mapState.View3DLocalProfileArea = LocalAreaOfButton(answer);
+        if (!show())
+            platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění",
+                                    "Služba poskytující výškové údaje je momentálně nedostupná");
+        return;
+    }
+    mapState.View3DOpenFile = false;
+    mapState.View3DLocalProfile = false;
+    std::vector<std::string> buttons{"Základní (SRTM)"};
+    if (view.Zoom >= 11)
+        buttons.push_back(RefinedMethodCaption());
+    buttons.push_back("načíst data ze souboru");
+    buttons.push_back("Storno");
+    const int answer = Ask("3D pohled", "Metoda určení dat", buttons);
+    if (answer < 0 || answer + 1 >= static_cast<int>(buttons.size()))
+        return;
+    const std::string& chosen = buttons[static_cast<std::size_t>(answer)];
+    mapState.View3DRefine = chosen == RefinedMethodCaption();
+    if (chosen == "načíst data ze souboru") {
+        mapState.View3DOpenFile = true;
+        platform::FileDialogRequest request;
+        request.title = "Vstupní soubor 3D profilu";
+        request.filter = "soubory 3D profilu (*.3Dv)|*.3Dv";
+        std::filesystem::path file;
+        int filterIndex = 1;
+        if (!platform::ChooseFileInFolder(request, environment.ProgramDir, file, filterIndex)) {
+            mapState.View3DOpenFile = false;
+            return;
+        }
+        mapState.View3DFileName = file.string();
+    }
+    if (!show() && mapState.View3DRefine) {
+        platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění",
+                                "Služba poskytující výškové údaje je momentálně nedostupná.\r\n"
+                                "Bude použita standardní metoda z dat SRTM.");
+        mapState.View3DRefine = false;
+        show();
+    }
+}
+
+void TMapWindowBase::OverviewPickClick()
+{
+    if (!Tools.PickOnOverviewMap)
+        return;
+    ViewGeometry& view = ActiveView();
+    // The pick tests only the built-in boundary.
+    const bool online = flags.RepublicTestOnline;
+    flags.RepublicTestOnline = false;
+    long double x = 0.0L, y = 0.0L;
+    int zoom = view.Zoom;
+    const bool picked = Tools.PickOnOverviewMap(view.MapType, view.Zoom, x, y, zoom);
+    flags.RepublicTestOnline = online;
+    if (!picked)
+        return;
+    view.Zoom = ClampZoomToMapType(zoom, view.MapType);
+    view.CentreX = x;
+    view.CentreY = y;
+    FillZoomCombo();
+    Refresh();
+}
+
+void TMapWindowBase::ColourAdjustClick()
+{
+    if (!Tools.AdjustBaseMapColours)
+        return;
+    if (!mapState.LayerLoadOk[1]) {
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Mapa nebyla načtena");
+        return;
+    }
+    QImage base(QString::fromStdString(BackgroundFilesOf(ActiveSource()).baseMap));
+    if (!Tools.AdjustBaseMapColours(ActiveSource(), base))
+        return;
+    mapState.RebuildBackground = true;
+    mapState.ReloadSavedBaseMap = true;
+    Refresh();
+}
+
+void TMapWindowBase::PrintPreviewClick()
+{
+    if (!Tools.PrintPreviewPicture)
+        return;
+    QImage& picture = ActivePicture()->Picture;
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(6);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(QColor(128, 128, 128));
+    const QString footer = Cp1250ToQString("vytištěno programem ZEMETRAX");
+    const QFontMetrics metrics(font);
+    const int width = ActiveView().PictureWidth;
+    const int height = ActiveView().PictureHeight;
+    painter.drawText(QRect(width - metrics.horizontalAdvance(footer) - 20, height + 3, metrics.horizontalAdvance(footer),
+                           metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, footer);
+    painter.end();
+    Tools.PrintPreviewPicture(picture);
 }
 
 std::string CompletedPictureName(const std::string& name, int filterIndex)

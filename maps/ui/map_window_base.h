@@ -58,6 +58,16 @@ public:
     void ScaleBarClick();                    // CheckBox2Click
     // "nastavit souřadnice středu zobrazení": the entered centre at zoom 13.
     void CentreEntryClick();
+    // The 3D view of the active view: Shift held at the press asks for a
+    // small local profile, else for the data source.
+    void View3DMouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton button);  // SpeedButton23MouseDown
+    void View3DClick();                                                             // SpeedButton23Click
+    // "výběr polohy z přehledové mapy".
+    void OverviewPickClick();
+    // "barevná úprava podkladové mapy".
+    void ColourAdjustClick();
+    // The footer on the picture, then the print preview.
+    void PrintPreviewClick();
     // Saves the active picture through the save dialog.
     void SavePicture();
     // A press on the active picture at pixel (x, y).
@@ -83,8 +93,13 @@ protected:
     void SetToolEnabled(int number, bool enabled);
     void UpdateZoomButtons(bool zoomIn, bool zoomOut);
     void UpdateFailureIcon(bool shown, const QString& hint);
-    // The save dialog's title and filter, as both windows write them.
+    // The 3D question's button of the refined method, as each window words it.
+    virtual const char* RefinedMethodCaption() const { return "Zpřesněné (DMR4g)"; }
+    // Connects the buttons both windows have under the same numbers.
+    void ConnectSharedTools();
     bool settingControls_ = false;
+    // The last extent lies over the terrain grid.
+    bool view3DAllowed_ = false;
 
 private:
     std::map<int, QToolButton*> speedButtons_;

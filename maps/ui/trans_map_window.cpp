@@ -218,10 +218,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
         mapState.BaseMapOn = false;
         RefreshTransMap();
     });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (Tools.PrintPreviewPicture)
-            Tools.PrintPreviewPicture(ActivePicture()->Picture);
-    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { PrintPreviewClick(); });
+    ConnectSharedTools();
     connect(Button1, &QPushButton::clicked, this, [this] { close(); });
 
     // Created once at start: map type 8 for both views, the view records zeroed.
@@ -260,7 +258,7 @@ void TForm22::RefreshToolButtons()
     for (int number : {4, 29, 24, 20})
         SetToolEnabled(number, false);
     SetToolEnabled(12, bool(t.ShowLabelList));
-    SetToolEnabled(23, false);
+    SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(26, bool(t.ShowMainWindow));
     SetToolEnabled(27, transPoints.IdentSelectionFromMap && bool(t.ShowParamWindow));
@@ -403,7 +401,7 @@ void TForm22::RefreshTransMap()
 {
     ViewGeometry& view = ActiveView();
     RoundViewCentre(view);
-    const bool threeD = ComputeViewExtent(mapState, ActiveSource(), environment.SrtmPresent);
+    view3DAllowed_ = ComputeViewExtent(mapState, ActiveSource(), environment.SrtmPresent);
     for (TrsGraphicEdit* e : {rsGraphicEdit1, rsGraphicEdit2}) {
         e->SetText(QString());
         e->setToolTip(QString());
@@ -412,10 +410,10 @@ void TForm22::RefreshTransMap()
         RedrawComputedView();
     else
         RedrawIdentView();
+    ShowStyleColours();
     mapState.ElevMarkerShown[static_cast<std::size_t>(ActiveSource())] = false;
     SelectZoomInCombo();
     RefreshToolButtons();
-    SetToolEnabled(23, threeD && bool(Tools.Show3DView));
 }
 
 void TForm22::SwitchView(int mode)

@@ -119,7 +119,7 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
             Tools.ShowWmsSettings();
     });
     connect(SpeedButton(16), &QToolButton::clicked, this, [this] {
-        userPointStore.BasicLayerHasLines = !userPointStore.BasicLayerHasLines;
+        mapState.ShowShapeLines = !mapState.ShowShapeLines;
         RefreshForeground();
     });
     connect(SpeedButton(18), &QToolButton::clicked, this, [this] {
@@ -146,10 +146,8 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
         if (Tools.ComputeHorizon)
             Tools.ComputeHorizon(0, mapState.UserMap.CentreX, mapState.UserMap.CentreY);
     });
-    connect(SpeedButton(31), &QToolButton::clicked, this, [this] {
-        if (Tools.PrintPreviewPicture)
-            Tools.PrintPreviewPicture(Image1->Picture);
-    });
+    connect(SpeedButton(31), &QToolButton::clicked, this, [this] { PrintPreviewClick(); });
+    ConnectSharedTools();
     connect(SpeedButton(4), &QToolButton::clicked, this, [this] {
         if (Tools.SaveBasicLayer)
             Tools.SaveBasicLayer();
@@ -195,6 +193,7 @@ void TForm29::RefreshToolButtons()
     // Measuring, the elevation mode and the profile come with the mouse tools.
     for (int number : {15, 27, 20, 24})
         SetToolEnabled(number, false);
+    SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
     const bool anyPoint = userPointStore.UserPointCount > 0;
@@ -272,13 +271,12 @@ void TForm29::RefreshUserMap()
 {
     ViewGeometry& view = mapState.UserMap;
     RoundViewCentre(view);
-    const bool threeD = ComputeViewExtent(mapState, kUserMapSource, environment.SrtmPresent);
+    view3DAllowed_ = ComputeViewExtent(mapState, kUserMapSource, environment.SrtmPresent);
     RedrawUserMap();
     SelectZoomInCombo();
     StatusBar1->showMessage(U(u"          měření vypnuto"));
     mapState.ElevMarkerShown[0] = false;
     RefreshToolButtons();
-    SetToolEnabled(23, threeD && bool(Tools.Show3DView));
 }
 
 void TForm29::RefitUserMap()

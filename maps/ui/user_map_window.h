@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    const char* RefinedMethodCaption() const override { return "Zpřesněné (DGR4g)"; }
 
 private:
     void ApplyRedraw(const RedrawOutcome& outcome);

@@ -81,51 +81,65 @@ void DrawElevationMarker(QImage& picture, int x, int y, int d, Qt::PenStyle penS
     GdiLine(painter, x, y + d, x, y + 2 * d);
 }
 
-void DrawPointNameUserMap(QPainter& painter, const ViewGeometry& view, PixelPoint p, const std::string& name,
-                          int symbolSize, const UserPointText& style, int position, int offset)
+QFont NameFont(const UserPointText& style)
 {
-    if (!PixelInsidePicture(view, p))
-        return;
     QFont font(Cp1250ToQString(style.FontName));
     font.setPointSize(style.FontSize);
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
     font.setUnderline(style.Underline);
     font.setStrikeOut(style.StrikeOut);
-    const QString text = Cp1250ToQString(UserMapNameText(name));
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(text);
-    const int t = metrics.height();
-    const auto origin = PointNameOrigin(position, p.x, p.y, symbolSize, offset, w, t);
-    if (!origin)
-        return;
-    const QRect box(origin->x, origin->y, w, t);
-    if (!style.Transparent && !text.isEmpty())
-        painter.fillRect(box, ToQColour(style.BackgroundColour));
-    painter.setFont(font);
-    painter.setPen(ToQColour(style.FontColour));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 
-QFont TransMapNameFont()
+UserMapNameWriter::UserMapNameWriter(QPainter& painter, const UserPointText& style, int position, int offset)
+    : painter_(painter), text_(NameFont(style)), colour_(ToQColour(style.FontColour)),
+      background_(ToQColour(style.BackgroundColour)), transparent_(style.Transparent), position_(position),
+      offset_(offset)
 {
-    return BoldFont(QStringLiteral("MS Sans Serif"), 6);
+    painter_.setPen(colour_);
 }
 
-void DrawPointNameTransMap(QPainter& painter, const ViewGeometry& view, PixelPoint p, const std::string& name,
-                           int offset, bool identView)
+void UserMapNameWriter::Write(const ViewGeometry& view, PixelPoint p, const std::string& name, int symbolSize)
 {
     if (!PixelInsidePicture(view, p))
         return;
-    const QString text = Cp1250ToQString(TransMapNameText(name, identView));
-    if (text.isEmpty())
+    const std::string text = UserMapNameText(name);
+    if (text.empty())
         return;
-    const QFont font = TransMapNameFont();
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QFontMetrics metrics(font);
-    painter.drawText(QRect(p.x, p.y + offset, metrics.horizontalAdvance(text), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+    const int w = text_.Width(text);
+    const int t = text_.Height();
+    const auto origin = PointNameOrigin(position_, p.x, p.y, symbolSize, offset_, w, t);
+    if (!origin)
+        return;
+    if (!transparent_)
+        painter_.fillRect(QRect(origin->x, origin->y, w, t), background_);
+    text_.Draw(painter_, origin->x, origin->y, text);
+}
+
+namespace {
+
+QFont TransMapNameFont()
+{
+    QFont font = BoldFont(QStringLiteral("MS Sans Serif"), 6);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+TransMapNameWriter::TransMapNameWriter(QPainter& painter, bool identView)
+    : painter_(painter), text_(TransMapNameFont()), identView_(identView)
+{
+    painter_.setPen(Qt::black);
+}
+
+void TransMapNameWriter::Write(const ViewGeometry& view, PixelPoint p, const std::string& name, int offset)
+{
+    if (!PixelInsidePicture(view, p))
+        return;
+    text_.Draw(painter_, p.x, p.y + offset, TransMapNameText(name, identView_));
 }
 
 void DrawSearchResult(QPainter& painter, const ViewGeometry& view, const SearchMark& mark, bool userMap)

@@ -6,10 +6,12 @@
 
 #include "core/line_geometry.h"
 #include "maps/point_styles.h"
+#include "maps/ui/glyph_text.h"
 #include "maps/view_model.h"
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 
 #include <span>
 #include <string>
@@ -33,14 +35,32 @@ void DrawScaleBar(QPainter& painter, int zoom, int pictureHeight, bool opaqueLab
 // drawing it twice at one place leaves the picture as it was.
 void DrawElevationMarker(QImage& picture, int x, int y, int d, Qt::PenStyle penStyle, bool filled, MapColour colour);
 
-// A name beside the symbol of size s at the chosen position; nothing when
-// the point lies outside the picture.
-void DrawPointNameUserMap(QPainter& painter, const ViewGeometry& view, PixelPoint p, const std::string& name,
-                          int symbolSize, const UserPointText& style, int position, int offset);
-// A name below the point, bold size 6 black.
-void DrawPointNameTransMap(QPainter& painter, const ViewGeometry& view, PixelPoint p, const std::string& name,
-                           int offset, bool identView);
-QFont TransMapNameFont();
+// The names of the user map's points in their style: beside the symbol of
+// size s at the chosen position; nothing for a point outside the picture.
+class UserMapNameWriter {
+public:
+    UserMapNameWriter(QPainter& painter, const UserPointText& style, int position, int offset);
+    void Write(const ViewGeometry& view, PixelPoint p, const std::string& name, int symbolSize);
+
+private:
+    QPainter& painter_;
+    GlyphText text_;
+    QColor colour_, background_;
+    bool transparent_;
+    int position_, offset_;
+};
+
+// The names in the transformation map: below the point, bold size 6 black.
+class TransMapNameWriter {
+public:
+    TransMapNameWriter(QPainter& painter, bool identView);
+    void Write(const ViewGeometry& view, PixelPoint p, const std::string& name, int offset);
+
+private:
+    QPainter& painter_;
+    GlyphText text_;
+    bool identView_;
+};
 
 // The arrow with its tip on the found point, or the frame of a found extent.
 void DrawSearchResult(QPainter& painter, const ViewGeometry& view, const SearchMark& mark, bool userMap);

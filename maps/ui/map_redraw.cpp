@@ -13,11 +13,13 @@
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
 #include "maps/ui/map_drawing.h"
+#include "maps/ui/symbol_sprites.h"
 #include "localparams/ui/ident_point_symbol.h"
 #include "platform/text_qt.h"
 
 #include <QPainter>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -71,6 +73,20 @@ void SavePicture(const QImage& picture, const std::string& file)
     picture.save(QString::fromStdString(file), "BMP");
 }
 
+// The composed background of each view as last saved: while its file is
+// there, a reload copies these bits instead of decoding the file again.
+std::array<QImage, 3> keptBackgrounds;
+
+bool ReloadComposed(int source, QImage& picture, const std::string& file)
+{
+    QImage& kept = keptBackgrounds.at(static_cast<std::size_t>(source));
+    if (!kept.isNull() && kept.size() == picture.size() && std::filesystem::exists(file)) {
+        picture = kept;
+        return true;
+    }
+    return LoadPicture(picture, file);
+}
+
 void FailureIcon(RedrawOutcome& outcome)
 {
     outcome.updatesFailureIcon = true;
@@ -91,7 +107,7 @@ void FailureIcon(RedrawOutcome& outcome)
 void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& outcome)
 {
     const BackgroundFiles files = BackgroundFilesOf(source);
-    if (!mapState.RebuildBackground && LoadPicture(picture, files.composed)) {
+    if (!mapState.RebuildBackground && ReloadComposed(source, picture, files.composed)) {
         mapState.RebuildBackground = true;
         return;
     }
@@ -114,6 +130,7 @@ void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& ou
     if (failureIcon)
         FailureIcon(outcome);
     SavePicture(picture, files.composed);
+    keptBackgrounds.at(static_cast<std::size_t>(source)) = picture.copy();
 }
 
 
@@ -165,6 +182,7 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
     const auto t = static_cast<std::size_t>(view.MapType);
     const TColor basic = layers.UserPointColorByMapType.at(t);
     const bool highlight = store.HighlightSelectedPoint && store.SelectedPointUserMap != 0;
+    SymbolSprites sprites;
     const auto highlighted = [&](const JTSKUser& u) {
         const PointSymbol s{layers.UserPointSymbol, 8, Qt::SolidLine, clRed, clRed, u.Active, true};
         DrawIdentPointSymbol(painter, u.ScreenX, u.ScreenY, s, SymbolTarget::UserMap);
@@ -180,7 +198,7 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
             }
             const PointSymbol s{layers.UserPointSymbol, layers.UserPointSymbolSize, Qt::SolidLine, basic, basic,
                                 u.Active, false};
-            DrawIdentPointSymbol(painter, u.ScreenX, u.ScreenY, s, SymbolTarget::UserMap);
+            sprites.Get(s, SymbolTarget::UserMap).Draw(painter, u.ScreenX, u.ScreenY);
         }
         if (highlight && store.SelectedPointUserMap <= count)
             highlighted(store.UserPoints[static_cast<std::size_t>(store.SelectedPointUserMap)]);
@@ -198,10 +216,11 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
         }
     }
     if (view.ShowNames) {
+        UserMapNameWriter names(painter, layers.PointNameStyle, pointNames.PointNamePosition,
+                                pointNames.PointNameOffset);
         for (int k = 1; k <= count; ++k) {
             const JTSKUser& u = store.UserPoints[static_cast<std::size_t>(k)];
-            DrawPointNameUserMap(painter, view, {u.ScreenX, u.ScreenY}, u.Name, layers.UserPointSymbolSize,
-                                 layers.PointNameStyle, pointNames.PointNamePosition, pointNames.PointNameOffset);
+            names.Write(view, {u.ScreenX, u.ScreenY}, u.Name, layers.UserPointSymbolSize);
         }
     }
     Labels(painter, view, labelSets.UserMapLabels(), outcome);
@@ -281,10 +300,12 @@ void RedrawComputedView(QImage& picture, RedrawOutcome& outcome)
     const int half = pointStyles.ComputedPointSizeByMapType[t];
     if (mapState.ComputedPointsVisible) {
         const TColor colour = pointStyles.ComputedPointColourByMapType[t];
-        const PointSymbol s{pointStyles.ComputedPointShapeByMapType[t], half, Qt::SolidLine, colour, colour, true, false};
+        const SymbolSprite sprite(
+            PointSymbol{pointStyles.ComputedPointShapeByMapType[t], half, Qt::SolidLine, colour, colour, true, false},
+            SymbolTarget::ComputedView);
         for (const ScreenPoint& p : pixels)
             if (PixelInsidePicture(view, ToPixel(p)))
-                DrawIdentPointSymbol(painter, p.x, p.y, s, SymbolTarget::ComputedView);
+                sprite.Draw(painter, p.x, p.y);
     }
     if (tp.ShowShapePolygons && tp.ComputedShapeLines) {
         for (int i = 1; i <= count && i <= static_cast<int>(tp.ShpPointLinks.size()); ++i) {
@@ -296,10 +317,10 @@ void RedrawComputedView(QImage& picture, RedrawOutcome& outcome)
         }
     }
     if (view.ShowNames) {
-        painter.setFont(TransMapNameFont());
+        TransMapNameWriter names(painter, false);
         for (int i = 0; i < count; ++i) {
             const TransMapPoint& p = tp.TransComputedPoints[static_cast<std::size_t>(i)];
-            DrawPointNameTransMap(painter, view, ToPixel(p.Screen), p.Name, half, false);
+            names.Write(view, ToPixel(p.Screen), p.Name, half);
         }
     }
     Labels(painter, view, labelSets.MapViewLabels(2), outcome);
@@ -346,6 +367,7 @@ void RedrawIdentView(QImage& picture, RedrawOutcome& outcome)
     }
     const int half = pointStyles.IdentPointSizeByMapType[t];
     const TColor fill = pointStyles.IdentPointColourByMapType[t];
+    TransMapNameWriter names(painter, true);
     for (int k = 1; k <= last; ++k) {
         const TransMapPoint& p = tp.TransIdentPoints[static_cast<std::size_t>(k)];
         if (PixelInsidePicture(view, ToPixel(p.Screen))) {
@@ -357,7 +379,7 @@ void RedrawIdentView(QImage& picture, RedrawOutcome& outcome)
                                  SymbolTarget::Sketch);
         }
         if (view.ShowNames)
-            DrawPointNameTransMap(painter, view, ToPixel(p.Screen), p.Name, half, true);
+            names.Write(view, ToPixel(p.Screen), p.Name, half);
     }
     Labels(painter, view, labelSets.MapViewLabels(1), outcome);
     SearchMarker(painter, view, mapState.IdentViewSearch, false);

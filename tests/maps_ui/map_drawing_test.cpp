@@ -2,6 +2,7 @@
 // pixel by pixel.
 #include "localparams/ui/ident_point_symbol.h"
 #include "maps/ui/map_drawing.h"
+#include "maps/ui/symbol_sprites.h"
 
 #include <QImage>
 #include <QPainter>
@@ -69,6 +70,29 @@ TEST(PointSymbols, UnknownCodesDrawNothing)
     white.fill(Qt::white);
     for (int code : {0, 16, 19, 21, -1})
         EXPECT_EQ(Paint(SymbolTarget::UserMap, code, true), white) << code;
+}
+
+TEST(PointSymbols, SpritesGiveThePaintersPixels)
+{
+    // Over a patterned picture, so that a sprite's transparent border shows.
+    QImage pattern(80, 80, QImage::Format_RGB32);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            pattern.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, 90));
+    for (SymbolTarget target : {SymbolTarget::UserMap, SymbolTarget::ComputedView, SymbolTarget::Sketch})
+        for (int code : {1, 5, 10, 11, 12, 13, 14, 15, 20})
+            for (bool filled : {true, false}) {
+                const PointSymbol symbol{code, 6, Qt::SolidLine, clNavy, clYellow, filled, code == 12};
+                QImage painted = pattern.copy();
+                QImage copied = pattern.copy();
+                {
+                    QPainter p(&painted);
+                    DrawIdentPointSymbol(p, 40, 40, symbol, target);
+                    QPainter q(&copied);
+                    SymbolSprite(symbol, target).Draw(q, 40, 40);
+                }
+                EXPECT_EQ(painted, copied) << "code " << code << " filled " << filled;
+            }
 }
 
 TEST(MapDrawing, ElevationMarkerTwiceRestoresThePicture)

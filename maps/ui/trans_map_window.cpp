@@ -41,28 +41,28 @@ struct ToolButtonText {
 // The buttons whose tools other subsystems install, in the panel's order.
 constexpr ToolButtonText kTransToolButtons[] = {
     {18, u"WMS", u"Nastavení dat WMS"},
-    {19, u"Pod", u"Vypnout / zapnout podkladovou mapu"},
-    {28, u"Bar", u"barevná úprava podkladové mapy"},
-    {21, u"Hle", u"vyhledat adresu, územní celek nebo lokalitu"},
-    {22, u"Stř", u"nastavit souřadnice středu zobrazení"},
-    {30, u"Přh", u"výběr polohy z přehledové mapy"},
-    {9, u"Pře", u"přenést výběr pro výpočet parametrů"},
-    {10, u"Rel", u"výběr relevantních identických bodů"},
-    {15, u"Plo", u"výběr relevantních identických bodů pro vybranou plochu"},
-    {11, u"Sou", u"zobrazit body vypočtené ze souboru"},
-    {16, u"Shp", u"Zapnout/vypnout vykreslení shape polygonů"},
-    {17, u"Ide", u"Zapnout/vypnout zobrazení identických bodů"},
-    {4, u"Měř", u"aktivace/deaktivace měření vzdálenosti"},
-    {29, u"Ploc", u"aktivace/deaktivace měření plochy"},
-    {24, u"Pro", u"Výškový profil"},
-    {20, u"Výš", u"režim určení nadmořské výšky"},
-    {12, u"Pop", u"editace uživatelského popisu"},
-    {14, u"Ulož", u"Uložit mapu do JPG/BMP/PNG souboru"},
+    {19, u"Podklad", u"Vypnout / zapnout podkladovou mapu"},
+    {28, u"Barvy", u"barevná úprava podkladové mapy"},
+    {21, u"Hledat", u"vyhledat adresu, územní celek nebo lokalitu"},
+    {22, u"Střed", u"nastavit souřadnice středu zobrazení"},
+    {30, u"Přehled", u"výběr polohy z přehledové mapy"},
+    {9, u"Převzít", u"přenést výběr pro výpočet parametrů"},
+    {10, u"Relevantní", u"výběr relevantních identických bodů"},
+    {15, u"Výběr plochy", u"výběr relevantních identických bodů pro vybranou plochu"},
+    {11, u"Ze souboru", u"zobrazit body vypočtené ze souboru"},
+    {16, u"Shape", u"Zapnout/vypnout vykreslení shape polygonů"},
+    {17, u"Ident. body", u"Zapnout/vypnout zobrazení identických bodů"},
+    {4, u"Vzdálenost", u"aktivace/deaktivace měření vzdálenosti"},
+    {29, u"Plocha", u"aktivace/deaktivace měření plochy"},
+    {24, u"Profil", u"Výškový profil"},
+    {20, u"Výška", u"režim určení nadmořské výšky"},
+    {12, u"Popis", u"editace uživatelského popisu"},
+    {14, u"Uložit", u"Uložit mapu do JPG/BMP/PNG souboru"},
     {23, u"3D", u"3D vizualizace\r\n(+ Shift - lokální maloplošný profil)"},
-    {32, u"Hor", u"Horizont"},
-    {26, u"Hl.", u"přepnout do hlavní obrazovky"},
-    {27, u"Par", u"přepnout do obrazovky parametrů"},
-    {25, u"3Dv", u"přepnout do obrazovky 3D vizualizace"},
+    {32, u"Horizont", u"Horizont"},
+    {26, u"Hlavní okno", u"přepnout do hlavní obrazovky"},
+    {27, u"Parametry", u"přepnout do obrazovky parametrů"},
+    {25, u"Okno 3D", u"přepnout do obrazovky 3D vizualizace"},
 };
 
 } // namespace
@@ -131,7 +131,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     int column = 0;
     for (const ToolButtonText& t : kTransToolButtons) {
         QToolButton* button = AddSpeedButton(t.number, U(t.caption), U(t.hint));
-        ToolGrid()->addWidget(button, column / 6, column % 6);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        ToolGrid()->addWidget(button, column / 3, column % 3);
         ++column;
     }
     BitBtn1 = new QPushButton(U(u"Tisk mapy"), this);

@@ -34,33 +34,33 @@ struct ToolButtonText {
 
 constexpr ToolButtonText kUserToolButtons[] = {
     {14, u"WMS", u"Nastavení dat WMS"},
-    {17, u"Pod", u"Vypnout / zapnout podkladovou mapu"},
-    {28, u"Bar", u"barevná úprava podkladové mapy"},
-    {12, u"Hist", u"Zapnout prolnutí historické mapy"},
+    {17, u"Podklad", u"Vypnout / zapnout podkladovou mapu"},
+    {28, u"Barvy", u"barevná úprava podkladové mapy"},
+    {12, u"Historická", u"Zapnout prolnutí historické mapy"},
     {25, u"Jas", u"nastavení jasu a kontrastu prolínané mapy"},
-    {29, u"Por", u"Porovnání map"},
-    {16, u"Shp", u"Zapnout/vypnout vykreslení shape linií a polygonů"},
-    {18, u"Náz", u"nastavení popisu bodů"},
-    {19, u"Pop", u"editace uživatelského popisu"},
-    {26, u"Vrs", u"Nastavení datových  vrstev"},
-    {21, u"Stř", u"nastavit souřadnice středu zobrazení"},
-    {22, u"Hle", u"vyhledat adresu, územní celek nebo lokalitu"},
-    {30, u"Přh", u"výběr polohy z přehledové mapy"},
-    {15, u"Měř", u"aktivace/deaktivace měření vzdálenosti"},
-    {27, u"Plo", u"aktivace/deaktivace měření plochy"},
-    {20, u"Výš", u"režim určení nadmořské výšky"},
-    {24, u"Pro", u"Výškový profil"},
+    {29, u"Porovnání", u"Porovnání map"},
+    {16, u"Shape", u"Zapnout/vypnout vykreslení shape linií a polygonů"},
+    {18, u"Názvy", u"nastavení popisu bodů"},
+    {19, u"Popis", u"editace uživatelského popisu"},
+    {26, u"Vrstvy", u"Nastavení datových  vrstev"},
+    {21, u"Střed", u"nastavit souřadnice středu zobrazení"},
+    {22, u"Hledat", u"vyhledat adresu, územní celek nebo lokalitu"},
+    {30, u"Přehled", u"výběr polohy z přehledové mapy"},
+    {15, u"Vzdálenost", u"aktivace/deaktivace měření vzdálenosti"},
+    {27, u"Plocha", u"aktivace/deaktivace měření plochy"},
+    {20, u"Výška", u"režim určení nadmořské výšky"},
+    {24, u"Profil", u"Výškový profil"},
     {23, u"3D", u"3D vizualizace\r\n(+ Shift - lokální maloplošný profil)"},
-    {32, u"Hor", u"Horizont"},
+    {32, u"Horizont", u"Horizont"},
     {31, u"Tisk", u"tisk mapy"},
-    {13, u"Ulož", u"Uložit mapu do JPG/BMP/PNG souboru"},
+    {13, u"Uložit", u"Uložit mapu do JPG/BMP/PNG souboru"},
 };
 
 constexpr ToolButtonText kPointButtons[] = {
-    {4, u"Ulož", u"Uložit body základní vrstvy do souboru"},
-    {9, u"Načti", u"Načíst body základní vrstvy ze souboru"},
-    {10, u"Nuluj", u"Vynulovat body"},
-    {11, u"Edit", u"Rozšířená editace bodů"},
+    {4, u"Uložit", u"Uložit body základní vrstvy do souboru"},
+    {9, u"Načíst", u"Načíst body základní vrstvy ze souboru"},
+    {10, u"Vynulovat", u"Vynulovat body"},
+    {11, u"Editace", u"Rozšířená editace bodů"},
 };
 
 } // namespace
@@ -82,7 +82,9 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     BuildViewControls(panel);
     int column = 0;
     for (const ToolButtonText& t : kUserToolButtons) {
-        ToolGrid()->addWidget(AddSpeedButton(t.number, U(t.caption), U(t.hint)), column / 6, column % 6);
+        QToolButton* button = AddSpeedButton(t.number, U(t.caption), U(t.hint));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        ToolGrid()->addWidget(button, column / 3, column % 3);
         ++column;
     }
 
@@ -90,15 +92,20 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     auto* points = new QVBoxLayout(GroupBox2);
     CheckListBox1 = new QListWidget(GroupBox2);
     points->addWidget(CheckListBox1);
-    auto* pointRow = new QHBoxLayout;
+    auto* pointGrid = new QGridLayout;
     rsGraphicEdit1 = new TrsGraphicEdit(GroupBox2);
     rsGraphicEdit1->setToolTip(U(u"počet registrovaných bodů"));
     rsGraphicEdit1->setFixedSize(50, 20);
     rsGraphicEdit1->SetText(QStringLiteral("0"));
-    pointRow->addWidget(rsGraphicEdit1);
-    for (const ToolButtonText& t : kPointButtons)
-        pointRow->addWidget(AddSpeedButton(t.number, U(t.caption), U(t.hint)));
-    points->addLayout(pointRow);
+    pointGrid->addWidget(rsGraphicEdit1, 0, 0, 2, 1);
+    int cell = 0;
+    for (const ToolButtonText& t : kPointButtons) {
+        QToolButton* button = AddSpeedButton(t.number, U(t.caption), U(t.hint));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        pointGrid->addWidget(button, cell / 2, 1 + cell % 2);
+        ++cell;
+    }
+    points->addLayout(pointGrid);
     panel->addWidget(GroupBox2, 1);
     Button1 = new QPushButton(U(u"Zavřít"), this);
     panel->addWidget(Button1);

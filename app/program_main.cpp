@@ -7,13 +7,21 @@
 #include "app/map_windows_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
+#include "app/online_tools.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
+#include "core/computed_points.h"
 #include "core/conversion_hub.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
+#include "localparams/ui/ident_editor_window.h"
+#include "localparams/ui/spatial_analysis_window.h"
+#include "online/admin_units_query.h"
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/nature_info_window.h"
+#include "online/ui/online_windows.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -30,6 +38,13 @@
 
 #include <QApplication>
 
+// The batch conversion owns the flags that say whether its points changed and
+// came from a file; without it there is nothing to analyse.
+#if __has_include("batch/batch_run.h")
+#include "batch/batch_run.h"
+#define ZX_HAVE_BATCH_RUN 1
+#endif
+
 namespace zx {
 
 int ProgramMain(int argc, char* argv[])
@@ -38,6 +53,7 @@ int ProgramMain(int argc, char* argv[])
     // and the services it reaches in the sheet code.
     TransfInitialization();
     InstallConversionServices();
+    InstallAdminUnitsService();
 
     QApplication application(argc, argv);
     platform::QtPlatform platform;
@@ -63,6 +79,12 @@ int ProgramMain(int argc, char* argv[])
     TForm50 form50;
     TForm53 form53;
     TForm57 form57;
+    TForm32 form32;
+    TForm27 form27;
+    TForm37 form37;
+    TForm42 form42;
+    Form37 = &form37;
+    Form42 = &form42;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
 
@@ -98,11 +120,24 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    tools.ShowIdentEditor = [&form32] {
+        if (form32.LoadIdentEditorGrid())
+            form32.exec();
+    };
+#ifdef ZX_HAVE_BATCH_RUN
+    tools.ShowSpatialAnalysis = [&form27] {
+        form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
+        form27.exec();
+    };
+#endif
+    InstallOnlineTools(tools);
     form1.RefreshToolButtons();
     form1.show();
 
     const int result = QApplication::exec();
     platform::services.environmentProbe = nullptr;
+    Form37 = nullptr;
+    Form42 = nullptr;
     return result;
 }
 

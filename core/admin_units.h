@@ -1,8 +1,10 @@
 #pragma once
 
-// The answer of the online administrative-units query for an S-JTSK point.
-// The online subsystem fills the further fields it reads; the republic test
-// needs only the status.
+// The answer of the online administrative-units query for an S-JTSK point:
+// the units that contain it, as the service names them (Windows-1250 texts).
+// The republic test needs only the status.
+
+#include <string>
 
 namespace zx {
 
@@ -12,6 +14,17 @@ inline constexpr int kAdminUnitsUnavailable = -1; // no answer or an unreadable 
 
 struct SpravClen {
     int Status = kAdminUnitsUnavailable;
+    // "neexistuje [" + MilitaryArea + "]" when the service gives none inside a military area.
+    std::string BasicSettlementUnit;
+    std::string Region;
+    std::string District;
+    std::string CadastralTerritory;
+    std::string CadastralTerritoryCode;
+    std::string Municipality;
+    std::string MunicipalityCode;
+    std::string AuthorisedOffice;      // municipality with an authorised municipal office
+    std::string ExtendedPowers;        // municipality with extended powers
+    std::string MilitaryArea;          // from "Vojenský újezd" on
 };
 
 } // namespace zx

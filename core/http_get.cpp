@@ -112,6 +112,10 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, const SocketEvent
                      style == HttpStyle::LibraryDefaults ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, style == HttpStyle::UrlService ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+    // Addresses come also from web answers: only the web is fetched, never a
+    // local file or another protocol, neither directly nor by a redirect.
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // No proxy, whatever the environment says; no stored cookies.
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

@@ -33,7 +33,8 @@ using SocketEventHook = std::function<bool()>;
 // their order; empty when the URL cannot be parsed.
 std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle style);
 
-// Gives up when the server leaves a wait (connecting, each read) unanswered
+// Only http and https addresses are fetched, redirects included; any other
+// scheme is a failure.  Gives up when the server leaves a wait (connecting, each read) unanswered
 // for webAccess.WaitTimeoutMs.
 HttpGetResult HttpGet(const std::string& url, HttpStyle style, const SocketEventHook& onSocketEvent = {});
 

@@ -12,6 +12,16 @@ struct ServiceCatalogue {
     std::string CadastralViewer = "https://nahlizenidokn.cuzk.cz";
     // The national geoportal's point-field WMS (GetFeatureInfo of a point), asked unencrypted.
     std::string PointFieldWms = "http://geoportal.cuzk.cz";
+
+    // Information at a point.
+    std::string AdminUnitsMaps = "https://geoportal.cuzk.cz";       // administrative units, ZABAGED land cover
+    std::string CadastralServices = "https://services.cuzk.cz";     // cadastral map WMS, parcel WFS
+    std::string CadastralDataPages = "https://vdp.cuzk.cz";         // parcel, building and owner pages
+    std::string EnvironmentMaps = "https://geoportal.gov.cz";       // geomorphology ... CORINE
+    std::string GeologyMaps = "https://mapy.geology.cz";            // geology identify, soils, hydrogeology
+    std::string GeologyWeb = "https://www.geology.cz";              // geological legend pages
+    std::string NatureConservationMaps = "https://gis.nature.cz";   // protected areas
+    std::string ForestMaps = "https://geoportal.uhul.cz";           // forest typology
 };
 
 extern ServiceCatalogue serviceCatalogue;

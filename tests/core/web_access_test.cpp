@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace zx {
 namespace {
@@ -63,7 +64,9 @@ TEST_F(WebAccessTest, BrowserHeaderSetIsSentByteForByte)
 
 TEST_F(WebAccessTest, StandInAnswersPerQueryParameter)
 {
-    server.Serve("/wms", [](const test::StandInQuery& query) {
+    std::atomic<int> calls{0};
+    server.Serve("/wms", [&calls](const test::StandInQuery& query) {
+        ++calls;
         StandInAnswer answer;
         answer.body = "bbox " + query.Param("BBOX") + " page " + query.Param("page");
         return answer;
@@ -73,6 +76,7 @@ TEST_F(WebAccessTest, StandInAnswersPerQueryParameter)
     EXPECT_EQ(test::ReadFileBytes(answer), "bbox -744000.0,-1044000.0 page 2");
     ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/wms?page=3", answer));
     EXPECT_EQ(test::ReadFileBytes(answer), "bbox  page 3");
+    EXPECT_EQ(calls, 2);  // once per request
 }
 
 TEST_F(WebAccessTest, HostLineCarriesThePortUnlessItIs80)
@@ -152,6 +156,34 @@ TEST_F(WebAccessTest, TempMapDownloadFollowsRedirectsTheHeaderClientDoesNot)
     const auto file = folder.file("answer.txt");
     ASSERT_TRUE(WebHttpClient(server.baseUrl() + "/old", file));
     EXPECT_EQ(test::ReadFileBytes(file), "moved");
+}
+
+TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
+{
+    const auto secret = folder.file("secret.txt");
+    test::WriteFileBytes(secret, "local file");
+    const std::string fileUrl = "file://" + secret.string();
+    StandInAnswer toFile;
+    toFile.status = 302;
+    toFile.headers = {{"Location", fileUrl}};
+    toFile.body = "moved";
+    server.Serve("/to-file", toFile);
+
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::UrlService).exchanged);
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::BrowserHeaders).exchanged);
+    std::string body = "before";
+    EXPECT_FALSE(LibraryHttpGet(fileUrl, body));
+    EXPECT_EQ(body, "before");
+    EXPECT_FALSE(TempMapDownload(fileUrl, kFeatureInfoFile));
+    EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
+
+    // The URL service follows redirects, but not off the web.
+    const std::string redirect = server.baseUrl() + "/to-file";
+    EXPECT_FALSE(HttpGet(redirect, HttpStyle::UrlService).exchanged);
+    EXPECT_FALSE(TempMapDownload(redirect, kFeatureInfoFile));
+    EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
+    ASSERT_TRUE(LibraryHttpGet(redirect, body));
+    EXPECT_EQ(body, "moved");
 }
 
 TEST_F(WebAccessTest, FailuresLeaveNoStaleAnswerBehind)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <map>
+#include <optional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
@@ -60,12 +61,19 @@ std::vector<std::string> LoggedRequest::Lines() const
     return lines;
 }
 
+namespace {
+// The answer for the request that this worker thread is serving.
+thread_local std::optional<StandInAnswer> chosenAnswer;
+} // namespace
+
 class HttpStandIn::Server : public httplib::Server {
 public:
     Server()
     {
         Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const StandInAnswer answer = AnswerFor(request);
+            // The answer was chosen once when the request arrived, so that a
+            // responder sees each request once.
+            const StandInAnswer answer = chosenAnswer ? *chosenAnswer : AnswerFor(request);
             response.status = answer.status;
             for (const auto& [name, value] : answer.headers)
                 response.set_header(name, value);
@@ -221,8 +229,10 @@ private:
                 std::lock_guard lock(mutex_);
                 log_.push_back(std::move(logged));
             }
-            stream.Deliver(AnswerFor(request));
+            chosenAnswer = AnswerFor(request);
+            stream.Deliver(*chosenAnswer);
         });
+        chosenAnswer.reset();
         shutdown(sock, SHUT_RDWR);
         close(sock);
         return true;

@@ -1,0 +1,21 @@
+#include "app/online_tools.h"
+
+#include "app/form1_tools.h"
+#include "core/conversion_state.h"
+#include "online/nature_info.h"
+#include "online/ui/online_windows.h"
+
+namespace zx {
+
+void InstallOnlineTools(Form1Tools& tools)
+{
+    tools.ShowCadastralInfo = [](bool administrativeOnly, long double x, long double y) {
+        return OpenCadastralInfo(administrativeOnly, x, y);
+    };
+    tools.QueryNatureInfo = [](long double x, long double y) {
+        natureHeights.NaturePointHeight = conversion.PointHeight;
+        OpenNatureInfo(0, x, y);
+    };
+}
+
+} // namespace zx

@@ -1,0 +1,85 @@
+#include "online/cadastral_requests.h"
+
+#include "core/number_text.h"
+#include "core/service_catalogue.h"
+#include "core/text_conversion.h"
+#include "online/answer_text.h"
+#include "online/web_query.h"
+
+namespace zx {
+namespace {
+
+std::string MapQueryUrl(long double x, long double y, const char* layer, const char* format)
+{
+    return QueryUrl(serviceCatalogue.CadastralServices, "/wms/wms.asp",
+                    {{"BBOX", PointBox(x, y, 1)},
+                     {"WIDTH", "2"},
+                     {"HEIGHT", "2"},
+                     {"CRS", "EPSG:102067"},
+                     {"Layers", layer},
+                     {"QUERY_LAYERS", layer},
+                     {"I", "1"},
+                     {"J", "1"},
+                     {"version", "1.3.0"},
+                     {"service", "WMS"},
+                     {"INFO_FORMAT", format},
+                     {"request", "GetFeatureInfo"},
+                     {"styles", ""}});
+}
+
+bool IsWebBase(std::string_view base) { return base.starts_with("http://") || base.starts_with("https://"); }
+
+} // namespace
+
+std::string ParcelWfsRequestUrl(long double x, long double y)
+{
+    const auto number = [](long double value) { return Trimmed(FormatFixed(value, 10, 1)); };
+    const std::string corner = number(-y) + "," + number(-x);
+    return QueryUrl(serviceCatalogue.CadastralServices, "/wfs/inspire-cp-wfs.asp",
+                    {{"service", "WFS"},
+                     {"version", "2.0.0"},
+                     {"request", "GetFeature"},
+                     {"typenames", "CadastralParcel"},
+                     {"BBOX", corner + "," + corner},
+                     {"srsName", "urn:ogc:def:crs:EPSG::5514"}});
+}
+
+std::string ParcelFeatureInfoRequestUrl(long double x, long double y)
+{
+    return MapQueryUrl(x, y, "DEF_PARCELY", "text/xml");
+}
+
+std::string BuildingFeatureInfoRequestUrl(long double x, long double y)
+{
+    return MapQueryUrl(x, y, "DEF_BUDOVY", "text/plain");
+}
+
+std::string CadastralSiteAddress(std::string_view path)
+{
+    return serviceCatalogue.CadastralDataPages + "/" + std::string(path);
+}
+
+std::string ParcelPageAddressOf(std::string_view identifier)
+{
+    return CadastralSiteAddress("vdp/ruian/parcely/" + UrlEncodeCzech(identifier));
+}
+
+bool IsCadastralSiteAddress(std::string_view address)
+{
+    const std::string& base = serviceCatalogue.CadastralDataPages;
+    if (!IsWebBase(base) || !address.starts_with(base + "/"))
+        return false;
+    for (const char c : address) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= ' ' || u >= 0x7F || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+std::string SiteAddressOrEmpty(std::string_view address)
+{
+    return IsCadastralSiteAddress(address) ? std::string(address) : std::string();
+}
+
+} // namespace zx

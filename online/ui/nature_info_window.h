@@ -1,0 +1,58 @@
+#pragma once
+
+// "Informace o přírodních podmínkách" (TForm42): geomorphology,
+// phytogeography, geology, protected areas, altitude stages, landscape, forest
+// typology and hydrogeology at a point, filled by QueryNatureInfo.
+
+#include "online/nature_info.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zx {
+
+class TPageControl98;
+class TTabSheet98;
+class TrsGraphicEdit;
+
+class TForm42 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm42(QWidget* parent = nullptr);
+
+    // fromMap 0: the main window's point; 1: a point clicked on a map.
+    void QueryNatureInfo(int fromMap, long double X, long double Y);
+    // Writes the height and the two stages; nothing for h = 0.
+    void ForestVegetationZone(long double h);
+
+    void FormActivate();
+    void Button1Click();
+    void CheckBox1Click();
+
+    TPageControl98* PageControl981;
+    std::array<TTabSheet98*, 8> Pages{};
+    // rsGraphicEdit1 .. rsGraphicEdit35 by their numbers; [0] is unused.
+    std::array<TrsGraphicEdit*, 36> rsGraphicEdit{};
+    // Memo1 .. Memo7 by their numbers; [0] is unused.
+    std::array<QPlainTextEdit*, 8> Memo{};
+    QLabel* Label16;
+    QLabel* Label32;
+    QLabel* Label35;
+    QCheckBox* CheckBox1;
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Clear();
+    void Fill(const NatureInfo& info);
+};
+
+} // namespace zx

@@ -1,0 +1,49 @@
+#include "online/ui/online_windows.h"
+
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/nature_info_window.h"
+
+namespace zx {
+
+TForm37* Form37 = nullptr;
+TForm42* Form42 = nullptr;
+
+namespace {
+
+void ShowAndRaise(QDialog* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+bool ShowCadastralInfo(bool adminOnly, bool parcelGiven, const std::string& parcelPage, long double X, long double Y)
+{
+    return Form37 && Form37->ShowCadastralInfo(adminOnly, parcelGiven, parcelPage, X, Y);
+}
+
+void QueryNatureInfo(int fromMap, long double X, long double Y)
+{
+    if (Form42)
+        Form42->QueryNatureInfo(fromMap, X, Y);
+}
+
+bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
+{
+    if (!ShowCadastralInfo(adminOnly, false, {}, X, Y))
+        return false;
+    ShowAndRaise(Form37);
+    return true;
+}
+
+void OpenNatureInfo(int fromMap, long double X, long double Y)
+{
+    if (!Form42)
+        return;
+    QueryNatureInfo(fromMap, X, Y);
+    ShowAndRaise(Form42);
+}
+
+} // namespace zx

@@ -1,0 +1,27 @@
+#pragma once
+
+// The requests of the information queries: a GET whose query values are all
+// percent-escaped (so braces, quotes, blanks and Czech letters travel as
+// ASCII), the one-metre point box of the WMS point queries, and the download
+// of an answer into the shared answer file.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zx {
+
+using QueryParams = std::vector<std::pair<std::string, std::string>>;
+
+// base + path + "?" + name=escaped value pairs joined by "&".
+std::string QueryUrl(const std::string& base, const std::string& path, const QueryParams& params);
+
+// The box with the S-JTSK point X, Y at its lower-left corner in the axes and
+// signs of EPSG:102067: -Y,-X,1-Y,1-X, each with the given decimals.
+std::string PointBox(long double x, long double y, int decimals);
+
+// GET into TempMap/Feature.txt (the folder created when missing) and the
+// whole answer read back; false when no answer arrived.
+bool DownloadAnswer(const std::string& url, std::string& answer);
+
+} // namespace zx

@@ -28,6 +28,16 @@ struct View3DStateRecord {
 // Area of the local 3D profile, by the code the 3D grid reads.
 enum View3DLocalArea { kLocalArea80x60 = 1, kLocalArea60x45 = 2, kLocalArea30x22 = 3 };
 
+// The latest pointer point of a map window.
+struct PC {
+    long double X = 0.0L;  // S-JTSK
+    long double Y = 0.0L;
+    long double Lat = 0.0L;  // WGS84, degrees
+    long double Lon = 0.0L;
+    std::string LatText;
+    std::string LonText;
+};
+
 inline constexpr int kMapLayerCount = 18;
 inline constexpr int ElevMarkerRadius = 4;
 
@@ -73,6 +83,9 @@ struct MapState {
     bool ShowSelectionFrame = false;
     bool ComputedHullOutdated = true;
     bool ComputedFrameOutdated = true;
+
+    PC CurrentPointUserMap{};
+    PC CurrentPointTransMap{};
 
     // The user map draws the lines of a line or polygon shapefile in its basic layer.
     bool ShowShapeLines = true;

@@ -28,7 +28,9 @@ struct TransPoints {
     // identical points; the selection says which take part.
     std::vector<TransMapPoint> TransIdentPoints;
     int TransIdentLastIndex = 0;
-    std::vector<bool> TransIdentSelection;  // entry k for record k
+    // Entry k for record k, the ticks of the local-parameter window's list;
+    // a record without an entry counts as not ticked.
+    std::vector<bool> TransIdentSelection;
     // The points converted from a file, drawn in IdentView on request.
     std::vector<JtskPoint> SecondPointList;
 

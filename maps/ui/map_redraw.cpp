@@ -1,7 +1,7 @@
 #include "maps/ui/map_redraw.h"
 
 #include "core/etrs_jtsk.h"
-#include "core/neighbour_services.h"
+#include "core/ident_bin_file.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
@@ -22,7 +22,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 namespace zx {
 
@@ -232,17 +231,15 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
 
 namespace {
 
+// The points of the identical-point database; a file that cannot be read
+// whole draws the records it holds whole, a missing one nothing.
 void DrawIdentDatabase(QPainter& painter, const ViewGeometry& view)
 {
-    const std::string& path = environment.IdentBinPath;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size < kIdentBinHeaderSize)
+    IdentBinContents contents;
+    const IdentBinStatus status = ReadIdentBinFile(environment.IdentBinPath, contents);
+    if (status == IdentBinStatus::CannotOpen || status == IdentBinStatus::ShortHeader)
         return;
-    const int records = static_cast<int>((size - kIdentBinHeaderSize) / kIdentBinRecordSize);
-    std::vector<IdentBinRecord> list;
-    if (records <= 0 || !ReadIdentBinRecords(path, 1, records, list))
-        return;
+    const std::vector<IdentBinRecord>& list = contents.records;
     const auto t = static_cast<std::size_t>(view.MapType);
     const TColor fill = pointStyles.IdentPointColourByMapType[t];
     for (const IdentBinRecord& r : list) {

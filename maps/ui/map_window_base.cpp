@@ -487,6 +487,9 @@ void TMapWindowBase::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifi
                               Qt::ShiftModifier;
     if (button == Qt::RightButton && exactlyShift && Tools.HandOverPoint) {
         const JtskPoint p = PixelToJtsk(ActiveView(), x, y);
+        PC& current = ActiveSource() == kUserMapSource ? mapState.CurrentPointUserMap : mapState.CurrentPointTransMap;
+        current.X = p.X;
+        current.Y = p.Y;
         Tools.HandOverPoint(p.X, p.Y, HandOverHeight(p.X, p.Y));
     }
 }

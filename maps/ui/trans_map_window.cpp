@@ -335,9 +335,6 @@ void TForm22::OpenView(int mode)
         mapState.SearchTargetWindow = mode;
 
     if (ident) {
-        for (int k = 1; k <= transPoints.TransIdentLastIndex; ++k)
-            if (static_cast<std::size_t>(k) >= transPoints.TransIdentSelection.size())
-                transPoints.TransIdentSelection.resize(static_cast<std::size_t>(k) + 1, true);
         FitViewToPoints(mapState.IdentView, IdentPointCoordinates(transPoints), false);
     } else {
         FitViewToPoints(mapState.ComputedView, ComputedPointCoordinates(transPoints), true);

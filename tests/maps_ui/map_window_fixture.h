@@ -49,8 +49,16 @@ protected:
     }
     static void ResetMapStates()
     {
-        ResetStates(mapState, transPoints, pointStyles, pointStyleDialog, userPointStore, dataLayers, labelSets,
-                    pointNames, EnteredCentre, computedHull, baseMapSource);
+        ResetStates(mapState, transPoints, pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames,
+                    EnteredCentre, computedHull, baseMapSource);
+        ResetOnHeap(userPointStore);
+    }
+    // A state too large for a temporary on the stack.
+    template <class State>
+    static void ResetOnHeap(State& state)
+    {
+        const auto fresh = std::make_unique<State>();
+        state = *fresh;
     }
 
     // The Prague point computed, then "Zobrazit bod v mapě".

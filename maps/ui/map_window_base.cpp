@@ -11,6 +11,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
+#include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
 
@@ -35,8 +36,6 @@
 namespace zx {
 
 namespace {
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 // A right press on a zoom button jumps to the end of the ladder.
 class RightPressFilter : public QObject {
@@ -112,9 +111,20 @@ QToolButton* TMapWindowBase::AddSpeedButton(int number, const QString& caption, 
     return button;
 }
 
+void TMapWindowBase::AddToolButtons(std::span<const ToolButtonText> buttons)
+{
+    int cell = 0;
+    for (const ToolButtonText& t : buttons) {
+        QToolButton* button = AddSpeedButton(t.number, Shown(t.caption), Shown(t.hint));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        toolGrid_->addWidget(button, cell / 3, cell % 3);
+        ++cell;
+    }
+}
+
 void TMapWindowBase::BuildViewControls(QVBoxLayout* panel)
 {
-    panel->addWidget(new QLabel(U(u"Typ mapy"), this));
+    panel->addWidget(new QLabel(Shown(u"Typ mapy"), this));
     ComboBox1 = new QComboBox(this);
     for (int t = 0; t < kMapTypeCount; ++t)
         ComboBox1->addItem(Cp1250ToQString(MapTypeName(t)));
@@ -122,46 +132,46 @@ void TMapWindowBase::BuildViewControls(QVBoxLayout* panel)
     panel->addWidget(ComboBox1);
 
     auto* zoomRow = new QHBoxLayout;
-    zoomRow->addWidget(new QLabel(U(u"Zoom"), this));
+    zoomRow->addWidget(new QLabel(Shown(u"Zoom"), this));
     ComboBox2 = new QComboBox(this);
     zoomRow->addWidget(ComboBox2);
-    QToolButton* zoomIn = AddSpeedButton(1, U(u"+"), U(u"zvětšit mapu"));
-    QToolButton* zoomOut = AddSpeedButton(2, U(u"−"), U(u"zmenšit mapu"));
-    QToolButton* home = AddSpeedButton(3, U(u"⌂"), U(u"nastavit na výchozí měřítko a výřez"));
+    QToolButton* zoomIn = AddSpeedButton(1, Shown(u"+"), Shown(u"zvětšit mapu"));
+    QToolButton* zoomOut = AddSpeedButton(2, Shown(u"−"), Shown(u"zmenšit mapu"));
+    QToolButton* home = AddSpeedButton(3, Shown(u"⌂"), Shown(u"nastavit na výchozí měřítko a výřez"));
     zoomRow->addWidget(zoomIn);
     zoomRow->addWidget(zoomOut);
     zoomRow->addWidget(home);
     panel->addLayout(zoomRow);
 
     auto* pan = new QGridLayout;
-    QToolButton* north = AddSpeedButton(5, U(u"▲"), U(u"posun na sever"));
-    QToolButton* south = AddSpeedButton(6, U(u"▼"), U(u"posun na jih"));
-    QToolButton* west = AddSpeedButton(7, U(u"◀"), U(u"posun na západ"));
-    QToolButton* east = AddSpeedButton(8, U(u"▶"), U(u"posun na východ"));
+    QToolButton* north = AddSpeedButton(5, Shown(u"▲"), Shown(u"posun na sever"));
+    QToolButton* south = AddSpeedButton(6, Shown(u"▼"), Shown(u"posun na jih"));
+    QToolButton* west = AddSpeedButton(7, Shown(u"◀"), Shown(u"posun na západ"));
+    QToolButton* east = AddSpeedButton(8, Shown(u"▶"), Shown(u"posun na východ"));
     pan->addWidget(north, 0, 1);
     pan->addWidget(west, 1, 0);
     pan->addWidget(east, 1, 2);
     pan->addWidget(south, 2, 1);
     auto* distance = new QHBoxLayout;
-    distance->addWidget(new QLabel(U(u"posun"), this));
+    distance->addWidget(new QLabel(Shown(u"posun"), this));
     FloatEdit1 = new TFloatEdit(this);
     FloatEdit1->setText(QStringLiteral("1"));
     FloatEdit1->setMaximumWidth(50);
     distance->addWidget(FloatEdit1);
-    distance->addWidget(new QLabel(U(u"km"), this));
+    distance->addWidget(new QLabel(Shown(u"km"), this));
     pan->addLayout(distance, 1, 3);
     panel->addLayout(pan);
 
-    CheckBox1 = new QCheckBox(U(u"zobrazit názvy bodů"), this);
-    CheckBox2 = new QCheckBox(U(u"zobrazit měřítko"), this);
+    CheckBox1 = new QCheckBox(Shown(u"zobrazit názvy bodů"), this);
+    CheckBox2 = new QCheckBox(Shown(u"zobrazit měřítko"), this);
     panel->addWidget(CheckBox1);
     panel->addWidget(CheckBox2);
 
     toolGrid_ = new QGridLayout;
     panel->addLayout(toolGrid_);
 
-    Image7 = new QLabel(U(u"⚠"), this);
-    Image7->setToolTip(U(u"chyba načtení WMS vrstvy"));
+    Image7 = new QLabel(Shown(u"⚠"), this);
+    Image7->setToolTip(Shown(u"chyba načtení WMS vrstvy"));
     Image7->setVisible(false);
     panel->addWidget(Image7);
 
@@ -221,7 +231,7 @@ void TMapWindowBase::UpdateZoomButtons(bool zoomIn, bool zoomOut)
 void TMapWindowBase::UpdateFailureIcon(bool shown, const QString& hint)
 {
     Image7->setVisible(shown);
-    Image7->setToolTip(hint.isEmpty() ? U(u"chyba načtení WMS vrstvy") : hint);
+    Image7->setToolTip(hint.isEmpty() ? Shown(u"chyba načtení WMS vrstvy") : hint);
 }
 
 void TMapWindowBase::RefreshForeground()

@@ -7,12 +7,14 @@
 // TForm22 two, of which one is active.
 
 #include "maps/ui/map_window_tools.h"
+#include "maps/ui/window_text.h"
 #include "maps/view_model.h"
 
 #include <QWidget>
 
 #include <array>
 #include <map>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -86,7 +88,8 @@ protected:
     // Builds the panel rows shared by both windows into the side panel.
     void BuildViewControls(QVBoxLayout* panel);
     QToolButton* AddSpeedButton(int number, const QString& caption, const QString& hint);
-    QGridLayout* ToolGrid() const { return toolGrid_; }
+    // The tool buttons, three to a row of the panel's tool grid.
+    void AddToolButtons(std::span<const ToolButtonText> buttons);
     void FillZoomCombo();
     void SelectZoomInCombo();
     void ShowViewSettings();  // ComboBox1, CheckBox1, CheckBox2 from the view

@@ -4,6 +4,7 @@
 #include "maps/point_styles.h"
 #include "localparams/ui/ident_point_symbol.h"
 #include "platform/colour_dialog.h"
+#include "maps/ui/window_text.h"
 #include "widgets/grad_btn.h"
 
 #include <QCheckBox>
@@ -18,8 +19,6 @@
 namespace zx {
 
 namespace {
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 constexpr int kSymbolCount = 13;
 
@@ -45,28 +44,28 @@ void SetSwatch(TGradBtn* button, TColor colour)
 
 TForm45::TForm45(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(U(u"Nastavení symbolu, barvy a velikosti bodů"));
+    setWindowTitle(Shown(u"Nastavení symbolu, barvy a velikosti bodů"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(U(u"barva"), this), 0, 0);
+    grid->addWidget(new QLabel(Shown(u"barva"), this), 0, 0);
     GradBtn1 = new TGradBtn(this);
     GradBtn1->setFixedSize(60, 22);
     grid->addWidget(GradBtn1, 0, 1);
-    grid->addWidget(new QLabel(U(u"velikost"), this), 1, 0);
+    grid->addWidget(new QLabel(Shown(u"velikost"), this), 1, 0);
     ComboBox1 = new QComboBox(this);
     for (int size = 3; size <= 12; ++size)
         ComboBox1->addItem(QString::number(size));
     grid->addWidget(ComboBox1, 1, 1);
-    grid->addWidget(new QLabel(U(u"symbol"), this), 2, 0);
+    grid->addWidget(new QLabel(Shown(u"symbol"), this), 2, 0);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setIconSize(QSize(18, 15));
     grid->addWidget(ComboBox2, 2, 1);
-    CheckBox1 = new QCheckBox(U(u"pro všechny mapy"), this);
-    CheckBox2 = new QCheckBox(U(u"nevykreslovat"), this);
+    CheckBox1 = new QCheckBox(Shown(u"pro všechny mapy"), this);
+    CheckBox2 = new QCheckBox(Shown(u"nevykreslovat"), this);
     grid->addWidget(CheckBox1, 3, 0, 1, 2);
     grid->addWidget(CheckBox2, 4, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton(U(u"OK"), this);
-    Button2 = new QPushButton(U(u"Storno"), this);
+    Button1 = new QPushButton(Shown(u"OK"), this);
+    Button2 = new QPushButton(Shown(u"Storno"), this);
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     grid->addLayout(buttons, 5, 0, 1, 2);

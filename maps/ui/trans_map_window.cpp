@@ -7,6 +7,7 @@
 #include "maps/ui/map_drawing.h"
 #include "maps/ui/map_picture.h"
 #include "maps/ui/point_style_dialog.h"
+#include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
 #include "widgets/rs_graphic_controls.h"
@@ -28,15 +29,7 @@ namespace zx {
 
 namespace {
 
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
-
 constexpr TColor kDisabledStyleGrey = 12171714;
-
-struct ToolButtonText {
-    int number;
-    const char16_t* caption;
-    const char16_t* hint;
-};
 
 // The buttons whose tools other subsystems install, in the panel's order.
 constexpr ToolButtonText kTransToolButtons[] = {
@@ -69,7 +62,7 @@ constexpr ToolButtonText kTransToolButtons[] = {
 
 TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
 {
-    setWindowTitle(U(u"Zobrazení vypočteného bodu"));
+    setWindowTitle(Shown(u"Zobrazení vypočteného bodu"));
     auto* outer = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
@@ -89,8 +82,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
 
     auto* panel = new QVBoxLayout;
     row->addLayout(panel);
-    RadioButton1 = new QRadioButton(U(u"identické body"), this);
-    RadioButton2 = new QRadioButton(U(u"vypočtené body"), this);
+    RadioButton1 = new QRadioButton(Shown(u"identické body"), this);
+    RadioButton2 = new QRadioButton(Shown(u"vypočtené body"), this);
     RadioButton1->setEnabled(false);
     RadioButton2->setEnabled(false);
     panel->addWidget(RadioButton1);
@@ -101,12 +94,12 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     GradBtn1 = new TGradBtn(this);
     GradBtn2 = new TGradBtn(this);
     for (TGradBtn* b : {GradBtn1, GradBtn2}) {
-        b->setToolTip(U(u"Nastavení symbolu, barvy a velikosti bodů"));
+        b->setToolTip(Shown(u"Nastavení symbolu, barvy a velikosti bodů"));
         b->setFixedSize(40, 22);
         styles->addWidget(b);
     }
-    CheckBox3 = new QCheckBox(U(u"rámec"), this);
-    CheckBox4 = new QCheckBox(U(u"plocha"), this);
+    CheckBox3 = new QCheckBox(Shown(u"rámec"), this);
+    CheckBox4 = new QCheckBox(Shown(u"plocha"), this);
     styles->addWidget(CheckBox3);
     styles->addWidget(CheckBox4);
     panel->addLayout(styles);
@@ -115,28 +108,22 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     rsGraphicEdit20 = new TrsGraphicEdit(this);
     rsGraphicEdit3 = new TrsGraphicEdit(this);
     hull->addWidget(rsGraphicEdit20, 0, 0);
-    hull->addWidget(new QLabel(U(u"km²"), this), 0, 1);
+    hull->addWidget(new QLabel(Shown(u"km²"), this), 0, 1);
     hull->addWidget(rsGraphicEdit3, 1, 0);
-    hull->addWidget(new QLabel(U(u"km obvod"), this), 1, 1);
+    hull->addWidget(new QLabel(Shown(u"km obvod"), this), 1, 1);
     rsGraphicEdit1 = new TrsGraphicEdit(this);
     rsGraphicEdit2 = new TrsGraphicEdit(this);
-    hull->addWidget(new QLabel(U(u"vzdálenost"), this), 2, 0);
+    hull->addWidget(new QLabel(Shown(u"vzdálenost"), this), 2, 0);
     hull->addWidget(rsGraphicEdit1, 2, 1);
-    hull->addWidget(new QLabel(U(u"směr/azimut"), this), 3, 0);
+    hull->addWidget(new QLabel(Shown(u"směr/azimut"), this), 3, 0);
     hull->addWidget(rsGraphicEdit2, 3, 1);
     for (TrsGraphicEdit* e : {rsGraphicEdit20, rsGraphicEdit3, rsGraphicEdit1, rsGraphicEdit2})
         e->setFixedSize(90, 20);
     panel->addLayout(hull);
 
-    int column = 0;
-    for (const ToolButtonText& t : kTransToolButtons) {
-        QToolButton* button = AddSpeedButton(t.number, U(t.caption), U(t.hint));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        ToolGrid()->addWidget(button, column / 3, column % 3);
-        ++column;
-    }
-    BitBtn1 = new QPushButton(U(u"Tisk mapy"), this);
-    Button1 = new QPushButton(U(u"Zavřít"), this);
+    AddToolButtons(kTransToolButtons);
+    BitBtn1 = new QPushButton(Shown(u"Tisk mapy"), this);
+    Button1 = new QPushButton(Shown(u"Zavřít"), this);
     panel->addWidget(BitBtn1);
     panel->addStretch(1);
     panel->addWidget(Button1);
@@ -202,8 +189,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     });
     connect(SpeedButton(11), &QToolButton::clicked, this, [this] {
         transPoints.ShowFilePointsInIdentView = !transPoints.ShowFilePointsInIdentView;
-        SpeedButton(11)->setToolTip(transPoints.ShowFilePointsInIdentView ? U(u"skrýt body vypočtené ze souboru")
-                                                                          : U(u"zobrazit body vypočtené ze souboru"));
+        SpeedButton(11)->setToolTip(transPoints.ShowFilePointsInIdentView ? Shown(u"skrýt body vypočtené ze souboru")
+                                                                          : Shown(u"zobrazit body vypočtené ze souboru"));
         RefreshTransMap();
     });
     connect(SpeedButton(16), &QToolButton::clicked, this, [this] {
@@ -303,11 +290,11 @@ void TForm22::OpenView(int mode)
     if (mapState.FirstTransMapUse && Tools.ShowSplash)
         Tools.ShowSplash("Inicializace mapového prostředí");
     if (ident)
-        setWindowTitle(U(u"Zobrazení identických bodů"));
+        setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else
         setWindowTitle(transPoints.PointsFromFile
-                           ? U(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile)
-                           : U(u"Zobrazení vypočteného bodu"));
+                           ? Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile)
+                           : Shown(u"Zobrazení vypočteného bodu"));
     mapState.MapViewMode = mode;
     if (!ident)
         mapState.ComputedPointsVisible = true;
@@ -419,11 +406,11 @@ void TForm22::SwitchView(int mode)
     const bool ident = mode == 1;
     mapState.MapViewMode = mode;
     if (ident)
-        setWindowTitle(U(u"Zobrazení identických bodů"));
+        setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else
         setWindowTitle(transPoints.TransComputedCount == 1
-                           ? U(u"Zobrazení vypočteného bodu")
-                           : U(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile));
+                           ? Shown(u"Zobrazení vypočteného bodu")
+                           : Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile));
     mapState.MapViewRefit = true;
     ShowViewSettings();
     CheckBox3->setEnabled(ident);

@@ -6,6 +6,7 @@
 #include "maps/map_state.h"
 #include "maps/ui/map_drawing.h"
 #include "maps/ui/map_picture.h"
+#include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -23,14 +24,6 @@
 namespace zx {
 
 namespace {
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
-
-struct ToolButtonText {
-    int number;
-    const char16_t* caption;
-    const char16_t* hint;
-};
 
 constexpr ToolButtonText kUserToolButtons[] = {
     {14, u"WMS", u"Nastavení dat WMS"},
@@ -67,7 +60,7 @@ constexpr ToolButtonText kPointButtons[] = {
 
 TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
 {
-    setWindowTitle(U(u"Prostorová definice uživatelských bodů"));
+    setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
     auto* outer = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
@@ -80,38 +73,32 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     auto* panel = new QVBoxLayout;
     row->addLayout(panel);
     BuildViewControls(panel);
-    int column = 0;
-    for (const ToolButtonText& t : kUserToolButtons) {
-        QToolButton* button = AddSpeedButton(t.number, U(t.caption), U(t.hint));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        ToolGrid()->addWidget(button, column / 3, column % 3);
-        ++column;
-    }
+    AddToolButtons(kUserToolButtons);
 
-    GroupBox2 = new QGroupBox(U(u"Registrované body"), this);
+    GroupBox2 = new QGroupBox(Shown(u"Registrované body"), this);
     auto* points = new QVBoxLayout(GroupBox2);
     CheckListBox1 = new QListWidget(GroupBox2);
     points->addWidget(CheckListBox1);
     auto* pointGrid = new QGridLayout;
     rsGraphicEdit1 = new TrsGraphicEdit(GroupBox2);
-    rsGraphicEdit1->setToolTip(U(u"počet registrovaných bodů"));
+    rsGraphicEdit1->setToolTip(Shown(u"počet registrovaných bodů"));
     rsGraphicEdit1->setFixedSize(50, 20);
     rsGraphicEdit1->SetText(QStringLiteral("0"));
     pointGrid->addWidget(rsGraphicEdit1, 0, 0, 2, 1);
     int cell = 0;
     for (const ToolButtonText& t : kPointButtons) {
-        QToolButton* button = AddSpeedButton(t.number, U(t.caption), U(t.hint));
+        QToolButton* button = AddSpeedButton(t.number, Shown(t.caption), Shown(t.hint));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         pointGrid->addWidget(button, cell / 2, 1 + cell % 2);
         ++cell;
     }
     points->addLayout(pointGrid);
     panel->addWidget(GroupBox2, 1);
-    Button1 = new QPushButton(U(u"Zavřít"), this);
+    Button1 = new QPushButton(Shown(u"Zavřít"), this);
     panel->addWidget(Button1);
 
     StatusBar1 = new QStatusBar(this);
-    StatusBar1->showMessage(U(u"          měření vypnuto"));
+    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
     outer->addWidget(StatusBar1);
 
     connect(SpeedButton(13), &QToolButton::clicked, this, [this] { SavePicture(); });
@@ -225,7 +212,7 @@ void TForm29::ShowUserPointsMap()
     const bool splash = mapState.FirstMapUse && Tools.ShowSplash;
     if (splash)
         Tools.ShowSplash("Inicializace mapového prostředí");
-    setWindowTitle(U(u"Prostorová definice uživatelských bodů"));
+    setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
     ShowViewSettings();
     userPointStore.UserPointCount = 0;
     CheckListBox1->clear();
@@ -281,7 +268,7 @@ void TForm29::RefreshUserMap()
     view3DAllowed_ = ComputeViewExtent(mapState, kUserMapSource, environment.SrtmPresent);
     RedrawUserMap();
     SelectZoomInCombo();
-    StatusBar1->showMessage(U(u"          měření vypnuto"));
+    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
     mapState.ElevMarkerShown[0] = false;
     RefreshToolButtons();
 }
@@ -370,7 +357,7 @@ void TForm29::closeEvent(QCloseEvent* event)
     mapState.UserMapOpen = false;
     mapState.ElevModeUserMap = false;
     mapState.ElevMarkerShown[0] = false;
-    StatusBar1->showMessage(U(u"          měření vypnuto"));
+    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
     if (mapState.SearchWindowOpen && mapState.MapViewOpen)
         mapState.SearchTargetWindow = mapState.IdentViewShown ? 1 : 2;
     event->accept();

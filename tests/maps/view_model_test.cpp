@@ -223,3 +223,21 @@ TEST(ViewModel, LocalProfileAreasAsThe3DGridReadsThem)
 
 } // namespace
 } // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(ViewModel, ExtentOfAFarAwayCentreEndsWithout3D)
+{
+    // A pan by any typed distance may leave the country far behind.
+    for (long double far : {1.0e9L, -1.0e9L, 0.0L, 1.0e15L}) {
+        MapState state;
+        state.UserMap.Zoom = 4;
+        state.UserMap.CentreX = far;
+        state.UserMap.CentreY = far;
+        EXPECT_FALSE(ComputeViewExtent(state, kUserMapSource, true)) << static_cast<double>(far);
+    }
+}
+
+} // namespace
+} // namespace zx

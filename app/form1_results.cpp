@@ -83,6 +83,8 @@ void TForm1::ShowResults()
     Edit50->setToolTip(Shown(e.Edit50Hint));
     if (Tools.FillQuadrantExtent)
         Tools.FillQuadrantExtent();
+    // The identical points listed around the previous point no longer fit.
+    flags.IdentListOutdated = true;
     toolbarDisabled_ = false;
     RefreshToolButtons();
 }

@@ -2,6 +2,8 @@
 
 #include "app/form1.h"
 #include "core/computed_points.h"
+#include "localparams/ident_points.h"
+#include "localparams/ui/local_param_window.h"
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
 #include "maps/ui/trans_map_window.h"
@@ -9,7 +11,9 @@
 
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace zx {
 
@@ -60,6 +64,44 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         return true;
     };
     form1.RefreshToolButtons();
+}
+
+void InstallIdentMapLinks(TForm15& form15, TForm22& form22)
+{
+    LocalParamWindowLinks& links = form15.Links;
+    links.ShowIdenticalPointsMap = [&form22] {
+        TransPoints& tp = transPoints;
+        tp.TransIdentPoints.clear();
+        for (const IdentMapRecord& r : identList.IdentMapPoints)
+            tp.TransIdentPoints.push_back({r.X, r.Y, r.Name, {}});
+        tp.TransIdentLastIndex = std::max(0, static_cast<int>(tp.TransIdentPoints.size()) - 1);
+        // Record k is listed point k: its tick says whether it takes part.
+        tp.TransIdentSelection.assign(tp.TransIdentPoints.size(), false);
+        for (std::size_t k = 1; k < tp.TransIdentPoints.size() && k <= identList.IdentPointList.size(); ++k)
+            tp.TransIdentSelection[k] = identList.IdentPointList[k - 1].Tick;
+        tp.IdentListChanged = identList.IdentListChanged;
+        tp.IdentSelectionFromMap = true;
+        mapState.MapViewRefit = true;
+        form22.ShowIdenticalPointsMap();
+    };
+    links.SwitchToMapView = [&form22] {
+        if (!mapState.MapViewOpen)
+            return false;
+        BringForward(form22);
+        return true;
+    };
+    links.EnableMapHandOver = [&form22](bool on) { form22.SpeedButton(9)->setEnabled(on); };
+    links.EnableMapSwitch = [&form22](bool on) { form22.SpeedButton(27)->setEnabled(on); };
+    form22.Tools.ApplyIdentSelection = [&form15] {
+        const TransPoints& tp = transPoints;
+        std::vector<bool> selection;
+        for (int k = 1; k <= tp.TransIdentLastIndex; ++k)
+            selection.push_back(static_cast<std::size_t>(k) < tp.TransIdentSelection.size() &&
+                                tp.TransIdentSelection[static_cast<std::size_t>(k)]);
+        form15.ApplyIdentSelection(selection);
+    };
+    form22.Tools.ShowParamWindow = [&form15] { BringForward(form15); };
+    form22.RefreshToolButtons();
 }
 
 } // namespace zx

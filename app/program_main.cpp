@@ -4,6 +4,7 @@
 #include "app/distance_window.h"
 #include "app/form1.h"
 #include "app/info_coord_window.h"
+#include "app/local_param_tools.h"
 #include "app/map_windows_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
@@ -81,6 +82,7 @@ int ProgramMain(int argc, char* argv[])
     TForm57 form57;
     TForm32 form32;
     TForm27 form27;
+    LocalParamWindows localParamWindows;
     TForm37 form37;
     TForm42 form42;
     Form37 = &form37;
@@ -130,6 +132,8 @@ int ProgramMain(int argc, char* argv[])
         form27.exec();
     };
 #endif
+    InstallLocalParamTools(form1, localParamWindows);
+    InstallIdentMapLinks(localParamWindows.form15, form22);
     InstallOnlineTools(tools);
     form1.RefreshToolButtons();
     form1.show();

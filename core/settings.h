@@ -115,6 +115,9 @@ struct SharedFlags {
     bool OutputMapSet = false;
     bool RepublicTestOnline = true;
     bool DownloadAbort = false;
+    // The identical points of the local-parameter window were listed around
+    // another point than the last one converted (a new result, a batch run).
+    bool IdentListOutdated = false;
 };
 
 extern Settings settings;

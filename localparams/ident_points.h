@@ -38,13 +38,15 @@ struct IdentMapRecord {
 struct IdentListState {
     IdentPoint IdentSelectionCentre;  // the centre of the selection: a point without a name
     long double IdentSearchRadius = 4.0L;  // km
+    long double IdentDefaultRadius = 4.0L;  // km, the radius the window starts with
+    int IdentSymbolHalfSize = 4;            // pixels, the identical points in the sketch
     std::vector<IdentPoint> IdentPointList;
     int UsedIdentPointCount = 0;  // ticked entries
     std::vector<IdentMapRecord> IdentMapPoints;
     // The map window made the last selection: the next activation keeps the list.
     bool IdentSelectionFromMap = false;
-    // The list was built once in this run.
-    bool IdentListBuilt = false;
+    // The list changed since it was handed to the map window.
+    bool IdentListChanged = true;
 };
 
 extern IdentListState identList;

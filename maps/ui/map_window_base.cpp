@@ -321,13 +321,16 @@ void TMapWindowBase::CentreEntryClick()
     Refresh();
 }
 
+void TMapWindowBase::OnPress(int number, std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action)
+{
+    QToolButton* button = SpeedButton(number);
+    button->installEventFilter(new PressFilter(button, std::move(action)));
+}
+
 void TMapWindowBase::ConnectSharedTools()
 {
-    QToolButton* threeD = SpeedButton(23);
-    threeD->installEventFilter(new PressFilter(threeD, [this](Qt::KeyboardModifiers m, Qt::MouseButton b) {
-        View3DMouseDown(m, b);
-    }));
-    connect(threeD, &QToolButton::clicked, this, [this] { View3DClick(); });
+    OnPress(23, [this](Qt::KeyboardModifiers m, Qt::MouseButton b) { View3DMouseDown(m, b); });
+    connect(SpeedButton(23), &QToolButton::clicked, this, [this] { View3DClick(); });
     connect(SpeedButton(30), &QToolButton::clicked, this, [this] { OverviewPickClick(); });
     connect(SpeedButton(28), &QToolButton::clicked, this, [this] { ColourAdjustClick(); });
 }

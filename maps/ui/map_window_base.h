@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -98,6 +99,8 @@ protected:
     void UpdateFailureIcon(bool shown, const QString& hint);
     // The 3D question's button of the refined method, as each window words it.
     virtual const char* RefinedMethodCaption() const { return "Zpřesněné (DMR4g)"; }
+    // Calls action with the modifiers and button of every press on the button.
+    void OnPress(int number, std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action);
     // Connects the buttons both windows have under the same numbers.
     void ConnectSharedTools();
     bool settingControls_ = false;

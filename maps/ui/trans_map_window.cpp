@@ -177,9 +177,19 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
         Tools.ShowLabelList(mapState.MapViewMode);
         RefreshForeground();
     });
+    OnPress(9, [this](Qt::KeyboardModifiers m, Qt::MouseButton b) {
+        shiftOnTransfer_ = b == Qt::LeftButton &&
+                           (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+    });
     connect(SpeedButton(9), &QToolButton::clicked, this, [this] {
-        if (Tools.ApplyIdentSelection)
-            Tools.ApplyIdentSelection();
+        if (!Tools.ApplyIdentSelection)
+            return;
+        Tools.ApplyIdentSelection();
+        // With Shift held the map stays in front.
+        if (shiftOnTransfer_)
+            shiftOnTransfer_ = false;
+        else if (Tools.ShowParamWindow)
+            Tools.ShowParamWindow();
     });
     connect(SpeedButton(10), &QToolButton::clicked, this, [this] {
         if (!Tools.SelectRelevantIdentPoints)

@@ -67,6 +67,7 @@ protected:
 
 private:
     void OpenView(int mode);
+    bool shiftOnTransfer_ = false;
     void ApplyRedraw(const RedrawOutcome& outcome);
     void ShowStyleColours();
     void ShowSearchResult(int source, bool centre, int kind, long double x1, long double x2, long double y1,

@@ -43,6 +43,26 @@ TEST(LocalParamProgress, ExpectedPassesAndBarPosition)
     EXPECT_EQ(HelmertProgressPosition(500, 4), 100);  // more passes than expected: the bar stays full
 }
 
+// The estimate uses the full rotation matrix, the conversions the linearised
+// form: for rotations of a few arc seconds the two part by millimetres.
+TEST(LocalParamLinearisation, FullAndLinearisedSetsDifferByMillimetres)
+{
+    const long double arcSecond = std::numbers::pi_v<long double> / 648000.0L;
+    const Helmert7Params full{-572.2L, -85.3L, -461.9L, 4.97L * arcSecond, 1.53L * arcSecond, 5.25L * arcSecond,
+                              1.0L - 3.54e-6L};
+    const LocalParamSet linear = LocalParamSetFromEstimate(full);
+    const Xyz p{3970000.0L, 1026000.0L, 4868000.0L};
+    const Xyz a = TransformHelmert7(full, p), b = ApplyHelmert7Xyz(linear, p);
+    const long double d = std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+    EXPECT_GT(d, 0.0005L);
+    EXPECT_LT(d, 0.01L);
+    // Without rotations the two forms agree.
+    const Helmert7Params shiftOnly{100, 200, 300, 0, 0, 0, 1.00001L};
+    const Xyz c = TransformHelmert7(shiftOnly, p), e = ApplyHelmert7Xyz(LocalParamSetFromEstimate(shiftOnly), p);
+    EXPECT_NEAR(c.x, e.x, 1e-9L);
+    EXPECT_NEAR(c.z, e.z, 1e-9L);
+}
+
 TEST_F(LocalParamComputationTest, PointsOfTheStandardChainGiveSetsThatReproduceIt)
 {
     std::vector<IdentPoint> list = IdentFixture(12, 8);

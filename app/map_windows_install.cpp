@@ -79,6 +79,12 @@ void InstallIdentMapLinks(TForm15& form15, TForm22& form22)
         tp.TransIdentSelection.assign(tp.TransIdentPoints.size(), false);
         for (std::size_t k = 1; k < tp.TransIdentPoints.size() && k <= identList.IdentPointList.size(); ++k)
             tp.TransIdentSelection[k] = identList.IdentPointList[k - 1].Tick;
+        // The points of the last batch run, drawn on request beside them.
+        tp.SecondPointList.clear();
+        for (int i = 1; i <= computedPoints.ComputedPointCount; ++i) {
+            const ComputedPointXY& p = computedPoints.ComputedPointsXY[static_cast<std::size_t>(i)];
+            tp.SecondPointList.push_back({p.X, p.Y});
+        }
         tp.IdentListChanged = identList.IdentListChanged;
         tp.IdentSelectionFromMap = true;
         mapState.MapViewRefit = true;

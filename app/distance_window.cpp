@@ -132,7 +132,6 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Button1);
 
     auto* main = new QVBoxLayout(this);
-    PageControl981->setMinimumSize(560, 240);
     main->addWidget(PageControl981);
     main->addWidget(resultGroup);
     main->addLayout(buttons);
@@ -230,7 +229,8 @@ void TForm21::Button2Click()
     Point2Y = result.Point2Y;
     ShowGeodesic = RadioButton1->isChecked();
     ShowDistance();
-    SpeedButton24->setEnabled(environment.SrtmPresent);
+    // Like every tool not built yet, the profile stays disabled until the terrain code installs it.
+    SpeedButton24->setEnabled(environment.SrtmPresent && ShowPointProfile);
 }
 
 void TForm21::Button1Click() { close(); }

@@ -31,6 +31,7 @@ public:
 
     // The elevation profile between the two points (S-JTSK X, Y of each):
     // true when a profile was computed, which the profile window then shows.
+    // Installed by the terrain code; while empty the profile button stays disabled.
     std::function<bool(long double x1, long double y1, long double x2, long double y2)> ShowPointProfile;
     std::function<void()> ShowProfileWindow;
 

@@ -267,7 +267,8 @@ private:
     void BuildSheetControls();
     void ConnectKeys();
     void ShowInputPanel(QFrame* panel);
-    void ShowFailure();
+    // The message of the result code, or the refusal's own words when given.
+    void ShowFailure(const std::string& refusal = {});
     void SetResultToolsEnabled(bool result);
     bool ToolEnabled(int number) const;
     struct ResultOptions ReadResultOptions() const;

@@ -1,11 +1,14 @@
 // Construction of the main window's controls and their layout.
+#include "app/content_scroll_area.h"
 #include "app/form1.h"
 #include "app/form1_ui.h"
 #include "app/logic/result_texts.h"
 #include "sheets/ui/kfme_input_page.h"
 #include "sheets/ui/series_popup.h"
+#include "widgets/enter_presses_button.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
+#include "widgets/read_only_look.h"
 #include "widgets/um_edit.h"
 
 #include <QActionGroup>
@@ -21,8 +24,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zx {
 namespace {
@@ -160,11 +166,15 @@ QToolButton* MakeNumberedButton(const NumberedButton& def, QWidget* parent = nul
     return button;
 }
 
-QListWidget* ListBox(int minimumHeight)
+// A list of fixed-width lines; wide enough for `columns` characters when given.
+QListWidget* ListBox(int minimumHeight, int columns = 0)
 {
     auto* list = new QListWidget;
     list->setFont(FixedFont());
     list->setMinimumHeight(minimumHeight);
+    if (columns > 0)
+        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0'))) +
+                              list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * list->frameWidth() + 4);
     return list;
 }
 
@@ -258,7 +268,6 @@ QFrame* TForm1::BuildMapPanel()
     auto* panel = new QFrame;
     auto* layout = new QVBoxLayout(panel);
     PageControl981 = new TPageControl98;
-    PageControl981->setMinimumHeight(130);
     // The designation pages; their controls come with the sheet code's pages.
     TabSheet981 = Page(PageControl981, u"ZM", new QGridLayout);
     TabSheet982 = Page(PageControl981, u"TOPO (S-42)", new QGridLayout);
@@ -283,6 +292,8 @@ QFrame* TForm1::BuildMapPanel()
     Edit1 = new QLineEdit;
     Edit1->setReadOnly(true);
     Edit1->setToolTip(Q(u"OZNAČENÍ MAPY"));
+    // Composed by the pages; typed only where the options or the TL page allow it.
+    FollowReadOnlyLook(*Edit1);
     umValidEdit1 = new TumValidEdit;
     umValidEdit2 = new TumValidEdit;
     for (TumValidEdit* edit : {umValidEdit1, umValidEdit2})
@@ -323,7 +334,6 @@ QFrame* TForm1::BuildPlanePanel()
     auto* panel = new QFrame;
     auto* layout = new QVBoxLayout(panel);
     PageControl982 = new TPageControl98;
-    PageControl982->setMinimumHeight(190);
 
     auto* jtsk = new QGridLayout;
     Rows(jtsk, {{Label14 = Caption(u"Y-JTSK [m]"),
@@ -380,6 +390,7 @@ QFrame* TForm1::BuildPlanePanel()
     auto* kfme = new QGridLayout;
     KfmePage = new TKfmeInputPage;
     Edit33 = KfmePage->Edit33;
+    FollowReadOnlyLook(*Edit33);
     kfme->addWidget(KfmePage, 0, 0);
     kfme->setRowStretch(1, 1);
     TabSheetKfme = Page(PageControl982, u"Mapovací  síť", kfme);
@@ -569,7 +580,6 @@ QWidget* TForm1::BuildResultArea()
 
     auto* middle = new QHBoxLayout;
     PageControl984 = new TPageControl98;
-    PageControl984->setMinimumHeight(140);
     auto* utm = new QGridLayout;
     CheckBox1 = new QCheckBox(Q(u"zóna 33"));
     Rows(utm, {{u"UTM - Y [Em]", Edit35 = Output()},
@@ -611,23 +621,26 @@ QWidget* TForm1::BuildResultArea()
     headerFont.setPointSize(8);
     ListBox9->setFont(headerFont);
     ListBox9->setFixedHeight(ListBox9->fontMetrics().height() + 8);
+    ListBox9->setMinimumWidth(ListBox9->fontMetrics().horizontalAdvance(Shown(kSheetListHeader)) +
+                              2 * ListBox9->frameWidth() + 8);
     ListBox9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox10 = ListBox(150);
+    ListBox10 = ListBox(110, 44);  // a sheet row: 27 characters of name, Z and J in 8 each, and a blank
     sheetColumn->addWidget(ListBox9);
-    sheetColumn->addWidget(ListBox10);
+    sheetColumn->addWidget(ListBox10, 1);
     sheets->addLayout(sheetColumn, 3);
     auto* side = new QVBoxLayout;
     auto* quadrant = new QGroupBox(Q(u"Kvadrant středoevropské mapovací sítě"));
-    auto* quadrantLayout = new QVBoxLayout(quadrant);
+    auto* quadrantLayout = new QHBoxLayout(quadrant);
     Edit6 = Output();
     quadrantLayout->addWidget(Edit6);
     side->addWidget(quadrant);
     Panel11 = new QFrame;
     auto* smo = new QVBoxLayout(Panel11);
+    smo->setContentsMargins(0, 0, 0, 0);
     Label55 = Caption(u"federální názvy");
     Label55->setVisible(false);
-    ListBox12 = ListBox(150);
+    ListBox12 = ListBox(110, 40);  // a readings line "Z[mm] = ...      J[mm] = ..."
     smo->addWidget(Label55);
     smo->addWidget(ListBox12);
     side->addWidget(Panel11, 1);
@@ -635,14 +648,20 @@ QWidget* TForm1::BuildResultArea()
     sheets->addLayout(side, 2);
     Panel4 = new QFrame;
     auto* cadastral = new QHBoxLayout(Panel4);
-    ListBox1 = ListBox(150);
-    ListBox2 = ListBox(150);
+    cadastral->setContentsMargins(0, 0, 0, 0);
+    ListBox1 = ListBox(110);
+    ListBox2 = ListBox(110);
     cadastral->addWidget(ListBox1);
     cadastral->addWidget(ListBox2);
     sheets->addWidget(Panel4, 3);
+    // The SMO list comes and goes with the sheets of a point; its room stays,
+    // so that the window keeps its size.
+    QSizePolicy keepRoom = Panel11->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Panel11->setSizePolicy(keepRoom);
     Panel11->setVisible(false);
     Panel4->setVisible(false);
-    layout->addLayout(sheets);
+    layout->addLayout(sheets, 1);
 
     auto* format = new QHBoxLayout;
     Radios(format,
@@ -654,7 +673,6 @@ QWidget* TForm1::BuildResultArea()
     layout->addLayout(format);
 
     PageControl983 = new TPageControl98;
-    PageControl983->setMinimumHeight(200);
     auto* jtsk = new QGridLayout;
     Rows(jtsk, {{u"Zeměpisná šířka", Edit15 = Output()}, {u"Zeměpisná délka", Edit16 = Output()}});
     jtsk->setRowStretch(Rows(jtsk,
@@ -706,7 +724,6 @@ QWidget* TForm1::BuildResultArea()
                {u"Qgeoid [EGG97]", Edit52 = Output()},
                {u"Geoid [EGM08]", Edit53 = Output()}});
     layout->addWidget(PageControl983);
-    layout->addStretch();
 
     connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
@@ -729,15 +746,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     auto* toolbar = new QHBoxLayout;
     BuildToolbar(central, toolbar);
     layout->addLayout(toolbar);
-    auto* columns = new QHBoxLayout;
-    // The plane panel's eight tabs need the width of the input column.
-    QWidget* input = BuildInputArea();
-    input->setMinimumWidth(600);
-    columns->addWidget(input, 0);
+    // Input and results side by side; on a screen too small for both they scroll.
+    auto* columnsWidget = new QWidget;
+    auto* columns = new QHBoxLayout(columnsWidget);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(BuildInputArea(), 0);
     columns->addWidget(BuildResultArea(), 1);
-    layout->addLayout(columns);
+    layout->addWidget(new ContentScrollArea(columnsWidget), 1);
     setCentralWidget(central);
     BuildSheetControls();
+    // The input column keeps the width of its widest panel, so that the
+    // results stay in place when another panel is chosen.
+    int widest = 0;
+    for (QFrame* panel : {Panel1, Panel2, Panel3, Panel8})
+        widest = std::max(widest, panel->sizeHint().width());
+    Panel1->parentWidget()->setMinimumWidth(widest);
 
     PopupMenu1 = new QMenu(this);
     auto* group = new QActionGroup(PopupMenu1);
@@ -755,6 +778,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The window sees keys before its controls, presses on the two buttons
     // with a Shift variant, and the hints of the method buttons.
     qApp->installEventFilter(this);
+    InstallEnterPressesButtons();
 
     // The starting state of the panels: the map position chosen, the
     // S-JTSK page, LAEA, Bessel and the heights at 450.
@@ -762,7 +786,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ShowInputPanel(Panel1);
     ListBox9->addItem(Shown(kSheetListHeader));
     ClearResults();
-    resize(1280, 860);
+    // Its natural size, at most the client area of the smallest screen it is
+    // made for: a 1366 × 768 laptop less its task bar and the window's frame.
+    resize(sizeHint().boundedTo(QSize(1350, 689)));
 }
 
 TForm1::~TForm1() = default;

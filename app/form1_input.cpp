@@ -130,9 +130,10 @@ MapPage TForm1::ActiveMapPage() const
     return MapPage::Zm;
 }
 
-void TForm1::ShowFailure()
+void TForm1::ShowFailure(const std::string& refusal)
 {
-    platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", std::string(ResultMessage(mainState.ResultCode)));
+    const std::string message = refusal.empty() ? std::string(ResultMessage(mainState.ResultCode)) : refusal;
+    platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", message);
     ClearResults();
 }
 
@@ -214,7 +215,7 @@ void TForm1::Button4Click()
     if (ok)
         ShowResults();
     else
-        ShowFailure();
+        ShowFailure(in.Refusal);
 }
 
 void TForm1::PageControl982Change()

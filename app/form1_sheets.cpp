@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace zx {
@@ -100,13 +101,13 @@ void TForm1::BuildSheetControls()
                                   std::pair{18, DesignationPages->SpeedButton18}, std::pair{19, DesignationPages->SpeedButton19}})
         speedButtons_[static_cast<std::size_t>(number)] = button;
 
-    // The sheet corners beside the sheet list, the quadrant extent beside the quadrant.
+    // The sheet corners below the sheet list, the quadrant extent beside the quadrant.
     QToolButton* corners = PanelButton(u"Rohy listů", u"Souřadnice rohů mapových listů", 10);
     QToolButton* extent = PanelButton(u"Vymezení", u"Souřadnicové vymezení kvadrantu", 11);
     speedButtons_[10] = corners;
     speedButtons_[11] = extent;
-    if (QBoxLayout* column = LayoutHolding(ListBox9))
-        column->insertWidget(column->indexOf(ListBox9), corners, 0, Qt::AlignLeft);
+    if (QBoxLayout* below = LayoutHolding(RadioButton52))
+        below->addWidget(corners);
     if (QBoxLayout* quadrant = LayoutHolding(Edit6))
         quadrant->addWidget(extent, 0, Qt::AlignLeft);
     connect(corners, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });

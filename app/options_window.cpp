@@ -256,7 +256,6 @@ TForm53::TForm53(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(Button1);
     auto* main = new QVBoxLayout(this);
-    PageControl981->setMinimumSize(520, 380);
     main->addWidget(PageControl981);
     main->addLayout(buttons);
 

@@ -33,6 +33,8 @@
 #include "sheets/ui/sheet_dimensions_window.h"
 #include "sheets/ui/smo_table_window.h"
 #include "sheets/ui/zabaged_window.h"
+#include "terrain/terrain_entries.h"
+#include "terrain/ui/terrain_windows.h"
 #include "widgets/jd_message_box.h"
 #include "widgets/print_printer.h"
 #include "widgets/prn_cells.h"
@@ -89,6 +91,8 @@ int ProgramMain(int argc, char* argv[])
     Form42 = &form42;
     TPrnCells protocolCells;
     SystemPrinterDevice printer;
+    TerrainWindows terrain;
+    terrain.Install();
 
     Form1Tools& tools = form1.Tools;
     tools.ShowOptions = [&form53] { form53.exec(); };
@@ -135,6 +139,10 @@ int ProgramMain(int argc, char* argv[])
     InstallLocalParamTools(form1, localParamWindows);
     InstallIdentMapLinks(localParamWindows.form15, form22);
     InstallOnlineTools(tools);
+    tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
+    tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };
+    form21.ShowPointProfile = terrainEntries.ShowPointProfile;
+    form21.ShowProfileWindow = terrainEntries.ShowProfileWindow;
     form1.RefreshToolButtons();
     form1.show();
 

@@ -19,6 +19,7 @@
 #include "core/kfme_square.h"
 #include "core/krovak.h"
 #include "core/mgrs.h"
+#include "core/mgrs_text.h"
 #include "core/post_correction.h"
 #include "core/s42_plane.h"
 #include "core/settings.h"
@@ -367,12 +368,13 @@ bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double X
 
 bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets)
 {
-    if (!CheckMgrsSquare(Text))
+    const std::string code = CompactMgrsText(Text);
+    if (!CheckMgrsSquare(code))
         return false;
     int zone = 0;
     char hemisphere = 'N';
     long double east, north, latitude, longitude;
-    if (!MgrsToUtm(Text, zone, hemisphere, east, north))
+    if (!MgrsToUtm(code, zone, hemisphere, east, north))
         return false;
     if (!TransverseMercatorToGeographic(std::to_string(zone) + "U", 1, latitude, east, north, longitude))
         return false;
@@ -419,7 +421,7 @@ bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, l
 
 bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orientation, long double ReadingZ,
                          long double ReadingJ, long double H, int Method, SheetListArray& Sheets, long double& X,
-                         long double& Y, int& Code)
+                         long double& Y, int& Code, std::string* Message)
 {
     ConversionState& c = conversion;
     c.InputSystemCode = 0;
@@ -431,6 +433,8 @@ bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orie
     point.Code = kMapSheetUnavailableCode;
     if (conversionSeams.ConvertMapSheetReadings)
         point = conversionSeams.ConvertMapSheetReadings({Designation, WgsSheet, Orientation, ReadingZ, ReadingJ, Method});
+    if (Message)
+        *Message = point.Message;
     if (!point.Ok) {
         Code = point.Code;
         return false;

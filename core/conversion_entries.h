@@ -64,7 +64,8 @@ bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long d
 bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double Xg, long double Yg, long double Zg,
                     SheetListArray& Sheets);
 
-// MGRS of the territory's 100 km squares; refused texts leave Sheets alone.
+// MGRS of the territory's 100 km squares, compact or written with blanks
+// and in lower case (CompactMgrsText); refused texts leave Sheets alone.
 bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets);
 
 // GEOREF; Lat, Lon: the south-west corner of the named cell (also written
@@ -82,9 +83,10 @@ bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, l
 // Orientation 1..4, read by Method 1..3.  Clears Sheets first.  False with
 // Code: the parse code of the designation, 13 (reduced coordinates off the
 // sheet), 14 (readings beyond the limits of the options) or 7 (the point lies
-// on no sheet while the sheet search is on).
+// on no sheet while the sheet search is on).  Message, when given, receives
+// the sheet code's own words for a refusal that has them (else empty).
 bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orientation, long double ReadingZ,
                          long double ReadingJ, long double H, int Method, SheetListArray& Sheets, long double& X,
-                         long double& Y, int& Code);
+                         long double& Y, int& Code, std::string* Message = nullptr);
 
 } // namespace zx

@@ -26,6 +26,9 @@ struct MapSheetPoint {
     bool Ok = false;
     int Code = 0;  // a result code; 0 with Ok
     long double X = 0.0L, Y = 0.0L;  // S-JTSK
+    // The sheet code's own words for a refusal when they say more than the
+    // code's message (a sheet whose corners this build lacks); else empty.
+    std::string Message;
 };
 
 // The result code given while no map-sheet conversion is installed: the

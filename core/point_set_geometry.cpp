@@ -255,14 +255,14 @@ void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const
     area = std::fabs(sum) * 1e-6L;
 }
 
-void PolygonAreaKm2(int n, const MeasuredRoute& route, long double& area)
+void PolygonAreaKm2(int n, const RouteRecord& route, long double& area)
 {
     area = 0.0L;
-    if (n < 3 || n >= kMeasuredRouteCapacity)
+    if (n < 3 || n >= kRouteSlots)
         return;
     long double sum = 0.0L;
-    for (int k = 1; k <= n; ++k)
-        sum += (route.Coord1[k] - route.Coord1[k - 1]) * (route.Coord2[k] + route.Coord2[k - 1]) / 2.0L;
+    for (int k = 2; k <= n + 1; ++k)
+        sum += (route.X[k] - route.X[k - 1]) * (route.Y[k] + route.Y[k - 1]) / 2.0L;
     area = std::fabs(sum) * 1e-6L;
 }
 

@@ -66,10 +66,10 @@ void PointsHullWithArea(int n, std::span<const PlanePointAB> points, const std::
 void PolygonAreaIndexed(int count, std::span<const int> indices, std::span<const PlanePointAB> points,
                         long double& area);
 
-// Area in km² of the route's vertices 0 .. n (n = route.Count) taken as they
-// stand: a closed route repeats its first vertex as the last.  0 for n < 3 or
-// a count beyond the route's capacity.
-void PolygonAreaKm2(int n, const MeasuredRoute& route, long double& area);
+// Area in km² of the route's vertices 1 .. n + 1 (n = route.Count) taken as
+// they stand: a closed route repeats its first vertex in slot n + 1.  0 for
+// n < 3 or a count beyond the route's slots.
+void PolygonAreaKm2(int n, const RouteRecord& route, long double& area);
 
 // Centroid of the closed polygon points[0 .. count − 1] whose area in km² is
 // given.  A polygon without area has none: the mean of its vertices stands in.

@@ -22,6 +22,11 @@ struct ServiceCatalogue {
     std::string GeologyWeb = "https://www.geology.cz";              // geological legend pages
     std::string NatureConservationMaps = "https://gis.nature.cz";   // protected areas
     std::string ForestMaps = "https://geoportal.uhul.cz";           // forest typology
+
+    // Terrain heights.
+    std::string CuzkArcGisRest = "https://ags.cuzk.cz";     // terrain model DMR 4G (ArcGIS REST identify)
+    std::string ZabagedWms = "https://geoportal.cuzk.cz";   // contour layer of the topographic database
+    std::string IzgardHeights = "http://geoportal.gov.cz";  // the environment agency's point heights (IZGARD)
 };
 
 extern ServiceCatalogue serviceCatalogue;

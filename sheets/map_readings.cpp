@@ -81,7 +81,7 @@ void ReexpressReadings(long double& Z, long double& J, long double s, long doubl
     }
 }
 
-bool ConvertWithFrame(int kind, int& code)
+bool ConvertWithFrame(int kind, int& code, std::string& message)
 {
     SheetState& st = sheetState;
     if (kind >= 1 && kind <= 5) {
@@ -108,9 +108,9 @@ bool ConvertWithFrame(int kind, int& code)
         topoState.TopoWgsCornersWithoutGrid = false;
         TopoWgsSheetCorners();
     } else if (IsCadastralKind(kind)) {
-        std::string message;
         if (!CadastralSheetFrameByName(message, designationState.CadastralSheets)) {
-            // No frame (the corners of the sheet are not in the program): no point either.
+            // No frame, and no point either; the message says why (a sheet
+            // that does not exist, or one whose corners are not in the program).
             code = kParseCodeCadastral;
             return false;
         }
@@ -223,7 +223,8 @@ bool ReducedKmToGaussKruger(long double& gkX, long double& gkY, const SheetQuadr
 bool ConvertTopoReducedKm()
 {
     int code = 0;
-    if (!ConvertWithFrame(sheetState.SheetKind, code))
+    std::string message;
+    if (!ConvertWithFrame(sheetState.SheetKind, code, message))
         return false;
     ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY);
     FindSheetsForComputedPoint();
@@ -234,8 +235,15 @@ void FindSheetsForComputedPoint() { FindMapSheets(mapReadingsState.MapPointX, ma
 
 bool LocateMapSheetPoint(int& code)
 {
+    std::string message;
+    return LocateMapSheetPoint(code, message);
+}
+
+bool LocateMapSheetPoint(int& code, std::string& message)
+{
     code = 0;
-    return ConvertWithFrame(sheetState.SheetKind, code);
+    message.clear();
+    return ConvertWithFrame(sheetState.SheetKind, code, message);
 }
 
 MapSheetPoint ConvertMapSheetReadings(const MapSheetInput& input)
@@ -267,7 +275,7 @@ MapSheetPoint ConvertMapSheetReadings(const MapSheetInput& input)
     }
     if (kind != 6)
         conversion.InputSystemCode = MapSheetInputSystemCode(kind);
-    if (!LocateMapSheetPoint(point.Code))
+    if (!LocateMapSheetPoint(point.Code, point.Message))
         return point;
     ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY);
     FindSheetsForComputedPoint();

@@ -48,8 +48,10 @@ bool ConvertTopoReducedKm();
 void FindSheetsForComputedPoint();
 
 // The frame of the parsed sheet and the point of the readings on it, without
-// the outputs; false with a result code when there is no point.
+// the outputs; false with a result code when there is no point, and with the
+// sheet code's own words when it has more to say than the code's message.
 bool LocateMapSheetPoint(int& code);
+bool LocateMapSheetPoint(int& code, std::string& message);
 
 // The whole road from a typed position to the point: parse, limits, input
 // system code, point, outputs and sheet list.

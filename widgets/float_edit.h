@@ -7,7 +7,7 @@
 namespace zx {
 
 // Single-line numeric edit that accepts only an unsigned decimal number while
-// the user types.  Signs and other text reach it only through the clipboard or
+// the user types; a typed comma is its decimal separator.  Signs and other text reach it only through the clipboard or
 // from the program: Ctrl+V types a control character that the filter drops, so
 // the owning window pastes (and cleans) explicitly in its OnKeyDown handler,
 // which sees every key before the filter.

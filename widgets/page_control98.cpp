@@ -37,6 +37,7 @@ void TTabSheet98::SetCaption(const QString& value)
     caption_ = value;
     if (control_) {
         control_->book_.SetCaption(id_, value.toStdU16String());
+        control_->updateGeometry();
         control_->update();
     }
 }
@@ -44,8 +45,10 @@ void TTabSheet98::SetCaption(const QString& value)
 void TTabSheet98::SetTabFont(const QFont& value)
 {
     tabFont_ = value;
-    if (control_)
+    if (control_) {
+        control_->updateGeometry();
         control_->update();
+    }
 }
 
 void TTabSheet98::SetColor(TColor value)
@@ -153,6 +156,7 @@ void TPageControl98::Attach(TTabSheet98* page)
     sheets_[page->id_] = page;
     book_.AddPage(page->id_, page->caption_.toStdU16String(), page->tabVisible_);
     book_.SetEnabled(page->id_, page->isEnabled());
+    updateGeometry();
     Sync(before);
 }
 
@@ -163,7 +167,20 @@ void TPageControl98::Detach(TTabSheet98* page)
     sheets_.erase(page->id_);
     page->control_ = nullptr;
     page->setVisible(false);
+    updateGeometry();
     Sync(before == page ? nullptr : before);
+}
+
+QSize TPageControl98::PageSizeHint(bool minimum) const
+{
+    // Every page, shown or not, so that the control keeps its size from page to page.
+    QSize size;
+    for (const auto& [id, sheet] : sheets_) {
+        const QSize page = minimum ? sheet->minimumSizeHint().expandedTo(sheet->minimumSize()) : sheet->sizeHint();
+        if (page.isValid())
+            size = size.expandedTo(page);
+    }
+    return size;
 }
 
 void TPageControl98::Sync(TTabSheet98* previouslyActive)

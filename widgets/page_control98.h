@@ -89,6 +89,7 @@ protected:
     bool TabEnabled(int tab) const override;
     QString TabHint(int tab) const override;
     void TabClicked(int tab) override { ClickTab(tab); }
+    QSize PageSizeHint(bool minimum) const override;
     void PaintPageBorder(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
 

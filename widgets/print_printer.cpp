@@ -1,21 +1,34 @@
 #include "widgets/print_printer.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace zx {
 
 SystemPrinterDevice::SystemPrinterDevice() = default;
 SystemPrinterDevice::~SystemPrinterDevice() = default;
 
-bool SystemPrinterDevice::Installed() const { return !QPrinterInfo::availablePrinters().isEmpty(); }
+bool SystemPrinterDevice::Installed() const { return true; }
 
 QPrinter& SystemPrinterDevice::Printer()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    if (printer_)
+        return *printer_;
+    QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    if (system.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+        system = QPrinterInfo::availablePrinters().constFirst();
+    printer_ = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
+    if (system.isNull()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QDir(folder).filePath(QStringLiteral("zemetrax.pdf")));
+    }
     return *printer_;
 }
 

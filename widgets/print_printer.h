@@ -24,7 +24,9 @@ public:
     virtual QPrinter& Printer() = 0;
 };
 
-// The system's default printer.
+// The system's default printer; on a desktop without one, Qt's PDF output
+// (a file chosen in the print dialog, zemetrax.pdf in the documents folder to
+// start with), so that there is always a printer.
 class SystemPrinterDevice : public PrinterDevice {
 public:
     SystemPrinterDevice();

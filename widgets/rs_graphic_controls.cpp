@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zx {
 
 TrsGraphicEdit::TrsGraphicEdit(QWidget* parent) : QWidget(parent) { resize(121, 21); }
@@ -13,7 +15,15 @@ TrsGraphicEdit::TrsGraphicEdit(QWidget* parent) : QWidget(parent) { resize(121, 
 void TrsGraphicEdit::SetText(const QString& value)
 {
     text_ = value;
+    updateGeometry();
     update();
+}
+
+QSize TrsGraphicEdit::minimumSizeHint() const { return {0, fontMetrics().height() + 6}; }
+
+QSize TrsGraphicEdit::sizeHint() const
+{
+    return {std::max(121, fontMetrics().horizontalAdvance(text_) + 8), std::max(21, minimumSizeHint().height())};
 }
 
 void TrsGraphicEdit::SetAlignment(TAlignment value)
@@ -43,9 +53,18 @@ void TrsGraphicEdit::paintEvent(QPaintEvent*)
 
 TrsGraphicCheckBox::TrsGraphicCheckBox(QWidget* parent) : QWidget(parent)
 {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     resize(97, 15);
     ApplyAutoSize();
 }
+
+QSize TrsGraphicCheckBox::sizeHint() const
+{
+    const CheckBoxLayout layout = Layout();
+    return {layout.width, layout.height};
+}
+
+QSize TrsGraphicCheckBox::minimumSizeHint() const { return autoSizeText_ ? sizeHint() : QSize(); }
 
 #define ZX_STORE_AND_REPAINT(member, value) \
     do {                                    \
@@ -107,6 +126,7 @@ void TrsGraphicCheckBox::ApplyAutoSize()
     const CheckBoxLayout layout = Layout();
     if (layout.width != width() || layout.height != height())
         resize(layout.width, layout.height);
+    updateGeometry();
 }
 
 void TrsGraphicCheckBox::changeEvent(QEvent* event)

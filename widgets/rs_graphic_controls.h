@@ -23,6 +23,10 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor value);
 
+    // One line of the font within the sunken border; 121 pixels wide unless the text needs more.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -67,6 +71,10 @@ public:
 
     // A click by the user or the program: checks, or unchecks when allowed.
     void Click();
+
+    // The auto-sized box and caption; a layout gives no less.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -72,6 +72,27 @@ QRect TCustomTabControl98::TabRect(int tab) const
     return GdiRect(x, 2, x + w, bottom);
 }
 
+QSize TCustomTabControl98::SizeAround(QSize page) const
+{
+    // The row starts 2 pixels in, and the selected tab stands 2 pixels out on either side.
+    int strip = 2 + 4;
+    for (int i = 0; i < TabCount(); ++i) {
+        const QString caption = TabCaption(i);
+        QFont bold = TabFontOf(i);
+        bold.setBold(true);
+        const int bolder =
+            QFontMetrics(bold).horizontalAdvance(caption) - QFontMetrics(TabFontOf(i)).horizontalAdvance(caption);
+        strip += TabWidth(i) + std::max(bolder, 0);
+    }
+    const int top = 2 + TabBandHeight() + 4;
+    const QSize content = page.isValid() ? page : QSize(0, 0);
+    return {std::max(strip, content.width() + 8), top + content.height() + 4};
+}
+
+QSize TCustomTabControl98::minimumSizeHint() const { return SizeAround(PageSizeHint(true)); }
+
+QSize TCustomTabControl98::sizeHint() const { return SizeAround(PageSizeHint(false)).expandedTo(minimumSizeHint()); }
+
 QRect TCustomTabControl98::DisplayRect() const
 {
     const int top = 2 + TabBandHeight() + 4;
@@ -185,6 +206,9 @@ bool TCustomTabControl98::event(QEvent* event)
             QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }
+    // A page asks for other room: the layout around the control learns it.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
     return QWidget::event(event);
 }
 
@@ -197,6 +221,7 @@ void TTabControl98::SetTabs(const QStringList& tabs)
         tabIndex_ = -1;
     else if (tabIndex_ < 0 || tabIndex_ >= tabs_.size())
         tabIndex_ = 0;
+    updateGeometry();
     update();
 }
 

@@ -41,6 +41,11 @@ public:
     QString TooltipAt(QPoint position) const;
     int TabAt(QPoint position) const;
 
+    // Room for every tab side by side (each as wide as in a bold font, which
+    // marks the active tab) above the room the pages need.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
     std::function<bool()> OnChanging; // false refuses the switch
     std::function<void()> OnChange;
     std::function<void(TCustomTabControl98&, int tab, const QRect&)> OnDrawTab;
@@ -59,6 +64,9 @@ protected:
     virtual QString TabHint(int tab) const = 0;
     // The user clicked a tab other than the selected one.
     virtual void TabClicked(int tab) = 0;
+    // The room below the tab row that the pages need at least (minimum) or
+    // would like; none by default.
+    virtual QSize PageSizeHint(bool minimum) const { Q_UNUSED(minimum); return {}; }
     // Drawn after the frame, before the tabs.
     virtual void PaintPageBorder(QPainter& painter) { Q_UNUSED(painter); }
     int TabBandHeight() const;
@@ -69,6 +77,7 @@ protected:
 
 private:
     int TabWidth(int tab) const;
+    QSize SizeAround(QSize page) const;
     void DrawTab(QPainter& painter, int tab, QRect rect);
 
     TTabPosition tabPosition_ = tpTop;

@@ -92,8 +92,11 @@ TumValidEdit::TumValidEdit(QWidget* parent) : TumEdit(parent) {}
 void TumValidEdit::keyPressEvent(QKeyEvent* event)
 {
     if (const auto typed = TypedCharacter(*event)) {
-        if (ValidEditAccepts(*typed, ValidChars.toStdU16String(), ValidateChars))
+        const char16_t key = ValidEditKey(*typed, text().toStdU16String(), ValidChars.toStdU16String(), ValidateChars);
+        if (key == *typed)
             TumEdit::keyPressEvent(event);
+        else if (key != 0)
+            insert(QString(QChar(key)));
         else if (*typed == 13 || *typed == 27)
             event->ignore();
         return;

@@ -40,7 +40,8 @@ private:
 };
 
 // TumEdit that lets through only the typed characters listed in ValidChars
-// (backspace always); with ValidateChars off every character passes.
+// (backspace always); with ValidateChars off every character passes.  Where
+// "." is valid, a typed comma is the decimal point.
 class TumValidEdit : public TumEdit {
     Q_OBJECT
 public:

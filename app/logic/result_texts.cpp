@@ -21,11 +21,13 @@ namespace {
 std::string Plane(long double value) { return FormatFixed(value, 20, settings.PlaneDecimals); }
 std::string Height(long double value) { return FormatFixed(value, 8, 3); }
 
-bool ApproximateEllipsoidalHeights()
-{
-    // Normal heights typed, and the EGG97 grid does not cover the point.
-    return settings.NormalHeightInput && conversion.QuasigeoidEgg97 > 100.0L;
-}
+// CR2005, the quasigeoid the height conversion goes through, does not cover
+// the point: a fixed difference stood in for it, so the heights derived from
+// the typed one are approximate.  (EGG97 is only shown; a point outside it,
+// or a build without it, takes nothing from the heights.)
+bool OutsideCr2005() { return conversion.QuasigeoidCr2005 > 100.0L; }
+bool ApproximateEllipsoidalHeights() { return settings.NormalHeightInput && OutsideCr2005(); }
+bool ApproximateNormalHeights() { return !settings.NormalHeightInput && OutsideCr2005(); }
 
 // Z and J of the first sheet of a series by a reading method (1 one
 // perpendicular, 2 two perpendiculars, 3 rhomboid).
@@ -295,8 +297,9 @@ HeightTexts FormatHeights()
     t.Edit14 = mark + Height(c.Wgs84EllipsoidalHeight);
     t.Edit9 = mark + Height(c.Etrs89EllipsoidalHeight);
     if (c.PointHeight >= 0.0L) {
-        t.Edit17 = Height(c.PointHeight);
-        t.Edit2 = Height(c.EvrsNrHeight);
+        const std::string normalMark = ApproximateNormalHeights() ? "~" : "";
+        t.Edit17 = normalMark + Height(c.PointHeight);
+        t.Edit2 = normalMark + Height(c.EvrsNrHeight);
     } else {
         // No normal height at the point: the usual quasigeoid height over the republic stands in.
         t.Edit17 = std::string(1, '~') + Height(c.Wgs84EllipsoidalHeight - 45.0L);

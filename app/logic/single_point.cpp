@@ -304,7 +304,8 @@ bool ComputeMapPositionPoint(MapPositionInput& in)
 
     int code = 0;
     const bool ok = ConvertFromMapSheet(designation, topoWgs, mainState.ReadingOrientation, z, j, height.Height, method,
-                                        mainState.SheetList, mainState.CurrentJtskX, mainState.CurrentJtskY, code);
+                                        mainState.SheetList, mainState.CurrentJtskX, mainState.CurrentJtskY, code,
+                                        &in.Refusal);
     mainState.ResultCode = code;
     if (!ok && code == kResultOk)
         mainState.ResultCode = kResultOutsideRepublic;  // a refusal never shows the blank message

@@ -40,6 +40,9 @@ struct MapPositionInput {
     int Method = 2;           // 1 "1K", 2 "2K", 3 "Koso"
     bool Gusterberg = true;   // 1:2880 page: "Gusterberg", else "Svatý Štěpán"
     std::string HeightLabel;  // caption of the panel's height label
+    // out: the sheet code's own words for a refusal, where they say more than
+    // the message of the result code (a sheet whose corners this build lacks).
+    std::string Refusal;
 };
 
 struct GeographicInput {

@@ -11,6 +11,7 @@
 #include "sheets/map_readings.h"
 #include "sheets/set_map.h"
 #include "sheets/sheet_finder.h"
+#include "terrain/srtm_grid.h"
 
 #include <charconv>
 #include <filesystem>
@@ -33,6 +34,7 @@ void InstallConversionServices()
     conversionSeams.ComputeMapZJ = ComputeMapZJ;
     InstallMapSheetConversion();
     InstallIdentBinFileReader();
+    InstallSrtmGridReader();
 }
 
 std::string ProgramDirOf(const std::string& programPath)
@@ -66,9 +68,9 @@ void ProbeEnvironment(const std::string& programDir)
     }
     env.IdentBinPresent = FileExists(programDir + "Ident.bin");
     env.IdentBinPath = env.IdentBinPresent ? programDir + "Ident.bin" : std::string();
-    env.SrtmPresent = FileExists(programDir + "srtm_cz.bin");
-    if (env.SrtmPresent)
-        env.SrtmFilePath = programDir + "srtm_cz.bin";
+    // A grid of another size is no grid of the reader's layout: its heights would be wrong or missing.
+    env.SrtmPresent = IsCompleteSrtmGrid(programDir + kSrtmFileName);
+    env.SrtmFilePath = env.SrtmPresent ? programDir + kSrtmFileName : std::string();
     env.VideoGuidesPresent = FileExists(programDir + "Pruvodci/01.avi");
 
     const bool connected = platform::ConnectedState();

@@ -103,7 +103,9 @@ bool SystemProbe::Ping(const std::string& host)
 
 int SystemProbe::PrinterCount()
 {
-    return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+    // Qt's PDF output stands in the print dialog's list beside the installed
+    // printers, so that a protocol can be printed to a file on any desktop.
+    return static_cast<int>(QPrinterInfo::availablePrinterNames().size()) + 1;
 }
 
 bool SystemProbe::SpreadsheetVersionText(std::string& text)

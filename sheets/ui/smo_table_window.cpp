@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,6 +55,14 @@ TForm13::TForm13(QWidget* parent) : QDialog(parent), rows_(SmoDesignationRows())
     // FormCreate: the table in its own order.
     ShowRows();
     StringGrid1->selectRow(0);
+    // Every name in full and twenty rows in sight, without a horizontal scroll.
+    StringGrid1->resizeColumnsToContents();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
+    int width = 2 * StringGrid1->frameWidth() + StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
+        width += StringGrid1->columnWidth(c);
+    StringGrid1->setMinimumSize(width, 20 * StringGrid1->verticalHeader()->defaultSectionSize() +
+                                           2 * StringGrid1->frameWidth());
 }
 
 void TForm13::ShowRows()

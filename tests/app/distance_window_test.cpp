@@ -83,6 +83,7 @@ TEST_F(DistanceWindow, RefusedInputKeepsTheLastResultAndDisablesTheProfile)
 {
     environment.SrtmPresent = true;
     TForm21 form;
+    form.ShowPointProfile = [](long double, long double, long double, long double) { return false; };
     TypePlane(form, "600000", "1100000", "600000", "1100100");
     form.Button2Click();
     EXPECT_TRUE(form.SpeedButton24->isEnabled());
@@ -165,6 +166,23 @@ TEST_F(DistanceWindow, CtrlVPastesTheClipboard)
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, u"\x16"_s);
     QApplication::sendEvent(form.FloatEdit22, &paste);
     EXPECT_EQ(form.FloatEdit22->text(), u"1100000"_s);
+}
+
+TEST_F(DistanceWindow, ProfileButtonWaitsForTheTerrainTool)
+{
+    // With the terrain grid present but no profile tool installed, a
+    // computed distance leaves the button disabled rather than dead.
+    environment.SrtmPresent = true;
+    TForm21 form;
+    TypePlane(form, "600000", "1100000", "600500", "1100100");
+    form.Button2Click();
+    EXPECT_FALSE(form.SpeedButton24->isEnabled());
+    form.ShowPointProfile = [](long double, long double, long double, long double) { return true; };
+    form.Button2Click();
+    EXPECT_TRUE(form.SpeedButton24->isEnabled());
+    environment.SrtmPresent = false;
+    form.Button2Click();
+    EXPECT_FALSE(form.SpeedButton24->isEnabled()) << "no terrain grid, no profile";
 }
 
 TEST_F(DistanceWindow, ProfileBetweenTheLastPoints)

@@ -117,8 +117,9 @@ TEST_F(ResultTextsTest, HeightsApproximateAndOutsideTheirGrids)
     c.QuasigeoidEgg97 = 999999.0L;
     c.GeoidEgm2008 = 45.0L;
     HeightTexts t = FormatHeights();
-    EXPECT_EQ(t.Edit7, "~ 400.000");
-    EXPECT_EQ(t.Edit14, "~ 500.000");
+    // EGG97 missing takes nothing from heights that went through CR2005.
+    EXPECT_EQ(t.Edit7, " 400.000");
+    EXPECT_EQ(t.Edit14, " 500.000");
     EXPECT_EQ(t.Edit17, " 455.125");
     EXPECT_EQ(t.Edit2, " 455.250");
     EXPECT_EQ(t.Edit23, " 455.375");
@@ -126,7 +127,24 @@ TEST_F(ResultTextsTest, HeightsApproximateAndOutsideTheirGrids)
     EXPECT_EQ(t.Edit52, "?");
     EXPECT_EQ(t.Edit53, "  45.000");
 
+    c.QuasigeoidCr2005 = 999999.0L;  // outside CR2005: a fixed difference stood in for it
+    t = FormatHeights();
+    EXPECT_EQ(t.Edit7, "~ 400.000");
+    EXPECT_EQ(t.Edit14, "~ 500.000");
+    EXPECT_EQ(t.Edit51, "?");
+
     settings.NormalHeightInput = false;
+    // An ellipsoidal height typed outside CR2005: the normal heights came
+    // through the fixed difference.
+    t = FormatHeights();
+    EXPECT_EQ(t.Edit14, " 500.000");
+    EXPECT_EQ(t.Edit17, "~ 455.125");
+    EXPECT_EQ(t.Edit2, "~ 455.250");
+    c.QuasigeoidCr2005 = 44.5L;
+    t = FormatHeights();
+    EXPECT_EQ(t.Edit17, " 455.125");
+    EXPECT_EQ(t.Edit2, " 455.250");
+
     c.PointHeight = -1.0L;  // no normal height at the point
     t = FormatHeights();
     EXPECT_EQ(t.Edit14, " 500.000");
@@ -136,7 +154,7 @@ TEST_F(ResultTextsTest, HeightsApproximateAndOutsideTheirGrids)
 
 TEST_F(ResultTextsTest, PrepareMarksGeocentricTextsWithHeightOnly)
 {
-    conversion.QuasigeoidEgg97 = 999999.0L;
+    conversion.QuasigeoidCr2005 = 999999.0L;
     for (int k = 1; k <= 8; ++k)
         conversion.GeocentricXyz[k] = ArXYZ{0, 0, 0, "x", "y", "z"};
     mainState.CurrentJtskX = 1045000.0L;

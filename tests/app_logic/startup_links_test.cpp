@@ -3,6 +3,7 @@
 #include "app/logic/web_links.h"
 #include "core/service_catalogue.h"
 #include "core/settings.h"
+#include "terrain/srtm_grid.h"
 #include "tests/support/fake_probe.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
@@ -64,6 +65,7 @@ TEST_F(StartupTest, OptionalFilesAndMachine)
     Touch("g7towin_cz.exe");
     Touch("Ident.bin");
     Touch("srtm_cz.bin");
+    std::filesystem::resize_file(dir.path() / "srtm_cz.bin", kSrtmFileBytes);  // a grid of the full size
     Touch("Pruvodci/01.avi");
     probe.printers = 2;
     ProbeEnvironment(Folder());
@@ -73,6 +75,21 @@ TEST_F(StartupTest, OptionalFilesAndMachine)
     EXPECT_EQ(environment.SrtmFilePath, Folder() + "srtm_cz.bin");
     EXPECT_TRUE(environment.VideoGuidesPresent);
     EXPECT_TRUE(environment.PrinterPresent);
+}
+
+TEST_F(StartupTest, TerrainGridOnlyAtItsFullSize)
+{
+    const std::uintmax_t full = kSrtmFileBytes;
+    for (const std::uintmax_t size : {std::uintmax_t{0}, full - 1, full + 2}) {
+        Touch("srtm_cz.bin");
+        std::filesystem::resize_file(dir.path() / "srtm_cz.bin", size);
+        ProbeEnvironment(Folder());
+        EXPECT_FALSE(environment.SrtmPresent) << size;
+        EXPECT_EQ(environment.SrtmFilePath, "") << size;
+    }
+    std::filesystem::resize_file(dir.path() / "srtm_cz.bin", kSrtmFileBytes);
+    ProbeEnvironment(Folder());
+    EXPECT_TRUE(environment.SrtmPresent);
 }
 
 TEST_F(StartupTest, SecondGpsProgramNameAndGuidesWithoutTheFirst)

@@ -402,7 +402,7 @@ TEST_F(ConversionEntries, MapSheetEntryThroughTheSheetCode)
     EXPECT_EQ(SheetCount(sheets), 0);
 
     MapSheetInput seen;
-    MapSheetPoint answer{true, 0, 1100000, 650000};
+    MapSheetPoint answer{true, 0, 1100000, 650000, {}};
     bool found = true;
     conversionSeams.ConvertMapSheetReadings = [&](const MapSheetInput& input) {
         seen = input;
@@ -433,7 +433,7 @@ TEST_F(ConversionEntries, MapSheetEntryThroughTheSheetCode)
     EXPECT_EQ(code, 0);
 
     // The sheet code's own refusal passes through with its code.
-    answer = {false, 13, 0, 0};
+    answer = {false, 13, 0, 0, {}};
     EXPECT_FALSE(ConvertFromMapSheet("M-33-71", false, 1, 100, 200, 450, 2, sheets, X, Y, code));
     EXPECT_EQ(code, 13);
 }

@@ -331,18 +331,18 @@ TEST(PointSetGeometry, AreasOfIndexedPolygonAndMeasuredRoute)
     PolygonAreaIndexed(3, std::vector<int>{1, 2, 9}, points, area);  // no point 9
     EXPECT_EQ(area, 0.0L);
 
-    MeasuredRoute route;
+    RouteRecord route;
     const long double ring[][2] = {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}, {0, 0}};
     for (int k = 0; k < 5; ++k) {
-        route.Coord1[k] = ring[k][0];
-        route.Coord2[k] = ring[k][1];
+        route.X[k + 1] = ring[k][0];
+        route.Y[k + 1] = ring[k][1];
     }
     route.Count = 4;
     PolygonAreaKm2(route.Count, route, area);
     EXPECT_NEAR(area, 9.0L, 1e-15L);
     PolygonAreaKm2(2, route, area);
     EXPECT_EQ(area, 0.0L);
-    PolygonAreaKm2(kMeasuredRouteCapacity, route, area);  // would read past the route
+    PolygonAreaKm2(kRouteSlots, route, area);  // would read past the route
     EXPECT_EQ(area, 0.0L);
 }
 

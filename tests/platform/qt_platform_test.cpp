@@ -1,4 +1,5 @@
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/system_probe.h"
 
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +89,19 @@ TEST(QtPlatformLifetime, LeavingTakesTheServicesOut)
     request.buttons = {"&OK", "&Storno"};
     request.cancelButton = 1;
     EXPECT_EQ(ShowMessageBox(request), 1);  // nobody to ask: as Esc
+}
+
+} // namespace
+} // namespace zx::platform
+
+namespace zx::platform {
+namespace {
+
+TEST(SystemProbeTest, PdfOutputCountsAsAPrinter)
+{
+    // So that "Tisk" is enabled on a desktop without an installed printer.
+    SystemProbe probe;
+    EXPECT_EQ(probe.PrinterCount(), static_cast<int>(QPrinterInfo::availablePrinterNames().size()) + 1);
 }
 
 } // namespace

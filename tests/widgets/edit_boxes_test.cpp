@@ -18,12 +18,37 @@ TEST(FloatEditFilter, KeysByCurrentText)
         char16_t expected;
     };
     const Case cases[] = {
-        {u'.', u"12.5", 0},   {u'.', u"125", u'.'}, {u'-', u"125", 0},  {u'e', u"125", 0}, {u',', u"125", 0},
+        {u'.', u"12.5", 0},   {u'.', u"125", u'.'}, {u'-', u"125", 0},  {u'e', u"125", 0},
         {9, u"12.5", 9},      {8, u"12.5", 8},      {u'7', u"12.5", u'7'}, {13, u"1", 0},  {22, u"1", 0},
         {u'0', u"", u'0'},    {u'.', u"", u'.'},    {u' ', u"1", 0},
+        // A comma is the decimal separator, once per number, whichever of the two came first.
+        {u',', u"125", u'.'}, {u',', u"12.5", 0},   {u'.', u"12,5", 0},  {u',', u"12,5", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FloatEditFilterKey(c.key, c.text), c.expected) << int(c.key) << " in " << QString::fromStdU16String(c.text).toStdString();
+}
+
+TEST(ValidEditFilter, CommaIsTheDecimalPointOfDecimalEdits)
+{
+    struct Case {
+        char16_t key;
+        const char16_t* text;
+        const char16_t* validChars;
+        char16_t expected;
+    };
+    const Case cases[] = {
+        {u',', u"742", u"0123456789.-", u'.'},  // the frame readings
+        {u',', u"742.5", u"0123456789.-", 0},   // once per number
+        {u',', u"742", u"-0123456789", 0},      // an edit for whole numbers keeps refusing it
+        {u',', u"742", u"0123456789.,", u','},  // a list that names the comma keeps it
+        {u'5', u"742", u"0123456789.-", u'5'},
+        {u'a', u"742", u"0123456789.-", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ValidEditKey(c.key, c.text, c.validChars, true), c.expected)
+            << QString::fromStdU16String(c.validChars).toStdString() << " "
+            << QString::fromStdU16String(c.text).toStdString();
+    EXPECT_EQ(ValidEditKey(u',', u"742", u"0123456789.-", false), u',') << "no validation, no translation";
 }
 
 TEST(ValidEditFilter, ValidCharsAndSwitch)
@@ -44,7 +69,7 @@ TEST(FloatEdit, TypingKeepsAnUnsignedNumber)
     edit.setText(QStringLiteral("12.5"));
     edit.setCursorPosition(4);
     QTest::keyClicks(&edit, QStringLiteral(".-e,7"));
-    EXPECT_EQ(edit.text(), QStringLiteral("12.57"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12.57")) << "no second separator, typed as point or comma";
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
 
@@ -89,6 +114,11 @@ TEST(UmValidEdit, FiltersTypedCharacters)
     edit.ValidateChars = false;
     QTest::keyClicks(&edit, QStringLiteral("-x"));
     EXPECT_EQ(edit.text(), QStringLiteral("12-x"));
+
+    TumValidEdit reading;
+    reading.ValidChars = QStringLiteral("0123456789.-");
+    QTest::keyClicks(&reading, QStringLiteral("120,5,3"));
+    EXPECT_EQ(reading.text(), QStringLiteral("120.53"));
 }
 
 // Columns holding dark text pixels, left and right.

@@ -4,8 +4,10 @@
 #include "widgets/tab_control98.h"
 #include "widgets/tab_draw_logic.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace zx {
@@ -206,6 +208,44 @@ TEST(PageControl98, TooltipsAndTopTabDrawing)
 
 namespace zx {
 namespace {
+
+TEST(PageControl98, LayoutLeavesRoomForEveryTabAndTheLargestPage)
+{
+    // Squeezed to its minimum in a layout, the control still shows every tab
+    // (the active one bold) and every page's controls at their own minimum.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* control = new TPageControl98;
+    layout->addWidget(control);
+    QLineEdit* tallest = nullptr;
+    for (int k = 0; k < 6; ++k) {
+        auto* page = new TTabSheet98;
+        page->SetCaption(QStringLiteral("   Stránka s dlouhým názvem %1   ").arg(k));
+        auto* fields = new QVBoxLayout(page);
+        for (int row = 0; row <= k; ++row)
+            fields->addWidget(tallest = new QLineEdit);
+        page->SetPageControl(control);
+    }
+    control->OnChange = [control] {
+        for (int k = 0; k < control->PageCount(); ++k) {
+            QFont font = control->Pages(k)->TabFont();
+            font.setBold(control->Pages(k) == control->ActivePage());
+            control->Pages(k)->SetTabFont(font);
+        }
+    };
+    window.resize(window.minimumSizeHint());
+    window.show();
+    for (int tab = 5; tab >= 0; --tab) {
+        control->ClickTab(tab);
+        QApplication::processEvents();
+        for (int k = 0; k < 6; ++k)
+            EXPECT_TRUE(control->rect().contains(control->TabRect(k))) << "tab " << k << " with tab " << tab << " active";
+    }
+    control->ClickTab(5);
+    QApplication::processEvents();
+    EXPECT_GE(tallest->height(), tallest->minimumSizeHint().height());
+    EXPECT_TRUE(control->ActivePage()->rect().contains(tallest->geometry()));
+}
 
 TEST(TabControl98, HintsImagesAndRefusedSwitch)
 {

@@ -1,0 +1,7 @@
+#include "terrain/progress_state.h"
+
+namespace zx {
+
+ProgressState progress;
+
+} // namespace zx

@@ -1,0 +1,7 @@
+#include "terrain/terrain_entries.h"
+
+namespace zx {
+
+TerrainEntries terrainEntries;
+
+} // namespace zx

@@ -1,0 +1,7 @@
+#include "terrain/ui/dialog_seams.h"
+
+namespace zx {
+
+TerrainDialogs terrainDialogs;
+
+} // namespace zx

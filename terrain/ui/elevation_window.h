@@ -1,0 +1,61 @@
+#pragma once
+
+// "Analýza nadmořské výšky" (TForm40): the height of one S-JTSK point from
+// the terrain model service (DMR 4G), the local grid, the contour lines
+// around it, or the hidden IZGARD service.  Not modal; the point comes from
+// elevationQuery.Point.
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace zx {
+
+class TrsGraphicEdit;
+
+class TForm40 : public QDialog {
+    Q_OBJECT
+public:
+    // Method availability and the first choice follow the environment probed at start.
+    explicit TForm40(QWidget* parent = nullptr);
+
+    // The callers' hand-over: the point, a fresh activation, the window shown.
+    void ShowForPoint(long double x, long double y);
+
+    void FormActivate();
+    void RadioButton1Click();  // IZGARD
+    void RadioButton2Click();  // contours
+    void RadioButton3Click();  // SRTM
+    void RadioButton4Click();  // DMR4G
+    void Button2Click();       // "Určit nadmořskou výšku"
+    void SpeedButton1Click();  // "přerušit analýzu"
+    void Button1Click();       // "Ukončit"
+
+    // Method switches; the radio buttons keep exactly one of them on.
+    bool IzgardMethod = true, SrtmMethod = false, ContourMethod = false, Dmr4gMethod = false;
+
+    TrsGraphicEdit *rsGraphicEdit1, *rsGraphicEdit2, *rsGraphicEdit3, *rsGraphicEdit4;
+    QLabel *Label1, *Label4;
+    QProgressBar* ProgressBar1;
+    QGroupBox* GroupBox1;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QCheckBox* CheckBox1;
+    QPushButton *Button1, *Button2;
+    QToolButton* SpeedButton1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SelectOnly(bool& method);
+    void RunContourAnalysis();
+    void ShowResult(const std::string& text);
+};
+
+} // namespace zx

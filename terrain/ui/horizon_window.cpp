@@ -1,0 +1,490 @@
+#include "terrain/ui/horizon_window.h"
+
+#include "core/image_files.h"
+#include "core/neighbour_services.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "platform/event_pump.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt/image_qt.h"
+#include "platform/text_qt.h"
+#include "terrain/progress_state.h"
+#include "terrain/terrain_entries.h"
+#include "terrain/ui/dialog_seams.h"
+#include "terrain/ui/progress_window.h"
+#include "widgets/float_edit.h"
+#include "widgets/grad_btn.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPolygon>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace zx {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr long double kLowestEye = 115.0L, kHighestEye = 1603.0L;
+
+QComboBox* Combo(const QStringList& items, int selected)
+{
+    auto* combo = new QComboBox;
+    combo->addItems(items);
+    combo->setCurrentIndex(selected);
+    return combo;
+}
+
+QStringList Steps(int from, int to, int step)
+{
+    QStringList items;
+    for (int v = from; v <= to; v += step)
+        items << QString::number(v);
+    return items;
+}
+
+long double ComboValue(const QComboBox* combo) { return combo->currentText().toDouble(); }
+
+// A typed number; what is empty or no number counts as 0.
+long double TypedValue(const TFloatEdit* edit)
+{
+    long double value = 0.0L;
+    return TextToReal(QStringToCp1250(edit->Text()), value) ? value : 0.0L;
+}
+
+QString Fixed(long double value, int width, int decimals)
+{
+    return Cp1250ToQString(FormatFixed(value, width, decimals)).trimmed();
+}
+
+TColor ToTColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
+
+} // namespace
+
+QImage HorizonBackground()
+{
+    QImage image(kPanoramaWidth, kPanoramaHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 399);
+    sky.setColorAt(0.0, QColor(62, 118, 201));
+    sky.setColorAt(0.7, QColor(150, 193, 238));
+    sky.setColorAt(1.0, QColor(222, 236, 248));
+    painter.fillRect(0, 0, kPanoramaWidth, 400, sky);
+    // A few soft clouds, so that the sky does not look like a blank fill.
+    painter.setPen(Qt::NoPen);
+    const int clouds[][3] = {{110, 70, 60}, {170, 85, 45}, {430, 50, 70}, {510, 65, 50}, {680, 110, 55}};
+    for (const auto& c : clouds) {
+        painter.setBrush(QColor(255, 255, 255, 120));
+        painter.drawEllipse(QPoint(c[0], c[1]), c[2], c[2] / 3);
+    }
+    QLinearGradient land(0, 400, 0, 599);
+    land.setColorAt(0.0, QColor(168, 186, 120));
+    land.setColorAt(1.0, QColor(92, 128, 62));
+    painter.fillRect(0, 400, kPanoramaWidth, 200, land);
+    // Field strips drawn in perspective toward the horizon.
+    painter.setPen(QPen(QColor(120, 150, 80), 1));
+    for (int k = 1; k < 8; ++k) {
+        const int row = 400 + k * k * 3;
+        painter.drawLine(0, row, kPanoramaWidth - 1, row);
+    }
+    return image;
+}
+
+TForm60::TForm60(TForm61& progressWindow, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), progress_(progressWindow),
+      background_(HorizonBackground())
+{
+    setWindowTitle(u"Horizont"_s);
+    ShowModally = [this] { exec(); };
+    auto* layout = new QHBoxLayout(this);
+    Image1 = new QLabel;
+    Image1->setFixedSize(kPanoramaWidth, kPanoramaHeight);
+    layout->addWidget(Image1);
+
+    auto* panel = new QVBoxLayout;
+    auto* settings = new QGridLayout;
+    ComboBox4 = Combo(Steps(5, 50, 5), 3);
+    QStringList extents = Steps(0, 90, 5);
+    extents << u"100"_s;
+    ComboBox5 = Combo(extents, 8);
+    FloatEdit1 = new TFloatEdit;
+    FloatEdit1->SetText(u"0"_s);
+    FloatEdit17 = new TFloatEdit;
+    FloatEdit17->SetText(u"450"_s);
+    FloatEdit17->setToolTip(u"nadmořská výška"_s);
+    ComboBox7 = Combo(Steps(0, 300, 100), 0);
+    ComboBox1 = Combo(Steps(200, 350, 50), 2);
+    ComboBox2 = Combo(Steps(60, 180, 30), 1);
+    QStringList factors;
+    for (int k = 1; k <= 20; ++k)
+        factors << (k % 10 == 0 ? QString::number(k / 10) : QString::number(k / 10.0, 'f', 1));
+    ComboBox3 = Combo(factors, 9);
+    CheckBox3 = new QCheckBox(u"zobrazit stupnici azimutu"_s);
+    ComboBox6 = Combo({u"krajina + obloha"_s, u"pouze krajina"_s, u"pouze obloha"_s, u"bez pozadí"_s}, 0);
+    ComboBox8 = Combo({u"stupně šedi"_s, u"stupně zelené"_s, u"šedivá"_s, u"uživatelská"_s}, 0);
+    GradBtn1 = new TGradBtn;
+    GradBtn1->setToolTip(u"Nastavení uživatelské barvy horitontu"_s);
+    GradBtn1->setFixedSize(28, 22);
+    GradBtn1->SetBeginColor(ToTColor(userColour_));
+    GradBtn1->SetEndColor(ToTColor(userColour_));
+    ComboBox9 = Combo({u"10"_s, u"15"_s, u"20"_s, u"30"_s, u"45"_s, u"60"_s, u"90"_s, u"180"_s}, 3);
+    const std::pair<QString, QWidget*> rows[] = {
+        {u"Počáteční vzdálenost [km]"_s, ComboBox4}, {u"Vzdálenost od počátku [km]"_s, ComboBox5},
+        {u"Azimut středu [°]"_s, FloatEdit1},         {u"Nadm. výška pohledu [m]"_s, FloatEdit17},
+        {u"zahrnout výšky nižší o [m]"_s, ComboBox7}, {u"Výška obzoru [pix]"_s, ComboBox1},
+        {u"Rozsah obzoru [°]"_s, ComboBox2},          {u"Z - faktor"_s, ComboBox3},
+        {u"Pozadí"_s, ComboBox6},                     {u"Barva horizontu"_s, ComboBox8},
+        {u"posun [°]"_s, ComboBox9},
+    };
+    int row = 0;
+    for (const auto& [label, widget] : rows) {
+        settings->addWidget(new QLabel(label), row, 0);
+        settings->addWidget(widget, row++, 1);
+    }
+    settings->addWidget(GradBtn1, row - 2, 2);
+    settings->addWidget(CheckBox3, row++, 0, 1, 2);
+    panel->addLayout(settings);
+
+    auto* GroupBox3 = new QGroupBox(u"Souřadnice stanoviště S-JTSK"_s);
+    auto* station = new QGridLayout(GroupBox3);
+    rsGraphicEdit1 = new TrsGraphicEdit;
+    rsGraphicEdit2 = new TrsGraphicEdit;
+    rsGraphicEdit1->setMinimumSize(110, 22);
+    rsGraphicEdit2->setMinimumSize(110, 22);
+    station->addWidget(new QLabel(u"Y"_s), 0, 0);
+    station->addWidget(rsGraphicEdit1, 0, 1);
+    station->addWidget(new QLabel(u"X"_s), 1, 0);
+    station->addWidget(rsGraphicEdit2, 1, 1);
+    panel->addWidget(GroupBox3);
+
+    auto* tools = new QHBoxLayout;
+    SpeedButton1 = new QToolButton;
+    SpeedButton1->setText(u"Prohlídka"_s);
+    SpeedButton1->setToolTip(u"spustit prohlídku horizontu"_s);
+    SpeedButton14 = new QToolButton;
+    SpeedButton14->setText(u"Uložit"_s);
+    SpeedButton14->setToolTip(u"Uložit horizont do JPG/BMP/PNG souboru"_s);
+    tools->addWidget(SpeedButton1);
+    tools->addWidget(SpeedButton14);
+    panel->addLayout(tools);
+    Button5 = new QPushButton(u"Překreslit"_s);
+    BitBtn1 = new QPushButton(u"Tisk"_s);
+    BitBtn1->setEnabled(false);  // the picture print preview is not there yet
+    Button4 = new QPushButton(u"Zavřít"_s);
+    panel->addWidget(Button5);
+    panel->addWidget(BitBtn1);
+    panel->addWidget(Button4);
+    panel->addStretch();
+    layout->addLayout(panel);
+
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+    connect(FloatEdit1, &QLineEdit::textChanged, this, [this] { FloatEdit1Change(); });
+    connect(ComboBox7, &QComboBox::currentIndexChanged, this, [this] { ComboBox7Change(); });
+    GradBtn1->OnClick = [this] { GradBtn1Click(); };
+    picture_.fill(Qt::white);
+    Image1->setPixmap(QPixmap::fromImage(picture_));
+}
+
+void TForm60::ReadView(long double centre)
+{
+    view_.StartKm = ComboValue(ComboBox4);
+    view_.EndKm = view_.StartKm + ComboValue(ComboBox5);
+    view_.ZFactor = ComboValue(ComboBox3);
+    view_.Centre = centre;
+    view_.HalfField = static_cast<int>(RoundToInt(ComboValue(ComboBox2) * 0.5L));
+    view_.HorizonRow = kPanoramaHeight - static_cast<int>(ComboValue(ComboBox1));
+    view_.LowerBy = lowerBy_;
+}
+
+void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double y)
+{
+    progress.ProgressCancel = false;
+    redraw_ = redraw;
+    source_ = source;
+    if (!redraw) {
+        readAnew_ = !(x == table_.StationX && y == table_.StationY);
+        table_.StationX = x;
+        table_.StationY = y;
+        const TempBlock previous = snapshot_;
+        SaveHorizonSettings();
+        if (!readAnew_) {
+            ComboBox4->setCurrentIndex(previous.ComboBox4);
+            ComboBox5->setCurrentIndex(previous.ComboBox5);
+        }
+    } else {
+        readAnew_ = true;
+    }
+    ReadView(TypedValue(FloatEdit1));
+    long double ground = 0.0L;
+    GetSrtmHeight(true, ground, x, y);
+    view_.EyeAltitude = RoundHalfEven(ground);
+    FloatEdit17->SetText(Fixed(view_.EyeAltitude, 0, 0));
+
+    if (readAnew_) {
+        progress_.Begin(u"Generuje se horizont - načítání výškových údajů"_s);
+        ++readings_;
+        const bool complete = ReadHorizonHeights(table_, x, y, view_, [this](int, int percent) {
+            return progress_.Step(percent);
+        });
+        if (!complete) {
+            progress_.End();
+            if (redraw)
+                RestoreHorizonSettings();
+            else
+                table_.StationX = table_.StationY = 0.0L;
+            return;
+        }
+        snapshot_.StartKm = view_.StartKm;
+        snapshot_.EndKm = view_.EndKm;
+        snapshot_.FloatEdit17 = FloatEdit17->Text();
+        // The next call for this station shows the range the heights were read for.
+        snapshot_.ComboBox4 = ComboBox4->currentIndex();
+        snapshot_.ComboBox5 = ComboBox5->currentIndex();
+        ComputeHorizonRows(table_, view_);
+    } else {
+        RecomputeHorizonRatios(table_, view_);
+        snapshot_.ComboBox4 = ComboBox4->currentIndex();
+        snapshot_.ComboBox5 = ComboBox5->currentIndex();
+    }
+    DrawHorizon();
+    if (redraw)
+        return;
+    // The callers' hourglass ends before the window waits for the user.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (ShowModally)
+        ShowModally();
+}
+
+void TForm60::Button5Click() { Redraw(TypedValue(FloatEdit1)); }
+
+void TForm60::Redraw(long double centre)
+{
+    const long double eye = TypedValue(FloatEdit17);
+    if (eye < kLowestEye || eye > kHighestEye) {
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", kHorizonEyeOutOfRange);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    progress.ProgressCancel = false;
+    ReadView(centre);
+    view_.EyeAltitude = eye;
+    const bool within = table_.RingCount() > 0 && view_.StartKm >= table_.StartKm && view_.EndKm <= table_.EndKm;
+    if (within) {
+        table_.FirstRing = static_cast<int>(RoundToInt((table_.EndKm - view_.EndKm) * 2.0L)) + 1;
+        table_.LastRing = static_cast<int>(RoundToInt((table_.EndKm - view_.StartKm) * 2.0L)) + 1;
+        readAnew_ = false;
+        RecomputeHorizonRatios(table_, view_);
+        snapshot_.ComboBox4 = ComboBox4->currentIndex();
+        snapshot_.ComboBox5 = ComboBox5->currentIndex();
+        DrawHorizon();
+    } else {
+        ComputeHorizon(true, -1, table_.StationX, table_.StationY);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm60::FillRing(QPainter& painter, int ring, const AzimuthWindow& window)
+{
+    const HorizonRing& entries = table_.Ring(ring);
+    const RingRgb c = HorizonRingColour(ComboBox8->currentIndex(), entries[0].Distance, view_.StartKm,
+                                        {userColour_.red(), userColour_.green(), userColour_.blue()});
+    const QColor colour(c.Red, c.Green, c.Blue);
+    painter.setPen(colour);
+    painter.setBrush(colour);
+    for (const auto& shape : RingOutlines(RingPointList(entries, window), view_.HorizonRow)) {
+        QPolygon polygon;
+        for (const auto& p : shape)
+            polygon << QPoint(p[0], p[1]);
+        if (shape.size() == 2)
+            painter.drawLine(polygon[0], polygon[1]);
+        else
+            painter.drawPolygon(polygon);
+    }
+}
+
+void TForm60::DrawHorizon()
+{
+    const int backgroundMode = ComboBox6->currentIndex();
+    const bool sky = backgroundMode == 0 || backgroundMode == 2;
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
+    if (sky)
+        painter.drawImage(QPoint(0, 0), background_, QRect(0, 0, kPanoramaWidth, 400));
+    const AzimuthWindow window = HorizonAzimuthWindow(view_.Centre, view_.HalfField);
+    const bool withProgress = readAnew_;
+    if (withProgress)
+        progress_.Begin(u"Generuje se horizont - vytváření kresby"_s, false);
+    for (int ring = table_.FirstRing; ring <= table_.LastRing; ++ring) {
+        if (withProgress)
+            progress_.Step(std::min(100, ProgressPercent(ring, table_.LastRing - table_.FirstRing)));
+        FillRing(painter, ring, window);
+    }
+    if (withProgress) {
+        progress_.End();
+        if (redraw_)
+            repaint();
+        else if (source_ >= 0 && terrainEntries.RepaintMapWindow)
+            terrainEntries.RepaintMapWindow(source_);
+    }
+    const int h0 = view_.HorizonRow;
+    if (backgroundMode >= 2) {
+        painter.fillRect(0, h0, kPanoramaWidth, kPanoramaHeight - 1 - h0, Qt::white);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(0, h0, kPanoramaWidth - 1, h0);
+    } else {
+        painter.drawImage(QRect(0, h0, kPanoramaWidth, kPanoramaHeight - 1 - h0), background_,
+                          QRect(0, 400, kPanoramaWidth, 199));
+    }
+    if (CheckBox3->isChecked())
+        PaintAzimuthScale(painter);
+    painter.end();
+    Image1->setPixmap(QPixmap::fromImage(picture_));
+}
+
+void TForm60::PaintAzimuthScale(QPainter& painter)
+{
+    QFont font(u"Arial"_s, 8);
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (const AzimuthTick& tick : AzimuthScale(view_.Centre, view_.HalfField)) {
+        painter.setPen(QPen(Qt::red, 2));
+        painter.drawLine(tick.X, 565, tick.X, 575);
+        const QString number = QString::number(tick.Azimuth);
+        painter.drawText(tick.X - metrics.horizontalAdvance(number) / 2, 590, number);
+        if (!tick.Compass.empty()) {
+            const QString name = Cp1250ToQString(tick.Compass);
+            painter.setPen(Qt::blue);
+            painter.drawText(tick.X - metrics.horizontalAdvance(name) / 2, 555, name);
+        }
+    }
+}
+
+void TForm60::Button4Click() { close(); }
+
+void TForm60::FloatEdit1Change()
+{
+    const QString cleaned = Cp1250ToQString(CleanAzimuthText(QStringToCp1250(FloatEdit1->Text())));
+    if (cleaned != FloatEdit1->Text())
+        FloatEdit1->SetText(cleaned);
+}
+
+void TForm60::ComboBox7Change() { lowerBy_ = ComboValue(ComboBox7); }
+
+void TForm60::GradBtn1Click()
+{
+    QColor colour = userColour_;
+    if (!terrainDialogs.ChooseColour || !terrainDialogs.ChooseColour(colour))
+        return;
+    userColour_ = colour;
+    GradBtn1->SetBeginColor(ToTColor(colour));
+    GradBtn1->SetEndColor(ToTColor(colour));
+}
+
+void TForm60::SpeedButton1Click()
+{
+    const long double start = TypedValue(FloatEdit1);
+    const long double step = ComboValue(ComboBox9);
+    long double azimuth = start, turned = 0.0L;
+    progress.ProgressCancel = false;
+    while (turned < 360.0L && !progress.ProgressCancel) {
+        Redraw(azimuth);
+        Image1->repaint();
+        FloatEdit1->SetText(Fixed(azimuth, 0, 0));
+        azimuth += step;
+        if (azimuth >= 360.0L)
+            azimuth -= 360.0L;
+        turned += step;
+        platform::ProcessPendingEvents();
+    }
+    if (progress.ProgressCancel) {
+        RestoreHorizonSettings();
+        Button5Click();
+        return;
+    }
+    FloatEdit1->SetText(Fixed(start, 0, 0));
+    Redraw(start);
+}
+
+void TForm60::SpeedButton14Click()
+{
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Výstupní JPG/BMP/PNG soubor";
+    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
+    std::filesystem::path file;
+    if (!platform::ChooseFile(request, file))
+        return;
+    std::string extension = file.extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".jpg" && extension != ".bmp" && extension != ".png")
+        file += ".jpg";
+    if (!SaveBitmapByExtension(file, RasterFromQImage(picture_)))
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
+                                "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +
+                                    " nelze uložit");
+}
+
+void TForm60::SaveHorizonSettings()
+{
+    snapshot_.StationX = table_.StationX;
+    snapshot_.StationY = table_.StationY;
+    snapshot_.ComboBox1 = ComboBox1->currentIndex();
+    snapshot_.ComboBox2 = ComboBox2->currentIndex();
+    snapshot_.ComboBox3 = ComboBox3->currentIndex();
+    snapshot_.ComboBox4 = ComboBox4->currentIndex();
+    snapshot_.ComboBox5 = ComboBox5->currentIndex();
+    snapshot_.ComboBox7 = ComboBox7->currentIndex();
+    snapshot_.FloatEdit1 = FloatEdit1->Text();
+    snapshot_.FloatEdit17 = FloatEdit17->Text();
+    snapshot_.LowerBy = lowerBy_;
+    snapshot_.MinRatio = table_.MinRatio;
+    snapshot_.MaxRatio = table_.MaxRatio;
+    rsGraphicEdit1->SetText(Fixed(table_.StationY, 11, 3));
+    rsGraphicEdit2->SetText(Fixed(table_.StationX, 11, 3));
+    ComboBox4->setCurrentIndex(3);  // 20 km
+    ComboBox5->setCurrentIndex(8);  // 40 km
+    ComboBox2->setCurrentIndex(1);  // 90°
+    ComboBox1->setCurrentIndex(2);  // 300 pixels
+    ComboBox3->setCurrentIndex(9);  // Z-factor 1
+    ComboBox7->setCurrentIndex(0);
+    lowerBy_ = 0.0L;
+    FloatEdit1->SetText(u"0"_s);
+}
+
+void TForm60::RestoreHorizonSettings()
+{
+    table_.StationX = snapshot_.StationX;
+    table_.StationY = snapshot_.StationY;
+    ComboBox1->setCurrentIndex(snapshot_.ComboBox1);
+    ComboBox2->setCurrentIndex(snapshot_.ComboBox2);
+    ComboBox3->setCurrentIndex(snapshot_.ComboBox3);
+    ComboBox4->setCurrentIndex(snapshot_.ComboBox4);
+    ComboBox5->setCurrentIndex(snapshot_.ComboBox5);
+    ComboBox7->setCurrentIndex(snapshot_.ComboBox7);
+    FloatEdit1->SetText(snapshot_.FloatEdit1);
+    FloatEdit17->SetText(snapshot_.FloatEdit17);
+    lowerBy_ = snapshot_.LowerBy;
+    table_.MinRatio = snapshot_.MinRatio;
+    table_.MaxRatio = snapshot_.MaxRatio;
+}
+
+} // namespace zx

@@ -1,0 +1,75 @@
+#include "terrain/ui/profile_caption_window.h"
+
+#include "platform/text_qt.h"
+#include "terrain/elevation_profile.h"
+#include "terrain/ui/dialog_seams.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zx {
+
+using namespace Qt::StringLiterals;
+
+TForm51::TForm51(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(u"Popis profilu"_s);
+    auto* layout = new QVBoxLayout(this);
+    Edit1 = new QLineEdit;
+    QFont bold = Edit1->font();
+    bold.setBold(true);
+    Edit1->setFont(bold);
+    Edit1->setMinimumWidth(460);
+    CheckBox2 = new QCheckBox(u"zobrazit popis"_s);
+    CheckBox2->setChecked(true);
+    Button2 = new QPushButton(u"Písmo"_s);
+    Button1 = new QPushButton(u"Standardní popis"_s);
+    Button3 = new QPushButton(u"OK"_s);
+    layout->addWidget(Edit1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(CheckBox2);
+    row->addStretch();
+    row->addWidget(Button2);
+    row->addWidget(Button1);
+    row->addWidget(Button3);
+    layout->addLayout(row);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+}
+
+void TForm51::BuildStandardProfileCaption(bool isRoute, long double x1, long double y1, long double x2, long double y2)
+{
+    Edit1->setText(Cp1250ToQString(StandardProfileCaption(isRoute, x1, y1, x2, y2)));
+    StandardCaption = true;  // after the text, whose change clears it
+}
+
+void TForm51::Button2Click()
+{
+    QFont font = Edit1->font();
+    if (terrainDialogs.ChooseFont && terrainDialogs.ChooseFont(font))
+        Edit1->setFont(font);
+}
+
+void TForm51::Button1Click()
+{
+    if (RequestStandardCaption)
+        RequestStandardCaption();
+}
+
+void TForm51::Edit1Change() { StandardCaption = false; }
+
+void TForm51::Button3Click()
+{
+    if (ApplyProfileCaption)
+        ApplyProfileCaption();
+    close();
+}
+
+QString TForm51::ChartTitle() const { return CheckBox2->isChecked() ? Edit1->text() : u" "_s; }
+
+} // namespace zx

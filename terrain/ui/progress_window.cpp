@@ -1,0 +1,53 @@
+#include "terrain/ui/progress_window.h"
+
+#include "platform/event_pump.h"
+#include "terrain/progress_state.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zx {
+
+using namespace Qt::StringLiterals;
+
+TForm61::TForm61(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(u"Průběh procesu ..."_s);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel;
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setRange(0, 100);
+    SpeedButton2 = new QPushButton(u"Storno"_s);
+    layout->addWidget(Label1);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(SpeedButton2, 0, Qt::AlignRight);
+    setMinimumWidth(380);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+}
+
+void TForm61::Begin(const QString& text, bool cancellable)
+{
+    ProgressBar1->setValue(0);
+    Label1->setText(text);
+    SpeedButton2->setVisible(cancellable);
+    SpeedButton2->setDown(false);
+    progress.ProgressCancel = false;
+    show();
+    repaint();
+}
+
+bool TForm61::Step(int percent)
+{
+    ProgressBar1->setValue(percent);
+    ProgressBar1->repaint();
+    platform::ProcessPendingEvents();
+    return !progress.ProgressCancel;
+}
+
+void TForm61::End() { hide(); }
+
+void TForm61::SpeedButton2Click() { progress.ProgressCancel = true; }
+
+} // namespace zx

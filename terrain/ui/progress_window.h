@@ -1,0 +1,34 @@
+#pragma once
+
+// "Průběh procesu ..." (TForm61): the status line, bar and "Storno" of the
+// long computations.  Shown without being modal; its users follow Begin,
+// Step after each unit of work, End.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace zx {
+
+class TForm61 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm61(QWidget* parent = nullptr);
+
+    // Bar at 0, the task's text, "Storno" shown (or hidden), the cancel flag
+    // cleared, the window shown and painted at once.
+    void Begin(const QString& text, bool cancellable = true);
+    // Bar at percent, pending events processed; false once "Storno" was pressed.
+    bool Step(int percent);
+    void End();
+
+    void SpeedButton2Click();  // "Storno"
+
+    QLabel* Label1;
+    QProgressBar* ProgressBar1;
+    QPushButton* SpeedButton2;
+};
+
+} // namespace zx

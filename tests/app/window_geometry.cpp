@@ -1,0 +1,247 @@
+#include "tests/app/window_geometry.h"
+
+#include "widgets/page_control98.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <algorithm>
+
+namespace zx::test {
+namespace {
+
+std::string Describe(const QWidget* w)
+{
+    std::string name = w->objectName().toStdString();
+    if (name.empty()) {
+        // Controls without a name are known by their text.
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            name = '"' + button->text().toStdString() + '"';
+        else if (const auto* label = qobject_cast<const QLabel*>(w))
+            name = '"' + label->text().left(30).toStdString() + '"';
+    }
+    return std::string(w->metaObject()->className()) + (name.empty() ? "" : " " + name);
+}
+
+std::string Text(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// Controls whose children are their own business (a combo box's line edit,
+// a list's viewport): they are looked at as one piece.
+bool IsWholeControl(const QWidget* w)
+{
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QScrollBar*>(w);
+}
+
+class Inspector {
+public:
+    explicit Inspector(QWidget& window) : window_(window) {}
+
+    void Check(const std::string& state)
+    {
+        state_ = state;
+        CheckChildren(window_);
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    void Fault(const std::string& text)
+    {
+        const std::string line = text + (state_.empty() ? "" : " [" + state_ + "]");
+        if (std::find(faults.begin(), faults.end(), line) == faults.end())
+            faults.push_back(line);
+    }
+
+    std::vector<QWidget*> ShownChildren(QWidget& parent) const
+    {
+        std::vector<QWidget*> children;
+        for (QObject* object : parent.children()) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (w && !w->isWindow() && w->isVisibleTo(&window_))
+                children.push_back(w);
+        }
+        return children;
+    }
+
+    void CheckChildren(QWidget& parent)
+    {
+        const std::vector<QWidget*> children = ShownChildren(parent);
+        for (QWidget* child : children) {
+            const QRect r = child->geometry();
+            if (!parent.rect().contains(r))
+                Fault(Describe(child) + " at " + Text(r) + " reaches out of " + Describe(&parent) + " " +
+                      Text(parent.rect()));
+            CheckSize(*child);
+            CheckTabs(*child);
+            // The content of a scroll area may be larger than what it shows;
+            // inside, it is looked at as any other.
+            if (auto* area = qobject_cast<QScrollArea*>(child)) {
+                if (area->widget())
+                    CheckChildren(*area->widget());
+                continue;
+            }
+            if (!IsWholeControl(child))
+                CheckChildren(*child);
+        }
+        CheckOverlaps(children);
+    }
+
+    // A control narrower or lower than it needs shows a sliver of itself or
+    // a clipped text.
+    void CheckSize(QWidget& w)
+    {
+        if (IsContainer(w))
+            return;
+        // A maximum set on purpose (a one-line list) is the developer's choice.
+        const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize()).boundedTo(w.maximumSize());
+        if (need.isValid() && (w.width() < need.width() || w.height() < need.height()))
+            Fault(Describe(&w) + " is " + std::to_string(w.width()) + "x" + std::to_string(w.height()) + ", needs " +
+                  std::to_string(need.width()) + "x" + std::to_string(need.height()));
+    }
+
+    void CheckTabs(QWidget& w)
+    {
+        if (auto* pages = qobject_cast<TPageControl98*>(&w)) {
+            for (int tab = 0; tab < static_cast<int>(pages->Tabs().size()); ++tab)
+                if (!pages->rect().contains(pages->TabRect(tab)))
+                    Fault("tab \"" + pages->Tabs()[static_cast<std::size_t>(tab)].trimmed().toStdString() + "\" of " +
+                          Describe(pages) + " lies outside its " + std::to_string(pages->width()) + " pixels");
+        } else if (auto* bar = qobject_cast<QTabBar*>(&w)) {
+            for (int tab = 0; tab < bar->count(); ++tab)
+                if (!bar->usesScrollButtons() && !bar->rect().contains(bar->tabRect(tab)))
+                    Fault("tab \"" + bar->tabText(tab).toStdString() + "\" lies outside its tab bar");
+        }
+    }
+
+    static bool IsContainer(QWidget& w)
+    {
+        if (IsWholeControl(&w))
+            return false;
+        for (QObject* object : w.children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !child->isHidden())
+                return true;
+        }
+        return qobject_cast<QFrame*>(&w) && !qobject_cast<QLabel*>(&w);
+    }
+
+    void CheckOverlaps(const std::vector<QWidget*>& siblings)
+    {
+        for (std::size_t a = 0; a < siblings.size(); ++a) {
+            if (IsContainer(*siblings[a]))
+                continue;
+            for (std::size_t b = a + 1; b < siblings.size(); ++b) {
+                if (IsContainer(*siblings[b]))
+                    continue;
+                const QRect common = siblings[a]->geometry() & siblings[b]->geometry();
+                if (!common.isEmpty())
+                    Fault(Describe(siblings[a]) + " and " + Describe(siblings[b]) + " overlap by " + Text(common));
+            }
+        }
+    }
+
+    QWidget& window_;
+    std::string state_;
+};
+
+void Settle()
+{
+    for (int k = 0; k < 3; ++k)
+        QApplication::processEvents();
+}
+
+std::vector<TPageControl98*> PageControlsOf(QWidget& window)
+{
+    std::vector<TPageControl98*> controls;
+    for (TPageControl98* control : window.findChildren<TPageControl98*>())
+        if (control->window() == &window)
+            controls.push_back(control);
+    return controls;
+}
+
+// Makes the pages holding `w` the active ones, so that `w` can show.
+void BringForward(QWidget* w, QWidget& window)
+{
+    std::vector<TTabSheet98*> path;
+    for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+        if (auto* sheet = qobject_cast<TTabSheet98*>(p))
+            path.push_back(sheet);
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if ((*it)->PageControl() && (*it)->PageControl()->ActivePage() != *it)
+            (*it)->PageControl()->ClickTab((*it)->TabIndex());
+}
+
+void ClickTab(TPageControl98& control, int tab, std::vector<std::string>& faults)
+{
+    const QRect r = control.TabRect(tab);
+    if (!control.rect().contains(r)) {
+        // Out of reach, which the check of the tabs reports; its page is looked at all the same.
+        control.ClickTab(tab);
+        Settle();
+        return;
+    }
+    QTest::mouseClick(&control, Qt::LeftButton, {}, r.center());
+    Settle();
+    if (control.TabIndex() != tab)
+        faults.push_back("a click on tab \"" + control.Tabs()[static_cast<std::size_t>(tab)].trimmed().toStdString() +
+                         "\" does not open it");
+}
+
+} // namespace
+
+std::vector<std::string> WindowGeometryFaults(QWidget& window, const std::function<void(const std::string&)>& visit)
+{
+    Inspector inspector(window);
+    Settle();
+    const QSize client = kWorkArea - kWindowFrame;
+    const QSize size = window.size().expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    if (size.width() > client.width() || size.height() > client.height())
+        inspector.faults.push_back("the window needs " + std::to_string(size.width()) + "x" +
+                                   std::to_string(size.height()) + " inside its frame, the screen gives " +
+                                   std::to_string(client.width()) + "x" + std::to_string(client.height()));
+    inspector.Check("");
+    if (visit)
+        visit("");
+    int number = 0;
+    for (TPageControl98* control : PageControlsOf(window)) {
+        ++number;
+        BringForward(control, window);
+        if (!control->isVisibleTo(&window))
+            continue;
+        const int start = control->TabIndex();
+        const int count = static_cast<int>(control->Tabs().size());
+        for (int tab = 0; tab < count; ++tab) {
+            if (tab == start)
+                continue;
+            ClickTab(*control, tab, inspector.faults);
+            const std::string state = std::to_string(number) + " " +
+                                      control->Tabs()[static_cast<std::size_t>(tab)].trimmed().toStdString();
+            inspector.Check(state);
+            if (visit)
+                visit(state);
+        }
+        if (start >= 0)
+            control->ClickTab(start);
+        Settle();
+    }
+    return inspector.faults;
+}
+
+} // namespace zx::test

@@ -1,0 +1,30 @@
+#pragma once
+
+// What a surveyor sees of a window at its default size: every control inside
+// its parent and its window, no control over another, none squeezed below
+// the size it needs to show its text, every tab of every page control in
+// reach of the mouse, and the whole window on a small laptop screen.
+
+#include <QSize>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zx::test {
+
+// The work area of a 1366 × 768 screen less its task bar.
+inline constexpr QSize kWorkArea{1366, 728};
+// A window's frame and title bar on the desktop around its client area.
+inline constexpr QSize kWindowFrame{16, 39};
+
+// The faults of the window as shown now, one text each; pages of page
+// controls are visited in turn (each ends on the page it started on).
+// `visit` runs once for every combination of pages looked at, after the
+// check of it, with a short name of that state.
+std::vector<std::string> WindowGeometryFaults(QWidget& window,
+                                              const std::function<void(const std::string& state)>& visit = {});
+
+} // namespace zx::test

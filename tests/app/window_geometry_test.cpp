@@ -1,0 +1,192 @@
+// Every window of the program at its default size, as it opens on a
+// 1366 × 768 laptop.  A new window joins with one line in kWindows.
+//
+// With ZX_SCREENSHOT_DIR set and a real display (for example
+// `xvfb-run -s "-screen 0 1366x768x24" env QT_QPA_PLATFORM=xcb test_app
+// --gtest_filter='Windows/*'`), the screen is saved for each window and
+// each of its pages.
+
+#include "tests/app/form1_fixture.h"
+#include "tests/app/window_geometry.h"
+
+#include "app/contact_window.h"
+#include "app/content_scroll_area.h"
+#include "app/distance_window.h"
+#include "app/info_coord_window.h"
+#include "app/options_window.h"
+#include "app/orientation_window.h"
+#include "app/video_guide_window.h"
+#include "sheets/ui/quadrant_extent_window.h"
+#include "sheets/ui/set_map_window.h"
+#include "sheets/ui/sheet_corners_window.h"
+#include "sheets/ui/sheet_dimensions_window.h"
+#include "sheets/ui/smo_table_window.h"
+#include "sheets/ui/zabaged_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <functional>
+#include <ostream>
+
+namespace zx::test {
+namespace {
+
+struct WindowCase {
+    const char* name;
+    // The window as the program first shows it; the main window after a
+    // point has been computed, so that every result shows.
+    std::function<std::unique_ptr<QWidget>(const std::filesystem::path& dir)> make;
+};
+
+template <class Window>
+std::unique_ptr<QWidget> Plain(const std::filesystem::path&)
+{
+    return std::make_unique<Window>();
+}
+
+std::unique_ptr<TForm1> ComputedMainWindow(const std::filesystem::path& dir)
+{
+    auto form = std::make_unique<TForm1>();
+    form->FormCreate((dir / "zemetrax").string());
+    form->RadioButton2->click();
+    SetTextOf(form->FloatEdit8, "740000");
+    SetTextOf(form->FloatEdit9, "1045000");
+    form->Button1Click();
+    return form;
+}
+
+std::unique_ptr<QWidget> MainWindowWithResults(const std::filesystem::path& dir) { return ComputedMainWindow(dir); }
+
+// The main window with results, on the input panel of its radio button.
+template <QRadioButton* TForm1::*Panel>
+std::unique_ptr<QWidget> MainWindowOn(const std::filesystem::path& dir)
+{
+    std::unique_ptr<TForm1> form = ComputedMainWindow(dir);
+    ((*form).*Panel)->click();
+    return form;
+}
+
+std::unique_ptr<QWidget> SheetCornersOfPrague(const std::filesystem::path& dir)
+{
+    const auto main = ComputedMainWindow(dir);
+    auto form = std::make_unique<TForm8>();
+    form->FillSheetCorners(mainState.SheetList);
+    return form;
+}
+
+const WindowCase kWindows[] = {
+    {"TForm1", MainWindowWithResults},
+    {"TForm1_map_position", MainWindowOn<&TForm1::RadioButton1>},
+    {"TForm1_geographic", MainWindowOn<&TForm1::RadioButton3>},
+    {"TForm1_file", MainWindowOn<&TForm1::RadioButton42>},
+    {"TForm3", Plain<TForm3>},
+    {"TForm4", Plain<TForm4>},
+    {"TForm5", Plain<TForm5>},
+    {"TForm8", SheetCornersOfPrague},
+    {"TForm9", Plain<TForm9>},
+    {"TForm10", Plain<TForm10>},
+    {"TForm13", Plain<TForm13>},
+    {"TForm14", Plain<TForm14>},
+    {"TForm21", Plain<TForm21>},
+    {"TForm50", Plain<TForm50>},
+    {"TForm53", Plain<TForm53>},
+    {"TForm57", Plain<TForm57>},
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class Windows : public Form1Test, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        // The windows come without the fixture's main window.
+        ResetAll();
+        InstallConversionServices();
+    }
+};
+
+void SaveScreen(const std::string& window, const std::string& state)
+{
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen)
+        return;
+    QString name = QString::fromStdString(window + (state.empty() ? "" : "_" + state));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    screen->grabWindow(0).save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
+}
+
+TEST_P(Windows, OpenReadableOnALaptopScreen)
+{
+    const WindowCase& c = GetParam();
+    const std::unique_ptr<QWidget> window = c.make(dir.path());
+    window->show();
+    const std::vector<std::string> faults =
+        WindowGeometryFaults(*window, [&](const std::string& state) { SaveScreen(c.name, state); });
+    std::string all;
+    for (const std::string& fault : faults)
+        all += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << c.name << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// The check itself, on a window built wrong on purpose.
+TEST(WindowGeometry, FindsOverlapsOverhangsSliversAndOversize)
+{
+    QWidget window;
+    auto* a = new QPushButton(QStringLiteral("VÝPOČET"), &window);
+    auto* b = new QPushButton(QStringLiteral("Zavřít"), &window);
+    auto* c = new QPushButton(QStringLiteral("OK"), &window);
+    a->setGeometry(10, 10, 120, 30);
+    b->setGeometry(100, 20, 120, 30);  // over a
+    c->setGeometry(1340, 10, 80, 30);  // beyond the window's edge
+    window.resize(1400, 100);          // wider than the laptop's screen
+    window.show();
+    std::string all;
+    for (const std::string& fault : WindowGeometryFaults(window))
+        all += fault + "\n";
+    EXPECT_NE(all.find("overlap"), std::string::npos) << all;
+    EXPECT_NE(all.find("reaches out of"), std::string::npos) << all;
+    EXPECT_NE(all.find("the window needs 1400x100"), std::string::npos) << all;
+
+    b->hide();
+    c->setGeometry(200, 10, 12, 30);  // a sliver of its caption
+    window.resize(600, 100);
+    all.clear();
+    for (const std::string& fault : WindowGeometryFaults(window))
+        all += fault + "\n";
+    EXPECT_EQ(all.find("overlap"), std::string::npos) << all;
+    EXPECT_NE(all.find("is 12x30, needs"), std::string::npos) << all;
+}
+
+using MainWindowSize = Form1Test;
+
+// The results scroll only on a screen smaller than the laptop's: at its
+// default size the main window shows all of them with every input panel.
+TEST_F(MainWindowSize, EveryResultShowsWithoutScrolling)
+{
+    TForm1& f = *form;
+    ComputePrague(f);
+    ASSERT_TRUE(platform.messageBox.shown.empty()) << LastMessage();
+    f.show();
+    auto* area = f.findChild<ContentScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    for (QRadioButton* panel : {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton42}) {
+        panel->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << panel->text().toStdString();
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << panel->text().toStdString();
+    }
+}
+
+} // namespace
+} // namespace zx::test

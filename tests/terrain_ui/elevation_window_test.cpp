@@ -1,0 +1,181 @@
+#include "terrain/ui/elevation_window.h"
+
+#include "core/service_catalogue.h"
+#include "core/settings.h"
+#include "core/web_access.h"
+#include "terrain/elevation_query.h"
+#include "terrain/terrain_entries.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/http_stand_in.h"
+#include "tests/support/state_reset.h"
+#include "tests/support/temp_dir.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace zx {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::StandInAnswer;
+using test::StandInQuery;
+
+class ElevationWindowTest
+    : public test::StateResetTest<environment, flags, webAccess, serviceCatalogue, elevationQuery, terrainEntries> {
+protected:
+    void SetUp() override
+    {
+        StateResetTest::SetUp();
+        environment.ProgramDir = folder.path().string();
+        serviceCatalogue.CuzkArcGisRest = server.baseUrl();
+        serviceCatalogue.IzgardHeights = server.baseUrl();
+        serviceCatalogue.ZabagedWms = server.baseUrl();
+    }
+
+    test::TempDir folder;
+    test::HttpStandIn server;
+    test::FakePlatform platform;
+};
+
+// A contour of 352 m passes 14 m toward +Y of the point; none elsewhere.
+StandInAnswer ContourAt(const StandInQuery& q, long double contourY, const char* height)
+{
+    const std::string bbox = q.Param("BBOX");
+    const long double y = -std::stold(bbox.substr(0, bbox.find(',')));
+    StandInAnswer answer;
+    answer.body = y == contourY ? std::string("<r><Field name=\"VYSKA\">") + height + "</Field></r>" : "<r/>";
+    return answer;
+}
+
+TEST_F(ElevationWindowTest, WithoutGridAndInternetTheHiddenServiceAnswersZero)
+{
+    serviceCatalogue.IzgardHeights = "http://127.0.0.1:1";
+    TForm40 window;
+    EXPECT_FALSE(window.RadioButton3->isChecked());
+    EXPECT_FALSE(window.RadioButton4->isChecked());
+    EXPECT_FALSE(window.RadioButton2->isChecked());
+    EXPECT_FALSE(window.RadioButton3->isEnabled());
+    EXPECT_TRUE(window.IzgardMethod);
+    window.ShowForPoint(1043210.25L, 744120.5L);
+    EXPECT_EQ(window.rsGraphicEdit2->Text(), u"744120.500"_s);
+    EXPECT_EQ(window.rsGraphicEdit3->Text(), u"1043210.250"_s);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"0"_s);
+}
+
+TEST_F(ElevationWindowTest, GridMethodIsChosenFirstAndShowsTwoDecimals)
+{
+    environment.SrtmPresent = true;
+    environment.OnlineAvailable = true;
+    test::FakeTerrain terrain;
+    terrain.height = 352.456L;
+    TForm40 window;
+    EXPECT_TRUE(window.RadioButton3->isChecked());
+    EXPECT_TRUE(window.SrtmMethod);
+    EXPECT_FALSE(window.CheckBox1->isEnabled());
+    window.ShowForPoint(1043210.0L, 744120.0L);
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"352.46"_s);
+    ASSERT_EQ(terrain.calls.size(), 1u);
+    EXPECT_TRUE(terrain.calls[0].byJtsk);
+    EXPECT_EQ(terrain.calls[0].a, 1043210.0L);
+}
+
+TEST_F(ElevationWindowTest, TerrainModelServiceValueWithDecimalComma)
+{
+    environment.OnlineAvailable = true;
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", "{\r\n \"value\" : \"285,5\"\r\n}\r\n");
+    TForm40 window;
+    EXPECT_TRUE(window.RadioButton4->isChecked());
+    window.ShowForPoint(1043210.0L, 744120.0L);
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"285.5"_s);
+}
+
+TEST_F(ElevationWindowTest, ApproximateContourAnalysisShowsTheClass)
+{
+    environment.OnlineAvailable = true;
+    const char* height = "352";
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get",
+                 [&height](const StandInQuery& q) { return ContourAt(q, 744014.0L, height); });
+    TForm40 window;
+    window.show();
+    window.RadioButton2->click();
+    EXPECT_TRUE(window.CheckBox1->isEnabled());
+    window.CheckBox1->setChecked(true);
+    window.ShowForPoint(1043210.0L, 744000.0L);
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"352.0"_s);
+    EXPECT_TRUE(window.rsGraphicEdit4->isVisibleTo(&window));
+    EXPECT_EQ(window.rsGraphicEdit4->Text(), u"±2"_s);
+    EXPECT_TRUE(window.Button2->isEnabled());
+    EXPECT_TRUE(window.Button1->isEnabled());
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+    EXPECT_FALSE(window.ProgressBar1->isVisibleTo(&window));
+
+    height = "351";
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit4->Text(), u"±1"_s);
+
+    height = "n/a";  // a contour whose height is no number counts as none
+    window.CheckBox1->setChecked(false);
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", "<r/>");
+    window.Button2->click();
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit"_s);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"0.00"_s);
+    EXPECT_TRUE(window.Button2->isEnabled());
+}
+
+TEST_F(ElevationWindowTest, StopButtonInterruptsTheAnalysisOnce)
+{
+    environment.OnlineAvailable = true;
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", "<r/>");
+    TForm40 window;
+    window.show();
+    window.RadioButton2->click();
+    window.ShowForPoint(1043210.0L, 744000.0L);
+    int passes = 0;
+    platform.eventPump.onPass = [&] {
+        if (++passes == 3) {
+            EXPECT_TRUE(window.SpeedButton1->isEnabled());
+            EXPECT_FALSE(window.Button2->isEnabled());
+            window.SpeedButton1->click();
+            EXPECT_FALSE(window.SpeedButton1->isEnabled());  // no second press
+        }
+    };
+    window.Button2->click();
+    EXPECT_EQ(window.Label4->text(), u"Přerušeno"_s);
+    EXPECT_TRUE(window.Label4->isVisibleTo(&window));
+    EXPECT_TRUE(window.Button2->isEnabled());
+    EXPECT_TRUE(window.Button1->isEnabled());
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+}
+
+TEST_F(ElevationWindowTest, CloseEndsTheMapModesAndAsksForAFreshPointNextTime)
+{
+    TForm40 window;
+    int ended = 0;
+    terrainEntries.EndMapElevationModes = [&ended] { ++ended; };
+    window.ShowForPoint(1043210.0L, 744120.0L);
+    EXPECT_TRUE(elevationQuery.ElevAnalysisReady);
+    window.rsGraphicEdit1->SetText(u"412.00"_s);
+    window.Button1->click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(elevationQuery.ElevAnalysisReady);
+    EXPECT_FALSE(window.isVisible());
+    window.ShowForPoint(1050000.0L, 750000.0L);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    EXPECT_EQ(window.rsGraphicEdit2->Text(), u"750000.000"_s);
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,223 @@
+#include "terrain/ui/horizon_window.h"
+
+#include "core/neighbour_services.h"
+#include "core/png_codec.h"
+#include "core/settings.h"
+#include "terrain/progress_state.h"
+#include "terrain/terrain_entries.h"
+#include "terrain/ui/progress_window.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
+#include "tests/support/temp_dir.h"
+#include "widgets/float_edit.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zx {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr long double kX = 1060000.0L, kY = 700000.0L;
+
+class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress, terrainEntries> {
+protected:
+    void SetUp() override
+    {
+        StateResetTest::SetUp();
+        environment.ProgramDir = folder.path().string();
+        // Ground 412.4 m at the station (S-JTSK query), hills rising to the
+        // north-east elsewhere (WGS84 queries).
+        services.SrtmHeight = [this](bool byJtsk, long double a, long double b) {
+            ++heightCalls;
+            return byJtsk ? 412.4L : 300.0L + (a - 49.0L) * 400.0L + (b - 14.0L) * 100.0L;
+        };
+        window.ShowModally = [this] { ++shownModally; };
+    }
+
+    test::TempDir folder;
+    test::FakePlatform platform;
+    TForm61 progressWindow;
+    TForm60 window{progressWindow};
+    int shownModally = 0;
+    long heightCalls = 0;
+};
+
+TEST_F(HorizonWindowTest, FreshComputationWithTheDefaults)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // as the callers set it
+    window.ShowModally = [this] {
+        ++shownModally;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    };
+    window.ComputeHorizon(false, -1, kX, kY);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(shownModally, 1);
+    EXPECT_EQ(window.Table().RingCount(), 81);
+    EXPECT_EQ(window.Table().StartKm, 20.0L);
+    EXPECT_EQ(window.Table().EndKm, 60.0L);
+    EXPECT_EQ(heightCalls, 1 + 81 * 720);
+    EXPECT_EQ(window.FloatEdit17->Text(), u"412"_s);
+    EXPECT_EQ(window.View().EyeAltitude, 412.0L);
+    EXPECT_EQ(window.View().HorizonRow, 300);
+    EXPECT_EQ(window.View().TopRow(), 200);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"700000.000"_s);
+    EXPECT_EQ(window.rsGraphicEdit2->Text(), u"1060000.000"_s);
+    EXPECT_FALSE(progressWindow.isVisible());
+    EXPECT_FALSE(window.BitBtn1->isEnabled());
+    // The sky above the band, the landscape below the horizon line, the
+    // silhouettes in grey between.
+    const QImage& picture = window.Picture();
+    EXPECT_GT(qBlue(picture.pixel(400, 20)), qRed(picture.pixel(400, 20)));
+    EXPECT_GT(qGreen(picture.pixel(400, 590)), qBlue(picture.pixel(400, 590)));
+    int grey = 0;
+    for (int y = 200; y < 300; ++y) {
+        const QRgb p = picture.pixel(400, y);
+        grey += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 50 && qRed(p) <= 220;
+    }
+    EXPECT_GT(grey, 10);
+}
+
+TEST_F(HorizonWindowTest, SameStationReusesTheHeightsAnotherReadsThemAgain)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    const long before = heightCalls;
+    EXPECT_EQ(window.HeightReadings(), 1);
+    window.ComboBox2->setCurrentIndex(4);  // 180°: reset to the defaults by the next call
+    window.ComputeHorizon(false, -1, kX, kY);
+    EXPECT_EQ(window.HeightReadings(), 1);
+    EXPECT_EQ(heightCalls, before + 1);  // only the station's ground height
+    EXPECT_EQ(window.ComboBox2->currentText(), u"90"_s);
+    std::vector<int> repainted;
+    terrainEntries.RepaintMapWindow = [&repainted](int source) { repainted.push_back(source); };
+    window.ComputeHorizon(false, 0, kX + 100.0L, kY);
+    EXPECT_EQ(window.HeightReadings(), 2);
+    EXPECT_EQ(repainted, std::vector<int>{0});  // the user-point map that asked
+
+    // A larger range read by "Překreslit" is what the next call for the station shows.
+    window.ComboBox5->setCurrentText(u"60"_s);
+    window.Button5->click();
+    EXPECT_EQ(window.HeightReadings(), 3);
+    window.ComputeHorizon(false, 0, kX + 100.0L, kY);
+    EXPECT_EQ(window.HeightReadings(), 3);
+    EXPECT_EQ(window.ComboBox5->currentText(), u"60"_s);
+    EXPECT_EQ(window.View().EndKm, 80.0L);
+}
+
+TEST_F(HorizonWindowTest, StornoStopsTheReadingAndLeavesTheTable)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    const long double height = window.Table().Ring(3)[17].Height;
+    int passes = 0;
+    platform.eventPump.onPass = [&] {
+        if (++passes == 2)
+            progressWindow.SpeedButton2->click();
+    };
+    window.ComputeHorizon(false, -1, kX + 5000.0L, kY);
+    EXPECT_EQ(shownModally, 1);  // the cancelled call shows nothing
+    EXPECT_EQ(window.Table().Ring(3)[17].Height, height);
+    EXPECT_EQ(window.Table().RingCount(), 81);
+    EXPECT_EQ(window.Table().StationX, 0.0L);  // cleared: the next call reads anew
+    EXPECT_FALSE(progressWindow.isVisible());
+    platform.eventPump.onPass = {};
+    window.ComputeHorizon(false, -1, kX, kY);
+    EXPECT_EQ(window.HeightReadings(), 3);
+}
+
+TEST_F(HorizonWindowTest, RedrawWithinTheStoredRangeReadsNothing)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    const long before = heightCalls;
+    window.ComboBox4->setCurrentText(u"30"_s);
+    window.ComboBox5->setCurrentText(u"20"_s);  // 30..50 km lies within 20..60
+    window.Button5->click();
+    EXPECT_EQ(heightCalls, before);
+    EXPECT_EQ(window.Table().FirstRing, 21);
+    EXPECT_EQ(window.Table().LastRing, 61);
+    window.ComboBox5->setCurrentText(u"50"_s);  // 30..80 km: beyond, read anew
+    window.Button5->click();
+    EXPECT_EQ(window.Table().RingCount(), 101);
+    EXPECT_EQ(window.FloatEdit17->Text(), u"412"_s);
+}
+
+TEST_F(HorizonWindowTest, EyeAltitudeOutsideItsRangeIsRefused)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    for (const auto& typed : {u"100"_s, u"1700"_s, u""_s}) {
+        window.FloatEdit17->SetText(typed);
+        window.Button5->click();
+    }
+    ASSERT_EQ(platform.messageBox.shown.size(), 3u);
+    EXPECT_EQ(platform.messageBox.shown[0].text, "Nadmořská výška pohledu je mimo povolený rozsah [115 - 1603 m]");
+    window.FloatEdit17->SetText(u"1603"_s);
+    window.Button5->click();
+    EXPECT_EQ(platform.messageBox.shown.size(), 3u);
+    EXPECT_EQ(window.View().EyeAltitude, 1603.0L);
+}
+
+TEST_F(HorizonWindowTest, CentreAzimuthKeepsDigitsOnly)
+{
+    window.FloatEdit1->setText(u"12a"_s);
+    EXPECT_EQ(window.FloatEdit1->Text(), u"12"_s);
+    window.FloatEdit1->setText(u"400"_s);
+    EXPECT_EQ(window.FloatEdit1->Text(), u"359"_s);
+}
+
+TEST_F(HorizonWindowTest, PictureIsSavedAndDecodesBack)
+{
+    window.CheckBox3->setChecked(true);
+    window.ComputeHorizon(false, -1, kX, kY);
+    platform.fileDialog.answers = {folder.file("horizont.png"), folder.file("horizont")};
+    window.SpeedButton14->click();
+    window.SpeedButton14->click();
+    RasterImage picture;
+    ASSERT_TRUE(LoadPngFile(folder.file("horizont.png"), picture));
+    ASSERT_EQ(picture.width, 800);
+    ASSERT_EQ(picture.height, 600);
+    const QImage& shown = window.Picture();
+    for (const auto& [x, y] : {std::pair{400, 250}, std::pair{20, 570}, std::pair{700, 100}}) {
+        const auto* p = picture.pixel(x, y);
+        EXPECT_EQ(QColor(p[0], p[1], p[2]), QColor(shown.pixel(x, y))) << x << " " << y;
+    }
+    // The scale's red tick at x = 20.
+    EXPECT_EQ(QColor(shown.pixel(20, 570)), QColor(Qt::red));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("horizont.jpg")));
+}
+
+TEST_F(HorizonWindowTest, WithoutBackgroundTheHorizonLineIsDrawn)
+{
+    window.ComboBox6->setCurrentIndex(3);  // "bez pozadí"
+    window.ComputeHorizon(false, -1, kX, kY);
+    const QImage& picture = window.Picture();
+    EXPECT_EQ(QColor(picture.pixel(5, 300)), QColor(Qt::black));
+    EXPECT_EQ(QColor(picture.pixel(5, 20)), QColor(Qt::white));
+    EXPECT_EQ(QColor(picture.pixel(5, 450)), QColor(Qt::white));
+}
+
+TEST_F(HorizonWindowTest, TourTurnsFullCircleAndComesBack)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    window.ComboBox9->setCurrentText(u"90"_s);
+    const long before = heightCalls;
+    int passes = 0;
+    platform.eventPump.onPass = [&] { ++passes; };
+    window.SpeedButton1->click();
+    EXPECT_EQ(passes, 4);
+    EXPECT_EQ(window.FloatEdit1->Text(), u"0"_s);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+    EXPECT_EQ(heightCalls, before);  // every redraw within the stored heights
+}
+
+} // namespace
+} // namespace zx

@@ -8,6 +8,7 @@
 #include "maps/trans_points.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
+#include "terrain/terrain_entries.h"
 
 #include <QToolButton>
 
@@ -38,6 +39,19 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         window->RefreshToolButtons();
     }
     form22.Tools.EnableMapViewButton = [&form1](bool enabled) { form1.SpeedButton(27)->setEnabled(enabled); };
+    // The horizon from the centre of the view, when the terrain tools are there.
+    if (terrainEntries.ComputeHorizon) {
+        form22.Tools.ComputeHorizon = terrainEntries.ComputeHorizon;
+        form29.Tools.ComputeHorizon = terrainEntries.ComputeHorizon;
+    }
+    terrainEntries.RepaintMapWindow = [&form22, &form29](int source) {
+        if (source == 0)
+            form29.repaint();
+        else
+            form22.repaint();
+    };
+    for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29})
+        window->RefreshToolButtons();
 
     Form1Tools& tools = form1.Tools;
     tools.ShowComputedPointsMap = [&form22](long double x, long double y) {

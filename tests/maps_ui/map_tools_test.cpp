@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace zx::test {
 namespace {
 
@@ -143,6 +145,24 @@ TEST_F(MapToolsTest, PrintPreviewGetsThePictureWithItsFooter)
         for (int x = 600; x < 800 && !grey; ++x)
             grey = printed.pixelColor(x, y) == QColor(128, 128, 128);
     EXPECT_TRUE(grey);
+}
+
+TEST_F(MapToolsTest, HorizonFromTheCentreOfTheView)
+{
+    std::vector<std::tuple<int, long double, long double>> horizons;
+    terrainEntries.ComputeHorizon = [&](int source, long double x, long double y) { horizons.emplace_back(source, x, y); };
+    InstallMapWindows(*form, *form22, *form29);
+    ASSERT_TRUE(form22->SpeedButton(32)->isEnabled());
+    form22->SpeedButton(32)->click();
+    ASSERT_EQ(horizons.size(), 1u);
+    EXPECT_EQ(std::get<0>(horizons[0]), 1);
+    EXPECT_EQ(std::get<1>(horizons[0]), 1045000.0L);
+    EXPECT_EQ(std::get<2>(horizons[0]), 740000.0L);
+    form29->ShowUserPointsMap();
+    form29->SpeedButton(32)->click();
+    ASSERT_EQ(horizons.size(), 2u);
+    EXPECT_EQ(std::get<0>(horizons[1]), 0);
+    EXPECT_EQ(std::get<1>(horizons[1]), CountryCentreX);
 }
 
 TEST_F(MapWindowTest, DataLayerLegend)

@@ -16,6 +16,7 @@
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
+#include "terrain/terrain_entries.h"
 #include "tests/app/form1_fixture.h"
 
 #include <QColor>
@@ -50,7 +51,7 @@ protected:
     static void ResetMapStates()
     {
         ResetStates(mapState, transPoints, pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames,
-                    EnteredCentre, computedHull, baseMapSource);
+                    EnteredCentre, computedHull, baseMapSource, terrainEntries);
         ResetOnHeap(userPointStore);
     }
     // A state too large for a temporary on the stack.

@@ -136,6 +136,9 @@ public:
     void HeightLabelsChanged(const HeightModeLabels& labels);
     // "OK" of the options window wrote the settings.
     void OptionsApplied(const OptionsApplyResult& result);
+    // A map window hands over the S-JTSK point X, Y with its height: the
+    // plane page takes it and converts it.
+    void TakeMapPoint(long double x, long double y, long double height);
 
     // Input-panel choice.
     QGroupBox* GroupBox1 = nullptr;  // "Vstupní souřadnice"

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/info_coord_window.h"
 #include "app/local_param_tools.h"
+#include "app/map_windows_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -23,6 +24,8 @@
 #include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "maps/ui/trans_map_window.h"
+#include "maps/ui/user_map_window.h"
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/spatial_analysis_window.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
@@ -148,6 +151,9 @@ int ProgramMain(int argc, char* argv[])
                                       sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
+    TForm22 form22;
+    TForm29 form29;
+    InstallMapWindows(form1, form22, form29);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();
@@ -157,6 +163,7 @@ int ProgramMain(int argc, char* argv[])
         form27.exec();
     };
     InstallLocalParamTools(form1, localParamWindows);
+    InstallIdentMapLinks(localParamWindows.form15, form22);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
     tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };

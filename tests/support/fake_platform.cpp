@@ -104,6 +104,16 @@ bool FakeFileDialog::Choose(const platform::FileDialogRequest& request, std::fil
     return !chosen.empty();
 }
 
+bool FakeColourDialog::Choose(std::uint32_t& colour)
+{
+    shown.push_back(colour);
+    if (answers.empty())
+        return false;
+    colour = answers.front();
+    answers.erase(answers.begin());
+    return true;
+}
+
 FakePlatform::FakePlatform()
 {
     platform::services.messageBox = &messageBox;
@@ -114,6 +124,7 @@ FakePlatform::FakePlatform()
     platform::services.timers = &timers;
     platform::services.fileDialog = &fileDialog;
     platform::services.printDialog = &printDialog;
+    platform::services.colourDialog = &colourDialog;
 }
 
 FakePlatform::~FakePlatform()

@@ -6,6 +6,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -105,6 +106,15 @@ public:
     bool confirms = true;
 };
 
+// Records the colours it was opened with and answers with the next queued
+// colour; an empty queue is a cancel.
+class FakeColourDialog : public platform::ColourDialogService {
+public:
+    bool Choose(std::uint32_t& colour) override;
+    std::vector<std::uint32_t> shown;
+    std::vector<std::uint32_t> answers;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -120,6 +130,7 @@ public:
     FakeTimers timers{clock};
     FakeFileDialog fileDialog;
     FakePrintDialog printDialog;
+    FakeColourDialog colourDialog;
 };
 
 } // namespace zx::test

@@ -1,6 +1,5 @@
 #include "maps/ui/map_window_base.h"
 
-#include "core/image_files.h"
 #include "core/neighbour_services.h"
 #include "core/republic_test.h"
 #include "core/settings.h"
@@ -10,7 +9,7 @@
 #include "maps/ui/map_redraw.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/qt/image_qt.h"
+#include "platform/qt/picture_save.h"
 #include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
@@ -28,8 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -454,34 +451,9 @@ void TMapWindowBase::PrintPreviewClick()
     Tools.PrintPreviewPicture(picture);
 }
 
-std::string CompletedPictureName(const std::string& name, int filterIndex)
-{
-    std::string extension = std::filesystem::path(name).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (extension == ".JPG" || extension == ".BMP" || extension == ".PNG")
-        return name;
-    return name + (filterIndex == 1 ? ".jpg" : filterIndex == 2 ? ".bmp" : ".png");
-}
-
 void TMapWindowBase::SavePicture()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Výstupní JPG/BMP/PNG soubor";
-    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-    request.initialFolder = saveFolder_.empty() ? environment.ProgramDir : saveFolder_;
-    std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
-        return;
-    const int filterIndex = request.chosenFilterIndex;
-    const std::string name = CompletedPictureName(chosen.string(), filterIndex);
-    const QImage& picture = ActivePicture()->Picture;
-    const bool saved = filterIndex == 1 || filterIndex == 2 ? SaveBitmapByExtension(name, RasterFromQImage(picture))
-                                                            : SaveImageAsPng(picture, name);
-    saveFolder_ = std::filesystem::path(name).parent_path().string();
-    if (!saved)
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Výstupní soubor nelze zapsat");
+    SavePictureThroughDialog(ActivePicture()->Picture, "Výstupní JPG/BMP/PNG soubor", saveFolder_);
 }
 
 long double HandOverHeight(long double x, long double y)

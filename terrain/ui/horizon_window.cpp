@@ -1,13 +1,11 @@
 #include "terrain/ui/horizon_window.h"
 
-#include "core/image_files.h"
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "platform/event_pump.h"
-#include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/qt/image_qt.h"
+#include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
@@ -30,7 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 namespace zx {
 
@@ -425,22 +422,7 @@ void TForm60::SpeedButton1Click()
 
 void TForm60::SpeedButton14Click()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Výstupní JPG/BMP/PNG soubor";
-    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-    std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
-        return;
-    std::string extension = file.extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension != ".jpg" && extension != ".bmp" && extension != ".png")
-        file += ".jpg";
-    if (!SaveBitmapByExtension(file, RasterFromQImage(picture_)))
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
-                                "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +
-                                    " nelze uložit");
+    SavePictureThroughDialog(picture_, "Výstupní JPG/BMP/PNG soubor", pictureFolder_);
 }
 
 void TForm60::SaveHorizonSettings()

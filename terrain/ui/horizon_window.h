@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -92,6 +93,7 @@ private:
     bool redraw_ = false;
     int source_ = -1;
     int readings_ = 0;
+    std::string pictureFolder_;
 };
 
 // The sky (rows 0..399) and landscape (rows 400..599) behind the panorama.

@@ -1,12 +1,10 @@
 #include "terrain/ui/profile_window.h"
 
-#include "core/image_files.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
-#include "platform/qt/image_qt.h"
+#include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
 #include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/profile_caption_window.h"
@@ -29,7 +27,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include <filesystem>
 
 namespace zx {
 
@@ -291,24 +288,7 @@ void TForm49::ApplyProfileCaption()
 
 void TForm49::SpeedButton14Click()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Výstupní BMP/JPG soubor";
-    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-    std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
-        return;
-    // The picture's kind follows the name's extension; a name without one of
-    // the three becomes a bitmap.
-    std::string extension = file.extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension != ".jpg" && extension != ".png" && extension != ".bmp")
-        file += ".bmp";
-    if (!SaveBitmapByExtension(file, RasterFromQImage(Chart1->grab().toImage())))
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
-                                "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +
-                                    " nelze uložit");
+    SavePictureThroughDialog(Chart1->grab().toImage(), "Výstupní BMP/JPG soubor", pictureFolder_);
 }
 
 void TForm49::BitBtn1Click()

@@ -75,6 +75,7 @@ private:
     long double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     RouteRecord route_;
     ProfileAxes defaults_;
+    std::string pictureFolder_;
 };
 
 } // namespace zx

@@ -127,6 +127,8 @@ TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
     std::filesystem::create_directories(folder.path() / "a.b");
     platform.fileDialog.answers = {folder.file("profil.jpg"), folder.file("profil.png"),
                                    folder.path() / "a.b" / "profil"};
+    // A name without a picture extension takes the one of the chosen filter.
+    platform.fileDialog.filterAnswers = {1, 1, 2};
     for (int k = 0; k < 3; ++k)
         window.SpeedButton14->click();
     const QSize size = window.Chart1->size();

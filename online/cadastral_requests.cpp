@@ -11,20 +11,8 @@ namespace {
 
 std::string MapQueryUrl(long double x, long double y, const char* layer, const char* format)
 {
-    return QueryUrl(serviceCatalogue.CadastralServices, "/wms/wms.asp",
-                    {{"BBOX", PointBox(x, y, 1)},
-                     {"WIDTH", "2"},
-                     {"HEIGHT", "2"},
-                     {"CRS", "EPSG:102067"},
-                     {"Layers", layer},
-                     {"QUERY_LAYERS", layer},
-                     {"I", "1"},
-                     {"J", "1"},
-                     {"version", "1.3.0"},
-                     {"service", "WMS"},
-                     {"INFO_FORMAT", format},
-                     {"request", "GetFeatureInfo"},
-                     {"styles", ""}});
+    return FeatureInfoUrl(serviceCatalogue.CadastralServices, "/wms/wms.asp", x, y, 1,
+                          {{"Layers", layer}, {"QUERY_LAYERS", layer}}, 1, format);
 }
 
 bool IsWebBase(std::string_view base) { return base.starts_with("http://") || base.starts_with("https://"); }

@@ -3,6 +3,7 @@
 #include "batch/ui/dbf_preview_window.h"
 #include "batch/ui/fixed_width_window.h"
 #include "core/settings.h"
+#include "core/whole_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -398,8 +399,7 @@ void TForm11::ButtonSaveClick()
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
-    if (file.extension() != ".uff")
-        file += ".uff";
+    file = WithExactExtension(file, ".uff");
     if (SaveUffFile(file, editor_.RecordToSave()) != UffFileResult::Done) {
         Error("Konfigurační soubor " + UpperName(file) + " nelze zapsat");
         return;

@@ -7,6 +7,7 @@
 // each of its pages.
 
 #include "tests/app/form1_fixture.h"
+#include "tests/app/subsystem_windows.h"
 #include "tests/app/window_geometry.h"
 
 #include "app/contact_window.h"
@@ -16,6 +17,8 @@
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/video_guide_window.h"
+#include "localparams/ui/ident_filter_window.h"
+#include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
 #include "sheets/ui/sheet_corners_window.h"
@@ -98,6 +101,22 @@ const WindowCase kWindows[] = {
     {"TForm50", Plain<TForm50>},
     {"TForm53", Plain<TForm53>},
     {"TForm57", Plain<TForm57>},
+    {"TForm37", CadastralInfoOfPrague},
+    {"TForm42", NatureInfoOfPrague},
+    {"TForm32", IdentEditorLoaded},
+    {"TForm33", SuspectPointsFound},
+    {"TForm24", Plain<TForm24>},
+    {"TForm19", UserFrameWindow},
+    {"TForm20", PointInfoOfListedPoints},
+    {"TForm27", SpatialAnalysisOfThreePoints},
+    {"TForm15", LocalParamWindowOpened},
+    {"TForm16", CheckTableComputed},
+    {"TForm17", Plain<TForm17>},
+    {"TForm40", ElevationOfAPoint},
+    {"TForm49", ProfileOfALine},
+    {"TForm51", StandardProfileCaption},
+    {"TForm60", HorizonComputed},
+    {"TForm61", HorizonHeightsBeingRead},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -108,7 +127,13 @@ protected:
     {
         // The windows come without the fixture's main window.
         ResetAll();
+        ResetSubsystemWindowStates();
         InstallConversionServices();
+    }
+    void TearDown() override
+    {
+        Form1Test::TearDown();
+        ResetSubsystemWindowStates();
     }
 };
 

@@ -32,6 +32,7 @@
 #include "tests/online/online_fixture.h"
 #include "tests/support/local_shift_points.h"
 #include "tests/support/state_reset.h"
+#include "widgets/float_edit.h"
 
 #include <QPushButton>
 
@@ -178,6 +179,9 @@ std::unique_ptr<QWidget> SuspectPointsFound(const std::filesystem::path& dir)
 {
     WriteIdentDatabase(dir);
     auto form = std::make_unique<TForm33>();
+    // Limits low enough that the fixture's points with the larger Mxy are listed.
+    form->FloatEdit1->SetText(u"2"_s);
+    form->FloatEdit2->SetText(u"2"_s);
     form->Button1Click();
     return form;
 }

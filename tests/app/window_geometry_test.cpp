@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -153,6 +154,10 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
     const WindowCase& c = GetParam();
     const std::unique_ptr<QWidget> window = c.make(dir.path());
     window->show();
+    // The first screen is grabbed only once the display has drawn the window.
+    if (!qgetenv("ZX_SCREENSHOT_DIR").isEmpty()) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
     const std::vector<std::string> faults =
         WindowGeometryFaults(*window, [&](const std::string& state) { SaveScreen(c.name, state); });
     std::string all;

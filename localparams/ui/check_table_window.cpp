@@ -70,11 +70,13 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent)
                                   etrs ? u"průměrná chyba [\" / cm]"_s : u"průměrná chyba [cm]"_s,
                                   u"střední chyba Mxy [cm]"_s};
         for (int i = 0; i < 3; ++i) {
-            auto* edit = new TrsGraphicEdit;
+            auto* edit = new TrsGraphicEdit(page);
             edit->setFixedSize(150, 21);
             Summaries[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] = edit;
-            if (i == 2 && etrs)
+            if (i == 2 && etrs) {
+                edit->hide();  // an ETRS output has no Mxy; the page still owns the box
                 continue;
+            }
             summary->addWidget(new QLabel(labels[i]));
             summary->addWidget(edit);
         }

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -190,12 +191,16 @@ TEST(WindowGeometry, FindsOverlapsOverhangsSliversAndOversize)
 
     b->hide();
     c->setGeometry(200, 10, 12, 30);  // a sliver of its caption
+    auto* title = new QLineEdit(QStringLiteral("Profil <Y1= 745000 / X1= 1045000>"), &window);
+    title->setGeometry(300, 10, 120, 24);  // the start of its value only
+    title->show();
     window.resize(600, 100);
     all.clear();
     for (const std::string& fault : WindowGeometryFaults(window))
         all += fault + "\n";
     EXPECT_EQ(all.find("overlap"), std::string::npos) << all;
     EXPECT_NE(all.find("is 12x30, needs"), std::string::npos) << all;
+    EXPECT_NE(all.find("shows \"Profil <Y1"), std::string::npos) << all;
 }
 
 using MainWindowSize = Form1Test;

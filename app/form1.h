@@ -29,6 +29,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QLayout;
+class QTimer;
 
 namespace zx {
 
@@ -134,6 +136,9 @@ public:
     void HeightLabelsChanged(const HeightModeLabels& labels);
     // "OK" of the options window wrote the settings.
     void OptionsApplied(const OptionsApplyResult& result);
+    // A map window hands over the S-JTSK point X, Y with its height: the
+    // plane page takes it and converts it.
+    void TakeMapPoint(long double x, long double y, long double height);
 
     // Input-panel choice.
     QGroupBox* GroupBox1 = nullptr;  // "Vstupní souřadnice"
@@ -196,9 +201,31 @@ public:
     TFloatEdit* FloatEdit17 = nullptr;
     QPushButton* Button2 = nullptr;
 
-    // Batch panel; the batch conversion builds its controls.
+    // Batch panel and the batch buttons of the toolbar (app/form1_batch_panel.cpp).
     QFrame* Panel8 = nullptr;
-    QPushButton* Button5 = nullptr;
+    QPushButton* Button5 = nullptr;                // "VÝPOČET"
+    QLineEdit *Edit29 = nullptr, *Edit30 = nullptr;  // input and output file
+    QLineEdit *Edit31 = nullptr, *Edit32 = nullptr;  // saved and rejected records
+    QCheckBox* CheckBox6 = nullptr;                  // "vytvořit ArcView SHAPE"
+    QCheckBox* CheckBox7 = nullptr;                  // open the output afterwards
+    QCheckBox* CheckBox10 = nullptr;                 // "log"
+    QLabel* Label77 = nullptr;                       // "probíhá výpočet ..."
+    QLabel* rsGraphicEdit1 = nullptr;                // caption of the output format
+    QLabel* KNGPanel1 = nullptr;                     // "Výpočet uložen"
+    QTimer* Timer2 = nullptr;
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton7MouseDown(Qt::MouseButton button);
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton38Click();
+    void CheckBox10Click();
+    void Button5Click();
+    // The main window's part of the conversion parameters' confirmation.
+    void ConversionParamsConfirmed();
+    // Edit29 and Edit30 from the batch file names.
+    void ShowBatchFiles();
 
     // Results.
     QLabel* Label50 = nullptr;
@@ -260,6 +287,10 @@ private:
     QFrame* BuildPlanePanel();
     QFrame* BuildGeographicPanel();
     QFrame* BuildBatchPanel();
+    QLayout* BuildBatchToolbarButtons(QWidget* parent);
+    void RefreshBatchButtons();
+    friend class Form1BatchUi;
+    friend class Form1SingleResultUi;
     QWidget* BuildResultArea();
     void BuildSheetControls();
     void ConnectKeys();

@@ -235,6 +235,7 @@ void TForm1::BuildToolbar(QWidget* parent, QBoxLayout* layout)
     }
     row->addStretch();
     layout->addLayout(rows);
+    layout->addLayout(BuildBatchToolbarButtons(parent));
     SpeedButton(25)->setVisible(false);
     connect(SpeedButton(1), &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton(2), &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -484,39 +485,6 @@ QFrame* TForm1::BuildGeographicPanel()
     connect(RadioButton32, &QRadioButton::clicked, this, [this] { GeoNotationClick(3); });
     for (QRadioButton* b : {RadioButton28, RadioButton29, RadioButton30, RadioButton31})
         connect(b, &QRadioButton::clicked, this, [this] { GeoDatumClick(); });
-    return panel;
-}
-
-QFrame* TForm1::BuildBatchPanel()
-{
-    auto* panel = new QFrame;
-    auto* layout = new QGridLayout(panel);
-    static const NumberedButton kButtons[] = {
-        {6, u"Vstup", u""},
-        {7, u"Výstup", u""},
-        {15, u"Formát", u""},
-        {16, u"Parametry", u""},
-        {17, u"Položky", u""},
-        {38, u"Hodnoty", u""},
-        {24, u"Mapa", u"zobrazit body v reálné mapě"},
-        {29, u"Ident. body", u"výběr relevantních identických bodů"},
-        {30, u"SHAPE", u"nastavení složky pro uložení SHAPE souborů"},
-        {31, u"Analýza", u"prostorová analýza vypočtených bodů"},
-    };
-    int index = 0;
-    for (const NumberedButton& def : kButtons) {
-        QToolButton* button = MakeNumberedButton(def);
-        speedButtons_[static_cast<std::size_t>(def.number)] = button;
-        layout->addWidget(button, index / 4, index % 4);
-        ++index;
-    }
-    Button5 = ComputeButton();
-    layout->addWidget(Button5, 3, 0, 1, 4);
-    layout->setRowStretch(4, 1);
-    connect(SpeedButton(24), &QToolButton::clicked, this, [this] { Tools.ShowBatchPointsMap(); });
-    connect(SpeedButton(29), &QToolButton::clicked, this, [this] { Tools.SelectRelevantIdentPoints(); });
-    connect(SpeedButton(30), &QToolButton::clicked, this, [this] { SpeedButton30Click(); });
-    connect(SpeedButton(31), &QToolButton::clicked, this, [this] { Tools.ShowSpatialAnalysis(); });
     return panel;
 }
 

@@ -91,7 +91,10 @@ void TForm1::RadioButton3Click()
 
 void TForm1::RadioButton42Click()
 {
+    Edit31->clear();
+    Edit32->clear();
     ShowInputPanel(Panel8);
+    Edit29->setFocus();
 }
 
 PlaneInputPage TForm1::ActivePlanePage() const

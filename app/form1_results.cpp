@@ -275,10 +275,7 @@ void TForm1::RefreshToolButtons()
         set(29, false);
     if (!t.ShowSpatialAnalysis)
         set(31, false);
-    // The batch run's own controls come with the batch conversion.
-    for (int number : {6, 7, 15, 16, 17, 38})
-        set(number, false);
-    Button5->setEnabled(false);
+    RefreshBatchButtons();
 }
 
 } // namespace zx

@@ -20,6 +20,10 @@ struct Form1Tools {
     std::function<void()> ShowContact;              // Form5, modal
     std::function<void()> PrintPointProtocol;
     std::function<std::string()> AskPointName;     // Form7, modal; the typed name
+    std::function<void()> ShowConversionParams;     // Form6, modal
+    std::function<void()> ShowUserFormatEditor;     // Form11, modal
+    // The point shapefile of a batch run's points; true when written.
+    std::function<bool(int count)> WriteShapeFiles;
     std::function<void()> ShowDistance;             // Form21, modal
     std::function<void()> ShowVideoGuides;          // Form50
     // Height type t (1..5) chosen in the popup menu or by its shortcut.

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/info_coord_window.h"
 #include "app/local_param_tools.h"
+#include "app/map_windows_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -12,14 +13,27 @@
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
 #include "app/video_guide_window.h"
+#include "batch/batch_run.h"
+#include "batch/geographic_readers.h"
+#include "batch/shp_export.h"
+#include "batch/shp_reader.h"
+#include "batch/ui/item_order_window.h"
+#include "batch/ui/parameters_window.h"
+#include "batch/ui/point_name_window.h"
+#include "batch/ui/user_format_window.h"
+#include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "maps/ui/trans_map_window.h"
+#include "maps/ui/user_map_window.h"
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/spatial_analysis_window.h"
+#include "mapdata/ui/shp_dbf_dialog.h"
 #include "online/admin_units_query.h"
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "sheets/designation_compose.h"
@@ -38,12 +52,7 @@
 
 #include <QApplication>
 
-// The batch conversion owns the flags that say whether its points changed and
-// came from a file; without it there is nothing to analyse.
-#if __has_include("batch/batch_run.h")
-#include "batch/batch_run.h"
-#define ZX_HAVE_BATCH_RUN 1
-#endif
+#include <fstream>
 
 namespace zx {
 
@@ -53,6 +62,8 @@ int ProgramMain(int argc, char* argv[])
     // and the services it reaches in the sheet code.
     TransfInitialization();
     InstallConversionServices();
+    InstallGeographicReaders();
+    InstallShapeAndUserFormatReaders();
     InstallAdminUnitsService();
 
     QApplication application(argc, argv);
@@ -79,6 +90,11 @@ int ProgramMain(int argc, char* argv[])
     TForm50 form50;
     TForm53 form53;
     TForm57 form57;
+    TForm7 form7;
+    TForm26 form26;
+    TForm6 form6(form26);
+    TForm11 form11;
+    TForm34 form34;
     TForm32 form32;
     TForm27 form27;
     LocalParamWindows localParamWindows;
@@ -115,22 +131,39 @@ int ProgramMain(int argc, char* argv[])
     tools.ShowContact = [&form5] { form5.exec(); };
     tools.ShowDistance = [&form21] { form21.exec(); };
     tools.ShowVideoGuides = [&form50] { form50.show(); };
+    tools.AskPointName = [&form7] { return form7.AskName(); };
+    tools.ShowConversionParams = [&form6] { form6.exec(); };
+    form6.OnConfirmed = [&form1] { form1.ConversionParamsConfirmed(); };
+    form6.OnOutputFileRenamed = [&form1] { form1.ShowBatchFiles(); };
+    tools.ShowUserFormatEditor = [&form11] {
+        // The input is opened once as a test, so that a file held by another program is told at once.
+        const BatchRunVars& r = batchRun;
+        if (!std::ifstream(r.BatchInputFile, std::ios::binary)) {
+            platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Vstupní soubor je používán jiným programem");
+            return;
+        }
+        form11.ShowFor({r.BatchInputFile, r.InputIsDbf, r.InputIsCsv});
+    };
+    tools.WriteShapeFiles = WriteShapeFiles;
+    SetShpAttributeDialog([&form34](const std::filesystem::path& dbf) { return form34.AskAttributes(dbf); });
     tools.PrintPointProtocol = [&] {
         const ProtocolSources sources{form1.ProtocolFields(), designationPages.SelectedSmoNomenclature,
                                       sheetState.SelectedSmoSheet};
         PrintPointProtocol(protocolCells, printer, sources);
     };
+    TForm22 form22;
+    TForm29 form29;
+    InstallMapWindows(form1, form22, form29);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();
     };
-#ifdef ZX_HAVE_BATCH_RUN
     tools.ShowSpatialAnalysis = [&form27] {
         form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
         form27.exec();
     };
-#endif
     InstallLocalParamTools(form1, localParamWindows);
+    InstallIdentMapLinks(localParamWindows.form15, form22);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
     tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };

@@ -87,4 +87,9 @@ struct ComputedPoints {
 
 extern ComputedPoints computedPoints;
 
+// Fills the hint record of point index (1..capacity) from its entry of
+// ComputedPointsXY and the results of the last conversion; unless infoOnly,
+// the point also joins the spatial analysis's table, whose count becomes index.
+void AddMapPoint(int index, const std::string& name, const std::string& description, bool infoOnly);
+
 } // namespace zx

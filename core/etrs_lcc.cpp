@@ -15,12 +15,11 @@ constexpr long double kLat1 = 0.6108652381980153506L;  // 35°
 constexpr long double kLat2 = 1.1344640137963142225L;  // 65°
 constexpr long double kFalseEasting = 4000000.0L;
 constexpr long double kFalseNorthing = 2800000.0L;
-constexpr long double kTolerance = 1e-10L;                // m
-constexpr long double kFirstStep = 4.84813681109536e-5L;  // 10″
-// From the conformal latitude the search walks at most about 70 steps of 10″
-// and then halves its step some 45 times; the cap only stops runaway input.
-constexpr int kSearchPassCap = 1000;
-constexpr long double kCheckTolerance = 1e-6L;  // m
+// Newton's method on the latitude converges quadratically from the conformal
+// latitude: four or five steps; the cap only stops runaway input.
+constexpr int kNewtonPassCap = 20;
+constexpr long double kLatitudeResolution = 1e-17L;  // rad, a few hundredths of a nanometre
+constexpr long double kCheckTolerance = 1e-6L;       // m
 
 // Isometric latitude (Snyder, Map Projections - A Working Manual, eq. 3-7 in log form).
 long double Isometric(long double phi)
@@ -48,6 +47,13 @@ Cone MakeCone()
     return {n, aF, aF / std::exp(n * Isometric(kLat0))};
 }
 
+// The cone depends on constants only.
+const Cone& TheCone()
+{
+    static const Cone cone = MakeCone();
+    return cone;
+}
+
 void Forward(const Cone& cone, long double& northing, long double& easting, long double phi, long double lam)
 {
     const long double r = cone.aF / std::exp(cone.n * Isometric(phi));
@@ -58,8 +64,6 @@ void Forward(const Cone& cone, long double& northing, long double& easting, long
     northing = cone.r0 + kFalseNorthing - r * Cos(theta);
 }
 
-int Sign(long double v) { return (v > 0.0L) - (v < 0.0L); }
-
 } // namespace
 
 bool Etrs89GeoToLcc(long double& Northing, long double& Easting, long double Latitude, long double Longitude)
@@ -68,7 +72,7 @@ bool Etrs89GeoToLcc(long double& Northing, long double& Easting, long double Lat
     if (!IsGeographicPosition(Latitude, Longitude))
         return false;
     long double northing, easting;
-    Forward(MakeCone(), northing, easting, Latitude, Longitude);
+    Forward(TheCone(), northing, easting, Latitude, Longitude);
     return StoreFinitePosition(Northing, Easting, northing, easting);
 }
 
@@ -77,7 +81,7 @@ bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double N
     Latitude = Longitude = kNaN;
     if (!std::isfinite(Northing) || !std::isfinite(Easting))
         return false;
-    const Cone cone = MakeCone();
+    const Cone& cone = TheCone();
     const long double x = cone.r0 - Northing + kFalseNorthing;
     const long double y = kFalseEasting - Easting;
     // atan2 equals the arctangent of y/x wherever the cone's plane is used
@@ -87,33 +91,25 @@ bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double N
         return false;
     const long double lam = ReducedLongitude(kLon0 + dlam);
     const long double rho = std::hypot(x, y);
-    long double phi = std::asin(std::tanh(std::log(cone.aF / rho) / cone.n));  // conformal latitude
-
-    // Search on the latitude with the longitude fixed: walk in 10″ steps
-    // towards the given northing and halve the step at every overshoot.
-    long double step = kFirstStep;
-    long double northing, easting;
-    Forward(cone, northing, easting, phi, lam);
-    int sign = Sign(northing - Northing);
-    bool settled = false;
-    for (int pass = 0; pass < kSearchPassCap && !settled; ++pass) {
-        Forward(cone, northing, easting, phi, lam);
-        if ((std::fabs(easting - Easting) <= kTolerance && std::fabs(northing - Northing) <= kTolerance) ||
-            sign == 0) {
-            settled = true;
+    // The isometric latitude of the point's parallel (Snyder eq. 15-9 solved
+    // for it), then the geodetic latitude that has it by Newton's method
+    // from the conformal latitude (Karney, Transverse Mercator with an
+    // accuracy of a few nanometers, J. Geodesy 85 (2011), eq. 19 ff.); a few
+    // steps reach the resolution of the latitude.
+    const long double psi = std::log(cone.aF / rho) / cone.n;
+    long double phi = std::asin(std::tanh(psi));
+    bool settled = !std::isfinite(psi);  // the apex is the pole the conformal latitude already gives
+    for (int pass = 0; pass < kNewtonPassCap && !settled; ++pass) {
+        const long double s = Sin(phi);
+        const long double w = 1.0L - kE2 * s * s;
+        const long double step = (Isometric(phi) - psi) * w * Cos(phi) / (1.0L - kE2);
+        if (!std::isfinite(step))
             break;
-        }
-        const int newSign = Sign(northing - Northing);
-        if (newSign != sign)
-            step /= 2.0L;
-        sign = newSign;
-        const long double next = phi - sign * step;
-        // A step below the resolution of the latitude can no longer improve it.
-        settled = next == phi;
-        phi = next;
+        phi -= step;
+        settled = std::fabs(step) <= kLatitudeResolution;
     }
-    // Far beyond the cone's reach the search ends on a pole that does not
-    // give the point back.
+    // Far beyond the cone's reach no latitude gives the point back.
+    long double northing, easting;
     Forward(cone, northing, easting, phi, lam);
     if (!settled || !(std::fabs(northing - Northing) <= kCheckTolerance) ||
         !(std::fabs(easting - Easting) <= kCheckTolerance))

@@ -7,9 +7,8 @@ namespace zx {
 // GRS80.  The forward step takes radians, the inverse gives degrees, the
 // longitude within ±180°.  The forward step returns false, with NaN outputs,
 // for a latitude beyond the poles, a longitude beyond ±180° or the south pole;
-// the inverse for a plane point that no position maps to, and more than
-// 125° from the origin meridian, where its latitude search along the
-// northing runs the wrong way.  Neither takes input that is not finite.
+// the inverse for a plane point that no position maps to.  Neither takes
+// input that is not finite.
 bool Etrs89GeoToLcc(long double& Northing, long double& Easting, long double Latitude, long double Longitude);
 bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double Northing, long double Easting);
 

@@ -1,12 +1,14 @@
 #pragma once
 
-// Milliseconds of a monotonic clock and a short pause; a test installs a
-// clock whose pause only advances its reading.
+// Milliseconds of a monotonic clock, a short pause and the calendar time; a
+// test installs a clock whose pause only advances its reading and whose
+// calendar time it fixes.
 
 #include "platform/services.h"
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <thread>
 
 namespace zx::platform {
@@ -16,6 +18,8 @@ public:
     virtual ~Clock() = default;
     virtual std::int64_t TickCountMs() = 0;
     virtual void SleepMs(int milliseconds) = 0;
+    // Seconds since 1970-01-01 00:00 UTC.
+    virtual std::time_t UnixTime() { return std::time(nullptr); }
 };
 
 inline std::int64_t TickCountMs()
@@ -32,6 +36,11 @@ inline void SleepMs(int milliseconds)
         services.clock->SleepMs(milliseconds);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+inline std::time_t UnixTime()
+{
+    return services.clock ? services.clock->UnixTime() : std::time(nullptr);
 }
 
 } // namespace zx::platform

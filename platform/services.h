@@ -18,6 +18,7 @@ class TimerFactory;
 class EnvironmentProbe;
 class FileDialogService;
 class PrintDialogService;
+class ColourDialogService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -29,6 +30,7 @@ struct Services {
     EnvironmentProbe* environmentProbe = nullptr;
     FileDialogService* fileDialog = nullptr;
     PrintDialogService* printDialog = nullptr;
+    ColourDialogService* colourDialog = nullptr;
 };
 
 inline Services services;

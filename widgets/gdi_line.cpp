@@ -31,6 +31,15 @@ void GdiLine(QPainter& painter, QPoint a, QPoint b)
             painter.drawPoint(a);
         return;
     }
+    // A solid horizontal or vertical line is a one-pixel rectangle: the same
+    // pixels as the walk below at a fraction of its cost.
+    if ((dx == 0 || dy == 0) && pen.style() == Qt::SolidLine &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver && pen.color().alpha() == 255) {
+        const int left = dx < 0 ? b.x() + 1 : a.x();
+        const int top = dy < 0 ? b.y() + 1 : a.y();
+        painter.fillRect(QRect(left, top, std::max(std::abs(dx), 1), std::max(std::abs(dy), 1)), pen.color());
+        return;
+    }
     // Bresenham's walk; the last pixel is the end point and is not drawn.
     std::vector<QPoint> pixels;
     const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;

@@ -2,6 +2,9 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/text_qt.h"
 
+#include <algorithm>
+
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,11 +31,26 @@ QString QtFilter(const std::string& filter)
 bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::path& chosen)
 {
     const QString title = Cp1250ToQString(request.title);
-    const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, QString(), QtFilter(request.filter))
-                                      : QFileDialog::getOpenFileName(nullptr, title, QString(), QtFilter(request.filter));
+    const QString folder = QString::fromStdString(request.initialFolder.string());
+    const QStringList filters = QtFilter(request.filter).split(QStringLiteral(";;"));
+    QString selected = filters.value(request.filterIndex - 1);
+    const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, folder, filters.join(QStringLiteral(";;")), &selected)
+                                      : QFileDialog::getOpenFileName(nullptr, title, folder, filters.join(QStringLiteral(";;")), &selected);
     if (name.isEmpty())
         return false;
+    request.chosenFilterIndex = std::max<int>(1, static_cast<int>(filters.indexOf(selected)) + 1);
     chosen = std::filesystem::path(name.toStdString());
+    return true;
+}
+
+bool QtColourDialog::Choose(std::uint32_t& colour)
+{
+    const QColor start(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                       static_cast<int>((colour >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(start);
+    if (!chosen.isValid())
+        return false;
+    colour = static_cast<std::uint32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
     return true;
 }
 

@@ -106,6 +106,7 @@ void QtPlatform::Install()
     services.timers = &timers_;
     services.fileDialog = &fileDialog_;
     services.printDialog = &printDialog_;
+    services.colourDialog = &colourDialog_;
 }
 
 QtPlatform::~QtPlatform()

@@ -5,6 +5,7 @@
 // zx::platform::services and the destructor takes them out again.
 
 #include "platform/clipboard.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -53,6 +54,11 @@ public:
     bool Execute(QPrinter& printer) override;
 };
 
+class QtColourDialog : public ColourDialogService {
+public:
+    bool Choose(std::uint32_t& colour) override;
+};
+
 class QtPlatform {
 public:
     QtPlatform() = default;
@@ -70,6 +76,7 @@ private:
     QtTimerFactory timers_;
     QtFileDialog fileDialog_;
     QtPrintDialog printDialog_;
+    QtColourDialog colourDialog_;
 };
 
 } // namespace zx::platform

@@ -87,11 +87,10 @@ TEST(EtrsLaeaLcc, LccIsCutOnTheMeridianOppositeTheOrigin)
     long double n = 0, e = 0, lat = 0, lon = 0;
     ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, -171.0L * kDeg));
     EXPECT_GT(e, 4000000.0L);
-    // The inverse searches the latitude along the northing, which runs the
-    // other way more than 125° from the origin meridian: there it declines
-    // rather than return a wrong point.
-    EXPECT_FALSE(LccToEtrs89Geo(lat, lon, n, e));
-    EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));
+    // The inverse gives the point back also far from the origin meridian.
+    ASSERT_TRUE(LccToEtrs89Geo(lat, lon, n, e));
+    EXPECT_NEAR(static_cast<double>(lat), 50.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(lon), -171.0, 1e-9);
     ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, 120.0L * kDeg));
     ASSERT_TRUE(LccToEtrs89Geo(lat, lon, n, e));
     EXPECT_NEAR(static_cast<double>(lat), 50.0, 1e-9);

@@ -96,7 +96,22 @@ bool FakeFileDialog::Choose(const platform::FileDialogRequest& request, std::fil
         return false;
     chosen = answers.front();
     answers.erase(answers.begin());
+    request.chosenFilterIndex = request.filterIndex;
+    if (!filterAnswers.empty()) {
+        request.chosenFilterIndex = filterAnswers.front();
+        filterAnswers.erase(filterAnswers.begin());
+    }
     return !chosen.empty();
+}
+
+bool FakeColourDialog::Choose(std::uint32_t& colour)
+{
+    shown.push_back(colour);
+    if (answers.empty())
+        return false;
+    colour = answers.front();
+    answers.erase(answers.begin());
+    return true;
 }
 
 FakePlatform::FakePlatform()
@@ -109,6 +124,7 @@ FakePlatform::FakePlatform()
     platform::services.timers = &timers;
     platform::services.fileDialog = &fileDialog;
     platform::services.printDialog = &printDialog;
+    platform::services.colourDialog = &colourDialog;
 }
 
 FakePlatform::~FakePlatform()

@@ -6,6 +6,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -56,7 +57,9 @@ class FakeClock : public platform::Clock {
 public:
     std::int64_t TickCountMs() override { return now; }
     void SleepMs(int milliseconds) override;
+    std::time_t UnixTime() override { return unixTime; }
     std::int64_t now = 1000;
+    std::time_t unixTime = 1700000000;  // 2023-11-14 22:13:20 UTC
     int sleeps = 0;
 };
 
@@ -88,6 +91,7 @@ public:
     bool Choose(const platform::FileDialogRequest& request, std::filesystem::path& chosen) override;
     std::vector<platform::FileDialogRequest> shown;
     std::vector<std::filesystem::path> answers;
+    std::vector<int> filterAnswers;  // the filter in use per answer; the offered one when empty
 };
 
 // Counts the dialogs and confirms or cancels as set.
@@ -100,6 +104,15 @@ public:
     }
     int shown = 0;
     bool confirms = true;
+};
+
+// Records the colours it was opened with and answers with the next queued
+// colour; an empty queue is a cancel.
+class FakeColourDialog : public platform::ColourDialogService {
+public:
+    bool Choose(std::uint32_t& colour) override;
+    std::vector<std::uint32_t> shown;
+    std::vector<std::uint32_t> answers;
 };
 
 class FakePlatform {
@@ -117,6 +130,7 @@ public:
     FakeTimers timers{clock};
     FakeFileDialog fileDialog;
     FakePrintDialog printDialog;
+    FakeColourDialog colourDialog;
 };
 
 } // namespace zx::test

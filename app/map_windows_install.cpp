@@ -1,0 +1,127 @@
+#include "app/map_windows_install.h"
+
+#include "app/form1.h"
+#include "core/computed_points.h"
+#include "localparams/ident_points.h"
+#include "localparams/ui/local_param_window.h"
+#include "maps/map_state.h"
+#include "maps/trans_points.h"
+#include "maps/ui/trans_map_window.h"
+#include "maps/ui/user_map_window.h"
+#include "terrain/terrain_entries.h"
+
+#include <QToolButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace zx {
+
+namespace {
+
+void BringForward(QWidget& window)
+{
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
+{
+    for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29}) {
+        window->Tools.HandOverPoint = [&form1](long double x, long double y, long double h) {
+            form1.TakeMapPoint(x, y, h);
+        };
+        window->Tools.ShowMainWindow = [&form1] { BringForward(form1); };
+        window->RefreshToolButtons();
+    }
+    form22.Tools.EnableMapViewButton = [&form1](bool enabled) { form1.SpeedButton(27)->setEnabled(enabled); };
+    // The horizon from the centre of the view, when the terrain tools are there.
+    if (terrainEntries.ComputeHorizon) {
+        form22.Tools.ComputeHorizon = terrainEntries.ComputeHorizon;
+        form29.Tools.ComputeHorizon = terrainEntries.ComputeHorizon;
+    }
+    terrainEntries.RepaintMapWindow = [&form22, &form29](int source) {
+        if (source == 0)
+            form29.repaint();
+        else
+            form22.repaint();
+    };
+    for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29})
+        window->RefreshToolButtons();
+
+    Form1Tools& tools = form1.Tools;
+    tools.ShowComputedPointsMap = [&form22](long double x, long double y) {
+        SetSingleComputedPoint(transPoints, x, y);
+        mapState.MapViewRefit = true;
+        form22.ShowComputedPointsMap();
+    };
+    tools.ShowBatchPointsMap = [&form22] {
+        SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
+                               computedPoints.ShpPointLinks, false, "");
+        mapState.MapViewRefit = true;
+        form22.ShowComputedPointsMap();
+    };
+    tools.ShowUserPointsMap = [&form29] {
+        if (!mapState.UserMapOpen)
+            form29.ShowUserPointsMap();
+        mapState.UserMapOpen = true;
+        BringForward(form29);
+    };
+    tools.SwitchToMapView = [&form22] {
+        if (!mapState.MapViewOpen)
+            return false;
+        BringForward(form22);
+        return true;
+    };
+    form1.RefreshToolButtons();
+}
+
+void InstallIdentMapLinks(TForm15& form15, TForm22& form22)
+{
+    LocalParamWindowLinks& links = form15.Links;
+    links.ShowIdenticalPointsMap = [&form22] {
+        TransPoints& tp = transPoints;
+        tp.TransIdentPoints.clear();
+        for (const IdentMapRecord& r : identList.IdentMapPoints)
+            tp.TransIdentPoints.push_back({r.X, r.Y, r.Name, {}});
+        tp.TransIdentLastIndex = std::max(0, static_cast<int>(tp.TransIdentPoints.size()) - 1);
+        // Record k is listed point k: its tick says whether it takes part.
+        tp.TransIdentSelection.assign(tp.TransIdentPoints.size(), false);
+        for (std::size_t k = 1; k < tp.TransIdentPoints.size() && k <= identList.IdentPointList.size(); ++k)
+            tp.TransIdentSelection[k] = identList.IdentPointList[k - 1].Tick;
+        // The points of the last batch run, drawn on request beside them.
+        tp.SecondPointList.clear();
+        for (int i = 1; i <= computedPoints.ComputedPointCount; ++i) {
+            const ComputedPointXY& p = computedPoints.ComputedPointsXY[static_cast<std::size_t>(i)];
+            tp.SecondPointList.push_back({p.X, p.Y});
+        }
+        tp.IdentListChanged = identList.IdentListChanged;
+        tp.IdentSelectionFromMap = true;
+        mapState.MapViewRefit = true;
+        form22.ShowIdenticalPointsMap();
+    };
+    links.SwitchToMapView = [&form22] {
+        if (!mapState.MapViewOpen)
+            return false;
+        BringForward(form22);
+        return true;
+    };
+    links.EnableMapHandOver = [&form22](bool on) { form22.SpeedButton(9)->setEnabled(on); };
+    links.EnableMapSwitch = [&form22](bool on) { form22.SpeedButton(27)->setEnabled(on); };
+    form22.Tools.ApplyIdentSelection = [&form15] {
+        const TransPoints& tp = transPoints;
+        std::vector<bool> selection;
+        for (int k = 1; k <= tp.TransIdentLastIndex; ++k)
+            selection.push_back(static_cast<std::size_t>(k) < tp.TransIdentSelection.size() &&
+                                tp.TransIdentSelection[static_cast<std::size_t>(k)]);
+        form15.ApplyIdentSelection(selection);
+    };
+    form22.Tools.ShowParamWindow = [&form15] { BringForward(form15); };
+    form22.RefreshToolButtons();
+}
+
+} // namespace zx

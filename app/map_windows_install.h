@@ -1,0 +1,18 @@
+#pragma once
+
+// The map windows' place in the program: the main window's tools that open
+// them, and their hand-over of a clicked point back to the main window.
+
+namespace zx {
+
+class TForm1;
+class TForm15;
+class TForm22;
+class TForm29;
+
+void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29);
+// The local-parameter window opens the identical points in the map window,
+// which hands its selection back.
+void InstallIdentMapLinks(TForm15& form15, TForm22& form22);
+
+} // namespace zx

@@ -1,0 +1,412 @@
+#include "batch/batch_run.h"
+
+#include "batch/conversion_params.h"
+#include "batch/gpx_writer.h"
+#include "batch/point_writers.h"
+#include "batch/user_format.h"
+#include "batch/xlsx_sink.h"
+#include "core/batch_flags.h"
+#include "core/computed_points.h"
+#include "core/conversion_state.h"
+#include "core/settings.h"
+#include "platform/clock.h"
+#include "platform/file_attributes.h"
+#include "platform/message_box.h"
+#include "platform/url_opener.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace zx {
+
+BatchRunVars batchRun;
+
+namespace {
+
+// Counters are repainted at most this often, so that a fast run is not slowed by painting.
+constexpr long long kProgressIntervalMs = 50;
+
+std::string Upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::string UpperExtension(const std::string& file) { return Upper(std::filesystem::path(file).extension().string()); }
+
+std::string UpperFileName(const std::string& file) { return Upper(std::filesystem::path(file).filename().string()); }
+
+void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
+
+std::array<BatchReader, 5>& Readers()
+{
+    static std::array<BatchReader, 5> readers;
+    return readers;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& content)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return false;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string LogNameOf(const std::string& output, int format)
+{
+    if (format == kFormatMapOnly)
+        return environment.ProgramDir + "err.log";
+    return std::filesystem::path(output).replace_extension(".log").string();
+}
+
+} // namespace
+
+Overwrite AskOverwrite(const std::string& output, bool excel)
+{
+    platform::MessageBoxRequest request;
+    request.icon = platform::MessageIcon::Exclamation;
+    request.title = "Upozornění";
+    request.text = "Soubor " + UpperFileName(output) + " již existuje";
+    request.buttons = excel ? std::vector<std::string>{"Přepsat", "Storno"}
+                            : std::vector<std::string>{"Přepsat", "Přidat záznamy", "Storno"};
+    request.cancelButton = static_cast<int>(request.buttons.size()) - 1;
+    const int answer = platform::ShowMessageBox(request);
+    if (answer == 0)
+        return Overwrite::Replace;
+    if (!excel && answer == 1)
+        return Overwrite::Append;
+    return Overwrite::Cancel;
+}
+
+namespace {
+
+void OpenResult(const std::string& file, bool excel)
+{
+    if (!platform::OpenUrl(file) && excel)
+        Error("Nelze otevřít Microsoft Excel");
+}
+
+} // namespace
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
+        return std::filesystem::equivalent(a, b, error);
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+int GpxEncodingOfFile(const std::string& name)
+{
+    std::string content;
+    ReadWholeFile(name, content);
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0)
+        return 2;
+    std::size_t end = content.find('\n');
+    if (end != std::string::npos)
+        end = content.find('\n', end + 1);
+    const std::string firstTwo = content.substr(0, end);
+    return firstTwo.find("encoding=\"windows-1250\"") != std::string::npos ? 1 : 2;
+}
+
+BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex)
+{
+    const std::string ext = UpperExtension(inputFile);
+    if (ext == ".ZMX")
+        return BatchInputKind::Own;
+    if (ext == ".G7T" || filterIndex == 2)
+        return BatchInputKind::G7t;
+    if (ext == ".GPX")
+        return BatchInputKind::Gpx;
+    if (ext == ".SHP")
+        return BatchInputKind::Shapefile;
+    return BatchInputKind::UserFormat;
+}
+
+bool IsUserFormatInput(const std::string& inputFile, int filterIndex)
+{
+    const std::string ext = UpperExtension(inputFile);
+    return (ext == ".TXT" && filterIndex == 3) || ext == ".CSV" || ext == ".DBF";
+}
+
+void SetBatchReader(BatchInputKind kind, BatchReader reader) { Readers()[static_cast<std::size_t>(kind)] = std::move(reader); }
+
+const BatchReader& GetBatchReader(BatchInputKind kind) { return Readers()[static_cast<std::size_t>(kind)]; }
+
+std::string SavedCounterText(int saved)
+{
+    if (saved <= kComputedPointCapacity)
+        return std::to_string(saved);
+    return std::to_string(kComputedPointCapacity) + "/" + std::to_string(saved);
+}
+
+void HandOverPoint(const std::string& name, long double Y, long double X, bool toMapList)
+{
+    BatchRunVars& r = batchRun;
+    ComputedPoints& list = computedPoints;
+    ++r.SavedPointCount;
+    if (toMapList && list.ComputedPointCount < kComputedPointCapacity) {
+        const int k = ++list.ComputedPointCount;
+        const auto i = static_cast<std::size_t>(k);
+        list.MapPointData[i] = {X, Y, name.substr(0, 100)};
+        list.ComputedPointsXY[i] = {X, Y};
+        AddMapPoint(k, name, r.PointDescription, false);
+    }
+    if (r.ShpExportCount < kComputedPointCapacity) {
+        const auto m = static_cast<std::size_t>(++r.ShpExportCount);
+        const ConversionState& c = conversion;
+        list.ShpExportRecords[m] = {X, Y, c.PointHeight >= 0.0L ? c.PointHeight : c.Wgs84EllipsoidalHeight - 45.0L,
+                                    name.substr(0, 100), r.PointDescription.substr(0, 50)};
+    }
+}
+
+BatchFrame::BatchFrame(BatchRunUi& ui, OutputSink& output, OutputSink* log, std::string inputFile, std::string inputText)
+    : ui_(ui), output_(output), log_(log), inputFile_(std::move(inputFile)), inputText_(std::move(inputText))
+{
+}
+
+BatchFrame::~BatchFrame() = default;
+
+void BatchFrame::Refuse(const std::string& message)
+{
+    refused_ = true;
+    ui_.ClearFileBoxes();
+    Error(message);
+}
+
+void BatchFrame::Begin(int fixedInputKind)
+{
+    BatchRunVars& r = batchRun;
+    begun_ = true;
+    ui_.DisableToolbar();
+    flags.IdentListOutdated = true;
+    ui_.ShowBusy(true);
+    r.SavedPointCount = 0;
+    r.RejectedLineCount = 0;
+    Progress(true);
+    if (fixedInputKind != 0)
+        conversion.CurrentInput.Kind = fixedInputKind;
+    r.ShpExportCount = 0;
+    computedPoints.ComputedPointCount = 0;
+    r.GpxDescText.clear();
+    WriteOutputHeader(output_);
+}
+
+void BatchFrame::HandOver(const std::string& name, long double Y, long double X, bool toMapList)
+{
+    WriteConvertedPoint(output_, sheets_, name, Y, X);
+    HandOverPoint(name, Y, X, toMapList);
+    Progress(false);
+}
+
+void BatchFrame::Reject(const std::string& name, const std::string& recordText, RejectStyle style)
+{
+    if (recordText.empty())
+        return;
+    WriteRejectedRecord(output_, name, style);
+    ++batchRun.RejectedLineCount;
+    if (log_ && batchRun.BatchLogOn)
+        log_->Line(recordText);
+    Progress(false);
+}
+
+void BatchFrame::End()
+{
+    if (conversionParams.OutputFormat == kFormatGpx)
+        output_.Line(kGpxClosingTag);
+    Progress(true);
+}
+
+void BatchFrame::Progress(bool force)
+{
+    const long long now = platform::TickCountMs();
+    if (!force && now - lastProgressMs_ < kProgressIntervalMs)
+        return;
+    lastProgressMs_ = now;
+    ui_.ShowCounters(SavedCounterText(batchRun.SavedPointCount), std::to_string(batchRun.RejectedLineCount));
+}
+
+void AskGpxEncoding()
+{
+    platform::MessageBoxRequest request;
+    request.icon = platform::MessageIcon::Question;
+    request.title = "Formát výstupu";
+    request.text = "Soubor uložit s kódováním";
+    request.buttons = {"Windows 1250", "UTF-8"};
+    request.cancelButton = -1;
+    const int answer = platform::ShowMessageBox(request);
+    if (answer == 0 || answer == 1)
+        batchRun.GpxEncoding = answer + 1;
+}
+
+bool RunBatch(BatchRunUi& ui)
+{
+    BatchRunVars& r = batchRun;
+    const ConversionParams& p = conversionParams;
+    const int format = p.OutputFormat;
+    const bool mapOnly = format == kFormatMapOnly;
+    const bool excel = format == kFormatExcel;
+    if (NeedsOutputValue(p)) {
+        Error("Není zvolena žádná výstupní hodnota");
+        return false;
+    }
+    flags.BatchRunning = true;
+    r.BatchAppend = false;
+    r.ShpLineInput = false;
+    ui.EnableResultButtons(false, false, false);
+    ui.EnableLogButton(false);
+    r.RelevantIdentSelection = false;
+    if (r.BatchInputFile.empty() || (!mapOnly && r.BatchOutputFile.empty())) {
+        Error("Není zadán vstupní nebo výstupní soubor");
+        return false;
+    }
+    if (!mapOnly && SameFile(r.BatchInputFile, r.BatchOutputFile)) {
+        Error("Výstupní soubor je totožný se vstupním");
+        r.BatchOutputFile.clear();
+        ui.ClearOutputBox();
+        return false;
+    }
+    const BatchInputKind kind = InputKindOf(r.BatchInputFile, r.BatchInputFilterIndex);
+    if (IsUserFormatInput(r.BatchInputFile, r.BatchInputFilterIndex) && !userInputFormat.UserFormatSet) {
+        Error("Není nastaven uživatelský vstupní formát");
+        return false;
+    }
+    if (!mapOnly && std::filesystem::exists(r.BatchOutputFile)) {
+        if (platform::IsReadOnly(r.BatchOutputFile)) {
+            Error("Výstupní soubor je pouze pro čtení");
+            return false;
+        }
+        const Overwrite choice = AskOverwrite(r.BatchOutputFile, excel);
+        if (choice == Overwrite::Cancel)
+            return false;
+        r.BatchAppend = choice == Overwrite::Append;
+    }
+    // A dBase table is read by its own reader, which opens it itself.
+    std::string inputText;
+    const bool dbase = UpperExtension(r.BatchInputFile) == ".DBF";
+    if (!dbase && kind != BatchInputKind::Shapefile && !ReadWholeFile(r.BatchInputFile, inputText)) {
+        Error("Vstupní soubor je používán jiným programem");
+        return false;
+    }
+    const std::string logName = LogNameOf(r.BatchOutputFile, format);
+    if (r.BatchLogOn && SameFile(logName, r.BatchInputFile)) {
+        Error("Soubor log by přepsal vstupní soubor " + UpperFileName(r.BatchInputFile));
+        return false;
+    }
+    if (format == kFormatGpx) {
+        if (r.BatchAppend)
+            r.GpxEncoding = GpxEncodingOfFile(r.BatchOutputFile);
+        else
+            AskGpxEncoding();
+    }
+
+    TextFileSink textOutput;
+    XlsxSink sheetOutput;
+    NullSink noOutput;
+    OutputSink* output = &noOutput;
+    if (excel) {
+        if (!sheetOutput.Open(r.BatchOutputFile)) {
+            Error("Výstupní soubor je používán jiným programem");
+            return false;
+        }
+        output = &sheetOutput;
+    } else if (!mapOnly) {
+        const bool opened = format == kFormatGpx && r.BatchAppend ? textOutput.OpenGpxForAppend(r.BatchOutputFile)
+                                                                   : textOutput.Open(r.BatchOutputFile, r.BatchAppend);
+        if (!opened) {
+            Error("Výstupní soubor je používán jiným programem");
+            return false;
+        }
+        output = &textOutput;
+    }
+    if (!mapOnly) {
+        r.BatchResultFile = r.BatchOutputFile;
+        if (!r.ShapeFolderChosen)
+            environment.ShapeOutputFolder = std::filesystem::path(r.BatchOutputFile).parent_path().string();
+    }
+    TextFileSink logOutput;
+    if (r.BatchLogOn) {
+        r.BatchLogName = logName;
+        if (!logOutput.Open(logName, false)) {
+            Error("Soubor log " + UpperFileName(logName) + " nelze vytvořit");
+            return false;
+        }
+    }
+    batchFlags.SheetSearchOn =
+        p.MapSeriesOutputSelected && format != kFormatJtskLine && !mapOnly && format != kFormatG7t;
+
+    BatchFrame frame(ui, *output, r.BatchLogOn ? &logOutput : nullptr, r.BatchInputFile, std::move(inputText));
+    const BatchReader& reader = GetBatchReader(kind);
+    if (reader)
+        reader(frame);
+    else
+        frame.Refuse(kind == BatchInputKind::Shapefile
+                         ? "Čtení souborů ESRI Shape zatím není k dispozici"
+                         : "Čtení souborů v uživatelském vstupním formátu zatím není k dispozici");
+    batchFlags.SheetSearchOn = true;
+
+    bool written = true;
+    if (frame.Begun() && !frame.Refused()) {
+        frame.End();
+        written = excel ? sheetOutput.Commit() : mapOnly || textOutput.Commit();
+    } else {
+        sheetOutput.Abandon();
+        textOutput.Abandon();
+    }
+    const bool logWritten = !r.BatchLogOn || logOutput.Commit();
+
+    if (frame.Begun()) {
+        if (r.ShpExportCount > 0 && ui.ShapeExportChosen())
+            r.ShapeFilesWritten = ui.WriteShapeFiles(r.ShpExportCount);
+        ui.ShowBusy(false);
+        if (!written)
+            Error("Výstupní soubor " + UpperFileName(r.BatchOutputFile) +
+                  " se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
+        else if (!logWritten)
+            Error("Soubor log " + UpperFileName(logName) + " se nepodařilo zapsat");
+        else
+            platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
+                                    r.ShpExportCount > 0 && ui.ShapeExportChosen() && r.ShapeFilesWritten
+                                        ? "Výpočet dokončen, vytvořen SHAPE"
+                                        : "Výpočet dokončen");
+        ui.ClearResults();
+        ui.EnableToolbar();
+    }
+
+    ComputedPoints& list = computedPoints;
+    const int count = list.ComputedPointCount;
+    ui.EnableResultButtons(environment.OnlineAvailable && count > 0, count > 0, count > 0);
+    r.RelevantIdentSelection = count > 0;
+    for (int k = 1; k <= count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        list.MapComputedPoints[i] = {list.ComputedPointsXY[i].X, list.ComputedPointsXY[i].Y, 1};
+    }
+    r.FilePointsAvailable = true;
+    r.ManyComputedPoints = false;
+    r.PointAnalysisOutdated = r.ComputedFrameOutdated = r.ComputedHullOutdated = true;
+    if (count > 300) {
+        r.ManyComputedPoints = true;
+        platform::MessageBoxRequest request;
+        request.icon = platform::MessageIcon::Exclamation;
+        request.title = "Upozornění";
+        request.text = "Výpočty rámce a plochy pro tento počet bodů\nmohou trvat delší dobu.\nPovolit tyto výpočty?";
+        request.buttons = {"Ne", "OK"};
+        request.cancelButton = 0;
+        r.FilePointsAvailable = platform::ShowMessageBox(request) == 1;
+        ui.EnableResultButtons(environment.OnlineAvailable && count > 0, r.FilePointsAvailable, count > 0);
+    }
+    if (written && !mapOnly && frame.Begun() && !frame.Refused() && ui.OpenResultChosen())
+        OpenResult(r.BatchResultFile, excel);
+    ui.EnableLogButton(r.BatchLogOn);
+    userInputFormat.UserFormatSet = false;
+    ui.UserFormatConsumed();
+    return true;
+}
+
+} // namespace zx

@@ -1,0 +1,139 @@
+#include "batch/geographic_readers.h"
+#include "batch/gpx_writer.h"
+#include "batch/text_lines.h"
+#include "core/number_text.h"
+#include "core/text_conversion.h"
+
+namespace zx {
+
+namespace {
+
+std::string_view ElementText(std::string_view record, std::string_view open, std::string_view close, bool& found)
+{
+    found = false;
+    const std::size_t start = record.find(open);
+    if (start == std::string_view::npos)
+        return {};
+    const std::size_t from = start + open.size();
+    const std::size_t end = record.find(close, from);
+    if (end == std::string_view::npos)
+        return {};
+    found = true;
+    return record.substr(from, end - from);
+}
+
+// The value of attribute name="..." (or '...') in a start tag.
+bool Attribute(std::string_view tag, std::string_view name, std::string_view& value)
+{
+    std::size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const bool boundary = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' || tag[at - 1] == '\r');
+        std::size_t i = at + name.size();
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t'))
+            ++i;
+        if (boundary && i < tag.size() && tag[i] == '=') {
+            ++i;
+            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t'))
+                ++i;
+            if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+                const std::size_t end = tag.find(tag[i], i + 1);
+                if (end == std::string_view::npos)
+                    return false;
+                value = tag.substr(i + 1, end - i - 1);
+                return true;
+            }
+        }
+        at += name.size();
+    }
+    return false;
+}
+
+std::string OneLine(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return s;
+}
+
+} // namespace
+
+std::optional<GpxHeader> CheckBatchGpxHeader(std::string_view text)
+{
+    const std::vector<std::string_view> lines = SplitLines(text.substr(0, 4096));
+    std::string firstTwo;
+    for (std::size_t i = 0; i < 2 && i < lines.size(); ++i)
+        firstTwo += std::string(lines[i]) + "\n";
+    if (firstTwo.find("gpx") == std::string::npos)
+        return std::nullopt;
+    GpxHeader header;
+    header.InputIsCp1250 =
+        text.rfind("\xEF\xBB\xBF", 0) != 0 && firstTwo.find("encoding=\"windows-1250\"") != std::string::npos;
+    return header;
+}
+
+std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
+{
+    auto convert = [inputIsCp1250](std::string_view raw) {
+        return inputIsCp1250 ? XmlUnescape(std::string(raw), false) : Utf8ToCp1250(XmlUnescape(std::string(raw), true));
+    };
+    // Reading ends at the closing tag of the document.
+    text = text.substr(0, text.find(kGpxClosingTag));
+    std::vector<GeoRecord> records;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t wpt = text.find("<wpt", pos);
+        const std::size_t trkpt = text.find("<trkpt", pos);
+        const std::size_t start = std::min(wpt, trkpt);
+        if (start == std::string_view::npos)
+            break;
+        const bool isWpt = start == wpt;
+        const std::size_t tagEnd = text.find('>', start);
+        if (tagEnd == std::string_view::npos)
+            break;
+        const std::string_view tag = text.substr(start, tagEnd - start);
+        // A point without children closes its own start tag.
+        std::size_t recordEnd = tagEnd + 1;
+        if (tag.empty() || tag.back() != '/') {
+            const std::string_view close = isWpt ? "</wpt>" : "</trkpt>";
+            const std::size_t end = text.find(close, tagEnd);
+            recordEnd = end == std::string_view::npos ? text.size() : end + close.size();
+        }
+        const std::string_view record = text.substr(start, recordEnd - start);
+        const std::string_view body = text.substr(tagEnd + 1, recordEnd > tagEnd + 1 ? recordEnd - tagEnd - 1 : 0);
+        pos = recordEnd;
+
+        GeoRecord r;
+        r.LogText = convert(OneLine(record));
+        std::string_view lat, lon;
+        r.CoordinatesRead = Attribute(tag, "lat", lat) && Attribute(tag, "lon", lon) && TextToReal(lat, r.Latitude) &&
+                            TextToReal(lon, r.Longitude);
+        bool found = false;
+        r.Name = convert(ElementText(body, "<name>", "</name>", found));
+        const std::string comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
+        const std::string description = convert(ElementText(body, "<desc>", "</desc>", found));
+        if (!comment.empty() && !description.empty())
+            r.Description = comment + " (" + description + ")";
+        else
+            r.Description = description.empty() ? comment : description;
+        const std::string_view ele = ElementText(body, "<ele>", "</ele>", found);
+        r.HeightRead = found && TextToReal(ele, r.Height);
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+void ConvertGpxFile(BatchFrame& frame)
+{
+    const std::optional<GpxHeader> header = CheckBatchGpxHeader(frame.InputText());
+    if (!header) {
+        frame.Refuse("Vstupní soubor není ve formátu GPX");
+        return;
+    }
+    frame.Begin(1);
+    for (const GeoRecord& record : CutGpxRecords(frame.InputText(), header->InputIsCp1250))
+        ConvertGeographicRecord(frame, record, 1, true);
+}
+
+} // namespace zx

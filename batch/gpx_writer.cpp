@@ -1,0 +1,138 @@
+#include "batch/gpx_writer.h"
+
+#include "core/text_conversion.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zx {
+
+namespace {
+
+std::string Number(const char* format, long double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    return text;
+}
+
+std::string Text(const std::string& cp1250, GpxEncodingKind encoding)
+{
+    return XmlEscape(encoding == GpxEncodingKind::Utf8 ? Cp1250ToUtf8(cp1250) : cp1250);
+}
+
+void AppendUtf8(std::string& out, unsigned long code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string GpxByteOrderMark(GpxEncodingKind encoding)
+{
+    return encoding == GpxEncodingKind::Utf8 ? std::string("\xEF\xBB\xBF") : std::string();
+}
+
+std::vector<std::string> GpxHeaderLines(GpxEncodingKind encoding)
+{
+    return {encoding == GpxEncodingKind::Utf8
+                ? "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>"
+                : "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"no\" ?>",
+            "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" creator=\"ZEMETRAX 10.04\" version=\"1.1\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">",
+            ""};
+}
+
+std::vector<std::string> GpxWaypointLines(const GpxWaypoint& w, GpxEncodingKind encoding, const std::string& timeElement)
+{
+    return {"<wpt lat=\"" + Number("%12.9f", w.Latitude) + "\" lon=\"" + Number("%12.9f", w.Longitude) + "\">",
+            "<ele>" + Number("%11.7f", w.Elevation) + "</ele>",
+            timeElement,
+            "<name>" + Text(w.Name, encoding) + "</name>",
+            "<cmt>" + Text(w.Comment, encoding) + "</cmt>",
+            "<desc>" + Text(w.Description, encoding) + "</desc>",
+            "<sym>Waypoint</sym>",
+            "</wpt>",
+            ""};
+}
+
+std::string XmlEscape(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string XmlUnescape(const std::string& text, bool utf8)
+{
+    static const struct {
+        const char* entity;
+        char c;
+    } kNamed[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '&') {
+            out += text[i++];
+            continue;
+        }
+        bool done = false;
+        for (const auto& n : kNamed) {
+            if (text.compare(i, std::char_traits<char>::length(n.entity), n.entity) == 0) {
+                out += n.c;
+                i += std::char_traits<char>::length(n.entity);
+                done = true;
+                break;
+            }
+        }
+        const std::size_t semicolon = text.find(';', i);
+        if (!done && i + 2 < text.size() && text[i + 1] == '#' && semicolon != std::string::npos && semicolon - i <= 10) {
+            const bool hex = text[i + 2] == 'x' || text[i + 2] == 'X';
+            const std::string digits = text.substr(i + (hex ? 3 : 2), semicolon - i - (hex ? 3 : 2));
+            char* end = nullptr;
+            const unsigned long code = digits.empty() ? 0 : std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
+            if (!digits.empty() && end && *end == '\0' && code > 0 && code <= 0x10FFFF) {
+                if (utf8) {
+                    AppendUtf8(out, code);
+                } else {
+                    int c = static_cast<int>(code);
+                    UnicodeToCp1250Char(c);
+                    out += c < 256 ? static_cast<char>(c) : '?';
+                }
+                i = semicolon + 1;
+                done = true;
+            }
+        }
+        if (!done)
+            out += text[i++];
+    }
+    return out;
+}
+
+} // namespace zx

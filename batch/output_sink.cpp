@@ -1,0 +1,171 @@
+#include "batch/output_sink.h"
+
+#include "batch/gpx_writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace zx {
+
+void OutputSink::Row(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        line += (i ? "\t" : "") + cells[i];
+    Line(line);
+}
+
+void MemorySink::Line(std::string_view line)
+{
+    text.append(line);
+    text += "\r\n";
+}
+
+void MemorySink::Raw(std::string_view bytes) { text.append(bytes); }
+
+void MemorySink::Row(const std::vector<std::string>& cells) { rows.push_back(cells); }
+
+std::string PartFileName(const std::string& target)
+{
+    std::filesystem::path path(target);
+    return (path.parent_path() / ("~" + path.filename().string() + ".zxpart")).string();
+}
+
+// Lines are gathered and written in large pieces: a run writes dozens of
+// short lines per point.
+constexpr std::size_t kWriteChunk = 1 << 20;
+
+struct TextFileSink::File {
+    std::string target, part;
+    std::ofstream out;
+    std::string pending;
+    bool ok = true;
+
+    void Flush()
+    {
+        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+        pending.clear();
+        ok = ok && static_cast<bool>(out);
+    }
+};
+
+TextFileSink::TextFileSink() = default;
+
+TextFileSink::~TextFileSink() { Abandon(); }
+
+namespace {
+
+bool ReadWhole(const std::string& name, std::string& content)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return false;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+bool TextFileSink::Start(const std::string& target, const std::string& initialContent)
+{
+    Abandon();
+    auto file = std::make_unique<File>();
+    file->target = target;
+    file->part = PartFileName(target);
+    file->out.open(file->part, std::ios::binary | std::ios::trunc);
+    if (!file->out)
+        return false;
+    file->out.write(initialContent.data(), static_cast<std::streamsize>(initialContent.size()));
+    if (!file->out) {
+        file->out.close();
+        std::error_code ignored;
+        std::filesystem::remove(file->part, ignored);
+        return false;
+    }
+    file_ = std::move(file);
+    return true;
+}
+
+bool TextFileSink::Open(const std::string& target, bool append)
+{
+    std::string old;
+    if (append && std::filesystem::exists(target) && !ReadWhole(target, old))
+        return false;
+    return Start(target, old);
+}
+
+bool TextFileSink::OpenGpxForAppend(const std::string& target)
+{
+    std::string old;
+    if (!ReadWhole(target, old))
+        return false;
+    // Cut the closing tag and whatever follows it on its line, keeping a
+    // waypoint that shares the line with it.
+    const std::size_t tag = old.rfind(kGpxClosingTag);
+    if (tag != std::string::npos) {
+        old.erase(tag);
+        while (!old.empty() && (old.back() == ' ' || old.back() == '\t'))
+            old.pop_back();
+        if (!old.empty() && old.back() != '\n')
+            old += "\r\n";
+    }
+    return Start(target, old);
+}
+
+void TextFileSink::Line(std::string_view text)
+{
+    if (!file_)
+        return;
+    file_->pending.append(text);
+    file_->pending.append("\r\n");
+    if (file_->pending.size() >= kWriteChunk)
+        file_->Flush();
+}
+
+void TextFileSink::Raw(std::string_view bytes)
+{
+    if (!file_)
+        return;
+    file_->pending.append(bytes);
+    if (file_->pending.size() >= kWriteChunk)
+        file_->Flush();
+}
+
+bool TextFileSink::Good() const { return file_ && file_->ok; }
+
+bool TextFileSink::Commit()
+{
+    if (!file_)
+        return false;
+    file_->Flush();
+    file_->out.flush();
+    file_->ok = file_->ok && static_cast<bool>(file_->out);
+    file_->out.close();
+    bool ok = file_->ok && !file_->out.fail();
+    if (ok) {
+        std::error_code error;
+        std::filesystem::rename(file_->part, file_->target, error);
+        ok = !error;
+    }
+    if (!ok) {
+        Abandon();
+        return false;
+    }
+    file_.reset();
+    return true;
+}
+
+void TextFileSink::Abandon()
+{
+    if (!file_)
+        return;
+    if (file_->out.is_open())
+        file_->out.close();
+    std::error_code ignored;
+    std::filesystem::remove(file_->part, ignored);
+    file_.reset();
+}
+
+} // namespace zx

@@ -1,0 +1,518 @@
+#include "batch/point_writers.h"
+
+#include "batch/conversion_params.h"
+#include "batch/g7t_writer.h"
+#include "batch/gpx_writer.h"
+#include "batch/output_columns.h"
+#include "core/angle_text.h"
+#include "core/conversion_state.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "platform/clock.h"
+#include "sheets/sheet_state.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zx {
+
+namespace {
+
+const std::string kDashes(80, '-');
+
+std::string Trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Fixed(long double value, int width, int decimals) { return FormatFixed(value, width, decimals); }
+
+std::string Plane(long double value, ValueMode mode)
+{
+    return Fixed(value, 14, mode == ValueMode::Fixed ? 3 : settings.PlaneDecimals);
+}
+
+std::string Height(long double value) { return Fixed(value, 8, 3); }
+
+std::string ModelValue(long double value) { return value > 100.0L ? std::string("?") : Height(value); }
+
+std::string PointName(const std::string& name) { return name.empty() ? settings.UnnamedPointName : name; }
+
+bool ItemOn(int item) { return conversionParams.OutputValueSwitches[item]; }
+
+// Geographic items 35..38: datum code of the input kind, ellipsoid's DMS text slots.
+struct GeoItem {
+    int datum;
+    int dmsSlot;
+    long double ConversionState::*lat;
+    long double ConversionState::*lon;
+    long double ConversionState::*height;
+};
+
+GeoItem GeoItemOf(int item)
+{
+    switch (item) {
+    case 35: return {2, 1, &ConversionState::BesselLatitude, &ConversionState::BesselLongitude, &ConversionState::BesselEllipsoidalHeight};
+    case 36: return {3, 5, &ConversionState::KrasovskyLatitude, &ConversionState::KrasovskyLongitude, &ConversionState::KrasovskyEllipsoidalHeight};
+    case 37: return {1, 3, &ConversionState::Wgs84Latitude, &ConversionState::Wgs84Longitude, &ConversionState::Wgs84EllipsoidalHeight};
+    default: return {4, 7, &ConversionState::Etrs89Latitude, &ConversionState::Etrs89Longitude, &ConversionState::Etrs89EllipsoidalHeight};
+    }
+}
+
+bool InputHeightWasNormal()
+{
+    return conversion.InputEcho.Kind == 0 ? settings.NormalHeightInput : conversionParams.FileInputHeightIsBpv;
+}
+
+ItemValueList GeographicValues(int item, ValueMode mode)
+{
+    const ConversionState& c = conversion;
+    const GeoItem g = GeoItemOf(item);
+    const bool own = c.InputEcho.Kind == g.datum;
+    ItemValueList values;
+    if (conversionParams.OutputAnglesDms) {
+        values.push_back(own ? c.InputEcho.Text1 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot)]);
+        values.push_back(own ? c.InputEcho.Text2 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot + 1)]);
+    } else {
+        values.push_back(Fixed(own ? c.InputEcho.Value1 : c.*g.lat, 12, settings.GeoDecimals));
+        values.push_back(Fixed(own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals));
+    }
+    if (conversionParams.OutputEllipsoidalHeights) {
+        const bool approximate = InputHeightWasNormal() && c.QuasigeoidEgg97 > 100.0L;
+        values.push_back((approximate ? "~" : "") + Height(c.*g.height));
+    }
+    if (mode != ValueMode::Protocol)
+        for (std::string& v : values)
+            v = Trim(v);
+    return values;
+}
+
+ItemValueList GeocentricValues(int item)
+{
+    const ConversionState& c = conversion;
+    const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
+    const std::string mark =
+        c.InputEcho.Kind != 0 && conversionParams.FileInputHeightIsBpv && c.QuasigeoidEgg97 > 100.0L ? "~" : "";
+    return {mark + Trim(xyz.XText), mark + Trim(xyz.YText), mark + Trim(xyz.ZText)};
+}
+
+bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
+
+void AppendDesignation(std::string& out, int item, const reclist& entry)
+{
+    const std::string& name = entry.Names[1];
+    if (!DropsSheetPrefix(item))
+        out += name;
+    else if (name.size() > 4)
+        out.append(name, 4);
+    if (item == 22)
+        out.append(" (").append(sheetState.SelectedSmoSheet).append(")");
+}
+
+std::string Designation(int item, const reclist& entry)
+{
+    std::string name;
+    AppendDesignation(name, item, entry);
+    return name;
+}
+
+void SheetReadings(const reclist& entry, long double& z, long double& j)
+{
+    switch (settings.MapCoordMethod) {
+    case 1: z = entry.Z1[1]; j = entry.J1[1]; break;
+    case 3: z = entry.ZK[1]; j = entry.JK[1]; break;
+    default: z = entry.Z2[1]; j = entry.J2[1]; break;
+    }
+}
+
+ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mode)
+{
+    const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
+    if (entry.Count < 1) {
+        const std::string dash = mode == ValueMode::Fixed ? "-------" : "------";
+        return {"mimo rozsah map", dash, dash};
+    }
+    long double z = 0.0L, j = 0.0L;
+    SheetReadings(entry, z, j);
+    return {Designation(item, entry), Trim(Fixed(z, 7, 2)), Trim(Fixed(j, 7, 2))};
+}
+
+std::string EpochValue()
+{
+    const bool topo = flags.TopoWgsInput;
+    const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
+    const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
+    return Fixed(in, 7, 2) + " (" + inText + ")/" + Fixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
+}
+
+} // namespace
+
+ItemValueList ItemValues(int item, const SheetListArray& sheets, long double Y, long double X, ValueMode mode)
+{
+    const ConversionState& c = conversion;
+    auto numbers = [mode](ItemValueList v) {
+        if (mode != ValueMode::Protocol)
+            for (std::string& s : v)
+                s = Trim(s);
+        return v;
+    };
+    if (IsMapSeriesItem(item))
+        return SeriesValues(item, sheets, mode);
+    switch (item) {
+    case 52: return {EpochValue()};
+    case 35: case 36: case 37: case 38: return GeographicValues(item, mode);
+    case 29: return numbers({Plane(Y, mode), Plane(X, mode)});
+    case 30:
+        return numbers({c.PointHeight >= 0.0L ? Height(c.PointHeight) : "~" + Trim(Height(c.Wgs84EllipsoidalHeight - 45.0L))});
+    case 61: return numbers({Height(c.EvrsNrHeight)});
+    case 62: return numbers({Height(c.Evrs2007Height)});
+    case 33: return {numbers({Plane(c.UtmEast, mode)})[0], numbers({Plane(c.UtmNorth, mode)})[0], c.UtmZoneText};
+    case 34: return numbers({Plane(c.UtmZone33East, mode), Plane(c.UtmZone33North, mode)});
+    case 31: return {numbers({Plane(c.S42Y, mode)})[0], numbers({Plane(c.S42X, mode)})[0], std::to_string(c.S42Zone)};
+    case 32: return numbers({Plane(c.S42Zone3Y, mode), Plane(c.S42Zone3X, mode)});
+    case 46: return numbers({Plane(c.EtrsLaeaNorth, mode), Plane(c.EtrsLaeaEast, mode)});
+    case 47: return numbers({Plane(c.EtrsLccNorth, mode), Plane(c.EtrsLccEast, mode)});
+    case 48: return {numbers({Plane(c.EtrsTmEast, mode)})[0], numbers({Plane(c.EtrsTmNorth, mode)})[0], c.EtrsTmZoneText};
+    case 49: return numbers({Plane(c.EtrsTmZone33East, mode), Plane(c.EtrsTmZone33North, mode)});
+    case 39: case 40: case 41: case 42: return GeocentricValues(item);
+    case 43: return numbers({ModelValue(c.QuasigeoidEgg97)});
+    case 44: return numbers({ModelValue(c.QuasigeoidCr2005)});
+    case 51: return numbers({ModelValue(c.GeoidEgm2008)});
+    case 50: return {c.MgrsTexts[6]};
+    case 56: return {c.GeorefTexts[1]};
+    case 45: return {c.KfmeText};
+    default: return {};
+    }
+}
+
+namespace {
+
+// Fixed-length value: trimmed, padded to the column's width (at most 50
+// blanks added, never cut), then three blanks.
+std::string PadFixedField(const std::string& text, int column)
+{
+    std::string s = Trim(text);
+    const int width = OutputColumns[static_cast<std::size_t>(column)].Width;
+    const int pad = std::clamp(width - static_cast<int>(s.size()), 0, 50);
+    return s + std::string(static_cast<std::size_t>(pad), ' ') + "   ";
+}
+
+std::string FixedName(const std::string& name)
+{
+    const std::size_t width = static_cast<std::size_t>(conversionParams.PointNameMaxLength);
+    std::string s = name.substr(0, width);
+    s.resize(width, ' ');
+    return s + "   ";
+}
+
+// Every switched-on item's piece, in the order of OutputItemOrder.
+template <class Piece>
+std::string AssemblePieces(Piece piece)
+{
+    std::string line;
+    for (std::int32_t item : conversionParams.OutputItemOrder)
+        if (ItemOn(item))
+            line += piece(item);
+    return line;
+}
+
+// The columns an item writes: a geographic item's height column only with ellipsoidal heights.
+std::vector<int> ColumnsOfItem(int item)
+{
+    std::vector<int> columns;
+    for (int i = 0; i < kOutputColumnCount; ++i) {
+        const OutputColumn& col = OutputColumns[static_cast<std::size_t>(i)];
+        if (col.Item == item && (!col.EllipsoidalHeight || conversionParams.OutputEllipsoidalHeights))
+            columns.push_back(i);
+    }
+    return columns;
+}
+
+std::string SeparatedLine(const std::string& name, const SheetListArray& sheets, long double Y, long double X,
+                          const std::string& separator)
+{
+    return PointName(name) + separator + AssemblePieces([&](int item) {
+               std::string piece;
+               for (const std::string& v : ItemValues(item, sheets, Y, X, ValueMode::Trimmed))
+                   piece += v + separator;
+               return piece;
+           });
+}
+
+std::string FixedLine(const std::string& name, const SheetListArray& sheets, long double Y, long double X)
+{
+    return FixedName(PointName(name)) + AssemblePieces([&](int item) {
+               const std::vector<int> columns = ColumnsOfItem(item);
+               const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Fixed);
+               std::string piece;
+               for (std::size_t i = 0; i < values.size() && i < columns.size(); ++i)
+                   piece += PadFixedField(values[i], columns[i]);
+               return piece;
+           });
+}
+
+const char* SeriesLabel(int item)
+{
+    static const char* const kLabels[] = {
+        "ZM200000: ", "ZM100000: ", "ZM50000: ", "ZM25000: ", "ZM10000: ", "SMO-5000: ", "TM50000: ", "TM25000: ",
+        "TM10000: ", "KM/ZMVM 2000: ", "KM/ZMVM 1000: ", "KM/ZMVM 500: ", "KM/ZMVM 250: ", "KM/ZMVM 200: ",
+        "1:2880 [Gusterberg]: ", "1:2880 [Sv.Štěpán]: ", "TM5000: ", "TM2000: ", "TM1000: ", "TM500: ", "TM100000: ",
+        "SMO-50000: ", "TL100000: ", "TL20000: ", "TL2000: ", "TL1000: ", "TL500: ", "NTL: "};
+    if (item >= 1 && item <= 28)
+        return kLabels[item - 1];
+    switch (item) {
+    case 53: return "TM100000 [WGS84]: ";
+    case 54: return "TM50000 [WGS84]: ";
+    case 55: return "TM25000 [WGS84]: ";
+    case 57: return "1:1440 [Gusterberg]: ";
+    case 58: return "1:1440 [Sv.Štěpán]: ";
+    case 59: return "1:720 [Gusterberg]: ";
+    default: return "1:720 [Sv.Štěpán]: ";
+    }
+}
+
+// The labels of a protocol line: prefix k goes before value k; a
+// geographic item's third value, its ellipsoidal height, starts a line of its own.
+struct ProtocolLayout {
+    int item;
+    std::array<const char*, 3> prefixes;
+};
+
+constexpr ProtocolLayout kProtocolLayouts[] = {
+    {52, {"Epocha: "}},
+    {35, {"Zeměpisná šířka (Bessel): ", "\r\nZeměpisná délka (Bessel): ", "\r\nElipsoidická výška (Bessel) [m]: "}},
+    {36, {"Zeměpisná šířka (Kras): ", "\r\nZeměpisná délka (Kras): ", "\r\nElipsoidická výška (Kras) [m]: "}},
+    {37, {"Zeměpisná šířka (WGS84): ", "\r\nZeměpisná délka (WGS84): ", "\r\nElipsoidická výška (WGS84) [m]: "}},
+    {38,
+     {"Zeměpisná šířka (ETRS-89/GRS80): ", "\r\nZeměpisná délka (ETRS-89/GRS80): ",
+      "\r\nElipsoidická výška (GRS80) [m]: "}},
+    {29, {"S-JTSK:  Y [m]= ", "   X [m]= "}},
+    {30, {"Nadm. výška Bpv [m]: "}},
+    {61, {"Nadm. výška EVRS-NR [m]: "}},
+    {62, {"Nadm. výška EVRS-2007 [m]: "}},
+    {33, {"UTM:  Y [m]= ", "   X [m]= ", "  Zóna "}},
+    {34, {"UTM - zóna 33:  Y [m]= ", "   X [m]= "}},
+    {31, {"S-42:  Y [m]= ", "   X [m]= ", "  Pás "}},
+    {32, {"S-42 - pás 3:  Y [m]= ", "   X [m]= "}},
+    {46, {"ETRS-LAEA:  Y-North [m]= ", "   X-East[m]= "}},
+    {47, {"ETRS-LCC:  Y-North [m]= ", "   X-East[m]= "}},
+    {48, {"ETRS-TMzn:  Yutm-East [m]= ", "   Xutm-North [m]= ", "  Zóna "}},
+    {49, {"ETRS-TMzn - zóna 33:  Yutm-East [m]= ", "   Xutm-North [m]= "}},
+    {39, {"Geocentrické (Bessel): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {40, {"Geocentrické (Kras): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {41, {"Geocentrické (WGS84): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {42, {"Geocentrické (GRS80): Xh [m]= ", "  Yh [m]= ", "  Zh [m]= "}},
+    {43, {"Kvazigeoid EGG97 [m]: "}},
+    {44, {"Kvazigeoid CR2005 [m]: "}},
+    {51, {"Geoid EGM08 [m]: "}},
+    {50, {"MGRS: "}},
+    {56, {"GEOREF: "}},
+    {45, {"Kvadrant mapovací sítě: "}},
+};
+
+// Appends the protocol line(s) of a switched-on item, CR LF included; a
+// series without a sheet adds nothing.
+void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheets, long double Y, long double X)
+{
+    if (IsMapSeriesItem(item)) {
+        const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
+        if (entry.Count < 1)
+            return;
+        long double z = 0.0L, j = 0.0L;
+        SheetReadings(entry, z, j);
+        out += SeriesLabel(item);
+        AppendDesignation(out, item, entry);
+        out.append("  Z[mm]=").append(Fixed(z, 7, 2)).append("  J[mm]=").append(Fixed(j, 7, 2)).append("\r\n");
+        return;
+    }
+    for (const ProtocolLayout& layout : kProtocolLayouts) {
+        if (layout.item != item)
+            continue;
+        const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            out.append(layout.prefixes[k]).append(values[k]);
+        out += "\r\n";
+        return;
+    }
+}
+
+void Lines(OutputSink& sink, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        sink.Line(line);
+}
+
+std::vector<std::string> SplitCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0, sep;
+    while ((sep = line.find('\xFF', start)) != std::string::npos) {
+        cells.push_back(line.substr(start, sep - start));
+        start = sep + 1;
+    }
+    return cells;
+}
+
+void WriteGpx(OutputSink& sink, const std::string& name)
+{
+    const ConversionState& c = conversion;
+    GpxWaypoint w;
+    const bool wgsInput = c.InputEcho.Kind == 1;
+    w.Latitude = wgsInput ? c.InputEcho.Value1 : c.Wgs84Latitude;
+    w.Longitude = wgsInput ? c.InputEcho.Value2 : c.Wgs84Longitude;
+    w.Elevation = c.PointHeight < 0.0L ? c.Wgs84EllipsoidalHeight - 45.0L : c.PointHeight;
+    w.Name = PointName(name);
+    w.Comment = batchRun.PointDescription;
+    w.Description = batchRun.GpxDescText;
+    Lines(sink, GpxWaypointLines(w, static_cast<GpxEncodingKind>(batchRun.GpxEncoding == 1 ? 1 : 2), batchRun.GpxTimeStamp));
+}
+
+void WriteG7t(OutputSink& sink, const std::string& name)
+{
+    const ConversionState& c = conversion;
+    G7tWaypoint w;
+    w.Latitude = c.Wgs84Latitude;
+    w.Longitude = c.Wgs84Longitude;
+    w.Height = c.PointHeight;
+    w.Name = name;
+    w.Description = batchRun.PointDescription;
+    Lines(sink, G7tWaypointLines(w, UtcTimeOf(platform::UnixTime())));
+}
+
+} // namespace
+
+void WriteConvertedPoint(OutputSink& sink, const SheetListArray& sheets, const std::string& name, long double Y,
+                         long double X)
+{
+    const ConversionParams& p = conversionParams;
+    switch (p.OutputFormat) {
+    case kFormatExcel: sink.Row(SplitCells(SeparatedLine(name, sheets, Y, X, "\xFF"))); break;
+    case kFormatGpx: WriteGpx(sink, name); break;
+    case kFormatG7t: WriteG7t(sink, name); break;
+    case kFormatSeparated:
+    case kFormatCsv: sink.Line(SeparatedLine(name, sheets, Y, X, p.OutputSeparator)); break;
+    case kFormatFixed: sink.Line(FixedLine(name, sheets, Y, X)); break;
+    case kFormatJtskLine:
+        sink.Line(PointName(name) + p.OutputSeparator + Trim(Plane(Y, ValueMode::Trimmed)) + p.OutputSeparator +
+                  Trim(Plane(X, ValueMode::Trimmed)) + p.OutputSeparator + Trim(Height(conversion.PointHeight)));
+        break;
+    case kFormatProtocol: {
+        // One record, built in place: the protocol writes dozens of lines per point.
+        static thread_local std::string record;
+        record.assign("Název bodu: ").append(name).append("\r\n");
+        if (!batchRun.PointDescription.empty())
+            record.append("Popis: ").append(batchRun.PointDescription).append("\r\n");
+        for (std::int32_t item : p.OutputItemOrder)
+            if (ItemOn(item))
+                AppendProtocolPiece(record, item, sheets, Y, X);
+        record.append(kDashes).append("\r\n\r\n");
+        sink.Raw(record);
+        break;
+    }
+    default: break;
+    }
+}
+
+namespace {
+
+template <class Cell>
+std::string HeaderPieces(Cell cell)
+{
+    return AssemblePieces([&](int item) {
+        std::string piece;
+        for (int column : ColumnsOfItem(item))
+            piece += cell(column);
+        return piece;
+    });
+}
+
+} // namespace
+
+std::string SeparatedHeaderLine()
+{
+    const std::string& sep = conversionParams.OutputSeparator;
+    return "Název bodu" + sep +
+           HeaderPieces([&](int column) { return OutputColumns[static_cast<std::size_t>(column)].Header + sep; });
+}
+
+std::string FixedHeaderLine()
+{
+    return FixedName("Název bodu") + HeaderPieces([](int column) {
+               return PadFixedField(OutputColumns[static_cast<std::size_t>(column)].Header, column);
+           });
+}
+
+std::vector<std::string> ExcelHeaderCells()
+{
+    return SplitCells("Název bodu\xFF" + HeaderPieces([](int column) {
+                          return std::string(OutputColumns[static_cast<std::size_t>(column)].Header) + "\xFF";
+                      }));
+}
+
+void WriteOutputHeader(OutputSink& sink)
+{
+    const ConversionParams& p = conversionParams;
+    const int f = p.OutputFormat;
+    if (f == kFormatProtocol || f == kFormatMapOnly)
+        return;
+    if (f == kFormatExcel) {
+        sink.Row(ExcelHeaderCells());
+        return;
+    }
+    if (f == kFormatGpx)
+        batchRun.GpxTimeStamp = GpxTimeElement(UtcTimeOf(platform::UnixTime()));
+    if (batchRun.BatchAppend &&
+        !((f == kFormatSeparated || f == kFormatFixed || f == kFormatCsv) && !settings.NoRepeatHeader))
+        return;
+    switch (f) {
+    case kFormatJtskLine:
+        sink.Line("Název bodu" + p.OutputSeparator + "Y-JTSK [m]" + p.OutputSeparator + "X-JTSK [m]" +
+                  p.OutputSeparator + "Bpv");
+        sink.Line("");
+        break;
+    case kFormatGpx: {
+        const auto encoding = static_cast<GpxEncodingKind>(batchRun.GpxEncoding == 1 ? 1 : 2);
+        sink.Raw(GpxByteOrderMark(encoding));
+        Lines(sink, GpxHeaderLines(encoding));
+        break;
+    }
+    case kFormatSeparated:
+    case kFormatCsv:
+        sink.Line(SeparatedHeaderLine());
+        sink.Line("");
+        break;
+    case kFormatFixed:
+        sink.Line(FixedHeaderLine());
+        sink.Line("");
+        break;
+    case kFormatG7t: Lines(sink, G7tHeaderLines(UtcTimeOf(platform::UnixTime()))); break;
+    default: break;
+    }
+}
+
+void WriteRejectedRecord(OutputSink& sink, const std::string& name, RejectStyle style)
+{
+    switch (conversionParams.OutputFormat) {
+    case kFormatExcel: sink.Row({name, kRejectedText}); break;
+    case kFormatSeparated:
+    case kFormatJtskLine:
+    case kFormatFixed:
+    case kFormatCsv:
+        sink.Line(style == RejectStyle::UserFormat ? std::string(" ") + kRejectedText
+                                                   : name + " " + kRejectedText);
+        break;
+    case kFormatProtocol:
+    case kFormatG7t:
+        sink.Line("Název bodu: " + name);
+        sink.Line(kRejectedText);
+        sink.Line(kDashes);
+        sink.Line("");
+        break;
+    default: break;
+    }
+}
+
+} // namespace zx

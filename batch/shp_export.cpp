@@ -1,0 +1,191 @@
+#include "batch/shp_export.h"
+
+#include "batch/dbf_table.h"
+#include "batch/shp_file.h"
+#include "core/dos_text.h"
+#include "platform/file_attributes.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
+#include <shapefil.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zx {
+
+namespace {
+
+constexpr double kBoxStart = 5000000.0;
+constexpr int kPointRecordSize = 28;      // record header and the 20-byte point
+constexpr int kPointContentWords = 10;
+constexpr int kShxEntrySize = 8;
+
+void PutInt32LittleEndian(std::int32_t value, unsigned char* p)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+void PutDouble(double value, unsigned char* p)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+        p[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+struct Box {
+    double xmin = kBoxStart, ymin = kBoxStart, xmax = -kBoxStart, ymax = -kBoxStart;
+};
+
+void PutHeaderTail(std::vector<unsigned char>& file, const Box& box)
+{
+    PutInt32BigEndian(static_cast<std::int32_t>(file.size() / 2), file.data() + 24);
+    PutDouble(box.xmin, file.data() + 36);
+    PutDouble(box.ymin, file.data() + 44);
+    PutDouble(box.xmax, file.data() + 52);
+    PutDouble(box.ymax, file.data() + 60);
+}
+
+bool WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool WriteTable(const std::filesystem::path& path,
+                const OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records, int count)
+{
+    // shapelib names the table itself: it replaces the extension by ".dbf".
+    DBFHandle dbf = DBFCreateEx(path.string().c_str(), ("LDID/" + std::to_string(kDbfDriverCzechDos)).c_str());
+    if (!dbf)
+        return false;
+    bool ok = DBFAddField(dbf, "NAZEV", FTString, 100, 0) == 0 && DBFAddField(dbf, "X-JTSK", FTDouble, 12, 3) == 1 &&
+              DBFAddField(dbf, "Y-JTSK", FTDouble, 12, 3) == 2 && DBFAddField(dbf, "NV", FTDouble, 9, 3) == 3 &&
+              DBFAddField(dbf, "POPIS", FTString, 100, 0) == 4;
+    for (int m = 1; ok && m <= count; ++m) {
+        const ShpExportRecord& r = records[m];
+        const int row = m - 1;
+        ok = DBFWriteStringAttribute(dbf, row, 0, Cp1250ToCp852(r.Name.substr(0, 100)).c_str()) &&
+             DBFWriteDoubleAttribute(dbf, row, 1, static_cast<double>(r.X)) &&
+             DBFWriteDoubleAttribute(dbf, row, 2, static_cast<double>(r.Y)) &&
+             DBFWriteDoubleAttribute(dbf, row, 3, static_cast<double>(r.Height)) &&
+             DBFWriteStringAttribute(dbf, row, 4, Cp1250ToCp852(r.Description.substr(0, 50)).c_str());
+    }
+    DBFClose(dbf);
+    return ok;
+}
+
+} // namespace
+
+std::array<std::filesystem::path, 3> ShapeFileNames(const std::filesystem::path& chosen)
+{
+    std::filesystem::path base = chosen;
+    base.replace_extension();
+    const std::string stem = base.string();
+    return {std::filesystem::path(stem + ".SHP"), std::filesystem::path(stem + ".SHX"),
+            std::filesystem::path(stem + ".DBF")};
+}
+
+std::array<unsigned char, 100> InitShpHeader(int shapeType)
+{
+    std::array<unsigned char, 100> header{};
+    PutInt32BigEndian(kShpFileCode, header.data());
+    PutInt32LittleEndian(1000, header.data() + 28);
+    PutInt32LittleEndian(shapeType, header.data() + 32);
+    PutDouble(kBoxStart, header.data() + 36);
+    PutDouble(kBoxStart, header.data() + 44);
+    PutDouble(-kBoxStart, header.data() + 52);
+    PutDouble(-kBoxStart, header.data() + 60);
+    return header;
+}
+
+ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
+                                     const OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records, int count)
+{
+    const auto targets = ShapeFileNames(chosen);
+    for (const auto& target : targets)
+        if (platform::IsReadOnly(target))
+            return ShapeWriteResult::ReadOnly;
+
+    const auto header = InitShpHeader(kShpTypePoint);
+    std::vector<unsigned char> shp(header.begin(), header.end());
+    std::vector<unsigned char> shx(header.begin(), header.end());
+    Box box;
+    for (int m = 1; m <= count; ++m) {
+        const double x = -static_cast<double>(records[m].Y);
+        const double y = -static_cast<double>(records[m].X);
+        box.xmin = std::min(box.xmin, x);
+        box.xmax = std::max(box.xmax, x);
+        box.ymin = std::min(box.ymin, y);
+        box.ymax = std::max(box.ymax, y);
+        unsigned char entry[kShxEntrySize];
+        PutInt32BigEndian(static_cast<std::int32_t>(shp.size() / 2), entry);
+        PutInt32BigEndian(kPointContentWords, entry + 4);
+        shx.insert(shx.end(), entry, entry + kShxEntrySize);
+        unsigned char point[kPointRecordSize];
+        PutInt32BigEndian(m, point);
+        PutInt32BigEndian(kPointContentWords, point + 4);
+        PutInt32LittleEndian(kShpTypePoint, point + 8);
+        PutDouble(x, point + 12);
+        PutDouble(y, point + 20);
+        shp.insert(shp.end(), point, point + kPointRecordSize);
+    }
+    PutHeaderTail(shp, box);
+    PutHeaderTail(shx, box);
+
+    std::array<std::filesystem::path, 3> temporary;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        temporary[i] = targets[i];
+        temporary[i].replace_extension(".zxpart" + targets[i].extension().string());
+    }
+    // The table's temporary name ends in ".dbf" as shapelib names it.
+    temporary[2].replace_extension(".dbf");
+    const bool written = WriteBytes(temporary[0], shp) && WriteBytes(temporary[1], shx) &&
+                         WriteTable(temporary[2], records, count);
+    bool replaced = written;
+    for (std::size_t i = 0; replaced && i < targets.size(); ++i) {
+        std::error_code error;
+        std::filesystem::rename(temporary[i], targets[i], error);
+        replaced = !error;
+    }
+    for (const auto& path : temporary) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    return replaced ? ShapeWriteResult::Written : ShapeWriteResult::WriteFailed;
+}
+
+bool WriteShapeFiles(int count)
+{
+    if (count <= 0)
+        return false;
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Výstupní ESRI SHP soubor";
+    request.filter = "ESRI Shape (*.shp)|*.shp";
+    std::filesystem::path chosen;
+    if (!platform::ChooseFile(request, chosen))
+        return false;
+    switch (WritePointShapefile(chosen, computedPoints.ShpExportRecords, count)) {
+    case ShapeWriteResult::Written:
+        return true;
+    case ShapeWriteResult::ReadOnly:
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Výstupní soubor je pouze pro čtení");
+        return false;
+    case ShapeWriteResult::WriteFailed:
+        break;
+    }
+    platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
+                            "Soubory SHAPE se nepodařilo zapsat, dřívější soubory zůstaly beze změny");
+    return false;
+}
+
+} // namespace zx

@@ -1,0 +1,19 @@
+#pragma once
+
+// The lines of an input text: a line ends at CR LF, LF or a lone CR; a last
+// line without an end counts when it is not empty.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zx {
+
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+std::string TrimBlanks(std::string_view text);
+
+// Columns first..last (1-based, inclusive) of a line; what lies beyond its end is left out.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t last);
+
+} // namespace zx

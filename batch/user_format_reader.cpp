@@ -1,0 +1,103 @@
+#include "batch/user_format_reader.h"
+
+#include "app/logic/result_texts.h"
+#include "batch/conversion_params.h"
+#include "batch/dbf_view.h"
+#include "batch/shp_reader.h"
+#include "batch/user_format_parser.h"
+#include "core/batch_flags.h"
+#include "core/settings.h"
+
+#include <string_view>
+#include <vector>
+
+namespace zx {
+
+namespace {
+
+// The lines of a text whose lines end in CR LF or in bare line feeds.
+std::vector<std::string_view> Lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
+void ConvertUserFormatRecord(BatchFrame& frame, UserFormatParser& parser, std::string_view text,
+                             const DbfTable* table)
+{
+    UserRecordResult result;
+    const bool gpx = conversionParams.OutputFormat == kFormatGpx;
+    if (!ReadUserFormatRecord(parser, text, table, gpx, frame.Sheets(), result)) {
+        frame.Reject(result.Name, std::string(text), RejectStyle::UserFormat);
+        return;
+    }
+    RestoreInputValues();
+    batchRun.PointDescription = result.Description.substr(0, 100);
+    batchRun.GpxDescText = result.SecondDescription;
+    frame.HandOver(result.Name, result.Y, result.X);
+}
+
+// The height reading of the format for the time of the run.
+class RunHeightReading {
+public:
+    explicit RunHeightReading(const UserInputFormat& f)
+        : normal_(settings.NormalHeightInput), bpv_(conversionParams.FileInputHeightIsBpv), evrs_(batchFlags.BatchEvrsHeightInput),
+          evrsNr_(batchFlags.BatchEvrsNrHeightInput)
+    {
+        settings.NormalHeightInput = f.UserFormatHeightKind == 1;
+        conversionParams.FileInputHeightIsBpv = f.UserFormatHeightKind == 1;
+        batchFlags.BatchEvrsHeightInput = f.UserFormatHeightsEvrs;
+        batchFlags.BatchEvrsNrHeightInput = f.UserFormatHeightsEvrsNr;
+    }
+    ~RunHeightReading()
+    {
+        settings.NormalHeightInput = normal_;
+        conversionParams.FileInputHeightIsBpv = bpv_;
+        batchFlags.BatchEvrsHeightInput = evrs_;
+        batchFlags.BatchEvrsNrHeightInput = evrsNr_;
+    }
+    RunHeightReading(const RunHeightReading&) = delete;
+    RunHeightReading& operator=(const RunHeightReading&) = delete;
+
+private:
+    bool normal_, bpv_, evrs_, evrsNr_;
+};
+
+} // namespace
+
+void ConvertUserFormatFile(BatchFrame& frame)
+{
+    const UserInputFormat& format = userInputFormat;
+    DbfTable table;
+    if (batchRun.InputIsDbf && table.Open(frame.InputFile(), inputDbfView.Translate) != DbfOpenResult::Opened) {
+        frame.Refuse("Vstupní soubor není čitelná tabulka dBase");
+        return;
+    }
+    frame.Begin(0);
+    const RunHeightReading heights(format);
+    UserFormatParser parser(format, batchRun.InputIsCsv);
+    if (batchRun.InputIsDbf) {
+        for (table.First(); !table.Eof(); table.Next())
+            ConvertUserFormatRecord(frame, parser, "DBF", &table);
+        return;
+    }
+    const std::vector<std::string_view> lines = Lines(frame.InputText());
+    for (std::size_t i = static_cast<std::size_t>(format.UserFormatHeaderLines); i < lines.size(); ++i)
+        ConvertUserFormatRecord(frame, parser, lines[i], nullptr);
+}
+
+void InstallShapeAndUserFormatReaders()
+{
+    SetBatchReader(BatchInputKind::Shapefile, ConvertShpFile);
+    SetBatchReader(BatchInputKind::UserFormat, ConvertUserFormatFile);
+}
+
+} // namespace zx

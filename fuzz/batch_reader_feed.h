@@ -1,0 +1,40 @@
+#pragma once
+
+// Feeds one input to a batch reader inside a real run frame that writes into
+// memory: the reader, the conversions and the writers of a line format all
+// see it, so a fault anywhere on the way shows.
+
+#include "batch/batch_run.h"
+#include "batch/conversion_params.h"
+#include "batch/output_sink.h"
+#include "core/computed_points.h"
+#include "core/conversion_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zx::fuzz {
+
+inline void FeedBatchReader(void (*reader)(BatchFrame&), const char* inputName, const std::uint8_t* data,
+                            std::size_t size)
+{
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        ConversionParams& p = conversionParams;
+        p.OutputFormat = kFormatSeparated;
+        for (int box : {28, 33, 37, 1})
+            p.ValueCheckBoxes[static_cast<std::size_t>(box)] = true;
+        ConfirmConversionParams(p);
+        batchRun.BatchLogOn = true;
+    }
+    BatchRunUi ui;
+    MemorySink output, log;
+    BatchFrame frame(ui, output, &log, inputName, std::string(reinterpret_cast<const char*>(data), size));
+    reader(frame);
+    if (frame.Begun())
+        frame.End();
+}
+
+} // namespace zx::fuzz

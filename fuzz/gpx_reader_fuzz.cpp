@@ -1,0 +1,10 @@
+// The gpx reader of the batch conversion.
+
+#include "batch/geographic_readers.h"
+#include "fuzz/batch_reader_feed.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    zx::fuzz::FeedBatchReader(zx::ConvertGpxFile, "pts.gpx", data, size);
+    return 0;
+}

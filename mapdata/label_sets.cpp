@@ -1,0 +1,7 @@
+#include "mapdata/label_sets.h"
+
+namespace zx {
+
+LabelSets labelSets;
+
+} // namespace zx

@@ -1,0 +1,83 @@
+#include "maps/map_state.h"
+
+#include "core/epoch_transform.h"
+#include "core/etrs_jtsk.h"
+#include "core/settings.h"
+
+#include <algorithm>
+#include <numbers>
+#include <stdexcept>
+
+namespace zx {
+
+MapState mapState;
+
+ViewGeometry& ViewOf(MapState& state, int source)
+{
+    switch (source) {
+    case kUserMapSource: return state.UserMap;
+    case kIdentViewSource: return state.IdentView;
+    case kComputedViewSource: return state.ComputedView;
+    default: throw std::out_of_range("map source");
+    }
+}
+
+SearchMark& SearchMarkOf(MapState& state, int source)
+{
+    switch (source) {
+    case kUserMapSource: return state.UserMapSearch;
+    case kIdentViewSource: return state.IdentViewSearch;
+    case kComputedViewSource: return state.ComputedViewSearch;
+    default: throw std::out_of_range("map source");
+    }
+}
+
+bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
+{
+    ViewGeometry& view = ViewOf(state, source);
+    ComputeViewEdges(view);
+    ViewBounds& b = view.Bounds;
+    b.LatMin = b.LonMin = 1000.0L;
+    b.LatMax = b.LonMax = -1000.0L;
+    constexpr long double toRad = std::numbers::pi_v<long double> / 180.0L;
+    const std::array<JtskPoint, 4> corners{{{b.X_bottom, b.Y_left}, {b.X_top, b.Y_left}, {b.X_top, b.Y_right},
+                                            {b.X_bottom, b.Y_right}}};
+    for (const JtskPoint& c : corners) {
+        long double lat = 0.0L, lon = 0.0L, h = 0.0L;
+        JtskToEtrs89Geo(lat, lon, h, c.X, c.Y, settings.DefaultHeight);
+        long double latW = 0.0L, lonW = 0.0L, hW = 0.0L;
+        Etrs89ToWgs84EpochB(latW, lonW, hW, lat * toRad, lon * toRad, h);
+        latW /= toRad;
+        lonW /= toRad;
+        b.LatMin = std::min(b.LatMin, latW);
+        b.LatMax = std::max(b.LatMax, latW);
+        b.LonMin = std::min(b.LonMin, lonW);
+        b.LonMax = std::max(b.LonMax, lonW);
+    }
+
+    View3DStateRecord& r = state.View3DState;
+    const auto s = static_cast<std::size_t>(source);
+    r.Source = source;
+    r.RequestX[s] = view.CentreX;
+    r.RequestY[s] = view.CentreY;
+    r.RequestZoom[s] = view.Zoom;
+    r.PictureChanged[s] = true;
+
+    LastViewEntry& last = state.LastViewRecord[s];
+    state.ViewChanged = last.Zoom != view.Zoom || last.MapType != view.MapType || last.CentreX != view.CentreX ||
+                        last.CentreY != view.CentreY;
+    if (state.ViewChanged)
+        last = {view.MapType, view.Zoom, view.CentreX, view.CentreY};
+
+    return b.LatMin >= 48.5L && b.LatMax <= 51.2L && b.LonMin >= 12.0L && b.LonMax <= 19.0L && srtmPresent;
+}
+
+int LocalAreaOfButton(int button)
+{
+    // The buttons are offered largest first; the codes are those the 3D grid
+    // reads: 1 for 80 × 60 m, 2 for 60 × 45 m, 3 for 30 × 22.5 m.
+    static constexpr std::array<int, 3> codes{kLocalArea80x60, kLocalArea60x45, kLocalArea30x22};
+    return codes.at(static_cast<std::size_t>(button));
+}
+
+} // namespace zx

@@ -1,0 +1,82 @@
+#pragma once
+
+// The points that the callers hand to the map window of the transformation's
+// points before they open a view, with the pixel positions the last redraw
+// gave them (the hints and hit tests read those).
+
+#include "core/line_geometry.h"
+#include "maps/view_model.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zx {
+
+inline constexpr int kTransPointCapacity = 10000;
+
+struct TransMapPoint {
+    long double X = 0.0L;  // S-JTSK
+    long double Y = 0.0L;
+    std::string Name;
+    ScreenPoint Screen{};
+};
+
+struct TransPoints {
+    // IdentView: record 0 the centre of the local computation, 1..last the
+    // identical points; the selection says which take part.
+    std::vector<TransMapPoint> TransIdentPoints;
+    int TransIdentLastIndex = 0;
+    // Entry k for record k, the ticks of the local-parameter window's list;
+    // a record without an entry counts as not ticked.
+    std::vector<bool> TransIdentSelection;
+    // The points converted from a file, drawn in IdentView on request.
+    std::vector<JtskPoint> SecondPointList;
+
+    // ComputedView: records 0..count − 1.
+    std::vector<TransMapPoint> TransComputedPoints;
+    int TransComputedCount = 0;
+    // Per computed point the point it is joined to by a line shapefile (0 none).
+    std::vector<std::int32_t> ShpPointLinks;
+    bool PointsFromFile = false;
+    bool ComputedShapeLines = false;
+    std::string ComputedPointsFile;
+    bool FilePointsAvailable = false;
+
+    bool ShowFilePointsInIdentView = false;
+    bool ShowDatabasePoints = false;
+    bool ShowShapePolygons = false;
+    bool IdentListChanged = false;
+    bool RelevantIdentSelection = false;
+    bool IdentSelectionFromMap = false;
+};
+
+extern TransPoints transPoints;
+
+// The single computed point of the main window, named "vypočtený bod".
+void SetSingleComputedPoint(TransPoints& points, long double x, long double y);
+// The points of the last batch run (records 1..count of the computed-point
+// list), at most the capacity.
+void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPointData, const auto& shpLinks,
+                            bool shapeLines, const std::string& fileName)
+{
+    points.TransComputedPoints.clear();
+    points.ShpPointLinks.clear();
+    const int n = std::min(count, kTransPointCapacity);
+    for (int i = 1; i <= n; ++i) {
+        const auto& p = mapPointData[static_cast<std::size_t>(i)];
+        points.TransComputedPoints.push_back({p.X, p.Y, p.Name, {}});
+        points.ShpPointLinks.push_back(shpLinks[static_cast<std::size_t>(i)]);
+    }
+    points.TransComputedCount = n;
+    points.PointsFromFile = true;
+    points.ComputedShapeLines = shapeLines;
+    points.ComputedPointsFile = fileName;
+    points.FilePointsAvailable = n > 0;
+}
+
+std::vector<JtskPoint> ComputedPointCoordinates(const TransPoints& points);
+std::vector<JtskPoint> IdentPointCoordinates(const TransPoints& points);
+
+} // namespace zx

@@ -1,0 +1,52 @@
+#pragma once
+
+// The redraw of the three map views.  The background (base map and what
+// lies on it) is rebuilt only on request and kept as a BMP file in TempMap;
+// a foreground-only redraw reloads it and draws the points, names, labels
+// and markers again.
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace zx {
+
+struct ViewGeometry;
+
+// The pictures are the shown 800 × 600 with the 20-pixel strip below.
+QImage NewMapPicture(int width, int height);
+
+// Where the base picture comes from.  While no fetch is installed (imagery
+// is not built yet) the base map is white with every layer reported loaded.
+struct BaseMapSource {
+    std::function<void(int source, const ViewGeometry& view, QImage& picture)> Fetch;
+};
+extern BaseMapSource baseMapSource;
+
+// Kept files of a view: the fetched base picture and the composed background.
+struct BackgroundFiles {
+    std::string baseMap;
+    std::string composed;
+};
+BackgroundFiles BackgroundFilesOf(int source);
+
+// What a redraw tells its window.
+struct RedrawOutcome {
+    bool rebuilt = false;     // the background was built anew
+    bool fetched = false;     // the base map was fetched
+    bool zoomInEnabled = false;
+    bool zoomOutEnabled = false;
+    bool updatesFailureIcon = false;
+    bool anyLayerFailed = false;
+    QString failedLayers;      // names, one a line
+    QString hullArea, hullPerimeter;  // ComputedView read-outs
+    bool labelsDrawn = false;
+};
+
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome);
+void RedrawIdentView(QImage& picture, RedrawOutcome& outcome);
+void RedrawComputedView(QImage& picture, RedrawOutcome& outcome);
+
+} // namespace zx

@@ -1,0 +1,61 @@
+#pragma once
+
+// The windows and tools of other subsystems that the map windows open: the
+// user points, labels and display centre; the searches and information
+// queries; the terrain tools; and the main window.  Each is installed by the
+// subsystem that builds it; while a member is empty its button stays
+// disabled.  Coordinates are S-JTSK X and Y in metres.
+
+#include "core/measured_route.h"
+
+#include <functional>
+#include <string>
+
+class QImage;
+
+namespace zx {
+
+struct MapWindowTools {
+    // Main window.
+    // The clicked point with its height, converted in the main window.
+    std::function<void(long double x, long double y, long double height)> HandOverPoint;
+    std::function<void()> ShowMainWindow;        // "přepnout do hlavní obrazovky"
+    std::function<void(bool enabled)> EnableMapViewButton;  // the main window's way back here
+    std::function<bool(int& plane, int& datum)> SelectInfoCoordSystem;
+    // The overview map in pick mode; false when cancelled.
+    std::function<bool(int mapType, int zoom, long double& x, long double& y, int& pickedZoom)> PickOnOverviewMap;
+
+    // User points, labels and name styles.
+    std::function<void(const std::string& caption)> ShowSplash;  // Form25, maroon
+    std::function<void()> HideSplash;
+    std::function<bool()> ShowDisplayCentreEntry;        // Form43; true with EnteredCentre set
+    std::function<void(int labelSet)> ShowLabelList;      // Form46, modal
+    std::function<bool()> ShowPointNameStyle;             // Form56; false when cancelled
+    std::function<bool()> ShowDataLayers;                 // Form38; false when cancelled
+    std::function<void()> ShowPointTable;                 // Form31
+    std::function<void()> SaveBasicLayer;                 // "Uložit body základní vrstvy do souboru"
+    std::function<void()> LoadBasicLayer;                 // "Načíst body základní vrstvy ze souboru"
+    std::function<void(QImage& picture)> DrawDataLayers;  // the point files over the user map
+    std::function<void(const QImage& picture)> PrintPreviewPicture;  // Form41 with the job "Mapa"
+
+    // Identical points and local parameters.
+    std::function<void()> ApplyIdentSelection;
+    std::function<void()> SelectRelevantIdentPoints;
+    std::function<void()> ShowParamWindow;  // "přepnout do obrazovky parametrů"
+
+    // Online information.
+    std::function<void(int mapType, int width, int height)> ShowSearchWindow;  // Form44
+    std::function<void()> ShowWmsSettings;                                     // Form36; true on OK
+
+    // Terrain.
+    std::function<bool(int zoom, int source, int mapType, long double x, long double y)> Show3DView;
+    std::function<void(int source, long double x, long double y)> ComputeHorizon;
+    std::function<bool(const MeasuredRoute& route)> ShowProfile;  // Form49 when true
+    std::function<void()> Show3DWindow;                           // "přepnout do obrazovky 3D vizualizace"
+
+    // Imagery: colour adjustment, historical blend, map comparison.
+    std::function<bool(int target, const QImage& basePicture)> AdjustBaseMapColours;  // Form54
+    std::function<void()> StartMapComparison;
+};
+
+} // namespace zx

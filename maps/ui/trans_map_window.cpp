@@ -1,0 +1,533 @@
+#include "maps/ui/trans_map_window.h"
+
+#include "core/settings.h"
+#include "maps/map_state.h"
+#include "maps/point_styles.h"
+#include "maps/trans_points.h"
+#include "maps/ui/map_drawing.h"
+#include "maps/ui/map_picture.h"
+#include "maps/ui/point_style_dialog.h"
+#include "maps/ui/window_text.h"
+#include "platform/text_qt.h"
+#include "widgets/grad_btn.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zx {
+
+namespace {
+
+constexpr TColor kDisabledStyleGrey = 12171714;
+
+// The buttons whose tools other subsystems install, in the panel's order.
+constexpr ToolButtonText kTransToolButtons[] = {
+    {18, u"WMS", u"Nastavení dat WMS"},
+    {19, u"Podklad", u"Vypnout / zapnout podkladovou mapu"},
+    {28, u"Barvy", u"barevná úprava podkladové mapy"},
+    {21, u"Hledat", u"vyhledat adresu, územní celek nebo lokalitu"},
+    {22, u"Střed", u"nastavit souřadnice středu zobrazení"},
+    {30, u"Přehled", u"výběr polohy z přehledové mapy"},
+    {9, u"Převzít", u"přenést výběr pro výpočet parametrů"},
+    {10, u"Relevantní", u"výběr relevantních identických bodů"},
+    {15, u"Výběr plochy", u"výběr relevantních identických bodů pro vybranou plochu"},
+    {11, u"Ze souboru", u"zobrazit body vypočtené ze souboru"},
+    {16, u"Shape", u"Zapnout/vypnout vykreslení shape polygonů"},
+    {17, u"Ident. body", u"Zapnout/vypnout zobrazení identických bodů"},
+    {4, u"Vzdálenost", u"aktivace/deaktivace měření vzdálenosti"},
+    {29, u"Plocha", u"aktivace/deaktivace měření plochy"},
+    {24, u"Profil", u"Výškový profil"},
+    {20, u"Výška", u"režim určení nadmořské výšky"},
+    {12, u"Popis", u"editace uživatelského popisu"},
+    {14, u"Uložit", u"Uložit mapu do JPG/BMP/PNG souboru"},
+    {23, u"3D", u"3D vizualizace\r\n(+ Shift - lokální maloplošný profil)"},
+    {32, u"Horizont", u"Horizont"},
+    {26, u"Hlavní okno", u"přepnout do hlavní obrazovky"},
+    {27, u"Parametry", u"přepnout do obrazovky parametrů"},
+    {25, u"Okno 3D", u"přepnout do obrazovky 3D vizualizace"},
+};
+
+} // namespace
+
+TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
+{
+    setWindowTitle(Shown(u"Zobrazení vypočteného bodu"));
+    auto* outer = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+
+    auto* pictures = new QVBoxLayout;
+    Image1 = new TMapPicture(this);
+    Image2 = new TMapPicture(this);
+    pictures->addWidget(Image1);
+    pictures->addWidget(Image2);
+    Image1->setVisible(false);
+    Image2->setVisible(false);
+    row->addLayout(pictures);
+    for (TMapPicture* image : {Image1, Image2})
+        image->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            PictureMouseDown(b, m, x, y);
+        };
+
+    auto* panel = new QVBoxLayout;
+    row->addLayout(panel);
+    RadioButton1 = new QRadioButton(Shown(u"identické body"), this);
+    RadioButton2 = new QRadioButton(Shown(u"vypočtené body"), this);
+    RadioButton1->setEnabled(false);
+    RadioButton2->setEnabled(false);
+    panel->addWidget(RadioButton1);
+    panel->addWidget(RadioButton2);
+    BuildViewControls(panel);
+
+    auto* styles = new QHBoxLayout;
+    GradBtn1 = new TGradBtn(this);
+    GradBtn2 = new TGradBtn(this);
+    for (TGradBtn* b : {GradBtn1, GradBtn2}) {
+        b->setToolTip(Shown(u"Nastavení symbolu, barvy a velikosti bodů"));
+        b->setFixedSize(40, 22);
+        styles->addWidget(b);
+    }
+    CheckBox3 = new QCheckBox(Shown(u"rámec"), this);
+    CheckBox4 = new QCheckBox(Shown(u"plocha"), this);
+    styles->addWidget(CheckBox3);
+    styles->addWidget(CheckBox4);
+    panel->addLayout(styles);
+
+    auto* hull = new QGridLayout;
+    rsGraphicEdit20 = new TrsGraphicEdit(this);
+    rsGraphicEdit3 = new TrsGraphicEdit(this);
+    hull->addWidget(rsGraphicEdit20, 0, 0);
+    hull->addWidget(new QLabel(Shown(u"km²"), this), 0, 1);
+    hull->addWidget(rsGraphicEdit3, 1, 0);
+    hull->addWidget(new QLabel(Shown(u"km obvod"), this), 1, 1);
+    rsGraphicEdit1 = new TrsGraphicEdit(this);
+    rsGraphicEdit2 = new TrsGraphicEdit(this);
+    hull->addWidget(new QLabel(Shown(u"vzdálenost"), this), 2, 0);
+    hull->addWidget(rsGraphicEdit1, 2, 1);
+    hull->addWidget(new QLabel(Shown(u"směr/azimut"), this), 3, 0);
+    hull->addWidget(rsGraphicEdit2, 3, 1);
+    for (TrsGraphicEdit* e : {rsGraphicEdit20, rsGraphicEdit3, rsGraphicEdit1, rsGraphicEdit2})
+        e->setFixedSize(90, 20);
+    panel->addLayout(hull);
+
+    AddToolButtons(kTransToolButtons);
+    BitBtn1 = new QPushButton(Shown(u"Tisk mapy"), this);
+    Button1 = new QPushButton(Shown(u"Zavřít"), this);
+    panel->addWidget(BitBtn1);
+    panel->addStretch(1);
+    panel->addWidget(Button1);
+
+    StatusBar1 = new QStatusBar(this);
+    outer->addWidget(StatusBar1);
+
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { SwitchView(1); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { SwitchView(2); });
+    GradBtn1->OnClick = [this] { GradBtnClick(2); };
+    GradBtn2->OnClick = [this] { GradBtnClick(1); };
+    connect(CheckBox3, &QCheckBox::clicked, this, [this] {
+        mapState.ShowSelectionFrame = CheckBox3->isChecked();
+        RefreshForeground();
+    });
+    connect(CheckBox4, &QCheckBox::clicked, this, [this] {
+        mapState.ShowHullArea = CheckBox4->isChecked();
+        RefreshForeground();
+    });
+    connect(SpeedButton(14), &QToolButton::clicked, this, [this] { SavePicture(); });
+    connect(SpeedButton(26), &QToolButton::clicked, this, [this] {
+        if (Tools.ShowMainWindow)
+            Tools.ShowMainWindow();
+    });
+    connect(SpeedButton(27), &QToolButton::clicked, this, [this] {
+        if (transPoints.IdentSelectionFromMap && Tools.ShowParamWindow)
+            Tools.ShowParamWindow();
+    });
+    connect(SpeedButton(25), &QToolButton::clicked, this, [this] {
+        if (Tools.Show3DWindow)
+            Tools.Show3DWindow();
+    });
+    connect(SpeedButton(18), &QToolButton::clicked, this, [this] {
+        if (Tools.ShowWmsSettings)
+            Tools.ShowWmsSettings();
+    });
+    connect(SpeedButton(21), &QToolButton::clicked, this, [this] {
+        if (!Tools.ShowSearchWindow)
+            return;
+        mapState.SearchTargetWindow = mapState.MapViewMode;
+        Tools.ShowSearchWindow(ActiveView().MapType, ActiveView().PictureWidth, ActiveView().PictureHeight);
+    });
+    connect(SpeedButton(22), &QToolButton::clicked, this, [this] { CentreEntryClick(); });
+    connect(SpeedButton(32), &QToolButton::clicked, this, [this] {
+        if (Tools.ComputeHorizon)
+            Tools.ComputeHorizon(1, ActiveView().CentreX, ActiveView().CentreY);
+    });
+    connect(SpeedButton(12), &QToolButton::clicked, this, [this] {
+        if (!Tools.ShowLabelList)
+            return;
+        Tools.ShowLabelList(mapState.MapViewMode);
+        RefreshForeground();
+    });
+    OnPress(9, [this](Qt::KeyboardModifiers m, Qt::MouseButton b) {
+        shiftOnTransfer_ = b == Qt::LeftButton &&
+                           (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+    });
+    connect(SpeedButton(9), &QToolButton::clicked, this, [this] {
+        if (!Tools.ApplyIdentSelection)
+            return;
+        Tools.ApplyIdentSelection();
+        // With Shift held the map stays in front.
+        if (shiftOnTransfer_)
+            shiftOnTransfer_ = false;
+        else if (Tools.ShowParamWindow)
+            Tools.ShowParamWindow();
+    });
+    connect(SpeedButton(10), &QToolButton::clicked, this, [this] {
+        if (!Tools.SelectRelevantIdentPoints)
+            return;
+        transPoints.RelevantIdentSelection = transPoints.TransComputedCount > 1;
+        Tools.SelectRelevantIdentPoints();
+    });
+    connect(SpeedButton(11), &QToolButton::clicked, this, [this] {
+        transPoints.ShowFilePointsInIdentView = !transPoints.ShowFilePointsInIdentView;
+        SpeedButton(11)->setToolTip(transPoints.ShowFilePointsInIdentView ? Shown(u"skrýt body vypočtené ze souboru")
+                                                                          : Shown(u"zobrazit body vypočtené ze souboru"));
+        RefreshTransMap();
+    });
+    connect(SpeedButton(16), &QToolButton::clicked, this, [this] {
+        transPoints.ShowShapePolygons = !transPoints.ShowShapePolygons;
+        RefreshForeground();
+    });
+    connect(SpeedButton(17), &QToolButton::clicked, this, [this] {
+        transPoints.ShowDatabasePoints = !transPoints.ShowDatabasePoints;
+        RefreshForeground();
+    });
+    connect(SpeedButton(19), &QToolButton::clicked, this, [this] {
+        ActiveView().BaseMapHidden = !ActiveView().BaseMapHidden;
+        mapState.BaseMapOn = false;
+        RefreshTransMap();
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { PrintPreviewClick(); });
+    ConnectSharedTools();
+    connect(Button1, &QPushButton::clicked, this, [this] { close(); });
+
+    // Created once at start: map type 8 for both views, the view records zeroed.
+    mapState.IdentView.MapType = kInitialMapType;
+    mapState.ComputedView.MapType = kInitialMapType;
+    mapState.View3DState.MapType[1] = mapState.View3DState.MapType[2] = kInitialMapType;
+    mapState.LastViewRecord = {};
+    ComboBox1->setCurrentIndex(kInitialMapType);
+    adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        const QSize free = screen->availableSize() - size();
+        mapState.MapViewOffsetY = free.height() / 2;
+        mapState.MapViewOffsetX = free.width() / 2;
+    }
+    RefreshToolButtons();
+}
+
+void TForm22::RefreshToolButtons()
+{
+    const MapWindowTools& t = Tools;
+    const bool ident = mapState.MapViewMode == 1;
+    SetToolEnabled(18, environment.OnlineAvailable && bool(t.ShowWmsSettings));
+    SetToolEnabled(28, bool(t.AdjustBaseMapColours) && InColourAdjustMapTypes(ActiveView().MapType) &&
+                           !ActiveView().BaseMapHidden && mapState.LayerLoadOk[1]);
+    SetToolEnabled(21, bool(t.ShowSearchWindow));
+    SetToolEnabled(22, bool(t.ShowDisplayCentreEntry));
+    SetToolEnabled(30, bool(t.PickOnOverviewMap));
+    SetToolEnabled(9, ident && !transPoints.IdentListChanged && transPoints.IdentSelectionFromMap &&
+                          bool(t.ApplyIdentSelection));
+    SetToolEnabled(10, !ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
+    SetToolEnabled(15, false);  // the selection inside a drawn area comes with the selection tools
+    SetToolEnabled(11, ident && transPoints.RelevantIdentSelection);
+    SetToolEnabled(16, !ident && transPoints.ComputedShapeLines);
+    SetToolEnabled(17, !ident && environment.IdentBinPresent);
+    // Measuring, the elevation mode and the profile come with the mouse tools.
+    for (int number : {4, 29, 24, 20})
+        SetToolEnabled(number, false);
+    SetToolEnabled(12, bool(t.ShowLabelList));
+    SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
+    SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
+    SetToolEnabled(26, bool(t.ShowMainWindow));
+    SetToolEnabled(27, transPoints.IdentSelectionFromMap && bool(t.ShowParamWindow));
+    SetToolEnabled(25, bool(t.Show3DWindow));
+    BitBtn1->setEnabled(environment.PrinterPresent && bool(t.PrintPreviewPicture));
+}
+
+ViewGeometry& TForm22::ActiveView()
+{
+    return ViewOf(mapState, ActiveSource());
+}
+
+int TForm22::ActiveSource() const
+{
+    return ActiveTransSource(mapState);
+}
+
+TMapPicture* TForm22::ActivePicture()
+{
+    return mapState.MapViewMode == 2 ? Image2 : Image1;
+}
+
+void TForm22::ShowStyleColours()
+{
+    const bool ident = mapState.MapViewMode == 1;
+    const auto t = static_cast<std::size_t>(ActiveView().MapType);
+    TGradBtn* active = ident ? GradBtn2 : GradBtn1;
+    TGradBtn* other = ident ? GradBtn1 : GradBtn2;
+    const TColor colour = ident ? pointStyles.IdentPointColourByMapType[t] : pointStyles.ComputedPointColourByMapType[t];
+    active->SetBeginColor(colour);
+    active->SetEndColor(colour);
+    active->setEnabled(true);
+    other->SetBeginColor(kDisabledStyleGrey);
+    other->SetEndColor(kDisabledStyleGrey);
+    other->setEnabled(false);
+}
+
+void TForm22::OpenView(int mode)
+{
+    const bool ident = mode == 1;
+    if (mapState.FirstTransMapUse && Tools.ShowSplash)
+        Tools.ShowSplash("Inicializace mapového prostředí");
+    if (ident)
+        setWindowTitle(Shown(u"Zobrazení identických bodů"));
+    else
+        setWindowTitle(transPoints.PointsFromFile
+                           ? Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile)
+                           : Shown(u"Zobrazení vypočteného bodu"));
+    mapState.MapViewMode = mode;
+    if (!ident)
+        mapState.ComputedPointsVisible = true;
+    for (TrsGraphicEdit* e : {rsGraphicEdit1, rsGraphicEdit2}) {
+        e->SetText(QString());
+        e->setToolTip(QString());
+    }
+    ShowViewSettings();
+    mapState.MapViewRefit = false;
+
+    QRadioButton* mine = ident ? RadioButton1 : RadioButton2;
+    QRadioButton* other = ident ? RadioButton2 : RadioButton1;
+    const bool otherEnabled = other->isEnabled();
+    other->setEnabled(false);
+    mine->setEnabled(true);
+    mine->setChecked(true);
+    other->setEnabled(otherEnabled);
+    (ident ? mapState.IdentViewOpen : mapState.ComputedViewOpen) = true;
+
+    Image1->setVisible(ident);
+    Image2->setVisible(!ident);
+    mapState.IdentViewShown = ident;
+    mapState.ComputedViewShown = !ident;
+    if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))
+        mapState.SearchTargetWindow = mode;
+
+    if (ident) {
+        FitViewToPoints(mapState.IdentView, IdentPointCoordinates(transPoints), false);
+    } else {
+        FitViewToPoints(mapState.ComputedView, ComputedPointCoordinates(transPoints), true);
+        rsGraphicEdit20->SetText(QString());
+        rsGraphicEdit3->SetText(QString());
+        mapState.ComputedHullOutdated = mapState.ComputedFrameOutdated = true;
+    }
+    FillZoomCombo();
+    mapState.RebuildBackground = true;
+    RefreshTransMap();
+    mapState.MapViewOpen = true;
+    CheckBox3->setEnabled(ident);
+    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && transPoints.FilePointsAvailable);
+    ShowStyleColours();
+    RefreshToolButtons();
+    if (mapState.FirstTransMapUse && Tools.HideSplash)
+        Tools.HideSplash();
+    mapState.FirstTransMapUse = false;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm22::ShowComputedPointsMap()
+{
+    OpenView(2);
+}
+
+void TForm22::ShowIdenticalPointsMap()
+{
+    OpenView(1);
+}
+
+void TForm22::ApplyRedraw(const RedrawOutcome& outcome)
+{
+    LastRedraw = outcome;
+    UpdateZoomButtons(outcome.zoomInEnabled, outcome.zoomOutEnabled);
+    if (outcome.updatesFailureIcon)
+        UpdateFailureIcon(outcome.anyLayerFailed, outcome.failedLayers);
+    if (mapState.MapViewMode == 2 && !outcome.hullArea.isEmpty()) {
+        rsGraphicEdit20->SetText(outcome.hullArea);
+        rsGraphicEdit3->SetText(outcome.hullPerimeter);
+    }
+    ActivePicture()->update();
+}
+
+void TForm22::RedrawIdentView()
+{
+    RedrawOutcome outcome;
+    zx::RedrawIdentView(Image1->Picture, outcome);
+    ApplyRedraw(outcome);
+}
+
+void TForm22::RedrawComputedView()
+{
+    RedrawOutcome outcome;
+    zx::RedrawComputedView(Image2->Picture, outcome);
+    ApplyRedraw(outcome);
+}
+
+void TForm22::RefreshTransMap()
+{
+    ViewGeometry& view = ActiveView();
+    RoundViewCentre(view);
+    view3DAllowed_ = ComputeViewExtent(mapState, ActiveSource(), environment.SrtmPresent);
+    for (TrsGraphicEdit* e : {rsGraphicEdit1, rsGraphicEdit2}) {
+        e->SetText(QString());
+        e->setToolTip(QString());
+    }
+    if (mapState.MapViewMode == 2)
+        RedrawComputedView();
+    else
+        RedrawIdentView();
+    ShowStyleColours();
+    mapState.ElevMarkerShown[static_cast<std::size_t>(ActiveSource())] = false;
+    SelectZoomInCombo();
+    RefreshToolButtons();
+}
+
+void TForm22::SwitchView(int mode)
+{
+    const bool ident = mode == 1;
+    mapState.MapViewMode = mode;
+    if (ident)
+        setWindowTitle(Shown(u"Zobrazení identických bodů"));
+    else
+        setWindowTitle(transPoints.TransComputedCount == 1
+                           ? Shown(u"Zobrazení vypočteného bodu")
+                           : Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile));
+    mapState.MapViewRefit = true;
+    ShowViewSettings();
+    CheckBox3->setEnabled(ident);
+    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && transPoints.FilePointsAvailable);
+    mapState.MapViewRefit = false;
+    ShowStyleColours();
+    FillZoomCombo();
+    Image1->setVisible(ident);
+    Image2->setVisible(!ident);
+    mapState.IdentViewShown = ident;
+    mapState.ComputedViewShown = !ident;
+    if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))
+        mapState.SearchTargetWindow = mode;
+    RefreshToolButtons();
+    if (mapState.ModeSwitchByCode) {
+        mapState.ViewSwitchRebuild = false;
+        return;
+    }
+    if (mapState.ViewSwitchRebuild)
+        mapState.ViewSwitchRebuild = false;
+    else
+        mapState.RebuildBackground = false;
+    RefreshTransMap();
+}
+
+MapViewStateRecord TForm22::GetMapViewStateTransMap() const
+{
+    const int source = ActiveSource();
+    const ViewGeometry& view = source == kComputedViewSource ? mapState.ComputedView : mapState.IdentView;
+    MapViewStateRecord r = GetViewState(view, mapState.MapViewMode);
+    r.MapTypeListIndex = ComboBox1->currentIndex();
+    return r;
+}
+
+void TForm22::SetMapViewStateTransMap(int zoom, long double x, long double y)
+{
+    SetViewState(ActiveView(), zoom, x, y);
+    SelectZoomInCombo();
+}
+
+void TForm22::ShowSearchResult(int source, bool centre, int kind, long double x1, long double x2, long double y1,
+                               long double y2)
+{
+    ViewGeometry& view = ViewOf(mapState, source);
+    SearchMark& mark = SearchMarkOf(mapState, source);
+    if (centre)
+        CentreOnSearchResult(view, mark, kind, x1, y1);
+    else
+        FitToSearchExtent(view, mark, x1, x2, y1, y2);
+    FillZoomCombo();
+    RefreshTransMap();
+    showNormal();
+}
+
+void TForm22::ShowSearchResultIdentView(bool centre, int kind, long double x1, long double x2, long double y1,
+                                        long double y2)
+{
+    ShowSearchResult(kIdentViewSource, centre, kind, x1, x2, y1, y2);
+}
+
+void TForm22::ShowSearchResultComputedView(bool centre, int kind, long double x1, long double x2, long double y1,
+                                           long double y2)
+{
+    ShowSearchResult(kComputedViewSource, centre, kind, x1, x2, y1, y2);
+}
+
+void TForm22::DrawElevationMarkerTransMap(int view, int x, int y, int radius, Qt::PenStyle penStyle, bool filled)
+{
+    TMapPicture* picture = view == 1 ? Image1 : Image2;
+    DrawElevationMarker(picture->Picture, x, y, radius, penStyle, filled, ElevationMarkerColour(ActiveView().MapType));
+    picture->update();
+}
+
+void TForm22::GradBtnClick(int set)
+{
+    pointStyleDialog.PointStyleSet = set;
+    pointStyleDialog.PointStyleMapType = ActiveView().MapType;
+    TForm45 dialog(this);
+    dialog.ShowPointStyleDialog();
+    dialog.exec();
+    if (!pointStyleDialog.PointStyleAccepted)
+        return;
+    TGradBtn* button = set == 2 ? GradBtn1 : GradBtn2;
+    button->SetBeginColor(pointStyleDialog.PointStyleColour);
+    button->SetEndColor(pointStyleDialog.PointStyleColour);
+    RefreshForeground();
+}
+
+void TForm22::changeEvent(QEvent* event)
+{
+    TMapWindowBase::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Tools.EnableMapViewButton)
+        Tools.EnableMapViewButton(true);
+}
+
+void TForm22::closeEvent(QCloseEvent* event)
+{
+    mapState.MapViewOpen = false;
+    mapState.IdentViewShown = mapState.ComputedViewShown = false;
+    mapState.IdentViewOpen = mapState.ComputedViewOpen = false;
+    mapState.ElevMarkerShown[1] = mapState.ElevMarkerShown[2] = false;
+    mapState.ElevModeMapView = false;
+    if (Tools.EnableMapViewButton)
+        Tools.EnableMapViewButton(false);
+    if (mapState.SearchWindowOpen && mapState.UserMapOpen)
+        mapState.SearchTargetWindow = 0;
+    event->accept();
+}
+
+} // namespace zx

@@ -1,0 +1,77 @@
+#pragma once
+
+// TForm22: the map window of a transformation's points.  Two views share
+// its controls: IdentView (the identical points, opened by the
+// local-parameter window) and ComputedView (the computed point or the points
+// of a converted file, opened by the main window).
+
+#include "maps/ui/map_redraw.h"
+#include "maps/ui/map_window_base.h"
+
+class QRadioButton;
+
+namespace zx {
+
+class TGradBtn;
+class TrsGraphicEdit;
+
+class TForm22 : public TMapWindowBase {
+    Q_OBJECT
+public:
+    explicit TForm22(QWidget* parent = nullptr);
+
+    void RefreshToolButtons() override;
+
+    // The entries; the callers fill the point lists (maps/trans_points.h) first.
+    void ShowComputedPointsMap();
+    void ShowIdenticalPointsMap();
+    void RefreshTransMap();
+    void RedrawIdentView();
+    void RedrawComputedView();
+    // The view switch (RadioButton1Click to IdentView, RadioButton2Click to ComputedView).
+    void SwitchView(int mode);
+
+    // For the 3D view and the search window.
+    MapViewStateRecord GetMapViewStateTransMap() const;
+    void SetMapViewStateTransMap(int zoom, long double x, long double y);
+    void ShowSearchResultIdentView(bool centre, int kind, long double x1, long double x2, long double y1, long double y2);
+    void ShowSearchResultComputedView(bool centre, int kind, long double x1, long double x2, long double y1,
+                                      long double y2);
+    void DrawElevationMarkerTransMap(int view, int x, int y, int radius, Qt::PenStyle penStyle, bool filled);
+
+    void GradBtnClick(int set);  // GradBtn1Click (set 2), GradBtn2Click (set 1)
+
+    ViewGeometry& ActiveView() override;
+    int ActiveSource() const override;
+    TMapPicture* ActivePicture() override;
+    void Refresh() override { RefreshTransMap(); }
+
+    TMapPicture* Image1 = nullptr;  // IdentView
+    TMapPicture* Image2 = nullptr;  // ComputedView
+    QRadioButton* RadioButton1 = nullptr;  // "identické body"
+    QRadioButton* RadioButton2 = nullptr;  // "vypočtené body"
+    QCheckBox* CheckBox3 = nullptr;  // "rámec"
+    QCheckBox* CheckBox4 = nullptr;  // "plocha"
+    TGradBtn* GradBtn1 = nullptr;    // computed points' style
+    TGradBtn* GradBtn2 = nullptr;    // identical points' style
+    TrsGraphicEdit* rsGraphicEdit20 = nullptr;  // hull area, km²
+    TrsGraphicEdit* rsGraphicEdit3 = nullptr;   // hull perimeter, km
+    TrsGraphicEdit* rsGraphicEdit1 = nullptr;   // measured distance
+    TrsGraphicEdit* rsGraphicEdit2 = nullptr;   // measured direction
+    QPushButton* BitBtn1 = nullptr;             // "Tisk mapy"
+    RedrawOutcome LastRedraw;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void OpenView(int mode);
+    bool shiftOnTransfer_ = false;
+    void ApplyRedraw(const RedrawOutcome& outcome);
+    void ShowStyleColours();
+    void ShowSearchResult(int source, bool centre, int kind, long double x1, long double x2, long double y1,
+                          long double y2);
+};
+
+} // namespace zx

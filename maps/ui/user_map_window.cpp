@@ -1,0 +1,366 @@
+#include "maps/ui/user_map_window.h"
+
+#include "core/settings.h"
+#include "mapdata/data_layers.h"
+#include "mapdata/user_points.h"
+#include "maps/map_state.h"
+#include "maps/ui/map_drawing.h"
+#include "maps/ui/map_picture.h"
+#include "maps/ui/window_text.h"
+#include "platform/text_qt.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zx {
+
+namespace {
+
+constexpr ToolButtonText kUserToolButtons[] = {
+    {14, u"WMS", u"Nastavení dat WMS"},
+    {17, u"Podklad", u"Vypnout / zapnout podkladovou mapu"},
+    {28, u"Barvy", u"barevná úprava podkladové mapy"},
+    {12, u"Historická", u"Zapnout prolnutí historické mapy"},
+    {25, u"Jas", u"nastavení jasu a kontrastu prolínané mapy"},
+    {29, u"Porovnání", u"Porovnání map"},
+    {16, u"Shape", u"Zapnout/vypnout vykreslení shape linií a polygonů"},
+    {18, u"Názvy", u"nastavení popisu bodů"},
+    {19, u"Popis", u"editace uživatelského popisu"},
+    {26, u"Vrstvy", u"Nastavení datových  vrstev"},
+    {21, u"Střed", u"nastavit souřadnice středu zobrazení"},
+    {22, u"Hledat", u"vyhledat adresu, územní celek nebo lokalitu"},
+    {30, u"Přehled", u"výběr polohy z přehledové mapy"},
+    {15, u"Vzdálenost", u"aktivace/deaktivace měření vzdálenosti"},
+    {27, u"Plocha", u"aktivace/deaktivace měření plochy"},
+    {20, u"Výška", u"režim určení nadmořské výšky"},
+    {24, u"Profil", u"Výškový profil"},
+    {23, u"3D", u"3D vizualizace\r\n(+ Shift - lokální maloplošný profil)"},
+    {32, u"Horizont", u"Horizont"},
+    {31, u"Tisk", u"tisk mapy"},
+    {13, u"Uložit", u"Uložit mapu do JPG/BMP/PNG souboru"},
+};
+
+constexpr ToolButtonText kPointButtons[] = {
+    {4, u"Uložit", u"Uložit body základní vrstvy do souboru"},
+    {9, u"Načíst", u"Načíst body základní vrstvy ze souboru"},
+    {10, u"Vynulovat", u"Vynulovat body"},
+    {11, u"Editace", u"Rozšířená editace bodů"},
+};
+
+} // namespace
+
+TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
+{
+    setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
+    auto* outer = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    Image1 = new TMapPicture(this);
+    Image1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        PictureMouseDown(b, m, x, y);
+    };
+    row->addWidget(Image1);
+
+    auto* panel = new QVBoxLayout;
+    row->addLayout(panel);
+    BuildViewControls(panel);
+    AddToolButtons(kUserToolButtons);
+
+    GroupBox2 = new QGroupBox(Shown(u"Registrované body"), this);
+    auto* points = new QVBoxLayout(GroupBox2);
+    CheckListBox1 = new QListWidget(GroupBox2);
+    points->addWidget(CheckListBox1);
+    auto* pointGrid = new QGridLayout;
+    rsGraphicEdit1 = new TrsGraphicEdit(GroupBox2);
+    rsGraphicEdit1->setToolTip(Shown(u"počet registrovaných bodů"));
+    rsGraphicEdit1->setFixedSize(50, 20);
+    rsGraphicEdit1->SetText(QStringLiteral("0"));
+    pointGrid->addWidget(rsGraphicEdit1, 0, 0, 2, 1);
+    int cell = 0;
+    for (const ToolButtonText& t : kPointButtons) {
+        QToolButton* button = AddSpeedButton(t.number, Shown(t.caption), Shown(t.hint));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        pointGrid->addWidget(button, cell / 2, 1 + cell % 2);
+        ++cell;
+    }
+    points->addLayout(pointGrid);
+    panel->addWidget(GroupBox2, 1);
+    Button1 = new QPushButton(Shown(u"Zavřít"), this);
+    panel->addWidget(Button1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    outer->addWidget(StatusBar1);
+
+    connect(SpeedButton(13), &QToolButton::clicked, this, [this] { SavePicture(); });
+    connect(SpeedButton(21), &QToolButton::clicked, this, [this] { CentreEntryClick(); });
+    connect(SpeedButton(17), &QToolButton::clicked, this, [this] {
+        mapState.UserMap.BaseMapHidden = !mapState.UserMap.BaseMapHidden;
+        mapState.BaseMapOn = false;
+        RefreshUserMap();
+    });
+    connect(SpeedButton(14), &QToolButton::clicked, this, [this] {
+        if (Tools.ShowWmsSettings)
+            Tools.ShowWmsSettings();
+    });
+    connect(SpeedButton(16), &QToolButton::clicked, this, [this] {
+        mapState.ShowShapeLines = !mapState.ShowShapeLines;
+        RefreshForeground();
+    });
+    connect(SpeedButton(18), &QToolButton::clicked, this, [this] {
+        if (Tools.ShowPointNameStyle && Tools.ShowPointNameStyle() && mapState.UserMap.ShowNames)
+            RefreshForeground();
+    });
+    connect(SpeedButton(19), &QToolButton::clicked, this, [this] {
+        if (!Tools.ShowLabelList)
+            return;
+        Tools.ShowLabelList(0);
+        RefreshForeground();
+    });
+    connect(SpeedButton(26), &QToolButton::clicked, this, [this] {
+        if (Tools.ShowDataLayers && Tools.ShowDataLayers())
+            RefreshForeground();
+    });
+    connect(SpeedButton(22), &QToolButton::clicked, this, [this] {
+        if (!Tools.ShowSearchWindow)
+            return;
+        mapState.SearchTargetWindow = 0;
+        Tools.ShowSearchWindow(mapState.UserMap.MapType, mapState.UserMap.PictureWidth, mapState.UserMap.PictureHeight);
+    });
+    connect(SpeedButton(32), &QToolButton::clicked, this, [this] {
+        if (Tools.ComputeHorizon)
+            Tools.ComputeHorizon(0, mapState.UserMap.CentreX, mapState.UserMap.CentreY);
+    });
+    connect(SpeedButton(31), &QToolButton::clicked, this, [this] { PrintPreviewClick(); });
+    ConnectSharedTools();
+    connect(SpeedButton(4), &QToolButton::clicked, this, [this] {
+        if (Tools.SaveBasicLayer)
+            Tools.SaveBasicLayer();
+    });
+    connect(SpeedButton(9), &QToolButton::clicked, this, [this] {
+        if (Tools.LoadBasicLayer)
+            Tools.LoadBasicLayer();
+    });
+    connect(SpeedButton(10), &QToolButton::clicked, this, [this] { ClearUserPoints(); });
+    connect(SpeedButton(11), &QToolButton::clicked, this, [this] {
+        if (Tools.ShowPointTable)
+            Tools.ShowPointTable();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        RemoveAllDataLayers(dataLayers);
+        close();
+    });
+
+    mapState.UserMap.MapType = kInitialMapType;
+    mapState.View3DState.MapType[0] = kInitialMapType;
+    dataLayers.PointNameStyle = UserPointText{};
+    ComboBox1->setCurrentIndex(kInitialMapType);
+    RefreshToolButtons();
+}
+
+void TForm29::RefreshToolButtons()
+{
+    const MapWindowTools& t = Tools;
+    const ViewGeometry& view = mapState.UserMap;
+    SetToolEnabled(14, environment.OnlineAvailable && bool(t.ShowWmsSettings));
+    SetToolEnabled(28, bool(t.AdjustBaseMapColours) && InColourAdjustMapTypes(view.MapType) && !view.BaseMapHidden &&
+                           mapState.LayerLoadOk[1]);
+    // Blending and comparison of historical maps come with the imagery.
+    for (int number : {12, 25, 29})
+        SetToolEnabled(number, false);
+    SetToolEnabled(16, userPointStore.BasicLayerHasLines);
+    SetToolEnabled(18, bool(t.ShowPointNameStyle));
+    SetToolEnabled(19, bool(t.ShowLabelList));
+    SetToolEnabled(26, bool(t.ShowDataLayers));
+    SetToolEnabled(21, bool(t.ShowDisplayCentreEntry));
+    SetToolEnabled(22, bool(t.ShowSearchWindow));
+    SetToolEnabled(30, bool(t.PickOnOverviewMap));
+    // Measuring, the elevation mode and the profile come with the mouse tools.
+    for (int number : {15, 27, 20, 24})
+        SetToolEnabled(number, false);
+    SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
+    SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
+    SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
+    const bool anyPoint = userPointStore.UserPointCount > 0;
+    SetToolEnabled(4, anyPoint && bool(t.SaveBasicLayer));
+    SetToolEnabled(9, bool(t.LoadBasicLayer));
+    SetToolEnabled(10, anyPoint);
+    SetToolEnabled(11, anyPoint && bool(t.ShowPointTable));
+}
+
+ViewGeometry& TForm29::ActiveView()
+{
+    return mapState.UserMap;
+}
+
+int TForm29::ActiveSource() const
+{
+    return kUserMapSource;
+}
+
+void TForm29::ShowUserPointsMap()
+{
+    const bool splash = mapState.FirstMapUse && Tools.ShowSplash;
+    if (splash)
+        Tools.ShowSplash("Inicializace mapového prostředí");
+    setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
+    ShowViewSettings();
+    userPointStore.UserPointCount = 0;
+    CheckListBox1->clear();
+    dataLayers.UserLayerHasTrack.fill(false);
+    dataLayers.UserLayerDrawTrack.fill(false);
+    InitViewUserMap(true);
+    mapState.RebuildBackground = true;
+    RefreshUserMap();
+    if (splash && Tools.HideSplash)
+        Tools.HideSplash();
+    mapState.FirstMapUse = false;
+}
+
+void TForm29::InitViewUserMap(bool country)
+{
+    ViewGeometry& view = mapState.UserMap;
+    SetPictureSize(view, Image1->width(), Image1->height());
+    if (country) {
+        InitViewCountry(view);
+    } else {
+        std::vector<JtskPoint> points;
+        for (int k = 1; k <= userPointStore.UserPointCount; ++k) {
+            const JTSKUser& u = userPointStore.UserPoints[static_cast<std::size_t>(k)];
+            points.push_back({u.X, u.Y});
+        }
+        FitViewToPoints(view, points, false);
+    }
+    FillZoomCombo();
+}
+
+void TForm29::ApplyRedraw(const RedrawOutcome& outcome)
+{
+    LastRedraw = outcome;
+    UpdateZoomButtons(outcome.zoomInEnabled, outcome.zoomOutEnabled);
+    if (outcome.updatesFailureIcon)
+        UpdateFailureIcon(outcome.anyLayerFailed, outcome.failedLayers);
+    Image1->update();
+}
+
+void TForm29::RedrawUserMap()
+{
+    RedrawOutcome outcome;
+    zx::RedrawUserMap(Image1->Picture, outcome);
+    if (Tools.DrawDataLayers && dataLayers.UserLayerCount > 0)
+        Tools.DrawDataLayers(Image1->Picture);
+    ApplyRedraw(outcome);
+}
+
+void TForm29::RefreshUserMap()
+{
+    ViewGeometry& view = mapState.UserMap;
+    RoundViewCentre(view);
+    view3DAllowed_ = ComputeViewExtent(mapState, kUserMapSource, environment.SrtmPresent);
+    RedrawUserMap();
+    SelectZoomInCombo();
+    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    mapState.ElevMarkerShown[0] = false;
+    RefreshToolButtons();
+}
+
+void TForm29::RefitUserMap()
+{
+    if (userPointStore.UserPointCount > 1 && userPointStore.FitViewAfterChange)
+        InitViewUserMap(false);
+    RefreshUserMap();
+}
+
+void TForm29::RefreshUserMapAfterEdit()
+{
+    FillPointList();
+    RefreshUserMap();
+}
+
+void TForm29::FillPointList()
+{
+    CheckListBox1->clear();
+    for (int r = 0; r < userPointStore.UserPointCount; ++r) {
+        const int k = userPointStore.UserPointOrder[static_cast<std::size_t>(r)];
+        if (k < 1 || k > userPointStore.UserPointCount)
+            continue;
+        const JTSKUser& u = userPointStore.UserPoints[static_cast<std::size_t>(k)];
+        auto* item = new QListWidgetItem(Cp1250ToQString(u.Name), CheckListBox1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(u.Active ? Qt::Checked : Qt::Unchecked);
+    }
+    rsGraphicEdit1->SetText(QString::number(userPointStore.UserPointCount));
+}
+
+void TForm29::ShowPointUserMap(long double y, long double x)
+{
+    ViewGeometry& view = mapState.UserMap;
+    view.CentreY = y;
+    view.CentreX = x;
+    view.Zoom = ClampZoomToMapType(view.MapType == 9 ? 14 : 15, view.MapType);
+    FillZoomCombo();
+    RefreshUserMap();
+}
+
+void TForm29::ClearUserPoints()
+{
+    dataLayers.UserLayerFiles[0].clear();
+    dataLayers.BasicLayerHasPoints = false;
+    ShowUserPointsMap();
+    rsGraphicEdit1->SetText(QStringLiteral("0"));
+    RefreshToolButtons();
+}
+
+MapViewStateRecord TForm29::GetMapViewStateUserMap() const
+{
+    MapViewStateRecord r = GetViewState(mapState.UserMap, 1);
+    r.MapTypeListIndex = ComboBox1->currentIndex();
+    return r;
+}
+
+void TForm29::SetMapViewStateUserMap(int zoom, long double x, long double y)
+{
+    SetViewState(mapState.UserMap, zoom, x, y);
+    SelectZoomInCombo();
+}
+
+void TForm29::ShowSearchResultUserMap(bool centre, int kind, long double x1, long double x2, long double y1,
+                                      long double y2)
+{
+    if (centre)
+        CentreOnSearchResult(mapState.UserMap, mapState.UserMapSearch, kind, x1, y1);
+    else
+        FitToSearchExtent(mapState.UserMap, mapState.UserMapSearch, x1, x2, y1, y2);
+    FillZoomCombo();
+    RefreshUserMap();
+    showNormal();
+}
+
+void TForm29::DrawElevationMarkerUserMap(int x, int y, int radius, Qt::PenStyle penStyle, bool filled)
+{
+    DrawElevationMarker(Image1->Picture, x, y, radius, penStyle, filled,
+                        ElevationMarkerColour(mapState.UserMap.MapType));
+    Image1->update();
+}
+
+void TForm29::closeEvent(QCloseEvent* event)
+{
+    mapState.UserMapOpen = false;
+    mapState.ElevModeUserMap = false;
+    mapState.ElevMarkerShown[0] = false;
+    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    if (mapState.SearchWindowOpen && mapState.MapViewOpen)
+        mapState.SearchTargetWindow = mapState.IdentViewShown ? 1 : 2;
+    event->accept();
+}
+
+} // namespace zx

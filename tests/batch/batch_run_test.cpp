@@ -1,0 +1,300 @@
+#include "batch/output_sink.h"
+#include "batch/point_writers.h"
+#include "platform/file_attributes.h"
+#include "tests/batch/batch_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchRunTest : public BatchTest {
+public:
+    void Files(const std::string& input, const std::string& output)
+    {
+        batchRun.BatchInputFile = input;
+        batchRun.BatchOutputFile = output;
+    }
+    std::string LastMessage() const
+    {
+        return platform.messageBox.shown.empty() ? std::string() : platform.messageBox.shown.back().text;
+    }
+    bool NoPartFiles() const
+    {
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().extension() == ".zxpart")
+                return false;
+        return true;
+    }
+};
+
+TEST_F(BatchRunTest, OwnFileToSeparatedLinesWithRejectedRecordAndLog)
+{
+    UseFormat(1, {29, 30});
+    batchRun.BatchLogOn = true;
+    Files(Write("pts.zmx", "ZEMETRAX 1\r\nA;50.1;14.4;\r\n\r\nB;50.1;14.4;2500\r\nC;50,1;14.4;300\r\nD;51.3;14.4;300\r\n"),
+          dir.file("out.txt").string());
+    ASSERT_TRUE(RunBatch(ui));
+
+    const std::string out = ReadFileBytes(dir.file("out.txt"));
+    const std::string header = "Název bodu\tY-JTSK [m]\tX-JTSK [m]\tNadm. výška Bpv [m]\t\r\n\r\n";
+    ASSERT_EQ(out.substr(0, header.size()), header);
+    // A and B both get the default height: B's 2500 m is out of range.
+    EXPECT_NE(out.find("\r\nA\t"), std::string::npos);
+    EXPECT_NE(out.find("\t450.000\t\r\nB\t"), std::string::npos);
+    EXPECT_NE(out.find("C Neplatné vstupní hodnoty\r\nD Neplatné vstupní hodnoty\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir.file("out.log")), "C;50,1;14.4;300\r\nD;51.3;14.4;300\r\n");
+    EXPECT_EQ(batchRun.SavedPointCount, 2);
+    EXPECT_EQ(batchRun.RejectedLineCount, 2);
+    EXPECT_EQ(ui.savedText, "2");
+    EXPECT_EQ(ui.rejectedText, "2");
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen");
+    EXPECT_EQ(computedPoints.ComputedPointCount, 2);
+    EXPECT_EQ(computedPoints.ComputedPointInfo[2].Name, "B");
+    EXPECT_EQ(computedPoints.MapComputedPoints[2].Shown, 1);
+    EXPECT_EQ(computedPoints.PointFileStats.Count, 2);
+    EXPECT_TRUE(ui.toolbarEnabled);
+    EXPECT_TRUE(batchFlags.SheetSearchOn);
+    EXPECT_TRUE(NoPartFiles());
+}
+
+TEST_F(BatchRunTest, PointOnTheBoundsIsAccepted)
+{
+    UseFormat(2);
+    Files(Write("b.zmx", "ZEMETRAX 1\nS;48.5;14;\nN;51.2;14;\nW;50;12;\nE;50;19;\n"), dir.file("o.txt").string());
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(batchRun.RejectedLineCount, 0);
+    EXPECT_EQ(batchRun.SavedPointCount, 4);
+}
+
+TEST_F(BatchRunTest, PointTheConversionRefusesIsRejectedNotWrittenWithThePreviousValues)
+{
+    // Inside the bounds of the readers, yet outside the ranges of S-JTSK.
+    UseFormat(2);
+    Files(Write("r.zmx", "ZEMETRAX 1\nA;50.1;14.4;\nZ;51.2;12;\n"), dir.file("o.txt").string());
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(batchRun.SavedPointCount, 1);
+    EXPECT_EQ(batchRun.RejectedLineCount, 1);
+    const std::string out = ReadFileBytes(dir.file("o.txt"));
+    EXPECT_NE(out.find("\r\nZ Neplatné vstupní hodnoty\r\n"), std::string::npos);
+    EXPECT_EQ(computedPoints.ComputedPointCount, 1);
+}
+
+TEST_F(BatchRunTest, RefusedInputLeavesTheOverwrittenOutputAsItWas)
+{
+    UseFormat(2);
+    const std::string output = Write("out.txt", "precious");
+    Files(Write("bad.zmx", "ZEMETRAX 4\nA;50.1;14.4;\n"), output);
+    platform.messageBox.answers = {0};  // "Přepsat"
+    RunBatch(ui);
+    EXPECT_EQ(platform.messageBox.shown.front().title, "Upozornění");
+    EXPECT_EQ(platform.messageBox.shown.front().text, "Soubor OUT.TXT již existuje");
+    EXPECT_EQ(LastMessage(), "Vstupní soubor není ve formátu ZEMETRAX");
+    EXPECT_EQ(ReadFileBytes(output), "precious");
+    EXPECT_EQ(ui.fileBoxesCleared, 1);
+    EXPECT_TRUE(NoPartFiles());
+}
+
+TEST_F(BatchRunTest, RefusalsBeforeTheRunChangeNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(BatchRunTest&)> arrange;
+        const char* message;
+    };
+    const std::string zmx = "ZEMETRAX 1\nA;50.1;14.4;\n";
+    const Case cases[] = {
+        {"no value", [](BatchRunTest&) { UseFormat(1); }, "Není zvolena žádná výstupní hodnota"},
+        {"no output", [](BatchRunTest& t) { t.Files(t.dir.file("a.zmx").string(), ""); },
+         "Není zadán vstupní nebo výstupní soubor"},
+        {"same file by another name",
+         [](BatchRunTest& t) {
+             t.Files(t.dir.file("a.zmx").string(), (t.dir.path() / "sub" / ".." / "a.zmx").string());
+             fs::create_directory(t.dir.path() / "sub");
+         },
+         "Výstupní soubor je totožný se vstupním"},
+        {"read-only output",
+         [](BatchRunTest& t) {
+             t.Files(t.dir.file("a.zmx").string(), t.Write("ro.txt", "keep"));
+             platform::SetReadOnly(t.dir.file("ro.txt"), true);
+         },
+         "Výstupní soubor je pouze pro čtení"},
+        {"user format not set",
+         [](BatchRunTest& t) { t.Files(t.Write("u.csv", "1;2\n"), t.dir.file("o.txt").string()); },
+         "Není nastaven uživatelský vstupní formát"},
+        {"missing input", [](BatchRunTest& t) { t.Files(t.dir.file("none.zmx").string(), t.dir.file("o.txt").string()); },
+         "Vstupní soubor je používán jiným programem"},
+        {"log would overwrite the input",
+         [](BatchRunTest& t) {
+             batchRun.BatchLogOn = true;
+             batchRun.BatchInputFilterIndex = 2;
+             t.Files(t.Write("r.log", "Version\nD WGS-84\nM DMS\n"), t.dir.file("r.txt").string());
+         },
+         "Soubor log by přepsal vstupní soubor R.LOG"},
+    };
+    for (const Case& c : cases) {
+        ResetAll();
+        InstallGeographicReaders();
+        Write("a.zmx", zmx);
+        platform.messageBox.shown.clear();
+        UseFormat(2);
+        c.arrange(*this);
+        EXPECT_FALSE(RunBatch(ui)) << c.what;
+        EXPECT_EQ(LastMessage(), c.message) << c.what;
+        EXPECT_EQ(batchRun.SavedPointCount, 0) << c.what;
+        EXPECT_TRUE(NoPartFiles()) << c.what;
+    }
+    EXPECT_EQ(ReadFileBytes(dir.file("ro.txt")), "keep");
+    EXPECT_EQ(ReadFileBytes(dir.file("r.log")), "Version\nD WGS-84\nM DMS\n");
+}
+
+TEST_F(BatchRunTest, StornoInTheOverwriteQuestionStopsAndExcelOffersNoAppend)
+{
+    UseFormat(8, {29});
+    Files(Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;\n"), Write("o.xlsx", "old"));
+    platform.messageBox.answers = {1};
+    EXPECT_FALSE(RunBatch(ui));
+    ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_EQ(platform.messageBox.shown[0].buttons, (std::vector<std::string>{"Přepsat", "Storno"}));
+    EXPECT_EQ(ReadFileBytes(dir.file("o.xlsx")), "old");
+}
+
+TEST_F(BatchRunTest, MapOnlyRunWritesNoOutputAndItsLogBesideTheProgram)
+{
+    UseFormat(5);
+    environment.ProgramDir = dir.path().string() + "/";
+    batchRun.BatchLogOn = true;
+    Files(Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;\nbad\n"), "");
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(ReadFileBytes(dir.file("err.log")), "bad\r\n");
+    EXPECT_EQ(computedPoints.ComputedPointCount, 1);
+    EXPECT_EQ(batchRun.BatchResultFile, "");
+}
+
+TEST_F(BatchRunTest, TenThousandAndOnePoints)
+{
+    UseFormat(5);
+    std::string zmx = "ZEMETRAX 1\n";
+    for (int i = 0; i < 10001; ++i)
+        zmx += "P" + std::to_string(i) + ";" + std::to_string(49.5 + (i % 100) * 0.01) + ";" +
+               std::to_string(15.0 + (i / 100) * 0.01) + ";300\n";
+    Files(Write("many.zmx", zmx), "");
+    platform.messageBox.answers = {0, 1};  // "Výpočet dokončen", then OK to the many-points question
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(ui.savedText, "10000/10001");
+    EXPECT_EQ(SavedCounterText(10000), "10000");
+    EXPECT_EQ(computedPoints.ComputedPointCount, 10000);
+    EXPECT_EQ(batchRun.ShpExportCount, 10000);
+    EXPECT_EQ(computedPoints.MapPointData[10000].Name, "P9999");
+    EXPECT_LT(ui.counterUpdates, 200);  // refreshed by time, not per record
+    ASSERT_GE(platform.messageBox.shown.size(), 2u);
+    const auto& question = platform.messageBox.shown.back();
+    EXPECT_EQ(question.text, "Výpočty rámce a plochy pro tento počet bodů\nmohou trvat delší dobu.\nPovolit tyto výpočty?");
+    EXPECT_TRUE(batchRun.ManyComputedPoints);
+    EXPECT_TRUE(batchRun.FilePointsAvailable);
+    EXPECT_TRUE(ui.analysisButton);
+}
+
+TEST_F(BatchRunTest, FailedFinalWriteIsReportedAndTheToolbarComesBack)
+{
+    UseFormat(2);
+    const std::string output = Write("o.txt", "old");
+    Files(Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;\n"), output);
+    platform.messageBox.answers = {0};
+    // The target becomes a folder while the run writes beside it: the final rename must fail.
+    struct BlockingUi : RecordingUi {
+        std::string target;
+        void ShowBusy(bool busy) override
+        {
+            if (busy) {
+                fs::remove(target);
+                fs::create_directory(target);
+                fs::create_directory(target + "/x");
+            }
+        }
+    } blocking;
+    blocking.target = output;
+    RunBatch(blocking);
+    EXPECT_EQ(LastMessage(), "Výstupní soubor O.TXT se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
+    EXPECT_TRUE(blocking.toolbarEnabled);
+    EXPECT_TRUE(NoPartFiles());
+}
+
+TEST_F(BatchRunTest, ReaderSeamRefusesShapefilesUntilAReaderIsInstalled)
+{
+    UseFormat(2);
+    Files(Write("a.shp", "x"), dir.file("o.txt").string());
+    RunBatch(ui);
+    EXPECT_EQ(LastMessage(), "Čtení souborů ESRI Shape zatím není k dispozici");
+    EXPECT_FALSE(fs::exists(dir.file("o.txt")));
+
+    bool called = false;
+    SetBatchReader(BatchInputKind::Shapefile, [&called](BatchFrame& frame) {
+        called = true;
+        frame.Begin(1);
+    });
+    RunBatch(ui);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen");
+    SetBatchReader(BatchInputKind::Shapefile, nullptr);
+}
+
+TEST_F(BatchRunTest, EveryReaderConvertsItsLastRecordAndSkipsItsHeader)
+{
+    struct Case {
+        const char* file;
+        std::string text;
+        int filter;
+        int saved;
+    };
+    const std::string w = "W  " + std::string("LAST").append(12, ' ') + "N50 06 00.00 E014 24 36.00";
+    const Case cases[] = {
+        {"grid.zmx", "GRID\nA\tB\nC\nD\nE\n1\tP 7\tx\ty\tN49 30.0 E016 15.0\t312 m", 3, 1},
+        {"last.g7t", "Version 2:G7T\nD WGS-84\nM DMS\n" + w + "\n" + w, 3, 2},
+        {"w.txt", "Version 2:G7T\nD WGS-84\nM DMS\n" + w, 2, 1},  // a text file chosen with the G7T filter
+        {"one.gpx", "<gpx><wpt lat=\"50.1\" lon=\"14.4\"><name>a</name></wpt><wpt lat=\"50.2\" lon=\"14.4\"/></gpx>", 3, 2},
+    };
+    for (const Case& c : cases) {
+        UseFormat(2);
+        batchRun.BatchInputFilterIndex = c.filter;
+        Files(Write(c.file, c.text), dir.file(std::string(c.file) + ".out.txt").string());
+        ASSERT_TRUE(RunBatch(ui)) << c.file;
+        EXPECT_EQ(LastMessage(), "Výpočet dokončen") << c.file;
+        EXPECT_EQ(batchRun.SavedPointCount, c.saved) << c.file;
+        EXPECT_EQ(batchRun.RejectedLineCount, 0) << c.file;
+    }
+}
+
+TEST_F(BatchRunTest, ResultOpensWithTheDesktopProgramWhenAsked)
+{
+    UseFormat(8, {29});
+    ui.openResult = true;
+    Files(Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;\n"), dir.file("o.xlsx").string());
+    ASSERT_TRUE(RunBatch(ui));
+    ASSERT_EQ(platform.urlOpener.opened.size(), 1u);
+    EXPECT_EQ(platform.urlOpener.opened[0], dir.file("o.xlsx").string());
+    platform.urlOpener.succeeds = false;
+    platform.messageBox.answers = {0, 0};  // "Přepsat", "Výpočet dokončen"
+    ASSERT_TRUE(RunBatch(ui));
+    EXPECT_EQ(LastMessage(), "Nelze otevřít Microsoft Excel");
+}
+
+TEST_F(BatchRunTest, InputKindByExtensionAndFilter)
+{
+    EXPECT_EQ(InputKindOf("a.ZMX", 3), BatchInputKind::Own);
+    EXPECT_EQ(InputKindOf("a.txt", 2), BatchInputKind::G7t);
+    EXPECT_EQ(InputKindOf("a.txt", 3), BatchInputKind::UserFormat);
+    EXPECT_EQ(InputKindOf("a.gpx", 2), BatchInputKind::G7t);
+    EXPECT_EQ(InputKindOf("a.Gpx", 1), BatchInputKind::Gpx);
+    EXPECT_EQ(InputKindOf("a.shp", 1), BatchInputKind::Shapefile);
+    EXPECT_TRUE(IsUserFormatInput("a.txt", 3));
+    EXPECT_FALSE(IsUserFormatInput("a.txt", 2));
+    EXPECT_TRUE(IsUserFormatInput("a.DBF", 1));
+}
+
+} // namespace
+} // namespace zx::test

@@ -1,0 +1,71 @@
+// The identical points opened from the local-parameter window: the ticks
+// shown filled, and the selection handed back.
+#include "tests/maps_ui/map_window_fixture.h"
+
+#include "localparams/ident_points.h"
+#include "localparams/ui/check_table_window.h"
+#include "localparams/ui/local_param_window.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace zx::test {
+namespace {
+
+class IdentViewTest : public MapWindowTest {
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        identList = IdentListState{};
+        form16 = std::make_unique<TForm16>();
+        form15 = std::make_unique<TForm15>(*form16);
+        InstallIdentMapLinks(*form15, *form22);
+        identList.IdentMapPoints = {{1045000, 740000, "", 0, 0},
+                                    {1045400, 740400, "0012345", 0, 0},
+                                    {1044600, 739600, "0012346", 0, 0}};
+        identList.IdentPointList.resize(2);
+        identList.IdentPointList[0].Tick = true;
+        identList.IdentPointList[1].Tick = false;
+        identList.IdentListChanged = false;
+    }
+    void TearDown() override
+    {
+        form15.reset();
+        form16.reset();
+        identList = IdentListState{};
+        MapWindowTest::TearDown();
+    }
+    QColor Pixel1(PixelPoint p) const { return form22->Image1->Picture.pixelColor(p.x, p.y); }
+
+    std::unique_ptr<TForm16> form16;
+    std::unique_ptr<TForm15> form15;
+};
+
+TEST_F(IdentViewTest, TickedPointsFilledUntickedWhite)
+{
+    form15->Links.ShowIdenticalPointsMap();
+    EXPECT_EQ(form22->windowTitle(), Q(u"Zobrazení identických bodů"));
+    EXPECT_EQ(mapState.MapViewMode, 1);
+    EXPECT_TRUE(mapState.IdentViewOpen);
+    EXPECT_EQ(transPoints.TransIdentLastIndex, 2);
+    const ViewGeometry& view = mapState.IdentView;
+    // The centre of the selection: a green circle.
+    EXPECT_EQ(Pixel1(JtskToPixel(view, 1045000, 740000)), QColor(0, 128, 0));
+    EXPECT_EQ(Pixel1(JtskToPixel(view, 1045400, 740400)), QColor(255, 0, 0));
+    EXPECT_EQ(Pixel1(JtskToPixel(view, 1044600, 739600)), QColor(255, 255, 255));
+    EXPECT_TRUE(form22->SpeedButton(9)->isEnabled());
+    EXPECT_TRUE(form22->SpeedButton(27)->isEnabled());
+}
+
+TEST_F(IdentViewTest, SelectionHandedBack)
+{
+    form15->Links.ShowIdenticalPointsMap();
+    transPoints.TransIdentSelection = {false, false, true};
+    QTest::mouseClick(form22->SpeedButton(9), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(identList.IdentPointList[0].Tick);
+    EXPECT_TRUE(identList.IdentPointList[1].Tick);
+}
+
+} // namespace
+} // namespace zx::test

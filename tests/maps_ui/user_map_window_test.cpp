@@ -1,0 +1,95 @@
+// The user map: opened afresh at the country centre, its registered points
+// in the basic style with the selected one on top.
+#include "tests/maps_ui/map_window_fixture.h"
+
+#include "platform/text_qt.h"
+
+#include <QListWidget>
+
+namespace zx::test {
+namespace {
+
+JTSKUser PointAt(long double x, long double y, const char* name)
+{
+    JTSKUser u;
+    u.X = x;
+    u.Y = y;
+    u.Name = name;
+    return u;
+}
+
+TEST_F(MapWindowTest, UserMapOpensAtTheCountryCentre)
+{
+    environment.OnlineAvailable = true;
+    form->SpeedButton32Click();
+    EXPECT_TRUE(mapState.UserMapOpen);
+    EXPECT_EQ(form29->windowTitle(), Q(u"Prostorová definice uživatelských bodů"));
+    const ViewGeometry& view = mapState.UserMap;
+    EXPECT_EQ(view.CentreY, 682470.0L);
+    EXPECT_EQ(view.CentreX, 1089495.0L);
+    EXPECT_EQ(view.Zoom, 5);
+    EXPECT_EQ(form29->ComboBox2->currentText(), QStringLiteral("5"));
+
+    // While open, the button keeps the points and the view.
+    AddUserPoint(userPointStore, PointAt(1089495, 682470, "A"));
+    form29->ZoomStepClick(3);
+    form->SpeedButton32Click();
+    EXPECT_EQ(userPointStore.UserPointCount, 1);
+    EXPECT_EQ(view.Zoom, 8);
+
+    // Closed and opened again: no points, the country centre at the minimum zoom.
+    form29->close();
+    EXPECT_FALSE(mapState.UserMapOpen);
+    form->SpeedButton32Click();
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    EXPECT_EQ(view.Zoom, 5);
+    EXPECT_EQ(view.CentreX, 1089495.0L);
+}
+
+TEST_F(MapWindowTest, RegisteredPointsAndTheSelectedOneOnTop)
+{
+    form29->ShowUserPointsMap();
+    form29->ShowPointUserMap(700000.0L, 1050000.0L);
+    EXPECT_EQ(mapState.UserMap.Zoom, 15);
+    AddUserPoint(userPointStore, PointAt(1050000, 700000, "první"));
+    AddUserPoint(userPointStore, PointAt(1050000, 700000, "druhý"));
+    AddUserPoint(userPointStore, PointAt(1050100, 700100, "třetí"));
+    form29->FillPointList();
+    EXPECT_EQ(form29->CheckListBox1->count(), 3);
+    form29->RefreshUserMap();
+    QImage& picture = form29->Image1->Picture;
+    // Flag (code 12) in navy: the pole rises above the point.
+    EXPECT_EQ(picture.pixelColor(400, 295), QColor(0, 0, 128));
+    const PixelPoint third = JtskToPixel(mapState.UserMap, 1050100, 700100);
+    EXPECT_EQ(picture.pixelColor(third.x, third.y - 5), QColor(0, 0, 128));
+    EXPECT_EQ(userPointStore.UserPoints[3].ScreenX, third.x);
+
+    // The first of the two coincident points selected: red, over the second.
+    userPointStore.SelectedPointUserMap = 1;
+    userPointStore.HighlightSelectedPoint = true;
+    form29->RefreshForeground();
+    EXPECT_EQ(picture.pixelColor(400, 295), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(third.x, third.y - 5), QColor(0, 0, 128));
+
+    // Refit to the points: 100 m across needs 1/6 m per pixel, zoom 17.
+    userPointStore.FitViewAfterChange = true;
+    form29->RefitUserMap();
+    EXPECT_EQ(mapState.UserMap.CentreX, 1050050.0L);
+    EXPECT_EQ(mapState.UserMap.Zoom, 17);
+}
+
+TEST_F(MapWindowTest, ViewStateForThe3DView)
+{
+    form29->ShowUserPointsMap();
+    form29->SetMapViewStateUserMap(12, 1050000.0L, 700000.0L);
+    const MapViewStateRecord r = form29->GetMapViewStateUserMap();
+    EXPECT_EQ(r.Mode, 1);
+    EXPECT_EQ(r.MapType, 8);
+    EXPECT_EQ(r.MapTypeListIndex, 8);
+    EXPECT_EQ(r.Zoom, 12);
+    EXPECT_EQ(r.CentreX, 1050000.0L);
+    EXPECT_EQ(form29->ComboBox2->currentText(), QStringLiteral("12"));
+}
+
+} // namespace
+} // namespace zx::test

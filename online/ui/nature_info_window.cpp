@@ -4,10 +4,10 @@
 #include "core/settings.h"
 #include "core/temp_map.h"
 #include "online/ui/busy_cursor.h"
-#include "online/ui/tab_strip_fit.h"
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tab_strip_fit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

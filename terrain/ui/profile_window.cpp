@@ -84,6 +84,9 @@ TForm49::TForm49(TForm51& captionWindow, QWidget* parent) : QDialog(parent), cap
     FloatEdit2 = new TFloatEdit;
     FloatEdit3 = new TFloatEdit;
     FloatEdit4 = new TFloatEdit;
+    // Room for the longest value: a distance of hundreds of km to the metre.
+    for (TFloatEdit* edit : {FloatEdit1, FloatEdit2, FloatEdit3, FloatEdit4})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"9999.999"_s) + 16);
     grid->addWidget(new QLabel(u"X-min"_s), 0, 0);
     grid->addWidget(FloatEdit1, 0, 1);
     grid->addWidget(new QLabel(u"X-max"_s), 0, 2);

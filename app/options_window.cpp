@@ -32,15 +32,6 @@ namespace {
 
 constexpr const char* kCfgFilter = "konfigurační soubory (*.cfg)|*.cfg";
 
-platform::FileDialogRequest CfgRequest(bool save, const char* title)
-{
-    platform::FileDialogRequest request;
-    request.save = save;
-    request.title = title;
-    request.filter = kCfgFilter;
-    return request;
-}
-
 QComboBox* Combo(QWidget* parent, const QStringList& items, int index)
 {
     auto* box = new QComboBox(parent);
@@ -459,7 +450,7 @@ void TForm53::Button2Click()
         return;
     }
     std::filesystem::path path;
-    if (!platform::ChooseFile(CfgRequest(true, "Výstupní konfigurační soubor"), path))
+    if (!platform::ChooseFile({true, "Výstupní konfigurační soubor", kCfgFilter}, path))
         return;
     buffer_ = filled;
     const bool saved = SaveOptionsFile(path, buffer_, message);
@@ -469,7 +460,7 @@ void TForm53::Button2Click()
 void TForm53::Button3Click()
 {
     std::filesystem::path path;
-    if (!platform::ChooseFile(CfgRequest(false, "Načtení konfiguračního souboru"), path))
+    if (!platform::ChooseFile({false, "Načtení konfiguračního souboru", kCfgFilter}, path))
         return;
     OptionsControls c = ReadControls();
     std::string message;

@@ -50,6 +50,9 @@ TForm12::TForm12(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
         layout->addWidget(new QLabel(caption), 1, column);
         layout->addWidget(widget, 2, column++);
     }
+    // The meaning reaches to the window's edge, wide enough for the longest one.
+    layout->addWidget(Edit3, 2, 3, 1, 3);
+    Edit3->setMinimumWidth(Edit3->fontMetrics().horizontalAdvance(u"doplňující popis bodu"_s) + 16);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4})
         edit->setReadOnly(true);
     layout->addWidget(new QLabel(u"náhled"_s), 3, 0);

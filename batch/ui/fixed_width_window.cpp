@@ -23,7 +23,8 @@ TForm12::TForm12(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
     auto* layout = new QGridLayout(this);
     StringGrid1 = new QTableWidget(kFixedGridRows, kFixedGridColumns);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(14);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(16);
+    // Two-digit column numbers need a little more than a character.
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(20);
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,6 +32,11 @@ TForm12::TForm12(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
     for (int r = 0; r < kFixedGridRows; ++r)
         for (int c = 0; c < kFixedGridColumns; ++c)
             StringGrid1->setItem(r, c, new QTableWidgetItem);
+    // Every character of the sample in sight: the columns are counted by eye.
+    const int frame = 2 * StringGrid1->frameWidth();
+    StringGrid1->setMinimumSize(
+        StringGrid1->verticalHeader()->sizeHint().width() + StringGrid1->horizontalHeader()->length() + frame,
+        StringGrid1->horizontalHeader()->sizeHint().height() + StringGrid1->verticalHeader()->length() + frame);
     layout->addWidget(StringGrid1, 0, 0, 1, 6);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(u"Začátek"_s, this, [this] { MarkStart(); });

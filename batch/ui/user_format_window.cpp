@@ -70,7 +70,10 @@ std::string UpperName(const std::filesystem::path& file)
 
 void Highlight(QGroupBox* group, bool on)
 {
-    group->setStyleSheet(on ? u"QGroupBox { background-color: rgb(255, 255, 0); }"_s : QString());
+    // The pale grey of a disabled caption all but vanishes on yellow.
+    group->setStyleSheet(on ? u"QGroupBox { background-color: rgb(255, 255, 0); } "
+                              u"QCheckBox:disabled { color: rgb(110, 110, 110); }"_s
+                            : QString());
 }
 
 } // namespace

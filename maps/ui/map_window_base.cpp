@@ -103,18 +103,21 @@ QToolButton* TMapWindowBase::AddSpeedButton(int number, const QString& caption, 
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(false);
-    button->setMinimumSize(30, 26);
+    // A glyph button gets a comfortable target; a caption keeps its full width.
+    button->setMinimumSize(button->minimumSizeHint().expandedTo(QSize(30, 26)));
     speedButtons_[number] = button;
     return button;
 }
 
 void TMapWindowBase::AddToolButtons(std::span<const ToolButtonText> buttons)
 {
+    // Four in a row keep the panel no taller than the map on a 768-pixel screen.
+    constexpr int kToolColumns = 4;
     int cell = 0;
     for (const ToolButtonText& t : buttons) {
         QToolButton* button = AddSpeedButton(t.number, Shown(t.caption), Shown(t.hint));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        toolGrid_->addWidget(button, cell / 3, cell % 3);
+        toolGrid_->addWidget(button, cell / kToolColumns, cell % kToolColumns);
         ++cell;
     }
 }

@@ -26,6 +26,19 @@ std::unique_ptr<QWidget> SpatialAnalysisOfThreePoints(const std::filesystem::pat
 std::unique_ptr<QWidget> IdentEditorLoaded(const std::filesystem::path& dir);        // TForm32
 std::unique_ptr<QWidget> SuspectPointsFound(const std::filesystem::path& dir);       // TForm33
 
+std::unique_ptr<QWidget> ParametersWindow(const std::filesystem::path& dir);         // TForm6
+std::unique_ptr<QWidget> ItemOrderOfTheParameters(const std::filesystem::path& dir); // TForm26
+std::unique_ptr<QWidget> UserFormatOfATextFile(const std::filesystem::path& dir);    // TForm11
+std::unique_ptr<QWidget> UserFormatOfACsvFile(const std::filesystem::path& dir);     // TForm11
+std::unique_ptr<QWidget> FixedWidthColumnsOfASample(const std::filesystem::path& dir);  // TForm12
+std::unique_ptr<QWidget> DbfInputPreviewed(const std::filesystem::path& dir);        // TForm35
+std::unique_ptr<QWidget> ShapefileFieldChoice(const std::filesystem::path& dir);     // TForm34
+
+std::unique_ptr<QWidget> ComputedPointInMap(const std::filesystem::path& dir);   // TForm22
+std::unique_ptr<QWidget> IdenticalPointsInMap(const std::filesystem::path& dir); // TForm22
+std::unique_ptr<QWidget> UserPointsMap(const std::filesystem::path& dir);        // TForm29
+std::unique_ptr<QWidget> ComputedPointStyle(const std::filesystem::path& dir);   // TForm45
+
 std::unique_ptr<QWidget> ElevationOfAPoint(const std::filesystem::path& dir);  // TForm40
 std::unique_ptr<QWidget> ProfileOfALine(const std::filesystem::path& dir);     // TForm49
 std::unique_ptr<QWidget> StandardProfileCaption(const std::filesystem::path& dir);  // TForm51

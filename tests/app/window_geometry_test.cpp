@@ -17,6 +17,7 @@
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/video_guide_window.h"
+#include "batch/ui/point_name_window.h"
 #include "localparams/ui/ident_filter_window.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
@@ -119,6 +120,18 @@ const WindowCase kWindows[] = {
     {"TForm51", StandardProfileCaption},
     {"TForm60", HorizonComputed},
     {"TForm61", HorizonHeightsBeingRead},
+    {"TForm6", ParametersWindow},
+    {"TForm26", ItemOrderOfTheParameters},
+    {"TForm7", Plain<TForm7>},
+    {"TForm11", UserFormatOfATextFile},
+    {"TForm11_csv", UserFormatOfACsvFile},
+    {"TForm12", FixedWidthColumnsOfASample},
+    {"TForm35", DbfInputPreviewed},
+    {"TForm34", ShapefileFieldChoice},
+    {"TForm22_computed", ComputedPointInMap},
+    {"TForm22_identical", IdenticalPointsInMap},
+    {"TForm29", UserPointsMap},
+    {"TForm45", ComputedPointStyle},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }

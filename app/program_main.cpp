@@ -163,7 +163,7 @@ int ProgramMain(int argc, char* argv[])
         form27.exec();
     };
     InstallLocalParamTools(form1, localParamWindows);
-    InstallIdentMapLinks(localParamWindows.form15, form22);
+    InstallIdentMapLinks(form1, localParamWindows.form15, form22);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
     tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };

@@ -17,7 +17,7 @@ struct FileDialogRequest {
     std::string filter;
     int filterIndex = 1;                // 1-based: the filter offered first
     mutable int chosenFilterIndex = 0;  // 1-based: the filter in use when a file was chosen
-    std::filesystem::path initialFolder;  // empty: the dialog's own choice
+    std::filesystem::path initialFolder{};  // empty: the dialog's own choice
 };
 
 class FileDialogService {

@@ -454,31 +454,19 @@ void TMapWindowBase::PrintPreviewClick()
     Tools.PrintPreviewPicture(picture);
 }
 
-std::string CompletedPictureName(const std::string& name, int filterIndex)
-{
-    std::string extension = std::filesystem::path(name).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (extension == ".JPG" || extension == ".BMP" || extension == ".PNG")
-        return name;
-    return name + (filterIndex == 1 ? ".jpg" : filterIndex == 2 ? ".bmp" : ".png");
-}
-
 void TMapWindowBase::SavePicture()
 {
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Výstupní JPG/BMP/PNG soubor";
-    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
+    request.filter = kPictureFileFilter;
     request.initialFolder = saveFolder_.empty() ? environment.ProgramDir : saveFolder_;
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
     const int filterIndex = request.chosenFilterIndex;
     const std::string name = CompletedPictureName(chosen.string(), filterIndex);
-    const QImage& picture = ActivePicture()->Picture;
-    const bool saved = filterIndex == 1 || filterIndex == 2 ? SaveBitmapByExtension(name, RasterFromQImage(picture))
-                                                            : SaveImageAsPng(picture, name);
+    const bool saved = SavePictureByFilter(ActivePicture()->Picture, name, filterIndex);
     saveFolder_ = std::filesystem::path(name).parent_path().string();
     if (!saved)
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Výstupní soubor nelze zapsat");

@@ -114,10 +114,6 @@ private:
     std::string saveFolder_;
 };
 
-// The name a saved picture gets: an extension other than .jpg, .bmp or .png
-// (any case) is completed by the chosen filter (1 jpg, 2 bmp, else png).
-std::string CompletedPictureName(const std::string& name, int filterIndex);
-
 // The height handed over with a clicked point: the terrain grid's when
 // present and not 0, else the default height.
 long double HandOverHeight(long double x, long double y);

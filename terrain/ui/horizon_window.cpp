@@ -4,6 +4,8 @@
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "core/settings.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -11,9 +13,9 @@
 #include "platform/text_qt.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
-#include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/progress_window.h"
 #include "widgets/float_edit.h"
+#include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -70,7 +72,6 @@ QString Fixed(long double value, int width, int decimals)
     return Cp1250ToQString(FormatFixed(value, width, decimals)).trimmed();
 }
 
-TColor ToTColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
 } // namespace
 
@@ -390,12 +391,12 @@ void TForm60::ComboBox7Change() { lowerBy_ = ComboValue(ComboBox7); }
 
 void TForm60::GradBtn1Click()
 {
-    QColor colour = userColour_;
-    if (!terrainDialogs.ChooseColour || !terrainDialogs.ChooseColour(colour))
+    TColor colour = ToTColor(userColour_);
+    if (!platform::ChooseColour(colour))
         return;
-    userColour_ = colour;
-    GradBtn1->SetBeginColor(ToTColor(colour));
-    GradBtn1->SetEndColor(ToTColor(colour));
+    userColour_ = ToQColor(colour);
+    GradBtn1->SetBeginColor(colour);
+    GradBtn1->SetEndColor(colour);
 }
 
 void TForm60::SpeedButton1Click()
@@ -428,16 +429,14 @@ void TForm60::SpeedButton14Click()
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Výstupní JPG/BMP/PNG soubor";
-    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-    std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    request.filter = kPictureFileFilter;
+    request.initialFolder = saveFolder_.empty() ? std::filesystem::path(environment.ProgramDir) : saveFolder_;
+    std::filesystem::path chosen;
+    if (!platform::ChooseFile(request, chosen))
         return;
-    std::string extension = file.extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension != ".jpg" && extension != ".bmp" && extension != ".png")
-        file += ".jpg";
-    if (!SaveBitmapByExtension(file, RasterFromQImage(picture_)))
+    const std::filesystem::path file = CompletedPictureName(chosen.string(), request.chosenFilterIndex);
+    saveFolder_ = file.parent_path();
+    if (!SavePictureByFilter(picture_, file, request.chosenFilterIndex))
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
                                 "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +
                                     " nelze uložit");

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include <filesystem>
 #include <functional>
 
 class QCheckBox;
@@ -75,6 +76,8 @@ public:
     QLabel* Image1;
 
 private:
+    std::filesystem::path saveFolder_;  // where the picture dialog starts next
+
     void ReadView(long double centre);
     void Redraw(long double centre);
     void FillRing(QPainter& painter, int ring, const AzimuthWindow& window);

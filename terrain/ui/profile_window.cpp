@@ -3,14 +3,15 @@
 #include "core/image_files.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "platform/colour_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
 #include "platform/qt/image_qt.h"
 #include "platform/text_qt.h"
-#include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/profile_caption_window.h"
 #include "widgets/float_edit.h"
+#include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
 
 #include <QAreaSeries>
@@ -45,7 +46,6 @@ QString Number(long double value, int decimals)
     return Cp1250ToQString(FormatFixed(value, 0, decimals)).trimmed();
 }
 
-TColor ToTColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
 } // namespace
 
@@ -270,10 +270,10 @@ void TForm49::CheckBox2Click() { ApplyColour(); }
 
 void TForm49::GradBtn1Click()
 {
-    QColor colour = ProfileColour;
-    if (!terrainDialogs.ChooseColour || !terrainDialogs.ChooseColour(colour))
+    TColor colour = ToTColor(ProfileColour);
+    if (!platform::ChooseColour(colour))
         return;
-    ProfileColour = colour;
+    ProfileColour = ToQColor(colour);
     ApplyColour();
 }
 
@@ -294,17 +294,15 @@ void TForm49::SpeedButton14Click()
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Výstupní BMP/JPG soubor";
-    request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
+    request.filter = kPictureFileFilter;
+    request.initialFolder = saveFolder_.empty() ? std::filesystem::path(environment.ProgramDir) : saveFolder_;
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
-    // The picture's kind follows the name's extension; a name without one of
-    // the three becomes a bitmap.
-    std::string extension = file.extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension != ".jpg" && extension != ".png" && extension != ".bmp")
-        file += ".bmp";
+    saveFolder_ = file.parent_path();
+    // The chosen filter decides the picture's kind, and the name's extension follows it.
+    const int filter = request.chosenFilterIndex;
+    file.replace_extension(filter == 1 ? ".jpg" : filter == 2 ? ".bmp" : ".png");
     if (!SaveBitmapByExtension(file, RasterFromQImage(Chart1->grab().toImage())))
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
                                 "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QDialog>
 
+#include <filesystem>
+
 class QAreaSeries;
 class QChart;
 class QChartView;
@@ -64,6 +66,8 @@ public:
     QToolButton *SpeedButton12, *SpeedButton14;
 
 private:
+    std::filesystem::path saveFolder_;  // where the picture dialog starts next
+
     bool Show(bool computed, const std::string& message);
     void SetAxes(const ProfileAxes& axes, const std::string& distanceFormat);
     void ApplyColour();

@@ -108,7 +108,9 @@ public:
         const Form1Tools& t = form_.Tools;
         form_.SpeedButton(24)->setEnabled(map && bool(t.ShowBatchPointsMap));
         form_.SpeedButton(31)->setEnabled(analysis && bool(t.ShowSpatialAnalysis));
-        form_.SpeedButton(29)->setEnabled(ident && bool(t.SelectRelevantIdentPoints));
+        // The identical points come from the database: without it the button
+        // would only open an empty local-parameter window.
+        form_.SpeedButton(29)->setEnabled(ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
     }
     void EnableLogButton(bool enabled) override { form_.SpeedButton(38)->setEnabled(enabled); }
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }

@@ -51,6 +51,9 @@
 #include "widgets/prn_cells.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <fstream>
 
@@ -67,6 +70,11 @@ int ProgramMain(int argc, char* argv[])
     InstallAdminUnitsService();
 
     QApplication application(argc, argv);
+    // Qt's own dialogs (files, colours, fonts, printing) speak Czech like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     platform::QtPlatform platform;
     platform.Install();
     JdMessageBoxService messageBox;

@@ -219,6 +219,7 @@ QFrame* TForm1::BuildBatchPanel()
     CheckBox10 = new QCheckBox(Q(u"log"));
     layout->addWidget(CheckBox10, 3, 4);
     layout->addWidget(button(38, u"Log", u"Otevřít log soubor"), 3, 5);
+    SpeedButton(38)->setEnabled(false);  // until a run has written a log
     CheckBox6 = new QCheckBox(Q(u"vytvořit ArcView SHAPE"));
     layout->addWidget(CheckBox6, 4, 0, 1, 3);
     layout->addWidget(button(30, u"SHAPE", u"nastavení složky pro uložení SHAPE souborů"), 4, 4);

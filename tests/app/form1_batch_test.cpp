@@ -66,6 +66,7 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_EQ(platform.fileDialog.shown[0].title, "Vstupní datový soubor");
     EXPECT_EQ(platform.fileDialog.shown[0].filterIndex, 3);
     ASSERT_TRUE(form->Button5->isEnabled());
+    EXPECT_FALSE(form->SpeedButton(38)->isEnabled());  // no log before the first run
     form->CheckBox10->click();
     form->Button5Click();
     EXPECT_EQ(LastMessage(), "Výpočet dokončen");

@@ -9,6 +9,7 @@
 #include "core/computed_points.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "core/whole_file.h"
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/message_box.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace zx {
 
@@ -45,15 +44,6 @@ std::array<BatchReader, 5>& Readers()
 {
     static std::array<BatchReader, 5> readers;
     return readers;
-}
-
-bool ReadWholeFile(const std::string& name, std::string& content)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 std::string LogNameOf(const std::string& output, int format)

@@ -21,25 +21,6 @@ std::string Text(const std::string& cp1250, GpxEncodingKind encoding)
     return XmlEscape(encoding == GpxEncodingKind::Utf8 ? Cp1250ToUtf8(cp1250) : cp1250);
 }
 
-void AppendUtf8(std::string& out, unsigned long code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string GpxByteOrderMark(GpxEncodingKind encoding)
@@ -119,7 +100,7 @@ std::string XmlUnescape(const std::string& text, bool utf8)
             const unsigned long code = digits.empty() ? 0 : std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
             if (!digits.empty() && end && *end == '\0' && code > 0 && code <= 0x10FFFF) {
                 if (utf8) {
-                    AppendUtf8(out, code);
+                    AppendUtf8(out, static_cast<std::uint32_t>(code));
                 } else {
                     int c = static_cast<int>(code);
                     UnicodeToCp1250Char(c);

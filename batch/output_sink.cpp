@@ -1,11 +1,11 @@
 #include "batch/output_sink.h"
 
 #include "batch/gpx_writer.h"
+#include "core/whole_file.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace zx {
 
@@ -26,12 +26,6 @@ void MemorySink::Line(std::string_view line)
 void MemorySink::Raw(std::string_view bytes) { text.append(bytes); }
 
 void MemorySink::Row(const std::vector<std::string>& cells) { rows.push_back(cells); }
-
-std::string PartFileName(const std::string& target)
-{
-    std::filesystem::path path(target);
-    return (path.parent_path() / ("~" + path.filename().string() + ".zxpart")).string();
-}
 
 // Lines are gathered and written in large pieces: a run writes dozens of
 // short lines per point.
@@ -54,19 +48,6 @@ struct TextFileSink::File {
 TextFileSink::TextFileSink() = default;
 
 TextFileSink::~TextFileSink() { Abandon(); }
-
-namespace {
-
-bool ReadWhole(const std::string& name, std::string& content)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-} // namespace
 
 bool TextFileSink::Start(const std::string& target, const std::string& initialContent)
 {
@@ -91,7 +72,7 @@ bool TextFileSink::Start(const std::string& target, const std::string& initialCo
 bool TextFileSink::Open(const std::string& target, bool append)
 {
     std::string old;
-    if (append && std::filesystem::exists(target) && !ReadWhole(target, old))
+    if (append && std::filesystem::exists(target) && !ReadWholeFile(target, old))
         return false;
     return Start(target, old);
 }
@@ -99,7 +80,7 @@ bool TextFileSink::Open(const std::string& target, bool append)
 bool TextFileSink::OpenGpxForAppend(const std::string& target)
 {
     std::string old;
-    if (!ReadWhole(target, old))
+    if (!ReadWholeFile(target, old))
         return false;
     // Cut the closing tag and whatever follows it on its line, keeping a
     // waypoint that shares the line with it.

@@ -69,7 +69,5 @@ private:
     std::unique_ptr<File> file_;
 };
 
-// The name of the file written beside target.
-std::string PartFileName(const std::string& target);
 
 } // namespace zx

@@ -1,5 +1,7 @@
 #include "batch/par_file.h"
 
+#include "core/whole_file.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -116,7 +118,7 @@ bool LoadParFile(const std::string& file, ConversionParams& p, bool& heightsFrom
 
 std::string WithParExtension(const std::string& name)
 {
-    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".par") == 0 ? name : name + ".par";
+    return WithExactExtension(name, ".par").string();
 }
 
 } // namespace zx

@@ -1,6 +1,7 @@
 #include "batch/xlsx_sink.h"
 
 #include "core/text_conversion.h"
+#include "core/whole_file.h"
 
 #include <filesystem>
 #include <xlsxwriter.h>

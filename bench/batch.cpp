@@ -83,9 +83,10 @@ void Prepare()
     zx::ConfirmConversionParams(p);
 }
 
-std::string ZmxOf(const std::vector<GeoPoint>& points)
+// One "name;latitude;longitude;height" line a point below the first line.
+std::string PointLinesOf(const std::vector<GeoPoint>& points, const std::string& firstLine)
 {
-    std::string text = "ZEMETRAX 1\r\n";
+    std::string text = firstLine + "\r\n";
     char line[96];
     int i = 0;
     for (const GeoPoint& g : points) {
@@ -95,6 +96,8 @@ std::string ZmxOf(const std::vector<GeoPoint>& points)
     }
     return text;
 }
+
+std::string ZmxOf(const std::vector<GeoPoint>& points) { return PointLinesOf(points, "ZEMETRAX 1"); }
 
 void ConversionsAlone(benchmark::State& state, const std::vector<GeoPoint>& points)
 {
@@ -180,18 +183,7 @@ std::string PolylineShapefile(const std::vector<zx::ShpVertex>& vertices)
     return bytes;
 }
 
-std::string CsvOf(const std::vector<GeoPoint>& points)
-{
-    std::string text = "nazev;sirka;delka;vyska\r\n";
-    char line[96];
-    int i = 0;
-    for (const GeoPoint& g : points) {
-        ++i;
-        std::snprintf(line, sizeof line, "P%d;%.9Lf;%.9Lf;%.3Lf\r\n", i, g.lat, g.lon, 300.0L + (i % 500));
-        text += line;
-    }
-    return text;
-}
+std::string CsvOf(const std::vector<GeoPoint>& points) { return PointLinesOf(points, "nazev;sirka;delka;vyska"); }
 
 // The user format of the CSV file, set as the editor sets it.
 void SetGeographicCsvFormat()

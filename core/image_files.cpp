@@ -127,14 +127,4 @@ bool SaveBitmapByExtension(const std::filesystem::path& file, const RasterImage&
     return SaveBmpFile(file, image);
 }
 
-std::string CompletedPictureName(const std::string& name, int filterIndex)
-{
-    std::string extension = std::filesystem::path(name).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (extension == ".JPG" || extension == ".BMP" || extension == ".PNG")
-        return name;
-    return name + (filterIndex == 1 ? ".jpg" : filterIndex == 2 ? ".bmp" : ".png");
-}
-
 } // namespace zx

@@ -6,7 +6,6 @@
 #include "core/raster_image.h"
 
 #include <filesystem>
-#include <string>
 
 namespace zx {
 
@@ -27,14 +26,6 @@ void FixPngExtension(const std::filesystem::path& file);
 // JPEG when the extension is ".JPG" in any case, else as PNG.  A file that
 // does not decode counts as blank, so the layer counts as not loaded.
 bool MapImageHasContent(const std::filesystem::path& file);
-
-// The save dialog's filters of a picture, 1 JPG, 2 BMP, 3 PNG.
-inline constexpr const char* kPictureFileFilter =
-    "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-
-// The name a saved picture gets: an extension other than .jpg, .bmp or .png
-// (any case) is completed by the chosen filter (1 jpg, 2 bmp, else png).
-std::string CompletedPictureName(const std::string& name, int filterIndex);
 
 // JPEG for ".JPG", PNG for ".PNG" (any case), a 24-bit bitmap for anything
 // else, under the file name as given.  False when it cannot be written.

@@ -16,6 +16,13 @@ constexpr std::string_view kAccented = "áäâčćďéěëíîĺľňôóöŕřš
 constexpr std::string_view kPlain = "aaaccdeeeiillnooorrstuuuyzzaaacdeeeiillnooorrstuuuyzz";
 static_assert(kAccented.size() == 53 && kPlain.size() == 53);
 
+std::uint32_t CodeOfByte(char c)
+{
+    return kCp1250ToUnicode[static_cast<unsigned char>(c)];
+}
+
+} // namespace
+
 void AppendUtf8(std::string& out, std::uint32_t code)
 {
     if (code < 0x80) {
@@ -23,20 +30,17 @@ void AppendUtf8(std::string& out, std::uint32_t code)
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        // A Windows-1250 byte never reaches beyond the basic plane.
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-
-std::uint32_t CodeOfByte(char c)
-{
-    return kCp1250ToUnicode[static_cast<unsigned char>(c)];
-}
-
-} // namespace
 
 void UnicodeToCp1250Char(int& code)
 {

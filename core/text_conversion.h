@@ -4,10 +4,14 @@
 // services and GPX files, plus the query and answer forms those services use.
 // All are pure functions; an empty text gives an empty text.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zx {
+
+// The code point (up to U+10FFFF) as UTF-8.
+void AppendUtf8(std::string& out, std::uint32_t code);
 
 // A code point of 128 or more that Windows-1250 holds becomes its byte; any
 // other value is left as it is.

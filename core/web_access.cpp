@@ -23,6 +23,26 @@ bool WriteWholeFile(const std::filesystem::path& file, const std::string& bytes)
 
 } // namespace
 
+bool IsWebAddress(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7F')
+            return false;
+    const auto startsWithNoCase = [text](std::string_view prefix) {
+        if (text.size() < prefix.size())
+            return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c + 32);
+            if (c != prefix[i])
+                return false;
+        }
+        return true;
+    };
+    return startsWithNoCase("http://") || startsWithNoCase("https://");
+}
+
 bool TempMapDownload(const std::string& url, const std::string& fileName)
 {
     EnsureTempMap();

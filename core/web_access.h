@@ -9,8 +9,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zx {
+
+// An address that may be fetched or handed to the browser: http:// or
+// https:// (any case), no blank or control character.
+bool IsWebAddress(std::string_view text);
 
 struct WebAccess {
     // Longest wait for the server at any single step (connecting, each read).

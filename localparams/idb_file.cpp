@@ -2,10 +2,10 @@
 
 #include "core/angle_text.h"
 #include "core/number_text.h"
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace zx {
@@ -85,29 +85,13 @@ std::string IdbFileText(const std::vector<IdentPoint>& points)
 
 std::filesystem::path WithIdbExtension(const std::filesystem::path& path)
 {
-    if (path.extension() == ".idb")
-        return path;
-    std::filesystem::path result = path;
-    result += ".idb";
-    return result;
+    return WithExactExtension(path, ".idb");
 }
 
 bool SaveIdbFile(const std::filesystem::path& path, const std::vector<IdentPoint>& points, std::string& message)
 {
-    const std::filesystem::path target = WithIdbExtension(path);
-    if (platform::IsReadOnly(target)) {
-        message = "Výstupní soubor je pouze pro čtení";
+    if (!SaveWholeFile(WithIdbExtension(path), IdbFileText(points), "Soubor identických bodů nelze uložit", message))
         return false;
-    }
-    const std::string text = IdbFileText(points);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        message = "Soubor identických bodů nelze uložit";
-        return false;
-    }
     message.clear();
     return true;
 }
@@ -145,15 +129,12 @@ bool LoadIdbFile(const std::filesystem::path& path, long double centreHeight, Id
 {
     if (platform::IsReadOnly(path))
         platform::ClearReadOnly(path);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
         message = "Soubor identických bodů nelze otevřít";
         return false;
     }
-    IdbList read = ParseIdbText(text.str(), centreHeight);
+    IdbList read = ParseIdbText(text, centreHeight);
     if (read.Points.empty()) {
         message = "Soubor neobsahuje žádný platný bod";
         return false;

@@ -1,39 +1,23 @@
 #include "localparams/ident_search.h"
 
+#include "core/text_conversion.h"
+
 namespace zx {
 
 namespace {
-
-unsigned char UpperByte(unsigned char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return static_cast<unsigned char>(c - 32);
-    switch (c) {
-    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F:  // š ś ť ž ź
-        return static_cast<unsigned char>(c - 0x10);
-    case 0xB3: return 0xA3;  // ł
-    case 0xB9: return 0xA5;  // ą
-    case 0xBE: return 0xBC;  // ľ
-    case 0xBF: return 0xAF;  // ż
-    default: break;
-    }
-    if (c >= 0xE0 && c != 0xF7 && c != 0xFF)
-        return static_cast<unsigned char>(c - 0x20);
-    return c;
-}
 
 // First row from..last whose identifier holds the (upper-cased) text; 0 none.
 int Scan(const std::vector<IdentBinRecord>& rows, const std::string& upperText, int from)
 {
     for (int row = from; row <= static_cast<int>(rows.size()); ++row)
-        if (UpperCp1250(rows[static_cast<std::size_t>(row - 1)].Id).find(upperText) != std::string::npos)
+        if (UpperCaseCp1250(rows[static_cast<std::size_t>(row - 1)].Id).find(upperText) != std::string::npos)
             return row;
     return 0;
 }
 
 int Search(const std::vector<IdentBinRecord>& rows, IdentSearchState& state, bool first)
 {
-    const std::string text = UpperCp1250(state.Text);
+    const std::string text = UpperCaseCp1250(state.Text);
     int hit = Scan(rows, text, first ? 1 : state.NextStart);
     if (hit == 0 && !first)
         hit = Scan(rows, text, 1);
@@ -45,14 +29,6 @@ int Search(const std::vector<IdentBinRecord>& rows, IdentSearchState& state, boo
 }
 
 } // namespace
-
-std::string UpperCp1250(const std::string& text)
-{
-    std::string upper = text;
-    for (char& c : upper)
-        c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 int FindFirstIdentRow(const std::vector<IdentBinRecord>& rows, const std::string& text, IdentSearchState& state)
 {

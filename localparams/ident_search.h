@@ -23,7 +23,4 @@ int FindFirstIdentRow(const std::vector<IdentBinRecord>& rows, const std::string
 // a hit to the last row it wraps to row 1 and scans once more.  0 when no row matches.
 int FindNextIdentRow(const std::vector<IdentBinRecord>& rows, IdentSearchState& state);
 
-// Windows-1250 text in capitals.
-std::string UpperCp1250(const std::string& text);
-
 } // namespace zx

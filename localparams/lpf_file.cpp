@@ -2,13 +2,13 @@
 
 #include "core/number_text.h"
 #include "core/text_conversion.h"
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 
@@ -135,11 +135,7 @@ bool ParseLpfText(const std::string& text, const std::string& displayName, LpfCo
 
 std::filesystem::path WithLpfExtension(const std::filesystem::path& path)
 {
-    if (path.extension() == ".lpf")
-        return path;
-    std::filesystem::path result = path;
-    result += ".lpf";
-    return result;
+    return WithExactExtension(path, ".lpf");
 }
 
 std::string LpfDisplayName(const std::filesystem::path& path)
@@ -150,20 +146,10 @@ std::string LpfDisplayName(const std::filesystem::path& path)
 bool SaveLpfFile(const std::filesystem::path& path, const LpfContent& content, std::string& message)
 {
     const std::filesystem::path target = WithLpfExtension(path);
-    if (platform::IsReadOnly(target)) {
-        message = "Výstupní soubor je pouze pro čtení";
+    const std::string name = LpfDisplayName(target);
+    if (!SaveWholeFile(target, LpfFileText(content), "Soubor lokálních parametrů " + name + " nelze uložit", message))
         return false;
-    }
-    const std::string text = LpfFileText(content);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        message = "Soubor lokálních parametrů " + LpfDisplayName(target) + " nelze uložit";
-        return false;
-    }
-    message = "Soubor lokálních parametrů " + LpfDisplayName(target) + " byl uložen";
+    message = "Soubor lokálních parametrů " + name + " byl uložen";
     return true;
 }
 
@@ -171,15 +157,12 @@ bool LoadLpfFile(const std::filesystem::path& path, LpfContent& content, std::st
 {
     if (platform::IsReadOnly(path))
         platform::ClearReadOnly(path);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
         message = "Soubor lokálních parametrů " + LpfDisplayName(path) + " nelze otevřít";
         return false;
     }
-    return ParseLpfText(text.str(), LpfDisplayName(path), content, message);
+    return ParseLpfText(text, LpfDisplayName(path), content, message);
 }
 
 } // namespace zx

@@ -5,10 +5,8 @@
 #include "core/temp_map.h"
 #include "core/text_conversion.h"
 #include "core/web_access.h"
+#include "core/whole_file.h"
 #include "platform/url_opener.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace zx {
 
@@ -26,20 +24,6 @@ void RemoveAll(std::string& text, std::string_view what)
 {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
         text.erase(at, what.size());
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-        if (c != prefix[i])
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -71,14 +55,6 @@ std::string PointFieldPageFromAnswer(std::string_view answer)
     return page;
 }
 
-bool IsWebAddress(std::string_view text)
-{
-    for (char c : text)
-        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7F')
-            return false;
-    return StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://");
-}
-
 std::string PointFieldMessage(PointFieldResult result)
 {
     switch (result) {
@@ -101,8 +77,8 @@ PointFieldResult CheckPointField(const std::string& yText, const std::string& xT
         return PointFieldResult::OutOfLimits;
     if (!TempMapDownload(PointFieldRequestUrl(serviceCatalogue.PointFieldWms, y, x), kFeatureInfoFile))
         return PointFieldResult::ServiceUnavailable;
-    std::ifstream in(TempMapFile(kFeatureInfoFile), std::ios::binary);
-    const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string answer;
+    ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
     const std::string page = PointFieldPageFromAnswer(answer);
     if (page.empty())
         return PointFieldResult::NoPoint;

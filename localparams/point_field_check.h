@@ -18,10 +18,6 @@ std::string PointFieldRequestUrl(const std::string& host, long double y, long do
 // Windows-1250; the last one wins; empty when the answer holds none.
 std::string PointFieldPageFromAnswer(std::string_view answer);
 
-// An address that may be handed to the browser: http:// or https:// (any case),
-// no blank or control character.
-bool IsWebAddress(std::string_view text);
-
 enum class PointFieldResult {
     Opened,
     BadCoordinates,      // Y or X does not read as a number

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zx {
@@ -48,8 +49,11 @@ SuspectList FindSuspectPoints(const std::vector<IdentBinRecord>& records, Suspec
             continue;
         const long double first = mode == SuspectMode::Height ? dnvCm : r.Mxy;
         const long double second = mode == SuspectMode::Height ? r.Mxy : dnvCm;
-        list.Lines.push_back({r.Id + (r.Usable ? "    " : " [Z]") + FormatFixed(first, 12, 3) +
-                                  FormatFixed(second, 12, 3),
+        // The identifier padded to its full field, so that the values of
+        // every line stand in the columns of the titles.
+        std::string id = r.Id;
+        id.resize(std::max(id.size(), static_cast<std::size_t>(kIdentBinIdLength)), ' ');
+        list.Lines.push_back({id + (r.Usable ? "    " : " [Z]") + FormatFixed(first, 12, 3) + FormatFixed(second, 12, 3),
                               static_cast<int>(k) + 1});
     }
     return list;

@@ -31,20 +31,10 @@ constexpr std::array<std::pair<const char*, FieldOf>, 9> kFields{{
 
 std::string AdminUnitsRequestUrl(long double x, long double y)
 {
-    return QueryUrl(serviceCatalogue.AdminUnitsMaps, "/WMS_SPH_PUB/WMService.aspx",
-                    {{"BBOX", PointBox(x, y, 1)},
-                     {"WIDTH", "2"},
-                     {"HEIGHT", "2"},
-                     {"CRS", "EPSG:102067"},
-                     {"QUERY_LAYERS", "GP_SPH_KU,GP_SPH_SO,GP_SPH_MC,GP_SPH_OBEC,GP_SPH_OPU,GP_SPH_ORP,GP_SPH_OKRES,"
-                                      "GP_SPH_KRAJ,GP_SPH_OBLAST,GP_SPH_ZSJ"},
-                     {"I", "1"},
-                     {"J", "1"},
-                     {"version", "1.3.0"},
-                     {"service", "WMS"},
-                     {"INFO_FORMAT", "text/xml"},
-                     {"request", "GetFeatureInfo"},
-                     {"styles", ""}});
+    return FeatureInfoUrl(serviceCatalogue.AdminUnitsMaps, "/WMS_SPH_PUB/WMService.aspx", x, y, 1,
+                          {{"QUERY_LAYERS", "GP_SPH_KU,GP_SPH_SO,GP_SPH_MC,GP_SPH_OBEC,GP_SPH_OPU,GP_SPH_ORP,"
+                                            "GP_SPH_OKRES,GP_SPH_KRAJ,GP_SPH_OBLAST,GP_SPH_ZSJ"}},
+                          1, "text/xml");
 }
 
 SpravClen ReadAdminUnitsAnswer(std::string_view answer)

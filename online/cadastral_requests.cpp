@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/service_catalogue.h"
 #include "core/text_conversion.h"
+#include "core/web_access.h"
 #include "online/answer_text.h"
 #include "online/web_query.h"
 
@@ -11,23 +12,9 @@ namespace {
 
 std::string MapQueryUrl(long double x, long double y, const char* layer, const char* format)
 {
-    return QueryUrl(serviceCatalogue.CadastralServices, "/wms/wms.asp",
-                    {{"BBOX", PointBox(x, y, 1)},
-                     {"WIDTH", "2"},
-                     {"HEIGHT", "2"},
-                     {"CRS", "EPSG:102067"},
-                     {"Layers", layer},
-                     {"QUERY_LAYERS", layer},
-                     {"I", "1"},
-                     {"J", "1"},
-                     {"version", "1.3.0"},
-                     {"service", "WMS"},
-                     {"INFO_FORMAT", format},
-                     {"request", "GetFeatureInfo"},
-                     {"styles", ""}});
+    return FeatureInfoUrl(serviceCatalogue.CadastralServices, "/wms/wms.asp", x, y, 1,
+                          {{"Layers", layer}, {"QUERY_LAYERS", layer}}, 1, format);
 }
-
-bool IsWebBase(std::string_view base) { return base.starts_with("http://") || base.starts_with("https://"); }
 
 } // namespace
 
@@ -67,7 +54,7 @@ std::string ParcelPageAddressOf(std::string_view identifier)
 bool IsCadastralSiteAddress(std::string_view address)
 {
     const std::string& base = serviceCatalogue.CadastralDataPages;
-    if (!IsWebBase(base) || !address.starts_with(base + "/"))
+    if (!IsWebAddress(base) || !address.starts_with(base + "/"))
         return false;
     for (const char c : address) {
         const auto u = static_cast<unsigned char>(c);

@@ -16,39 +16,18 @@ QueryParams PointBoxParams(long double X, long double Y)
     return {{"BBOX", PointBox(X, Y, 3)}, {"WIDTH", "2"}, {"HEIGHT", "2"}};
 }
 
-// A text/plain map query: box, CRS, layers, then the GetFeatureInfo keys at
-// pixel 0, 0.
+// A text/plain map query at pixel 0, 0.
 std::string PlainPointQuery(const std::string& base, const std::string& path, long double X, long double Y,
                             const QueryParams& layers)
 {
-    QueryParams params = PointBoxParams(X, Y);
-    params.emplace_back("CRS", "EPSG:102067");
-    params.insert(params.end(), layers.begin(), layers.end());
-    params.insert(params.end(), {{"I", "0"},
-                                 {"J", "0"},
-                                 {"version", "1.3.0"},
-                                 {"service", "WMS"},
-                                 {"INFO_FORMAT", "text/plain"},
-                                 {"request", "GetFeatureInfo"},
-                                 {"styles", ""}});
-    return QueryUrl(base, path, params);
+    return FeatureInfoUrl(base, path, X, Y, 3, layers, 0, "text/plain");
 }
 
 // A text/xml query at pixel 1, 1 (land cover, forest typology).
 std::string XmlPointQuery(const std::string& base, const std::string& path, long double X, long double Y,
                           const std::string& layers)
 {
-    QueryParams params = PointBoxParams(X, Y);
-    params.insert(params.end(), {{"CRS", "EPSG:102067"},
-                                 {"QUERY_LAYERS", layers},
-                                 {"I", "1"},
-                                 {"J", "1"},
-                                 {"version", "1.3.0"},
-                                 {"service", "WMS"},
-                                 {"INFO_FORMAT", "text/xml"},
-                                 {"request", "GetFeatureInfo"},
-                                 {"styles", ""}});
-    return QueryUrl(base, path, params);
+    return FeatureInfoUrl(base, path, X, Y, 3, {{"QUERY_LAYERS", layers}}, 1, "text/xml");
 }
 
 // The geological survey's INSPIRE map services (soils, hydrogeology).

@@ -4,10 +4,8 @@
 #include "core/temp_map.h"
 #include "core/text_conversion.h"
 #include "core/web_access.h"
+#include "core/whole_file.h"
 #include "online/answer_text.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace zx {
 
@@ -29,13 +27,28 @@ std::string PointBox(long double x, long double y, int decimals)
     return number(-y) + "," + number(-x) + "," + number(1.0L - y) + "," + number(1.0L - x);
 }
 
+std::string FeatureInfoUrl(const std::string& base, const std::string& path, long double x, long double y,
+                           int boxDecimals, const QueryParams& layers, int pixel, const std::string& infoFormat)
+{
+    QueryParams params{{"BBOX", PointBox(x, y, boxDecimals)}, {"WIDTH", "2"}, {"HEIGHT", "2"}, {"CRS", "EPSG:102067"}};
+    params.insert(params.end(), layers.begin(), layers.end());
+    const std::string at = std::to_string(pixel);
+    params.insert(params.end(), {{"I", at},
+                                 {"J", at},
+                                 {"version", "1.3.0"},
+                                 {"service", "WMS"},
+                                 {"INFO_FORMAT", infoFormat},
+                                 {"request", "GetFeatureInfo"},
+                                 {"styles", ""}});
+    return QueryUrl(base, path, params);
+}
+
 bool DownloadAnswer(const std::string& url, std::string& answer)
 {
     answer.clear();
     if (!TempMapDownload(url, kFeatureInfoFile))
         return false;
-    std::ifstream in(TempMapFile(kFeatureInfoFile), std::ios::binary);
-    answer.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
     return true;
 }
 

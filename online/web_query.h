@@ -20,6 +20,12 @@ std::string QueryUrl(const std::string& base, const std::string& path, const Que
 // signs of EPSG:102067: -Y,-X,1-Y,1-X, each with the given decimals.
 std::string PointBox(long double x, long double y, int decimals);
 
+// A WMS GetFeatureInfo query of that box as a 2 x 2 picture in EPSG:102067:
+// box, size, CRS, the layer parameters, then the pixel (I = J = pixel), the
+// WMS version and the answer's format.
+std::string FeatureInfoUrl(const std::string& base, const std::string& path, long double x, long double y,
+                           int boxDecimals, const QueryParams& layers, int pixel, const std::string& infoFormat);
+
 // GET into TempMap/Feature.txt (the folder created when missing) and the
 // whole answer read back; false when no answer arrived.
 bool DownloadAnswer(const std::string& url, std::string& answer);

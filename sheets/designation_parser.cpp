@@ -417,31 +417,4 @@ bool CheckMapReadingLimits()
            d.ReadingJ <= o.MapLimitMaxJ;
 }
 
-std::string UpperCaseCp1250(const std::string& text)
-{
-    std::string upper = text;
-    for (char& ch : upper) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        unsigned char u = c;
-        if (c >= 'a' && c <= 'z')
-            u = c - 0x20;
-        else if (c == 0x9A || (c >= 0x9C && c <= 0x9F))  // š ś ť ž ź
-            u = c - 0x10;
-        else if (c == 0xB3)  // ł
-            u = 0xA3;
-        else if (c == 0xB9)  // ą
-            u = 0xA5;
-        else if (c == 0xBA)  // ş
-            u = 0xAA;
-        else if (c == 0xBE)  // ľ
-            u = 0xBC;
-        else if (c == 0xBF)  // ż
-            u = 0xAF;
-        else if (c >= 0xE0 && c != 0xF7 && c != 0xFF)  // à..ţ without ÷ and ˙
-            u = c - 0x20;
-        ch = static_cast<char>(u);
-    }
-    return upper;
-}
-
 } // namespace zx

@@ -13,6 +13,7 @@
 // go to sheetState, the TOPO parts and the reduced-km switch are topoState's,
 // the cadastral name goes to cadastralState, the rest is here.
 
+#include "core/text_conversion.h"
 #include "sheets/cadastral_sheets.h"
 
 #include <string>
@@ -72,9 +73,5 @@ void NormalizeSmoTownName(std::string& name);
 
 // The readings within the limits of the options, bounds included.
 bool CheckMapReadingLimits();
-
-// Windows-1250 text in upper case (the Czech and other Central European
-// letters too).
-std::string UpperCaseCp1250(const std::string& text);
 
 } // namespace zx

@@ -9,23 +9,17 @@
 #include "core/temp_map.h"
 #include "core/text_conversion.h"
 #include "core/web_access.h"
+#include "core/whole_file.h"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <fstream>
-#include <iterator>
 
 namespace zx {
 namespace {
 
 std::string Fixed(long double value, int decimals) { return FormatFixed(value, 0, decimals); }
-
-std::string ReadWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The answer's first line as the program reads text answers: a line ends
 // only at a carriage return or a Ctrl-Z.
@@ -73,7 +67,10 @@ void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long
     EnsureTempMap();
     const std::filesystem::path file = TempMapFile(kDmr4gAnswerFile);
     ok = WebHttpClient(Dmr4gIdentifyUrl(x, y), file);
-    TakeHeight(ok ? ReadDmr4gAnswer(ReadWholeFile(file)) : "0", height, heightText);
+    std::string answer;
+    if (ok)
+        ReadWholeFile(file, answer);
+    TakeHeight(ok ? ReadDmr4gAnswer(answer) : "0", height, heightText);
 }
 
 std::string IzgardUrl(long double latitude, long double longitude)

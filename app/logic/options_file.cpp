@@ -2,6 +2,7 @@
 
 #include "core/extended_codec.h"
 #include "core/text_conversion.h"
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
@@ -208,11 +209,7 @@ OptionsRecordCheck ReadOptionsRecord(OptionsFileRecord& record, const OptionsFil
 
 std::filesystem::path WithCfgExtension(const std::filesystem::path& path)
 {
-    if (path.extension() == ".cfg")
-        return path;
-    std::filesystem::path result = path;
-    result += ".cfg";
-    return result;
+    return WithExactExtension(path, ".cfg");
 }
 
 std::string OptionsFileDisplayName(const std::filesystem::path& path)
@@ -226,18 +223,9 @@ bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer&
 {
     const std::filesystem::path target = WithCfgExtension(path);
     const std::string name = OptionsFileDisplayName(target);
-    if (platform::IsReadOnly(target)) {
-        message = "Výstupní soubor je pouze pro čtení";
+    const std::string_view bytes(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    if (!SaveWholeFile(target, bytes, "Konfigurační soubor " + name + " nelze uložit", message))
         return false;
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    out.close();
-    if (!out) {
-        message = "Konfigurační soubor " + name + " nelze uložit";
-        return false;
-    }
     message = "Konfigurační soubor " + name + " byl uložen";
     return true;
 }

@@ -43,7 +43,8 @@ TForm35::TForm35(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
     layout->addWidget(ListBox1, 2, 0, 1, 3);
     layout->addWidget(SpeedButton1, 3, 0);
     layout->addWidget(Button1, 3, 2);
-    resize(640, 560);
+    // The five fields of the program's own point export side by side.
+    resize(720, 560);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) { DBGrid1CellClick(index.row() + 1); });
@@ -65,6 +66,7 @@ void TForm35::FillDbfView(bool detect, int offset)
     if (ListBox1->count() > 0)
         ListBox1->setCurrentRow(0);
     model_->SetTable(&table_);
+    FitDbfColumns(*DBGrid1);
 }
 
 void TForm35::SpeedButton1Click()

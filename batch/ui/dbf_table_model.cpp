@@ -2,6 +2,10 @@
 
 #include "platform/text_qt.h"
 
+#include <QTableView>
+
+#include <algorithm>
+
 namespace zx {
 
 void DbfTableModel::SetTable(const DbfTable* table)
@@ -35,6 +39,14 @@ QVariant DbfTableModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation == Qt::Horizontal)
         return Cp1250ToQString(table_->FieldName(section));
     return section + 1;
+}
+
+void FitDbfColumns(QTableView& grid)
+{
+    constexpr int kWidestColumn = 450;
+    grid.resizeColumnsToContents();
+    for (int column = 0; column < grid.model()->columnCount(); ++column)
+        grid.setColumnWidth(column, std::min(grid.columnWidth(column), kWidestColumn));
 }
 
 } // namespace zx

@@ -8,6 +8,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 namespace zx {
 
 class DbfTableModel : public QAbstractTableModel {
@@ -26,5 +28,9 @@ public:
 private:
     const DbfTable* table_ = nullptr;
 };
+
+// The grid's columns as wide as their titles and values (the first thousand
+// records), none wider than a third of a laptop screen.
+void FitDbfColumns(QTableView& grid);
 
 } // namespace zx

@@ -23,7 +23,8 @@ TForm12::TForm12(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
     auto* layout = new QGridLayout(this);
     StringGrid1 = new QTableWidget(kFixedGridRows, kFixedGridColumns);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(14);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(16);
+    // Two-digit column numbers need a little more than a character.
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(20);
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,6 +32,11 @@ TForm12::TForm12(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
     for (int r = 0; r < kFixedGridRows; ++r)
         for (int c = 0; c < kFixedGridColumns; ++c)
             StringGrid1->setItem(r, c, new QTableWidgetItem);
+    // Every character of the sample in sight: the columns are counted by eye.
+    const int frame = 2 * StringGrid1->frameWidth();
+    StringGrid1->setMinimumSize(
+        StringGrid1->verticalHeader()->sizeHint().width() + StringGrid1->horizontalHeader()->length() + frame,
+        StringGrid1->horizontalHeader()->sizeHint().height() + StringGrid1->verticalHeader()->length() + frame);
     layout->addWidget(StringGrid1, 0, 0, 1, 6);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(u"Začátek"_s, this, [this] { MarkStart(); });
@@ -50,6 +56,9 @@ TForm12::TForm12(UserFormatEditor& editor, QWidget* parent) : QDialog(parent), e
         layout->addWidget(new QLabel(caption), 1, column);
         layout->addWidget(widget, 2, column++);
     }
+    // The meaning reaches to the window's edge, wide enough for the longest one.
+    layout->addWidget(Edit3, 2, 3, 1, 3);
+    Edit3->setMinimumWidth(Edit3->fontMetrics().horizontalAdvance(u"doplňující popis bodu"_s) + 16);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4})
         edit->setReadOnly(true);
     layout->addWidget(new QLabel(u"náhled"_s), 3, 0);

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zx {
 
 using namespace Qt::StringLiterals;
@@ -23,8 +25,13 @@ TForm26::TForm26(QWidget* parent) : QDialog(parent)
     EmiStringGrid1->SetColTitles({u"pořadí"_s, QString(), u"položka"_s});
     EmiStringGrid1->setColumnWidth(0, 50);
     EmiStringGrid1->setColumnWidth(1, 15);
-    EmiStringGrid1->setColumnWidth(2, 178);
-    EmiStringGrid1->setMinimumSize(280, 420);
+    // The item column as wide as the longest item's name.
+    int widest = 0;
+    for (int item = 1; item <= kOutputItemCount; ++item)
+        widest = std::max(widest, EmiStringGrid1->fontMetrics().horizontalAdvance(
+                                      Cp1250ToQString(OutputItemNames[static_cast<std::size_t>(item)])));
+    EmiStringGrid1->setColumnWidth(2, std::max(178, widest + 12));
+    EmiStringGrid1->setMinimumSize(102 + EmiStringGrid1->columnWidth(2), 420);
     EmiStringGrid1->verticalHeader()->setSectionsMovable(true);
     EmiStringGrid1->OnGetCellColor = [](TEmiStringGrid&, int row, int col, int, TCellAlignment&, bool&, CellPaint& paint) {
         if (col != 1 || row < 1 || row > kOutputItemCount)

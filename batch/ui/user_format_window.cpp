@@ -3,6 +3,7 @@
 #include "batch/ui/dbf_preview_window.h"
 #include "batch/ui/fixed_width_window.h"
 #include "core/settings.h"
+#include "core/whole_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -69,7 +70,10 @@ std::string UpperName(const std::filesystem::path& file)
 
 void Highlight(QGroupBox* group, bool on)
 {
-    group->setStyleSheet(on ? u"QGroupBox { background-color: rgb(255, 255, 0); }"_s : QString());
+    // The pale grey of a disabled caption all but vanishes on yellow.
+    group->setStyleSheet(on ? u"QGroupBox { background-color: rgb(255, 255, 0); } "
+                              u"QCheckBox:disabled { color: rgb(110, 110, 110); }"_s
+                            : QString());
 }
 
 } // namespace
@@ -398,8 +402,7 @@ void TForm11::ButtonSaveClick()
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
-    if (file.extension() != ".uff")
-        file += ".uff";
+    file = WithExactExtension(file, ".uff");
     if (SaveUffFile(file, editor_.RecordToSave()) != UffFileResult::Done) {
         Error("Konfigurační soubor " + UpperName(file) + " nelze zapsat");
         return;

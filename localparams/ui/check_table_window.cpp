@@ -9,17 +9,41 @@
 #include "widgets/gdi_line.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tab_strip_fit.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zx {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The point numbers are painted bold, wider than the grid measures them.
+void WidenForBoldPointNumbers(TEmiStringGrid& grid, const QString& title, const CheckTableGrid& table)
+{
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const QFontMetrics plainMetrics(grid.font()), boldMetrics(bold);
+    int extra = boldMetrics.horizontalAdvance(title) - plainMetrics.horizontalAdvance(title);
+    for (const CheckTableRow& row : table.Rows) {
+        if (row.Cells.empty())
+            continue;
+        const QString text = Cp1250ToQString(row.Cells[0]);
+        extra = std::max(extra, boldMetrics.horizontalAdvance(text) - plainMetrics.horizontalAdvance(text));
+    }
+    grid.setColumnWidth(0, grid.columnWidth(0) + extra);
+}
+
+} // namespace
 
 TForm16::TForm16(QWidget* parent) : QDialog(parent)
 {
@@ -46,11 +70,13 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent)
                                   etrs ? u"průměrná chyba [\" / cm]"_s : u"průměrná chyba [cm]"_s,
                                   u"střední chyba Mxy [cm]"_s};
         for (int i = 0; i < 3; ++i) {
-            auto* edit = new TrsGraphicEdit;
+            auto* edit = new TrsGraphicEdit(page);
             edit->setFixedSize(150, 21);
             Summaries[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] = edit;
-            if (i == 2 && etrs)
+            if (i == 2 && etrs) {
+                edit->hide();  // an ETRS output has no Mxy; the page still owns the box
                 continue;
+            }
             summary->addWidget(new QLabel(labels[i]));
             summary->addWidget(edit);
         }
@@ -82,6 +108,8 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent)
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1, 1);
     main->addLayout(options);
+
+    FitTabStrip(PageControl1);
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
@@ -133,6 +161,7 @@ void TForm16::FillLocalTableTabs()
             for (std::size_t c = 0; c < table.Rows[r].Cells.size(); ++c)
                 grid->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, Cp1250ToQString(table.Rows[r].Cells[c]));
         grid->resizeColumnsToContents();
+        WidenForBoldPointNumbers(*grid, titles.value(0), table);
         grid->viewport()->update();
     }
 }

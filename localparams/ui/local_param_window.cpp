@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -51,6 +52,17 @@ QToolButton* Tool(const QString& text, const QString& hint)
     button->setText(text);
     button->setToolTip(hint);
     return button;
+}
+
+// A list of XYZ check lines that shows the longest of them whole: the
+// number of the last point the list can hold, three coordinates and the
+// mark of the farthest point.
+QListWidget* XyzList()
+{
+    auto* list = new QListWidget;
+    const int line = list->fontMetrics().horizontalAdvance(u"[400] 3970489.495  1024276.622  4868454.462 §§"_s);
+    list->setMinimumWidth(line + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * list->frameWidth());
+    return list;
 }
 
 TrsGraphicEdit* ValueEdit(int width)
@@ -92,17 +104,19 @@ TForm15::TForm15(TForm16& checkTable, QWidget* parent) : QWidget(parent, Qt::Win
     SpeedButton7 = Tool(u"rámec"_s, u"uživatelský rámec výběru identických bodů"_s);
     SpeedButton8 = Tool(u"info"_s, u"charakteristiky identických bodů"_s);
     SpeedButton10 = Tool(u"filtr"_s, u"filtr identických bodů"_s);
+    // Narrow rows, so that the three columns of the window fit a laptop screen.
     auto* radius = new QHBoxLayout;
     radius->addWidget(new QLabel(u"Max. vzdálenost [km]"_s));
     radius->addWidget(FloatEdit3);
-    radius->addWidget(Button3);
-    auto* listTools = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton10})
-        listTools->addWidget(b);
-    listTools->addStretch();
-    listTools->addWidget(rsGraphicEdit1);
+    auto* listTools = new QGridLayout;
+    QToolButton* const tools[] = {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton6,
+                                  SpeedButton7, SpeedButton8, SpeedButton10};
+    for (int k = 0; k < 7; ++k)
+        listTools->addWidget(tools[k], k / 4, k % 4);
+    listTools->addWidget(rsGraphicEdit1, 1, 3, Qt::AlignRight);
     auto* pointsLayout = new QVBoxLayout;
     pointsLayout->addLayout(radius);
+    pointsLayout->addWidget(Button3);
     pointsLayout->addWidget(CheckListBox1, 1);
     pointsLayout->addLayout(listTools);
     auto* pointsGroup = new QGroupBox(u"Identické body"_s);
@@ -132,8 +146,8 @@ TForm15::TForm15(TForm16& checkTable, QWidget* parent) : QWidget(parent, Qt::Win
     parameterGroup->setLayout(parameters);
 
     // Group "Kontrolní výpočet XYZ souřadnic".
-    ListBox1 = new QListWidget;
-    ListBox2 = new QListWidget;
+    ListBox1 = XyzList();
+    ListBox2 = XyzList();
     rsGraphicEdit9 = ValueEdit(80);
     rsGraphicEdit10 = ValueEdit(80);
     SpeedButton4 = Tool(u"tabulka"_s, u"Kontrolní výpočet identických bodů"_s);
@@ -142,12 +156,13 @@ TForm15::TForm15(TForm16& checkTable, QWidget* parent) : QWidget(parent, Qt::Win
     check->addWidget(ListBox1, 1, 0);
     check->addWidget(new QLabel(u"XYZ vypočtených bodů výstupního systému"_s), 2, 0);
     check->addWidget(ListBox2, 3, 0);
-    auto* errors = new QHBoxLayout;
-    errors->addWidget(new QLabel(u"průměrná chyba xyz [cm]"_s));
-    errors->addWidget(rsGraphicEdit9);
-    errors->addWidget(new QLabel(u"maximální chyba xyz [cm]"_s));
-    errors->addWidget(rsGraphicEdit10);
-    errors->addWidget(SpeedButton4);
+    auto* errors = new QGridLayout;
+    errors->addWidget(new QLabel(u"průměrná chyba xyz [cm]"_s), 0, 0);
+    errors->addWidget(rsGraphicEdit9, 0, 1);
+    errors->addWidget(new QLabel(u"maximální chyba xyz [cm]"_s), 1, 0);
+    errors->addWidget(rsGraphicEdit10, 1, 1);
+    errors->addWidget(SpeedButton4, 1, 2);
+    errors->setColumnStretch(3, 1);
     check->addLayout(errors, 4, 0);
     auto* checkGroup = new QGroupBox(u"Kontrolní výpočet XYZ souřadnic"_s);
     checkGroup->setLayout(check);
@@ -168,14 +183,14 @@ TForm15::TForm15(TForm16& checkTable, QWidget* parent) : QWidget(parent, Qt::Win
     bottom->addWidget(ProgressBar1, 1);
     bottom->addStretch();
     bottom->addWidget(Button1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(pointsGroup, 1);
-    left->addWidget(parameterGroup);
+    // Three columns, the sketch in the middle at its full size: stacked
+    // under it, the groups would not fit the height of a laptop screen.
     auto* right = new QVBoxLayout;
-    right->addWidget(Image1);
-    right->addWidget(checkGroup);
+    right->addWidget(parameterGroup);
+    right->addWidget(checkGroup, 1);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
+    columns->addWidget(pointsGroup, 1);
+    columns->addWidget(Image1, 0, Qt::AlignTop);
     columns->addLayout(right);
     auto* main = new QVBoxLayout(this);
     main->addLayout(columns);

@@ -88,6 +88,7 @@ void TForm34::FillDbfFieldChoice(bool detect, bool resetChoice, int recordIndex)
     if (ListBox1->count() > 0)
         ListBox1->setCurrentRow(0);
     model_->SetTable(view.opened ? &table_ : nullptr);
+    FitDbfColumns(*DBGrid1);
 }
 
 ShpAttributeChoice TForm34::AskAttributes(const std::filesystem::path& dbfFile)

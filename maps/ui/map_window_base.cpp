@@ -1,6 +1,5 @@
 #include "maps/ui/map_window_base.h"
 
-#include "core/image_files.h"
 #include "core/neighbour_services.h"
 #include "core/republic_test.h"
 #include "core/settings.h"
@@ -10,7 +9,7 @@
 #include "maps/ui/map_redraw.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/qt/image_qt.h"
+#include "platform/qt/picture_save.h"
 #include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
@@ -28,8 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -106,18 +103,21 @@ QToolButton* TMapWindowBase::AddSpeedButton(int number, const QString& caption, 
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(false);
-    button->setMinimumSize(30, 26);
+    // A glyph button gets a comfortable target; a caption keeps its full width.
+    button->setMinimumSize(button->minimumSizeHint().expandedTo(QSize(30, 26)));
     speedButtons_[number] = button;
     return button;
 }
 
 void TMapWindowBase::AddToolButtons(std::span<const ToolButtonText> buttons)
 {
+    // Four in a row keep the panel no taller than the map on a 768-pixel screen.
+    constexpr int kToolColumns = 4;
     int cell = 0;
     for (const ToolButtonText& t : buttons) {
         QToolButton* button = AddSpeedButton(t.number, Shown(t.caption), Shown(t.hint));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        toolGrid_->addWidget(button, cell / 3, cell % 3);
+        toolGrid_->addWidget(button, cell / kToolColumns, cell % kToolColumns);
         ++cell;
     }
 }
@@ -456,20 +456,7 @@ void TMapWindowBase::PrintPreviewClick()
 
 void TMapWindowBase::SavePicture()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Výstupní JPG/BMP/PNG soubor";
-    request.filter = kPictureFileFilter;
-    request.initialFolder = saveFolder_.empty() ? environment.ProgramDir : saveFolder_;
-    std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
-        return;
-    const int filterIndex = request.chosenFilterIndex;
-    const std::string name = CompletedPictureName(chosen.string(), filterIndex);
-    const bool saved = SavePictureByFilter(ActivePicture()->Picture, name, filterIndex);
-    saveFolder_ = std::filesystem::path(name).parent_path().string();
-    if (!saved)
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Výstupní soubor nelze zapsat");
+    SavePictureThroughDialog(ActivePicture()->Picture, "Výstupní JPG/BMP/PNG soubor", saveFolder_);
 }
 
 long double HandOverHeight(long double x, long double y)

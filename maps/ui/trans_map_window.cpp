@@ -86,8 +86,11 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     RadioButton2 = new QRadioButton(Shown(u"vypočtené body"), this);
     RadioButton1->setEnabled(false);
     RadioButton2->setEnabled(false);
-    panel->addWidget(RadioButton1);
-    panel->addWidget(RadioButton2);
+    // Side by side: the panel stays no taller than the map.
+    auto* views = new QHBoxLayout;
+    views->addWidget(RadioButton1);
+    views->addWidget(RadioButton2);
+    panel->addLayout(views);
     BuildViewControls(panel);
 
     auto* styles = new QHBoxLayout;

@@ -3,11 +3,11 @@
 #include "online/cadastral_info.h"
 #include "online/cadastral_requests.h"
 #include "online/ui/busy_cursor.h"
-#include "online/ui/tab_strip_fit.h"
 #include "platform/text_qt.h"
 #include "platform/url_opener.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tab_strip_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

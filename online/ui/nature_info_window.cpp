@@ -4,11 +4,11 @@
 #include "core/settings.h"
 #include "core/temp_map.h"
 #include "online/ui/busy_cursor.h"
-#include "online/ui/tab_strip_fit.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tab_strip_fit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

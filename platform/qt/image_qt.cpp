@@ -1,6 +1,5 @@
 #include "platform/qt/image_qt.h"
 
-#include "core/image_files.h"
 #include "core/png_codec.h"
 
 #include <cstring>
@@ -36,12 +35,6 @@ QImage QImageFromRaster(const RasterImage& raster)
 bool SaveImageAsPng(const QImage& image, const std::filesystem::path& file)
 {
     return SavePngFile(file, RasterFromQImage(image));
-}
-
-bool SavePictureByFilter(const QImage& image, const std::filesystem::path& file, int filterIndex)
-{
-    return filterIndex == 1 || filterIndex == 2 ? SaveBitmapByExtension(file, RasterFromQImage(image))
-                                                : SaveImageAsPng(image, file);
 }
 
 } // namespace zx

@@ -17,8 +17,4 @@ QImage QImageFromRaster(const RasterImage& image);
 // or when the file cannot be written.
 bool SaveImageAsPng(const QImage& image, const std::filesystem::path& file);
 
-// A picture saved as the save dialog's chosen filter says: JPG (1) and BMP (2)
-// in the format of the name's extension, PNG (any other) as PNG.
-bool SavePictureByFilter(const QImage& image, const std::filesystem::path& file, int filterIndex);
-
 } // namespace zx

@@ -1,15 +1,12 @@
 #include "terrain/ui/horizon_window.h"
 
-#include "core/image_files.h"
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
-#include "core/settings.h"
 #include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
-#include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/qt/image_qt.h"
+#include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
@@ -32,7 +29,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 namespace zx {
 
@@ -71,7 +67,6 @@ QString Fixed(long double value, int width, int decimals)
 {
     return Cp1250ToQString(FormatFixed(value, width, decimals)).trimmed();
 }
-
 
 } // namespace
 
@@ -426,20 +421,7 @@ void TForm60::SpeedButton1Click()
 
 void TForm60::SpeedButton14Click()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Výstupní JPG/BMP/PNG soubor";
-    request.filter = kPictureFileFilter;
-    request.initialFolder = saveFolder_.empty() ? std::filesystem::path(environment.ProgramDir) : saveFolder_;
-    std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
-        return;
-    const std::filesystem::path file = CompletedPictureName(chosen.string(), request.chosenFilterIndex);
-    saveFolder_ = file.parent_path();
-    if (!SavePictureByFilter(picture_, file, request.chosenFilterIndex))
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
-                                "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +
-                                    " nelze uložit");
+    SavePictureThroughDialog(picture_, "Výstupní JPG/BMP/PNG soubor", pictureFolder_);
 }
 
 void TForm60::SaveHorizonSettings()

@@ -11,8 +11,8 @@
 #include <QDialog>
 #include <QImage>
 
-#include <filesystem>
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -76,8 +76,6 @@ public:
     QLabel* Image1;
 
 private:
-    std::filesystem::path saveFolder_;  // where the picture dialog starts next
-
     void ReadView(long double centre);
     void Redraw(long double centre);
     void FillRing(QPainter& painter, int ring, const AzimuthWindow& window);
@@ -95,6 +93,7 @@ private:
     bool redraw_ = false;
     int source_ = -1;
     int readings_ = 0;
+    std::string pictureFolder_;
 };
 
 // The sky (rows 0..399) and landscape (rows 400..599) behind the panorama.

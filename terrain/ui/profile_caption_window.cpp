@@ -22,7 +22,9 @@ TForm51::TForm51(QWidget* parent) : QDialog(parent)
     QFont bold = Edit1->font();
     bold.setBold(true);
     Edit1->setFont(bold);
-    Edit1->setMinimumWidth(460);
+    // The standard title of a line whole, with the longest coordinates of the republic.
+    const QString longest = Cp1250ToQString(StandardProfileCaption(false, 1300000, 900000, 1300000, 900000));
+    Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(longest) + 16);
     CheckBox2 = new QCheckBox(u"zobrazit popis"_s);
     CheckBox2->setChecked(true);
     Button2 = new QPushButton(u"Písmo"_s);

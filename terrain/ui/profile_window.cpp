@@ -1,13 +1,11 @@
 #include "terrain/ui/profile_window.h"
 
-#include "core/image_files.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "platform/colour_dialog.h"
-#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
-#include "platform/qt/image_qt.h"
+#include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
 #include "terrain/ui/profile_caption_window.h"
 #include "widgets/float_edit.h"
@@ -30,7 +28,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include <filesystem>
 
 namespace zx {
 
@@ -45,7 +42,6 @@ QString Number(long double value, int decimals)
 {
     return Cp1250ToQString(FormatFixed(value, 0, decimals)).trimmed();
 }
-
 
 } // namespace
 
@@ -87,6 +83,9 @@ TForm49::TForm49(TForm51& captionWindow, QWidget* parent) : QDialog(parent), cap
     FloatEdit2 = new TFloatEdit;
     FloatEdit3 = new TFloatEdit;
     FloatEdit4 = new TFloatEdit;
+    // Room for the longest value: a distance of hundreds of km to the metre.
+    for (TFloatEdit* edit : {FloatEdit1, FloatEdit2, FloatEdit3, FloatEdit4})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"9999.999"_s) + 16);
     grid->addWidget(new QLabel(u"X-min"_s), 0, 0);
     grid->addWidget(FloatEdit1, 0, 1);
     grid->addWidget(new QLabel(u"X-max"_s), 0, 2);
@@ -291,22 +290,7 @@ void TForm49::ApplyProfileCaption()
 
 void TForm49::SpeedButton14Click()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Výstupní BMP/JPG soubor";
-    request.filter = kPictureFileFilter;
-    request.initialFolder = saveFolder_.empty() ? std::filesystem::path(environment.ProgramDir) : saveFolder_;
-    std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
-        return;
-    saveFolder_ = file.parent_path();
-    // The chosen filter decides the picture's kind, and the name's extension follows it.
-    const int filter = request.chosenFilterIndex;
-    file.replace_extension(filter == 1 ? ".jpg" : filter == 2 ? ".bmp" : ".png");
-    if (!SaveBitmapByExtension(file, RasterFromQImage(Chart1->grab().toImage())))
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
-                                "Soubor " + QStringToCp1250(QString::fromStdString(file.string())) +
-                                    " nelze uložit");
+    SavePictureThroughDialog(Chart1->grab().toImage(), "Výstupní BMP/JPG soubor", pictureFolder_);
 }
 
 void TForm49::BitBtn1Click()

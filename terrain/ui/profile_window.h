@@ -11,8 +11,6 @@
 #include <QColor>
 #include <QDialog>
 
-#include <filesystem>
-
 class QAreaSeries;
 class QChart;
 class QChartView;
@@ -66,8 +64,6 @@ public:
     QToolButton *SpeedButton12, *SpeedButton14;
 
 private:
-    std::filesystem::path saveFolder_;  // where the picture dialog starts next
-
     bool Show(bool computed, const std::string& message);
     void SetAxes(const ProfileAxes& axes, const std::string& distanceFormat);
     void ApplyColour();
@@ -79,6 +75,7 @@ private:
     long double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     RouteRecord route_;
     ProfileAxes defaults_;
+    std::string pictureFolder_;
 };
 
 } // namespace zx

@@ -23,6 +23,7 @@
 #include "sheets/designation_parser.h"
 #include "sheets/sheet_state.h"
 #include "sheets/topo_sheets.h"
+#include "tests/support/conversion_reset.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_probe.h"
 #include "tests/support/state_reset.h"
@@ -54,10 +55,8 @@ protected:
 
     static void ResetAll()
     {
-        ResetStates(settings, environment, flags, batchFlags, conversion, conversionSeams, entryState, services,
-                    jtskChain, postCorrection, mainState, ProtocolInput, sheetState, topoState, designationState,
-                    designationPages);
-        InitEpochDates(1, 7, 2020);
+        ResetConversionStates();
+        ResetStates(mainState, ProtocolInput, sheetState, topoState, designationState, designationPages);
     }
 
     static std::string Text(const QLineEdit* edit) { return TextOf(edit); }

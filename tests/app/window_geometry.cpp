@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -89,6 +90,7 @@ private:
                 Fault(Describe(child) + " at " + Text(r) + " reaches out of " + Describe(&parent) + " " +
                       Text(parent.rect()));
             CheckSize(*child);
+            CheckLineText(*child);
             CheckTabs(*child);
             // The content of a scroll area may be larger than what it shows;
             // inside, it is looked at as any other.
@@ -114,6 +116,23 @@ private:
         if (need.isValid() && (w.width() < need.width() || w.height() < need.height()))
             Fault(Describe(&w) + " is " + std::to_string(w.width()) + "x" + std::to_string(w.height()) + ", needs " +
                   std::to_string(need.width()) + "x" + std::to_string(need.height()));
+    }
+
+    // A line edit asks for no more room than a few characters, whatever it
+    // holds: a value wider than its box shows cut off.
+    void CheckLineText(QWidget& w)
+    {
+        const auto* edit = qobject_cast<const QLineEdit*>(&w);
+        if (!edit || edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+            return;
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins margins = edit->textMargins();
+        // The line edit keeps two pixels clear on either side of its text.
+        const int room = edit->width() - 2 * frame - margins.left() - margins.right() - 4;
+        const int need = edit->fontMetrics().horizontalAdvance(edit->text());
+        if (need > room)
+            Fault(Describe(edit) + " shows \"" + edit->text().toStdString() + "\" in " + std::to_string(room) +
+                  " pixels, needs " + std::to_string(need));
     }
 
     void CheckTabs(QWidget& w)

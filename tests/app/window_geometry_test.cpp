@@ -7,6 +7,7 @@
 // each of its pages.
 
 #include "tests/app/form1_fixture.h"
+#include "tests/app/subsystem_windows.h"
 #include "tests/app/window_geometry.h"
 
 #include "app/contact_window.h"
@@ -16,6 +17,9 @@
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/video_guide_window.h"
+#include "batch/ui/point_name_window.h"
+#include "localparams/ui/ident_filter_window.h"
+#include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
 #include "sheets/ui/sheet_corners_window.h"
@@ -26,11 +30,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -98,6 +104,34 @@ const WindowCase kWindows[] = {
     {"TForm50", Plain<TForm50>},
     {"TForm53", Plain<TForm53>},
     {"TForm57", Plain<TForm57>},
+    {"TForm37", CadastralInfoOfPrague},
+    {"TForm42", NatureInfoOfPrague},
+    {"TForm32", IdentEditorLoaded},
+    {"TForm33", SuspectPointsFound},
+    {"TForm24", Plain<TForm24>},
+    {"TForm19", UserFrameWindow},
+    {"TForm20", PointInfoOfListedPoints},
+    {"TForm27", SpatialAnalysisOfThreePoints},
+    {"TForm15", LocalParamWindowOpened},
+    {"TForm16", CheckTableComputed},
+    {"TForm17", Plain<TForm17>},
+    {"TForm40", ElevationOfAPoint},
+    {"TForm49", ProfileOfALine},
+    {"TForm51", StandardProfileCaption},
+    {"TForm60", HorizonComputed},
+    {"TForm61", HorizonHeightsBeingRead},
+    {"TForm6", ParametersWindow},
+    {"TForm26", ItemOrderOfTheParameters},
+    {"TForm7", Plain<TForm7>},
+    {"TForm11", UserFormatOfATextFile},
+    {"TForm11_csv", UserFormatOfACsvFile},
+    {"TForm12", FixedWidthColumnsOfASample},
+    {"TForm35", DbfInputPreviewed},
+    {"TForm34", ShapefileFieldChoice},
+    {"TForm22_computed", ComputedPointInMap},
+    {"TForm22_identical", IdenticalPointsInMap},
+    {"TForm29", UserPointsMap},
+    {"TForm45", ComputedPointStyle},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -108,7 +142,13 @@ protected:
     {
         // The windows come without the fixture's main window.
         ResetAll();
+        ResetSubsystemWindowStates();
         InstallConversionServices();
+    }
+    void TearDown() override
+    {
+        Form1Test::TearDown();
+        ResetSubsystemWindowStates();
     }
 };
 
@@ -128,6 +168,10 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
     const WindowCase& c = GetParam();
     const std::unique_ptr<QWidget> window = c.make(dir.path());
     window->show();
+    // The first screen is grabbed only once the display has drawn the window.
+    if (!qgetenv("ZX_SCREENSHOT_DIR").isEmpty()) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
     const std::vector<std::string> faults =
         WindowGeometryFaults(*window, [&](const std::string& state) { SaveScreen(c.name, state); });
     std::string all;
@@ -160,12 +204,16 @@ TEST(WindowGeometry, FindsOverlapsOverhangsSliversAndOversize)
 
     b->hide();
     c->setGeometry(200, 10, 12, 30);  // a sliver of its caption
+    auto* title = new QLineEdit(QStringLiteral("Profil <Y1= 745000 / X1= 1045000>"), &window);
+    title->setGeometry(300, 10, 120, 24);  // the start of its value only
+    title->show();
     window.resize(600, 100);
     all.clear();
     for (const std::string& fault : WindowGeometryFaults(window))
         all += fault + "\n";
     EXPECT_EQ(all.find("overlap"), std::string::npos) << all;
     EXPECT_NE(all.find("is 12x30, needs"), std::string::npos) << all;
+    EXPECT_NE(all.find("shows \"Profil <Y1"), std::string::npos) << all;
 }
 
 using MainWindowSize = Form1Test;

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "sheets/kfme_quadrants.h"
 #include "sheets/sheet_finder.h"
+#include "tests/support/conversion_reset.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
@@ -64,18 +65,12 @@ public:
 
     static void ResetAll()
     {
-        settings = Settings{};
-        environment = Environment{};
-        flags = SharedFlags{};
-        batchFlags = BatchFlags{};
-        conversion = ConversionState{};
-        conversionSeams = ConversionSeams{};
+        ResetConversionStates();
         conversionParams = ConversionParams{};
         batchRun = BatchRunVars{};
         // The list is large: only its counts are reset.
         computedPoints.ComputedPointCount = 0;
         computedPoints.PointFileStats.Count = 0;
-        InitEpochDates(1, 7, 2020);
     }
 
     // Chooses the output format with the given items switched on, as the

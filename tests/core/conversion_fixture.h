@@ -6,15 +6,7 @@
 // for the map-sheet code: it records each point and lists one sheet of
 // series 1 so that a computed point counts as found.
 
-#include "core/batch_flags.h"
-#include "core/conversion_entries.h"
-#include "core/conversion_seams.h"
-#include "core/conversion_state.h"
-#include "core/epoch_date.h"
-#include "core/jtsk05.h"
-#include "core/neighbour_services.h"
-#include "core/post_correction.h"
-#include "core/settings.h"
+#include "tests/support/conversion_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +30,7 @@ protected:
 
     static void ResetAll()
     {
-        settings = Settings{};
-        environment = Environment{};
-        flags = SharedFlags{};
-        batchFlags = BatchFlags{};
-        conversion = ConversionState{};
-        conversionSeams = ConversionSeams{};
-        entryState = ConversionEntryState{};
-        services = NeighbourServices{};
-        jtskChain = JtskChainState{};
-        postCorrection = PostCorrectionState{};
-        InitEpochDates(1, 7, 2020);  // input and output epoch the same day
+        ResetConversionStates();
     }
 
     // Sets the input kind (and the typed values an entry does not write itself).

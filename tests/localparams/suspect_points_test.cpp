@@ -35,22 +35,24 @@ TEST(SuspectPoints, ModesListByTheirValueInTitleOrder)
     using Texts_ = std::vector<std::string>;
     SuspectList list = FindSuspectPoints(kRecords, SuspectMode::Mxy, 10, 20, false);
     EXPECT_EQ(list.Title, "ID bodu              Mxy[cm]      dNV[cm]");
-    EXPECT_EQ(Texts(list), (Texts_{"B          12.500       1.000"}));
+    EXPECT_EQ(Texts(list), (Texts_{"B                     12.500       1.000"}));
     EXPECT_EQ(list.Lines[0].Record, 2);
+    // Whatever the identifier's length, the value ends under the end of its title.
+    EXPECT_EQ(list.Title.find("Mxy[cm]") + 7, list.Lines[0].Text.find("12.500") + 6);
 
     list = FindSuspectPoints(kRecords, SuspectMode::Height, 10, 20, false);
     EXPECT_EQ(list.Title, "ID bodu              dNV[cm]      Mxy[cm]");
-    EXPECT_EQ(Texts(list), (Texts_{"C         -25.000       1.000"}));
+    EXPECT_EQ(Texts(list), (Texts_{"C                    -25.000       1.000"}));
 
     list = FindSuspectPoints(kRecords, SuspectMode::Both, 10, 20, false);
-    EXPECT_EQ(Texts(list), (Texts_{"B          12.500       1.000", "C           1.000     -25.000"}));
+    EXPECT_EQ(Texts(list), (Texts_{"B                     12.500       1.000", "C                      1.000     -25.000"}));
 }
 
 TEST(SuspectPoints, CancelledPointsOnlyWhenAskedAndMarked)
 {
     SuspectList list = FindSuspectPoints(kRecords, SuspectMode::Both, 10, 20, true);
     ASSERT_EQ(list.Lines.size(), 3u);
-    EXPECT_EQ(list.Lines[2].Text, "D [Z]      30.000      50.000");
+    EXPECT_EQ(list.Lines[2].Text, "D            [Z]      30.000      50.000");
     EXPECT_EQ(list.Lines[2].Record, 4);
     EXPECT_EQ(FindSuspectPoints(kRecords, SuspectMode::Both, 10, 20, false).Lines.size(), 2u);
 }

@@ -279,7 +279,7 @@ TEST_F(IdentEditorWindow, SuspectListSelectsInTheEditor)
     list.FloatEdit2->SetText(u"-1"_s);  // every height deviation above -1 cm: all points
     list.Button1Click();
     EXPECT_EQ(list.ListBox1->count(), 6);
-    EXPECT_EQ(list.ListBox1->item(4)->text().left(8), u"1005 [Z]"_s);
+    EXPECT_EQ(list.ListBox1->item(4)->text().left(16), u"1005         [Z]"_s);
     form.Button4Click();
     EXPECT_FALSE(list.isVisible());
 }

@@ -6,7 +6,6 @@
 #include "localparams/ui/local_param_window.h"
 
 #include "core/computed_points.h"
-#include "core/etrs_jtsk.h"
 #include "core/local_param_sets.h"
 #include "core/settings.h"
 #include "localparams/ident_points.h"
@@ -16,6 +15,7 @@
 #include "localparams/ui/local_param_settings_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/ident_bin_writer.h"
+#include "tests/support/local_shift_points.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 #include "widgets/emi_string_grid.h"
@@ -35,42 +35,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 namespace zx::test {
 namespace {
 
-constexpr long double kCentreX = 1045000.0L, kCentreY = 742500.0L;
-
-IdentBinPoint FixturePoint(int i, long double x, long double y, long double mxy)
-{
-    IdentBinPoint p;
-    p.id = "ZB" + std::to_string(100 + i);
-    IdentBinRecord& r = p.record;
-    r.Usable = true;
-    r.X = x;
-    r.Y = y;
-    r.H = 300 + i;
-    JtskBpvToEtrs89(r.B, r.L, r.h, x, y, r.H);
-    // A local shift of some centimetres that grows across the area.
-    r.B += (0.05L + (x - kCentreX) * 4e-6L) / 111200.0L;
-    r.L += (-0.03L + (y - kCentreY) * 3e-6L) / 71700.0L;
-    r.DeltaH = 0.05L;
-    r.Mxy = mxy;
-    return p;
-}
-
-// 24 points within 4 km; every fourth has an Mxy above the indication limit.
-std::vector<IdentBinPoint> Fixture()
-{
-    std::mt19937 random(9);
-    std::uniform_real_distribution<double> unit(-1, 1);
-    std::vector<IdentBinPoint> points;
-    for (int i = 0; i < 24; ++i)
-        points.push_back(FixturePoint(i, kCentreX + 2700 * unit(random), kCentreY + 2700 * unit(random),
-                                      i % 4 == 3 ? 4.5L : 1.0L + 0.05L * i));
-    return points;
-}
+constexpr long double kCentreX = kLocalShiftCentreX, kCentreY = kLocalShiftCentreY;
 
 IdentPoint MainWindowPoint() { return CentreAt(kCentreX, kCentreY, 400); }
 
@@ -79,7 +48,7 @@ protected:
     void SetUp() override
     {
         Reset();
-        WriteIdentBin(dir.file("Ident.bin"), Fixture());
+        WriteIdentBin(dir.file("Ident.bin"), LocalShiftPoints());
         environment.IdentBinPresent = true;
         environment.IdentBinPath = dir.file("Ident.bin").string();
         environment.OnlineAvailable = true;
@@ -282,11 +251,11 @@ TEST_F(LocalParamWindowTest, PointsOnALineAreRefusedWithControlsBack)
 {
     std::vector<IdentBinPoint> line;
     for (int i = 0; i < 6; ++i)
-        line.push_back(FixturePoint(i, kCentreX + 300 * i, kCentreY + 200 * i, 1));
+        line.push_back(LocalShiftPoint(i, kCentreX + 300 * i, kCentreY + 200 * i, 1));
     for (IdentBinPoint& p : line)
         p.record.h = 450;
     for (int i = 0; i < 5; ++i)  // the same point five times
-        line.push_back(FixturePoint(50, kCentreX - 1000, kCentreY, 1));
+        line.push_back(LocalShiftPoint(50, kCentreX - 1000, kCentreY, 1));
     WriteIdentBin(dir.file("Ident.bin"), line);
     Open();
     form15->SpeedButton2Click();

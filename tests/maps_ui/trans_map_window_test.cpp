@@ -2,7 +2,7 @@
 // its view controls and what each redraw fetches or reuses.
 #include "tests/maps_ui/map_window_fixture.h"
 
-#include "core/image_files.h"
+#include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
 
 #include <QCheckBox>

@@ -73,13 +73,7 @@ TEST_F(AdminUnits, StatusAndFieldsOfEachKindOfAnswer)
         SCOPED_TRACE(c.fixture ? c.fixture : "no connection");
         test::HttpStandIn own;
         serviceCatalogue.AdminUnitsMaps = own.baseUrl();
-        if (c.fixture) {
-            own.Serve(kPath, Answer(c.fixture));
-        } else {
-            test::StandInAnswer dropped;
-            dropped.delivery = test::StandInAnswer::Delivery::DropAtOnce;
-            own.Serve(kPath, dropped);
-        }
+        ServeFileOrDrop(own, kPath, c.fixture);
         const SpravClen units = QueryAdminUnitsOnline(1045000.0L, 745000.0L);
         EXPECT_EQ(units.Status, c.status);
         EXPECT_EQ(units.CadastralTerritory, c.territory);
@@ -134,13 +128,7 @@ TEST_F(RepublicOnline, BetweenTheRingsTheServiceDecides)
         SCOPED_TRACE(c.fixture ? c.fixture : "no connection");
         test::HttpStandIn own;
         serviceCatalogue.AdminUnitsMaps = own.baseUrl();
-        if (c.fixture) {
-            own.Serve(kPath, Answer(c.fixture));
-        } else {
-            test::StandInAnswer dropped;
-            dropped.delivery = test::StandInAnswer::Delivery::DropAtOnce;
-            own.Serve(kPath, dropped);
-        }
+        ServeFileOrDrop(own, kPath, c.fixture);
         EXPECT_EQ(IsPointInRepublic(kBetweenX, kBetweenY), c.inside);
         ASSERT_EQ(own.requests().size(), 1u);
         EXPECT_EQ(QueryOf(own.requests()[0].target).at(0).second, "-904000.0,-999800.0,-903999.0,-999799.0");

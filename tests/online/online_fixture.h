@@ -119,11 +119,18 @@ protected:
 
     std::string Answer(const std::string& name) const { return OnlineAnswer(name, server.baseUrl()); }
     void ServeFile(const std::string& path, const std::string& name) { server.Serve(path, Answer(name)); }
-    void ServeDrop(const std::string& path)
+    void ServeDrop(const std::string& path) { ServeFileOrDrop(server, path, nullptr); }
+    // The answer file at path on the given stand-in; without a name the
+    // connection drops at once.
+    void ServeFileOrDrop(HttpStandIn& stand, const std::string& path, const char* name) const
     {
+        if (name) {
+            stand.Serve(path, OnlineAnswer(name, stand.baseUrl()));
+            return;
+        }
         StandInAnswer dropped;
         dropped.delivery = StandInAnswer::Delivery::DropAtOnce;
-        server.Serve(path, dropped);
+        stand.Serve(path, dropped);
     }
 
     // The paths asked, in order.

@@ -9,6 +9,7 @@
 #include "tests/support/http_stand_in.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
+#include "tests/terrain/web_services_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +19,10 @@
 namespace zx {
 namespace {
 
-using test::HttpStandIn;
 using test::StandInAnswer;
 using test::StandInQuery;
 
-class WebHeightsTest : public test::StateResetTest<environment, flags, webAccess, serviceCatalogue, elevationQuery> {
-protected:
-    void SetUp() override
-    {
-        StateResetTest::SetUp();
-        environment.ProgramDir = folder.path().string();
-        serviceCatalogue.CuzkArcGisRest = server.baseUrl();
-        serviceCatalogue.IzgardHeights = server.baseUrl();
-        serviceCatalogue.ZabagedWms = server.baseUrl();
-    }
-
-    test::TempDir folder;
-    HttpStandIn server;
-};
+using WebHeightsTest = test::TerrainWebTest<>;
 
 const char* const kIdentifyPath = "/arcgis/rest/services/dmr4g/ImageServer/identify";
 

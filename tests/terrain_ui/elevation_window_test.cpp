@@ -10,6 +10,7 @@
 #include "tests/support/http_stand_in.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
+#include "tests/terrain/web_services_fixture.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -28,20 +29,8 @@ using namespace Qt::StringLiterals;
 using test::StandInAnswer;
 using test::StandInQuery;
 
-class ElevationWindowTest
-    : public test::StateResetTest<environment, flags, webAccess, serviceCatalogue, elevationQuery, terrainEntries> {
+class ElevationWindowTest : public test::TerrainWebTest<terrainEntries> {
 protected:
-    void SetUp() override
-    {
-        StateResetTest::SetUp();
-        environment.ProgramDir = folder.path().string();
-        serviceCatalogue.CuzkArcGisRest = server.baseUrl();
-        serviceCatalogue.IzgardHeights = server.baseUrl();
-        serviceCatalogue.ZabagedWms = server.baseUrl();
-    }
-
-    test::TempDir folder;
-    test::HttpStandIn server;
     test::FakePlatform platform;
 };
 

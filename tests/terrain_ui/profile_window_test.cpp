@@ -119,16 +119,16 @@ TEST_F(ProfileWindowTest, ZoomChangesTheHeightAxisOnly)
     EXPECT_NEAR(window.axisY->max() - window.axisY->min(), 552 * 0.9 * 1.1, 1e-9);
 }
 
-// The chosen filter decides the kind; the name's extension is made to match it.
-TEST_F(ProfileWindowTest, PicturesAreSavedByTheChosenFilter)
+TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
 {
     ASSERT_TRUE(window.ShowPointProfile(kX, kY, kX, kY + 300.0L));
     window.resize(900, 700);
     window.show();
     std::filesystem::create_directories(folder.path() / "a.b");
-    platform.fileDialog.answers = {folder.file("profil.jpg"), folder.file("profil.bmp"),
+    platform.fileDialog.answers = {folder.file("profil.jpg"), folder.file("profil.png"),
                                    folder.path() / "a.b" / "profil"};
-    platform.fileDialog.filterAnswers = {1, 3, 2};
+    // A name without a picture extension takes the one of the chosen filter.
+    platform.fileDialog.filterAnswers = {1, 1, 2};
     for (int k = 0; k < 3; ++k)
         window.SpeedButton14->click();
     const QSize size = window.Chart1->size();

@@ -108,7 +108,9 @@ public:
         const Form1Tools& t = form_.Tools;
         form_.SpeedButton(24)->setEnabled(map && bool(t.ShowBatchPointsMap));
         form_.SpeedButton(31)->setEnabled(analysis && bool(t.ShowSpatialAnalysis));
-        form_.SpeedButton(29)->setEnabled(ident && bool(t.SelectRelevantIdentPoints));
+        // The identical points come from the database: without it the button
+        // would only open an empty local-parameter window.
+        form_.SpeedButton(29)->setEnabled(ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
     }
     void EnableLogButton(bool enabled) override { form_.SpeedButton(38)->setEnabled(enabled); }
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }
@@ -217,6 +219,7 @@ QFrame* TForm1::BuildBatchPanel()
     CheckBox10 = new QCheckBox(Q(u"log"));
     layout->addWidget(CheckBox10, 3, 4);
     layout->addWidget(button(38, u"Log", u"Otevřít log soubor"), 3, 5);
+    SpeedButton(38)->setEnabled(false);  // until a run has written a log
     CheckBox6 = new QCheckBox(Q(u"vytvořit ArcView SHAPE"));
     layout->addWidget(CheckBox6, 4, 0, 1, 3);
     layout->addWidget(button(30, u"SHAPE", u"nastavení složky pro uložení SHAPE souborů"), 4, 4);

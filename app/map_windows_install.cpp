@@ -1,8 +1,10 @@
 #include "app/map_windows_install.h"
 
 #include "app/form1.h"
+#include "batch/batch_run.h"
 #include "core/computed_points.h"
 #include "localparams/ident_points.h"
+#include "localparams/selection_frame.h"
 #include "localparams/ui/local_param_window.h"
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
@@ -25,6 +27,13 @@ void BringForward(QWidget& window)
     window.showNormal();
     window.raise();
     window.activateWindow();
+}
+
+// The points of the last batch run as the map window's computed points.
+void CopyBatchPoints()
+{
+    SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
+                           computedPoints.ShpPointLinks, batchRun.ShpLineInput, batchRun.ComputedPointsFile);
 }
 
 } // namespace
@@ -60,8 +69,7 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         form22.ShowComputedPointsMap();
     };
     tools.ShowBatchPointsMap = [&form22] {
-        SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
-                               computedPoints.ShpPointLinks, false, "");
+        CopyBatchPoints();
         mapState.MapViewRefit = true;
         form22.ShowComputedPointsMap();
     };
@@ -80,8 +88,25 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
     form1.RefreshToolButtons();
 }
 
-void InstallIdentMapLinks(TForm15& form15, TForm22& form22)
+void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
 {
+    // The identical points around the computed points, loaded into the local-parameter window.
+    const auto selectRelevant = [&form1, &form15, &form22] {
+        if (!ComputeComputedPointsFrame(ComputedPointCoordinates(transPoints), selectionFrames.IdentSelectionFrame))
+            return;
+        form15.LoadIdentPointsForUserFrame();
+        identList.IdentSelectionFromMap = true;
+        transPoints.IdentSelectionFromMap = true;
+        form1.SpeedButton(26)->setEnabled(true);
+        form22.SpeedButton(27)->setEnabled(true);
+        BringForward(form15);
+    };
+    form22.Tools.SelectRelevantIdentPoints = selectRelevant;
+    form1.Tools.SelectRelevantIdentPoints = [selectRelevant] {
+        CopyBatchPoints();
+        transPoints.RelevantIdentSelection = true;
+        selectRelevant();
+    };
     LocalParamWindowLinks& links = form15.Links;
     links.ShowIdenticalPointsMap = [&form22] {
         TransPoints& tp = transPoints;
@@ -122,6 +147,7 @@ void InstallIdentMapLinks(TForm15& form15, TForm22& form22)
     };
     form22.Tools.ShowParamWindow = [&form15] { BringForward(form15); };
     form22.RefreshToolButtons();
+    form1.RefreshToolButtons();
 }
 
 } // namespace zx

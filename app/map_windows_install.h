@@ -12,7 +12,8 @@ class TForm29;
 
 void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29);
 // The local-parameter window opens the identical points in the map window,
-// which hands its selection back.
-void InstallIdentMapLinks(TForm15& form15, TForm22& form22);
+// which hands its selection back; the main window's and the map window's
+// selection of the identical points around the computed points.
+void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22);
 
 } // namespace zx

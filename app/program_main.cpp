@@ -51,6 +51,9 @@
 #include "widgets/prn_cells.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <fstream>
 
@@ -67,6 +70,11 @@ int ProgramMain(int argc, char* argv[])
     InstallAdminUnitsService();
 
     QApplication application(argc, argv);
+    // Qt's own dialogs (files, colours, fonts, printing) speak Czech like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     platform::QtPlatform platform;
     platform.Install();
     JdMessageBoxService messageBox;
@@ -163,7 +171,7 @@ int ProgramMain(int argc, char* argv[])
         form27.exec();
     };
     InstallLocalParamTools(form1, localParamWindows);
-    InstallIdentMapLinks(localParamWindows.form15, form22);
+    InstallIdentMapLinks(form1, localParamWindows.form15, form22);
     InstallOnlineTools(tools);
     tools.ShowElevationWindow = terrainEntries.ShowElevationAnalysis;
     tools.ComputeHorizon = [](long double x, long double y) { terrainEntries.ComputeHorizon(-1, x, y); };

@@ -5,7 +5,10 @@
 // user frame dialog and the map window's area selection write it; the
 // selection of identical points reads it.
 
+#include "core/conversion_state.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace zx {
 
@@ -34,5 +37,10 @@ struct SelectionFrames {
 };
 
 extern SelectionFrames selectionFrames;
+
+// A circle around the computed points (S-JTSK X, Y): the centre of their box
+// to the whole metre, the radius half the box's larger side to the whole
+// kilometre plus one, never under 4 km.  False, the frame untouched, without points.
+bool ComputeComputedPointsFrame(const std::vector<JtskPoint>& points, SelectionFrameRecord& frame);
 
 } // namespace zx

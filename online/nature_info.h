@@ -37,6 +37,8 @@ struct NatureInfo {
     // Whether the last request (the forest typology) arrived: the download
     // state the map windows show.
     bool LastRequestOk = false;
+    // Whether any request arrived: none is no connection to the services.
+    bool AnyRequestOk = false;
 };
 
 // The heights of the natural-conditions window: the main window's point

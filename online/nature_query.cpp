@@ -24,10 +24,12 @@ public:
         const bool ok = DownloadAnswer(NatureRequestUrl(request, x_, y_, mslink), answer);
         if (request != NatureRequest::GeologyLegend)
             lastOk = ok;
+        anyOk = anyOk || ok;
         return ok;
     }
 
     bool lastOk = false;
+    bool anyOk = false;
 
 private:
     long double x_, y_;
@@ -83,6 +85,7 @@ NatureInfo QueryNatureAnswers(long double X, long double Y)
     if (requests.Fetch(NatureRequest::ForestTypology, answer))
         ReadForestAnswer(answer, info.forest);
     info.LastRequestOk = requests.lastOk;
+    info.AnyRequestOk = requests.anyOk;
     return info;
 }
 

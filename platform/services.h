@@ -19,6 +19,7 @@ class EnvironmentProbe;
 class FileDialogService;
 class PrintDialogService;
 class ColourDialogService;
+class FontDialogService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -31,6 +32,7 @@ struct Services {
     FileDialogService* fileDialog = nullptr;
     PrintDialogService* printDialog = nullptr;
     ColourDialogService* colourDialog = nullptr;
+    FontDialogService* fontDialog = nullptr;
 };
 
 inline Services services;

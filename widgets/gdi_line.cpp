@@ -14,6 +14,8 @@ QColor ToQColor(TColor color)
     return QColor(c.r, c.g, c.b);
 }
 
+TColor ToTColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
+
 void GdiLine(QPainter& painter, QPoint a, QPoint b)
 {
     if (a == b)

@@ -18,6 +18,7 @@ class QPainter;
 namespace zx {
 
 QColor ToQColor(TColor color);
+TColor ToTColor(const QColor& color);
 
 // Rectangle of the edges (left, top, right, bottom), right and bottom excluded.
 inline QRect GdiRect(int left, int top, int right, int bottom)

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/temp_map.h"
 #include "online/ui/busy_cursor.h"
+#include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
@@ -189,7 +190,8 @@ void TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
     Label35->hide();
     BusyCursor busy;
     EnsureTempMap();
-    Fill(QueryNatureAnswers(X, Y));
+    const NatureInfo info = QueryNatureAnswers(X, Y);
+    Fill(info);
 
     Label32->hide();
     if (environment.SrtmPresent)
@@ -201,6 +203,10 @@ void TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
     CheckBox1->setChecked(choice.CheckTicked);
     Label32->setVisible(choice.AverageHeightShown);
     ForestVegetationZone(choice.Height);
+    // Each failed service leaves its fields empty; when none answered, the
+    // empty window alone would not tell the user why.
+    if (!info.AnyRequestOk)
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Služba je momentálně nedostupná");
 }
 
 } // namespace zx

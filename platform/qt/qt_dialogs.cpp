@@ -1,11 +1,13 @@
-// The Qt file and print dialogs behind the platform services.
+// The Qt file, colour, font and print dialogs behind the platform services.
 #include "platform/qt/qt_platform.h"
+#include "platform/font_qt.h"
 #include "platform/text_qt.h"
 
 #include <algorithm>
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -52,6 +54,15 @@ bool QtColourDialog::Choose(std::uint32_t& colour)
         return false;
     colour = static_cast<std::uint32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
     return true;
+}
+
+bool QtFontDialog::Choose(FontChoice& font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font));
+    if (ok)
+        font = ToFontChoice(chosen);
+    return ok;
 }
 
 bool QtPrintDialog::Execute(QPrinter& printer)

@@ -107,6 +107,7 @@ void QtPlatform::Install()
     services.fileDialog = &fileDialog_;
     services.printDialog = &printDialog_;
     services.colourDialog = &colourDialog_;
+    services.fontDialog = &fontDialog_;
 }
 
 QtPlatform::~QtPlatform()

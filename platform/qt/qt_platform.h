@@ -8,6 +8,7 @@
 #include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
 #include "platform/timer.h"
@@ -59,6 +60,11 @@ public:
     bool Choose(std::uint32_t& colour) override;
 };
 
+class QtFontDialog : public FontDialogService {
+public:
+    bool Choose(FontChoice& font) override;
+};
+
 class QtPlatform {
 public:
     QtPlatform() = default;
@@ -77,6 +83,7 @@ private:
     QtFileDialog fileDialog_;
     QtPrintDialog printDialog_;
     QtColourDialog colourDialog_;
+    QtFontDialog fontDialog_;
 };
 
 } // namespace zx::platform

@@ -187,6 +187,21 @@ void TForm40::RadioButton4Click()
 
 void TForm40::ShowResult(const std::string& text) { rsGraphicEdit1->SetText(Cp1250ToQString(text)); }
 
+// The web services answer "0" when they have no height (no connection, no
+// data there); no place of the republic lies at 0 m, so that is said instead
+// of shown as a height.
+void TForm40::ShowWebHeight(const std::string& text)
+{
+    if (text != "0") {
+        Label4->hide();
+        ShowResult(text);
+        return;
+    }
+    rsGraphicEdit1->SetText(u"?"_s);
+    Label4->setText(u"Nadmořskou výšku nelze určit"_s);
+    Label4->show();
+}
+
 void TForm40::Button2Click()
 {
     const ElevationQueryPoint& p = elevationQuery.Point;
@@ -195,10 +210,10 @@ void TForm40::Button2Click()
     if (Dmr4gMethod) {
         bool ok = false;
         GetDmr4gHeight(height, text, ok, p.X, p.Y);
-        ShowResult(text);
+        ShowWebHeight(text);
     } else if (IzgardMethod) {
         GetIzgardHeight(height, text, p.X, p.Y);
-        ShowResult(text);
+        ShowWebHeight(text);
     } else if (SrtmMethod) {
         GetSrtmHeight(true, height, p.X, p.Y);
         rsGraphicEdit1->SetText(Trimmed(height, 7, 2));

@@ -56,6 +56,7 @@ private:
     void SelectOnly(bool& method);
     void RunContourAnalysis();
     void ShowResult(const std::string& text);
+    void ShowWebHeight(const std::string& text);
 };
 
 } // namespace zx

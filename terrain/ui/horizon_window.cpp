@@ -3,15 +3,16 @@
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
 #include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
-#include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/progress_window.h"
 #include "widgets/float_edit.h"
+#include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -66,8 +67,6 @@ QString Fixed(long double value, int width, int decimals)
 {
     return Cp1250ToQString(FormatFixed(value, width, decimals)).trimmed();
 }
-
-TColor ToTColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
 } // namespace
 
@@ -387,12 +386,12 @@ void TForm60::ComboBox7Change() { lowerBy_ = ComboValue(ComboBox7); }
 
 void TForm60::GradBtn1Click()
 {
-    QColor colour = userColour_;
-    if (!terrainDialogs.ChooseColour || !terrainDialogs.ChooseColour(colour))
+    TColor colour = ToTColor(userColour_);
+    if (!platform::ChooseColour(colour))
         return;
-    userColour_ = colour;
-    GradBtn1->SetBeginColor(ToTColor(colour));
-    GradBtn1->SetEndColor(ToTColor(colour));
+    userColour_ = ToQColor(colour);
+    GradBtn1->SetBeginColor(colour);
+    GradBtn1->SetEndColor(colour);
 }
 
 void TForm60::SpeedButton1Click()

@@ -1,8 +1,8 @@
 #include "terrain/ui/profile_caption_window.h"
 
+#include "platform/font_qt.h"
 #include "platform/text_qt.h"
 #include "terrain/elevation_profile.h"
-#include "terrain/ui/dialog_seams.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -52,9 +52,9 @@ void TForm51::BuildStandardProfileCaption(bool isRoute, long double x1, long dou
 
 void TForm51::Button2Click()
 {
-    QFont font = Edit1->font();
-    if (terrainDialogs.ChooseFont && terrainDialogs.ChooseFont(font))
-        Edit1->setFont(font);
+    platform::FontChoice font = platform::ToFontChoice(Edit1->font());
+    if (platform::ChooseFont(font))
+        Edit1->setFont(platform::ToQFont(font, Edit1->font()));
 }
 
 void TForm51::Button1Click()

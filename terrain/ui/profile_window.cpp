@@ -2,13 +2,14 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "platform/colour_dialog.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
 #include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
-#include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/profile_caption_window.h"
 #include "widgets/float_edit.h"
+#include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
 
 #include <QAreaSeries>
@@ -41,8 +42,6 @@ QString Number(long double value, int decimals)
 {
     return Cp1250ToQString(FormatFixed(value, 0, decimals)).trimmed();
 }
-
-TColor ToTColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
 } // namespace
 
@@ -270,10 +269,10 @@ void TForm49::CheckBox2Click() { ApplyColour(); }
 
 void TForm49::GradBtn1Click()
 {
-    QColor colour = ProfileColour;
-    if (!terrainDialogs.ChooseColour || !terrainDialogs.ChooseColour(colour))
+    TColor colour = ToTColor(ProfileColour);
+    if (!platform::ChooseColour(colour))
         return;
-    ProfileColour = colour;
+    ProfileColour = ToQColor(colour);
     ApplyColour();
 }
 

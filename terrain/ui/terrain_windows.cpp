@@ -1,10 +1,6 @@
 #include "terrain/ui/terrain_windows.h"
 
 #include "terrain/terrain_entries.h"
-#include "terrain/ui/dialog_seams.h"
-
-#include <QColorDialog>
-#include <QFontDialog>
 
 namespace zx {
 
@@ -18,20 +14,6 @@ void TerrainWindows::Install()
     terrainEntries.ShowProfileWindow = [this] { form49.exec(); };
     terrainEntries.ComputeHorizon = [this](int source, long double x, long double y) {
         form60.ComputeHorizon(false, source, x, y);
-    };
-    terrainDialogs.ChooseColour = [](QColor& colour) {
-        const QColor chosen = QColorDialog::getColor(colour);
-        if (!chosen.isValid())
-            return false;
-        colour = chosen;
-        return true;
-    };
-    terrainDialogs.ChooseFont = [](QFont& font) {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font);
-        if (ok)
-            font = chosen;
-        return ok;
     };
 }
 

@@ -66,6 +66,7 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_EQ(platform.fileDialog.shown[0].title, "Vstupní datový soubor");
     EXPECT_EQ(platform.fileDialog.shown[0].filterIndex, 3);
     ASSERT_TRUE(form->Button5->isEnabled());
+    EXPECT_FALSE(form->SpeedButton(38)->isEnabled());  // no log before the first run
     form->CheckBox10->click();
     form->Button5Click();
     EXPECT_EQ(LastMessage(), "Výpočet dokončen");
@@ -79,6 +80,35 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_FALSE(form->Label77->isVisible());
     EXPECT_FALSE(form->CheckBox6->isEnabled());
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
+}
+
+// After a run with points: the map needs the web, the identical points their
+// database, the analysis nothing more; a run without points enables none.
+TEST_F(Form1BatchTest, PointToolsAfterARun)
+{
+    form->Tools.ShowBatchPointsMap = [] {};
+    form->Tools.SelectRelevantIdentPoints = [] {};
+    form->Tools.ShowSpatialAnalysis = [] {};
+    Confirm(kFormatMapOnly);
+    const std::string input = (dir.path() / "body.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\n");
+    ChooseFiles(input, "");
+    struct Case {
+        bool online, identBin;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}}) {
+        environment.OnlineAvailable = c.online;
+        environment.IdentBinPresent = c.identBin;
+        form->Button5Click();
+        EXPECT_EQ(form->SpeedButton(24)->isEnabled(), c.online);
+        EXPECT_EQ(form->SpeedButton(29)->isEnabled(), c.identBin);
+        EXPECT_TRUE(form->SpeedButton(31)->isEnabled());
+    }
+    environment.IdentBinPresent = true;
+    WriteFileBytes(input, "ZEMETRAX 1\nB;50,1;14.4;\n");
+    form->Button5Click();
+    for (int button : {24, 29, 31})
+        EXPECT_FALSE(form->SpeedButton(button)->isEnabled()) << button;
 }
 
 TEST_F(Form1BatchTest, ShapeSwitchWritesThePointShapefileAtTheEnd)

@@ -47,7 +47,6 @@
 #include "terrain/elevation_query.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
-#include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/elevation_window.h"
 #include "terrain/ui/horizon_window.h"
 #include "terrain/ui/profile_caption_window.h"
@@ -190,7 +189,7 @@ void InstallBaseMap()
 void ResetSubsystemWindowStates()
 {
     ResetStates(serviceCatalogue, webAccess, cadastralInfo, natureHeights, identList, localParamState, localParams,
-                selectionFrames, computedPoints, elevationQuery, progress, terrainEntries, terrainDialogs,
+                selectionFrames, computedPoints, elevationQuery, progress, terrainEntries,
                 conversionParams, batchRun, userInputFormat, inputDbfView, shpDbfChoice, mapState, transPoints,
                 pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames, EnteredCentre, computedHull,
                 baseMapSource);

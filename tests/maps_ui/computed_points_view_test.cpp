@@ -3,6 +3,7 @@
 // identical-point database.
 #include "tests/maps_ui/map_window_fixture.h"
 
+#include "batch/batch_run.h"
 #include "core/computed_points.h"
 #include "core/etrs_jtsk.h"
 #include "widgets/rs_graphic_controls.h"
@@ -23,6 +24,7 @@ protected:
     }
     void TearDown() override
     {
+        batchRun = BatchRunVars{};
         ResetOnHeap(computedPoints);
         MapWindowTest::TearDown();
     }
@@ -70,6 +72,29 @@ TEST_F(ComputedPointsViewTest, FewerThanThreePointsHaveNoHull)
     EXPECT_EQ(form22->rsGraphicEdit20->Text(), QStringLiteral("0"));
     EXPECT_EQ(form22->rsGraphicEdit3->Text(), QStringLiteral("0"));
     EXPECT_FALSE(form22->CheckBox4->isEnabled());
+}
+
+// A polygon shapefile's ring: the caption names the input, and its red lines
+// are drawn once "Zapnout/vypnout vykreslení shape polygonů" is on.
+TEST_F(ComputedPointsViewTest, ShapefileRingOnRequest)
+{
+    BatchOf(4);
+    const int links[] = {0, 4, 1, 2, 3};
+    for (int i = 1; i <= 4; ++i)
+        computedPoints.ShpPointLinks[static_cast<std::size_t>(i)] = links[i];
+    batchRun.ShpLineInput = true;
+    batchRun.ComputedPointsFile = "PARCELY.SHP";
+    form->Tools.ShowBatchPointsMap();
+    EXPECT_EQ(form22->windowTitle(), Q(u"Zobrazení bodů ze souboru PARCELY.SHP"));
+    const PixelPoint edge = JtskToPixel(mapState.ComputedView, 1045500, 740000);
+    EXPECT_NE(Pixel2(edge.x, edge.y), QColor(255, 0, 0));
+    ASSERT_TRUE(form22->SpeedButton(16)->isEnabled());
+    form22->SpeedButton(16)->click();
+    EXPECT_EQ(Pixel2(edge.x, edge.y), QColor(255, 0, 0));
+    // Points of a point shapefile are not joined.
+    batchRun.ShpLineInput = false;
+    form->Tools.ShowBatchPointsMap();
+    EXPECT_FALSE(form22->SpeedButton(16)->isEnabled());
 }
 
 TEST_F(ComputedPointsViewTest, IdenticalPointDatabase)

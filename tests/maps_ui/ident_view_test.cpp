@@ -2,9 +2,14 @@
 // shown filled, and the selection handed back.
 #include "tests/maps_ui/map_window_fixture.h"
 
+#include "batch/batch_run.h"
+#include "core/computed_points.h"
+#include "core/etrs_jtsk.h"
 #include "localparams/ident_points.h"
+#include "localparams/selection_frame.h"
 #include "localparams/ui/check_table_window.h"
 #include "localparams/ui/local_param_window.h"
+#include "tests/support/ident_bin_writer.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -20,7 +25,7 @@ protected:
         identList = IdentListState{};
         form16 = std::make_unique<TForm16>();
         form15 = std::make_unique<TForm15>(*form16);
-        InstallIdentMapLinks(*form15, *form22);
+        InstallIdentMapLinks(*form, *form15, *form22);
         identList.IdentMapPoints = {{1045000, 740000, "", 0, 0},
                                     {1045400, 740400, "0012345", 0, 0},
                                     {1044600, 739600, "0012346", 0, 0}};
@@ -65,6 +70,51 @@ TEST_F(IdentViewTest, SelectionHandedBack)
     QTest::mouseClick(form22->SpeedButton(9), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_FALSE(identList.IdentPointList[0].Tick);
     EXPECT_TRUE(identList.IdentPointList[1].Tick);
+}
+
+IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)
+{
+    IdentBinPoint p;
+    p.id = id;
+    IdentBinRecord& r = p.record;
+    r.Usable = true;
+    r.X = x;
+    r.Y = y;
+    r.H = 300;
+    JtskBpvToEtrs89(r.B, r.L, r.h, x, y, r.H);
+    r.DeltaH = 0.05L;
+    r.Mxy = 1.0L;
+    return p;
+}
+
+// "výběr relevantních identických bodů" of the main window after a batch run:
+// the database points within the frame around the run's points are listed.
+TEST_F(IdentViewTest, MainWindowSelectsIdentPointsAroundBatchPoints)
+{
+    WriteIdentBin(dir.file("Ident.bin"), {DatabasePoint("NEAR1", 1045500, 740500), DatabasePoint("NEAR2", 1043000, 738000),
+                                          DatabasePoint("FAR", 1075000, 770000)});
+    environment.IdentBinPresent = true;
+    environment.IdentBinPath = dir.file("Ident.bin").string();
+    computedPoints.ComputedPointCount = 2;
+    computedPoints.MapPointData[1] = {1044000, 739000, "A"};
+    computedPoints.MapPointData[2] = {1046000, 741000, "B"};
+    batchRun.ComputedPointsFile = "BODY.ZMX";
+    ASSERT_TRUE(form->Tools.SelectRelevantIdentPoints);
+    form->Tools.SelectRelevantIdentPoints();
+    const SelectionFrameRecord& frame = selectionFrames.IdentSelectionFrame;
+    EXPECT_TRUE(frame.Active);
+    EXPECT_EQ(frame.CentreX, 1045000);
+    EXPECT_EQ(frame.CentreY, 740000);
+    EXPECT_EQ(frame.DistanceKm, 4);
+    ASSERT_EQ(identList.IdentPointList.size(), 2u);
+    EXPECT_EQ(transPoints.TransComputedCount, 2);
+    EXPECT_EQ(transPoints.ComputedPointsFile, "BODY.ZMX");
+    EXPECT_TRUE(transPoints.RelevantIdentSelection);
+    EXPECT_TRUE(form->SpeedButton(26)->isEnabled());
+    EXPECT_TRUE(form22->SpeedButton(27)->isEnabled());
+    computedPoints.ComputedPointCount = 0;
+    batchRun = BatchRunVars{};
+    selectionFrames = SelectionFrames{};
 }
 
 } // namespace

@@ -104,6 +104,19 @@ TEST_F(OnlineWindows, NatureWindowFromAMapWithoutTheGridUsesTheAverageHeight)
     EXPECT_EQ(TextOf(form.rsGraphicEdit[19]), "dubobukový");
     EXPECT_FALSE(form.Label32->isHidden());
     EXPECT_FALSE(form.CheckBox1->isEnabled());
+    EXPECT_TRUE(ShownTexts().empty());
+}
+
+using NatureWindowOffline = test::OnlineTest;
+
+// No service answers: the user is told, not left with an empty window.
+TEST_F(NatureWindowOffline, NoAnswerAtAllIsReported)
+{
+    test::PointServicesAt("http://127.0.0.1:1");
+    TForm42 form;
+    form.QueryNatureInfo(0, kX, kY);
+    EXPECT_EQ(TextOf(form.rsGraphicEdit[1]), "");
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Služba je momentálně nedostupná"});
 }
 
 TEST_F(OnlineWindows, NatureWindowHeightFollowsTheGridTick)

@@ -114,6 +114,16 @@ bool FakeColourDialog::Choose(std::uint32_t& colour)
     return true;
 }
 
+bool FakeFontDialog::Choose(platform::FontChoice& font)
+{
+    shown.push_back(font);
+    if (answers.empty())
+        return false;
+    font = answers.front();
+    answers.erase(answers.begin());
+    return true;
+}
+
 FakePlatform::FakePlatform()
 {
     platform::services.messageBox = &messageBox;
@@ -125,6 +135,7 @@ FakePlatform::FakePlatform()
     platform::services.fileDialog = &fileDialog;
     platform::services.printDialog = &printDialog;
     platform::services.colourDialog = &colourDialog;
+    platform::services.fontDialog = &fontDialog;
 }
 
 FakePlatform::~FakePlatform()

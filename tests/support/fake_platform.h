@@ -9,6 +9,7 @@
 #include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
 #include "platform/timer.h"
@@ -115,6 +116,15 @@ public:
     std::vector<std::uint32_t> answers;
 };
 
+// Records the fonts it was opened with and answers with the next queued
+// font; an empty queue is a cancel.
+class FakeFontDialog : public platform::FontDialogService {
+public:
+    bool Choose(platform::FontChoice& font) override;
+    std::vector<platform::FontChoice> shown;
+    std::vector<platform::FontChoice> answers;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -131,6 +141,7 @@ public:
     FakeFileDialog fileDialog;
     FakePrintDialog printDialog;
     FakeColourDialog colourDialog;
+    FakeFontDialog fontDialog;
 };
 
 } // namespace zx::test

@@ -44,7 +44,7 @@ StandInAnswer ContourAt(const StandInQuery& q, long double contourY, const char*
     return answer;
 }
 
-TEST_F(ElevationWindowTest, WithoutGridAndInternetTheHiddenServiceAnswersZero)
+TEST_F(ElevationWindowTest, WithoutGridAndInternetTheHiddenServiceFindsNoHeight)
 {
     serviceCatalogue.IzgardHeights = "http://127.0.0.1:1";
     TForm40 window;
@@ -58,7 +58,10 @@ TEST_F(ElevationWindowTest, WithoutGridAndInternetTheHiddenServiceAnswersZero)
     EXPECT_EQ(window.rsGraphicEdit3->Text(), u"1043210.250"_s);
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
     window.Button2->click();
-    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"0"_s);
+    // No answer is no height, never a height of 0 m.
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit"_s);
+    EXPECT_TRUE(window.Label4->isVisibleTo(&window));
 }
 
 TEST_F(ElevationWindowTest, GridMethodIsChosenFirstAndShowsTwoDecimals)
@@ -88,6 +91,28 @@ TEST_F(ElevationWindowTest, TerrainModelServiceValueWithDecimalComma)
     window.ShowForPoint(1043210.0L, 744120.0L);
     window.Button2->click();
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"285.5"_s);
+    EXPECT_FALSE(window.Label4->isVisibleTo(&window));
+}
+
+// Offline, or "NoData" outside the model: the window says so instead of 0 m,
+// and a later answer clears the remark.
+TEST_F(ElevationWindowTest, TerrainModelWithoutHeightSaysSo)
+{
+    environment.OnlineAvailable = true;
+    const std::string path = "/arcgis/rest/services/dmr4g/ImageServer/identify";
+    server.Serve(path, "{\"value\" : \"NoData\"}");
+    TForm40 window;
+    window.ShowForPoint(1043210.0L, 744120.0L);
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    EXPECT_TRUE(window.Label4->isVisibleTo(&window));
+    server.Serve(path, "{\"value\" : \"301.25\"}");
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"301.25"_s);
+    EXPECT_FALSE(window.Label4->isVisibleTo(&window));
+    serviceCatalogue.CuzkArcGisRest = "http://127.0.0.1:1";
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
 }
 
 TEST_F(ElevationWindowTest, ApproximateContourAnalysisShowsTheClass)

@@ -193,6 +193,18 @@ TEST_F(HorizonWindowTest, PictureIsSavedAndDecodesBack)
     // The scale's red tick at x = 20.
     EXPECT_EQ(QColor(shown.pixel(20, 570)), QColor(Qt::red));
     EXPECT_TRUE(std::filesystem::exists(folder.file("horizont.jpg")));
+    // A name without a picture extension takes the chosen filter's, and the
+    // dialog starts where the last picture went.
+    std::filesystem::create_directories(folder.file("obrazky"));
+    platform.fileDialog.answers = {folder.file("obrazky") / "pohled"};
+    platform.fileDialog.filterAnswers = {3};
+    window.SpeedButton14->click();
+    EXPECT_TRUE(LoadPngFile(folder.file("obrazky") / "pohled.png", picture));
+    platform.fileDialog.answers = {};
+    window.SpeedButton14->click();
+    ASSERT_EQ(platform.fileDialog.shown.size(), 4u);
+    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.path());
+    EXPECT_EQ(platform.fileDialog.shown[3].initialFolder, folder.file("obrazky"));
 }
 
 TEST_F(HorizonWindowTest, WithoutBackgroundTheHorizonLineIsDrawn)

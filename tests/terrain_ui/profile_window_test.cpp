@@ -5,12 +5,12 @@
 #include "core/png_codec.h"
 #include "core/settings.h"
 #include "platform/text_qt.h"
-#include "terrain/ui/dialog_seams.h"
 #include "terrain/ui/profile_caption_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 #include "widgets/float_edit.h"
+#include "widgets/gdi_line.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 constexpr long double kX = 1060000.0L, kY = 700000.0L;
 
-class ProfileWindowTest : public test::StateResetTest<environment, services, settings, terrainDialogs> {
+class ProfileWindowTest : public test::StateResetTest<environment, services, settings> {
 protected:
     void SetUp() override
     {
@@ -157,6 +157,9 @@ TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
     EXPECT_EQ(files, 3);
     ASSERT_EQ(platform.fileDialog.shown.size(), 3u);
     EXPECT_EQ(platform.fileDialog.shown[0].title, "Výstupní BMP/JPG soubor");
+    // It starts in the program's folder, then where the last picture went.
+    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.path());
+    EXPECT_EQ(platform.fileDialog.shown[2].initialFolder, folder.path());
 }
 
 TEST_F(ProfileWindowTest, StandardCaptionFollowsNewProfilesUntilTheUserEditsIt)
@@ -190,16 +193,41 @@ TEST_F(ProfileWindowTest, PrintingWaitsForThePrinterDialog)
 
 TEST_F(ProfileWindowTest, ColourChoiceRecoloursTheProfile)
 {
-    terrainDialogs.ChooseColour = [](QColor& colour) {
-        colour = QColor(0, 0, 255);
-        return true;
-    };
+    // Cancelled: nothing changes.
+    const QColor before = window.ProfileColour;
+    window.GradBtn1Click();
+    EXPECT_EQ(window.ProfileColour, before);
+    ASSERT_EQ(platform.colourDialog.shown.size(), 1u);
+    EXPECT_EQ(platform.colourDialog.shown[0], ToTColor(before));
+    platform.colourDialog.answers = {RGBColor(0, 0, 255)};
     window.GradBtn1Click();
     EXPECT_EQ(window.ProfileColour, QColor(0, 0, 255));
     EXPECT_EQ(window.Series1->brush().color(), QColor(0, 0, 255));
     window.CheckBox2->click();  // "bez výplně plochy"
     EXPECT_EQ(window.Series1->brush().style(), Qt::NoBrush);
     EXPECT_EQ(window.Series1->pen().color(), QColor(0, 0, 255));
+}
+
+// "Písmo" of the caption window: the font dialog opens with the caption's
+// font and its choice is taken; a cancel keeps the font.
+TEST_F(ProfileWindowTest, CaptionFontFromTheFontDialog)
+{
+    const QFont start = caption.Edit1->font();
+    caption.Button2Click();
+    EXPECT_EQ(caption.Edit1->font(), start);
+    ASSERT_EQ(platform.fontDialog.shown.size(), 1u);
+    EXPECT_EQ(platform.fontDialog.shown[0].pointSize, start.pointSize());
+    platform::FontChoice chosen;
+    chosen.family = "Serif";
+    chosen.pointSize = 14;
+    chosen.bold = true;
+    chosen.underline = true;
+    platform.fontDialog.answers = {chosen};
+    caption.Button2Click();
+    EXPECT_EQ(caption.Edit1->font().pointSize(), 14);
+    EXPECT_TRUE(caption.Edit1->font().bold());
+    EXPECT_TRUE(caption.Edit1->font().underline());
+    EXPECT_FALSE(caption.Edit1->font().italic());
 }
 
 } // namespace

@@ -325,7 +325,11 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         SheetReadings(entry, z, j);
         out += SeriesLabel(item);
         AppendDesignation(out, item, entry);
-        out.append("  Z[mm]=").append(Fixed(z, 7, 2)).append("  J[mm]=").append(Fixed(j, 7, 2)).append("\r\n");
+        out += "  Z[mm]=";
+        AppendFixed(out, z, 7, 2);
+        out += "  J[mm]=";
+        AppendFixed(out, j, 7, 2);
+        out += "\r\n";
         return;
     }
     for (const ProtocolLayout& layout : kProtocolLayouts) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace zx {
 
@@ -254,9 +255,9 @@ std::string FixedLine(const std::string& name, const SheetListArray& sheets, lon
            });
 }
 
-const char* SeriesLabel(int item)
+std::string_view SeriesLabel(int item)
 {
-    static const char* const kLabels[] = {
+    static constexpr std::string_view kLabels[] = {
         "ZM200000: ", "ZM100000: ", "ZM50000: ", "ZM25000: ", "ZM10000: ", "SMO-5000: ", "TM50000: ", "TM25000: ",
         "TM10000: ", "KM/ZMVM 2000: ", "KM/ZMVM 1000: ", "KM/ZMVM 500: ", "KM/ZMVM 250: ", "KM/ZMVM 200: ",
         "1:2880 [Gusterberg]: ", "1:2880 [Sv.Štěpán]: ", "TM5000: ", "TM2000: ", "TM1000: ", "TM500: ", "TM100000: ",
@@ -278,7 +279,7 @@ const char* SeriesLabel(int item)
 // geographic item's third value, its ellipsoidal height, starts a line of its own.
 struct ProtocolLayout {
     int item;
-    std::array<const char*, 3> prefixes;
+    std::array<std::string_view, 3> prefixes;
 };
 
 constexpr ProtocolLayout kProtocolLayouts[] = {

@@ -63,7 +63,7 @@ char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
 
 } // namespace
 
-bool WriteFixedDecimal(std::string& text, long double value, int decimals)
+bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width)
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > kMaxDecimals)
         return false;
@@ -114,6 +114,9 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals)
     first = DigitsBefore(first, whole, 1);
     if (std::signbit(value))
         *--first = '-';
+    const auto length = end - first;
+    if (length < width)
+        text.append(static_cast<std::size_t>(width - length), ' ');
     text.append(first, end);
     return true;
 }

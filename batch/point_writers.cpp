@@ -17,6 +17,8 @@
 
 namespace zx {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 const std::string kDashes(80, '-');
@@ -326,11 +328,11 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         SheetReadings(entry, z, j);
         out += SeriesLabel(item);
         AppendDesignation(out, item, entry);
-        out += "  Z[mm]=";
+        out += "  Z[mm]="sv;
         AppendFixed(out, z, 7, 2);
-        out += "  J[mm]=";
+        out += "  J[mm]="sv;
         AppendFixed(out, j, 7, 2);
-        out += "\r\n";
+        out += "\r\n"sv;
         return;
     }
     for (const ProtocolLayout& layout : kProtocolLayouts) {
@@ -339,7 +341,7 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
         for (std::size_t k = 0; k < values.size(); ++k)
             out.append(layout.prefixes[k]).append(values[k]);
-        out += "\r\n";
+        out += "\r\n"sv;
         return;
     }
 }

@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace zx {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -254,9 +257,9 @@ std::string FixedLine(const std::string& name, const SheetListArray& sheets, lon
            });
 }
 
-const char* SeriesLabel(int item)
+std::string_view SeriesLabel(int item)
 {
-    static const char* const kLabels[] = {
+    static constexpr std::string_view kLabels[] = {
         "ZM200000: ", "ZM100000: ", "ZM50000: ", "ZM25000: ", "ZM10000: ", "SMO-5000: ", "TM50000: ", "TM25000: ",
         "TM10000: ", "KM/ZMVM 2000: ", "KM/ZMVM 1000: ", "KM/ZMVM 500: ", "KM/ZMVM 250: ", "KM/ZMVM 200: ",
         "1:2880 [Gusterberg]: ", "1:2880 [Sv.Štěpán]: ", "TM5000: ", "TM2000: ", "TM1000: ", "TM500: ", "TM100000: ",
@@ -278,7 +281,7 @@ const char* SeriesLabel(int item)
 // geographic item's third value, its ellipsoidal height, starts a line of its own.
 struct ProtocolLayout {
     int item;
-    std::array<const char*, 3> prefixes;
+    std::array<std::string_view, 3> prefixes;
 };
 
 constexpr ProtocolLayout kProtocolLayouts[] = {
@@ -325,7 +328,11 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         SheetReadings(entry, z, j);
         out += SeriesLabel(item);
         AppendDesignation(out, item, entry);
-        out.append("  Z[mm]=").append(Fixed(z, 7, 2)).append("  J[mm]=").append(Fixed(j, 7, 2)).append("\r\n");
+        out += "  Z[mm]="sv;
+        AppendFixed(out, z, 7, 2);
+        out += "  J[mm]="sv;
+        AppendFixed(out, j, 7, 2);
+        out += "\r\n"sv;
         return;
     }
     for (const ProtocolLayout& layout : kProtocolLayouts) {
@@ -334,7 +341,7 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
         for (std::size_t k = 0; k < values.size(); ++k)
             out.append(layout.prefixes[k]).append(values[k]);
-        out += "\r\n";
+        out += "\r\n"sv;
         return;
     }
 }

@@ -105,15 +105,26 @@ void ConversionsAlone(benchmark::State& state, const std::vector<GeoPoint>& poin
     zx::flags.BatchRunning = true;
     zx::batchFlags.SheetSearchOn = true;
     zx::SheetListArray sheets;
+    zx::ConversionState& c = zx::conversion;
     for (auto _ : state) {
         int i = 0;
         for (const GeoPoint& g : points) {
             long double X, Y, hBessel;
             int code;
-            zx::conversion.CurrentInput.Kind = 1;
             ++i;
+            const long double height = 300.0L + (i % 500);
+            // The typed position as the reader hands it over: the hub takes the
+            // WGS84 results from it, so without it the later outputs would be
+            // computed at 0° 0° and cost less than in a run.
+            c.CurrentInput.Kind = 1;
+            c.CurrentInput.Value1 = g.lat;
+            c.CurrentInput.Value2 = g.lon;
+            c.CurrentInput.Value3 = height;
+            c.CurrentInput.PerSystem = true;
+            c.InputSystemCode = 38;
+            c.InputHeight = height;
             benchmark::DoNotOptimize(
-                zx::ConvertFromGeographic(1, true, sheets, g.lat, g.lon, 300.0L + (i % 500), X, Y, hBessel, code));
+                zx::ConvertFromGeographic(1, true, sheets, g.lat, g.lon, height, X, Y, hBessel, code));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));

@@ -1,5 +1,6 @@
 #include "core/fixed_decimal.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,30 +18,52 @@ constexpr int kExponentBias = 16383;
 static_assert(std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little,
               "long double must be the little-endian x87 extended format");
 
-constexpr std::uint64_t PowerOfTen(int k)
-{
+constexpr std::array<std::uint64_t, kMaxDecimals + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxDecimals + 1> powers{};
     std::uint64_t p = 1;
-    for (int i = 0; i < k; ++i)
+    for (std::uint64_t& power : powers) {
+        power = p;
         p *= 10;
-    return p;
-}
+    }
+    return powers;
+}();
+
+// "00" … "99": two digits per division, since the divisions are the dearest
+// part of a protocol's many numbers.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
 
 // Writes value with at least minimumDigits digits (leading zeros) ending just
 // before end; returns where the digits begin.
 char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
 {
     char* first = end;
-    do {
-        *--first = static_cast<char>('0' + value % 10);
-        value /= 10;
-        --minimumDigits;
-    } while (value != 0 || minimumDigits > 0);
+    while (value >= 100 || minimumDigits > 2) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--first = kDigitPairs[pair + 1];
+        *--first = kDigitPairs[pair];
+        minimumDigits -= 2;
+    }
+    if (value >= 10 || minimumDigits == 2) {
+        const auto pair = static_cast<std::size_t>(value) * 2;
+        *--first = kDigitPairs[pair + 1];
+        *--first = kDigitPairs[pair];
+    } else if (value != 0 || minimumDigits == 1 || first == end) {
+        *--first = static_cast<char>('0' + value);
+    }
     return first;
 }
 
 } // namespace
 
-bool WriteFixedDecimal(std::string& text, long double value, int decimals)
+bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width)
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > kMaxDecimals)
         return false;
@@ -54,7 +77,7 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals)
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
                 sizeof signAndExponent);
     const int shift = kExponentBias + 63 - (signAndExponent & 0x7FFF);
-    const std::uint64_t scale = PowerOfTen(decimals);
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     std::uint64_t whole = 0, decimalsValue = 0;
     if (mantissa != 0) {
         if (shift < 1 || shift > 127)
@@ -91,6 +114,9 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals)
     first = DigitsBefore(first, whole, 1);
     if (std::signbit(value))
         *--first = '-';
+    const auto length = end - first;
+    if (length < width)
+        text.append(static_cast<std::size_t>(width - length), ' ');
     text.append(first, end);
     return true;
 }

@@ -14,7 +14,8 @@ namespace zx {
 // digits, then "." and the decimals unless there are none) to text and returns
 // true.  Returns false, appending nothing, for what it does not serve: a
 // non-finite value, |value| of 2^63 or more or below 2^-64 but not zero, or
-// decimals outside 0..19.
-bool WriteFixedDecimal(std::string& text, long double value, int decimals);
+// decimals outside 0..19.  With a width, blanks go before a shorter text so
+// that it takes width characters.
+bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width = 0);
 
 } // namespace zx

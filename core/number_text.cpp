@@ -123,19 +123,26 @@ bool TextToReal(std::string_view text, long double& value)
     return true;
 }
 
-std::string FormatFixed(long double value, int width, int decimals)
+void AppendFixed(std::string& text, long double value, int width, int decimals)
 {
     decimals = std::clamp(decimals, 0, 30);
     if (value == 0.0L)
         value = 0.0L;  // drops the sign of a negative zero
+    if (WriteFixedDecimal(text, value, decimals, width))
+        return;
+    const std::size_t start = text.size();
+    char buffer[5000];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    text.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    const std::size_t written = text.size() - start;
+    if (static_cast<int>(written) < width)
+        text.insert(start, static_cast<std::size_t>(width) - written, ' ');
+}
+
+std::string FormatFixed(long double value, int width, int decimals)
+{
     std::string text;
-    if (!WriteFixedDecimal(text, value, decimals)) {
-        char buffer[5000];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-        text.assign(buffer, result.ec == std::errc() ? result.ptr : buffer);
-    }
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    AppendFixed(text, value, width, decimals);
     return text;
 }
 

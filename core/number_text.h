@@ -24,6 +24,8 @@ bool TextToReal(std::string_view text, long double& value);
 // digit and right-aligned in at least width characters.  A negative zero is
 // written without its sign.
 std::string FormatFixed(long double value, int width, int decimals);
+// The same text added to the end of text, for writers that build long records.
+void AppendFixed(std::string& text, long double value, int width, int decimals);
 
 inline int MinInt(int a, int b) { return a < b ? a : b; }
 inline int MaxInt(int a, int b) { return a > b ? a : b; }

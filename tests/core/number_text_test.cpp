@@ -117,6 +117,17 @@ TEST(FormatFixed, ExactBeyondTheCommonRange)
     }
 }
 
+// A writer appends numbers to a record: the padding goes before the number, never before the record.
+TEST(AppendFixed, PadsTheNumberNotWhatComesBefore)
+{
+    std::string record = "Z[mm]=";
+    AppendFixed(record, 12.25L, 7, 2);
+    AppendFixed(record, -0.0L, 3, 1);
+    AppendFixed(record, 1234567.891L, 5, 1);
+    EXPECT_EQ(record, "Z[mm]=  12.25" + FormatFixed(-0.0L, 3, 1) + "1234567.9");
+    EXPECT_EQ(FormatFixed(-0.0L, 3, 1), "0.0");
+}
+
 TEST(SignOf, GivesTheSign)
 {
     EXPECT_EQ(SignOf(-0.001L), -1);

@@ -21,6 +21,26 @@ std::uint32_t CodeOfByte(char c)
     return kCp1250ToUnicode[static_cast<unsigned char>(c)];
 }
 
+char UpperCp1250(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z')
+        return static_cast<char>(u - 0x20);
+    switch (u) {
+    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F:  // š ś ť ž ź
+        return static_cast<char>(u - 0x10);
+    case 0xB3: return static_cast<char>(0xA3);  // ł
+    case 0xB9: return static_cast<char>(0xA5);  // ą
+    case 0xBA: return static_cast<char>(0xAA);  // ş
+    case 0xBE: return static_cast<char>(0xBC);  // ľ
+    case 0xBF: return static_cast<char>(0xAF);  // ż
+    default: break;
+    }
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+        return static_cast<char>(u - 0x20);
+    return c;
+}
+
 } // namespace
 
 void AppendUtf8(std::string& out, std::uint32_t code)
@@ -180,26 +200,6 @@ std::string DecodeHtmlEntities(std::string_view text)
         out += text[i++];
     }
     return out;
-}
-
-char UpperCp1250(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z')
-        return static_cast<char>(u - 0x20);
-    switch (u) {
-    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F:  // š ś ť ž ź
-        return static_cast<char>(u - 0x10);
-    case 0xB3: return static_cast<char>(0xA3);  // ł
-    case 0xB9: return static_cast<char>(0xA5);  // ą
-    case 0xBA: return static_cast<char>(0xAA);  // ş
-    case 0xBE: return static_cast<char>(0xBC);  // ľ
-    case 0xBF: return static_cast<char>(0xAF);  // ż
-    default: break;
-    }
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
-        return static_cast<char>(u - 0x20);
-    return c;
 }
 
 std::string UpperCaseCp1250(std::string_view text)

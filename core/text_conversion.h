@@ -32,7 +32,6 @@ std::string StripDiacritics(std::string_view text);
 
 // Windows-1250 upper case: ASCII, and the accented letters whose capitals
 // the code page holds.  File names in the program's messages are shown so.
-char UpperCp1250(char c);
 std::string UpperCaseCp1250(std::string_view text);
 
 // A query value for a web service: UTF-8 percent escapes of every byte that

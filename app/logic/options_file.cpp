@@ -214,9 +214,7 @@ std::filesystem::path WithCfgExtension(const std::filesystem::path& path)
 
 std::string OptionsFileDisplayName(const std::filesystem::path& path)
 {
-    std::string name = Utf8ToCp1250(path.filename().string());
-    std::transform(name.begin(), name.end(), name.begin(), UpperCp1250);
-    return name;
+    return UpperCaseCp1250(Utf8ToCp1250(path.filename().string()));
 }
 
 bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer& buffer, std::string& message)

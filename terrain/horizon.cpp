@@ -115,6 +115,16 @@ void RecomputeHorizonRatios(HorizonTable& table, const HorizonView& view)
     ComputeHorizonRows(table, view);
 }
 
+bool RedrawHorizonFromTable(HorizonTable& table, const HorizonView& view)
+{
+    if (table.RingCount() == 0 || view.StartKm < table.StartKm || view.EndKm > table.EndKm)
+        return false;
+    table.FirstRing = static_cast<int>(RoundToInt((table.EndKm - view.EndKm) * 2.0L)) + 1;
+    table.LastRing = static_cast<int>(RoundToInt((table.EndKm - view.StartKm) * 2.0L)) + 1;
+    RecomputeHorizonRatios(table, view);
+    return true;
+}
+
 AzimuthWindow HorizonAzimuthWindow(long double centre, int halfField)
 {
     AzimuthWindow w{centre - halfField, centre + halfField};

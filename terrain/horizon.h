@@ -81,6 +81,12 @@ void ComputeHorizonRows(HorizonTable& table, const HorizonView& view);
 // Ratios, bounds and rows of the rings to draw anew from the stored heights.
 void RecomputeHorizonRatios(HorizonTable& table, const HorizonView& view);
 
+// A redraw from the stored heights when the table covers the view's distances:
+// the rings to draw become those of the view and their ratios, bounds and rows
+// are computed anew.  False, with the table untouched, when the view reaches
+// beyond it and the heights must be read again.
+bool RedrawHorizonFromTable(HorizonTable& table, const HorizonView& view);
+
 // Percent of a progress of step out of steps; a single step is all of it.
 int ProgressPercent(long double step, long double steps);
 

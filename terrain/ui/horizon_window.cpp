@@ -281,12 +281,8 @@ void TForm60::Redraw(long double centre)
     progress.ProgressCancel = false;
     ReadView(centre);
     view_.EyeAltitude = eye;
-    const bool within = table_.RingCount() > 0 && view_.StartKm >= table_.StartKm && view_.EndKm <= table_.EndKm;
-    if (within) {
-        table_.FirstRing = static_cast<int>(RoundToInt((table_.EndKm - view_.EndKm) * 2.0L)) + 1;
-        table_.LastRing = static_cast<int>(RoundToInt((table_.EndKm - view_.StartKm) * 2.0L)) + 1;
+    if (RedrawHorizonFromTable(table_, view_)) {
         readAnew_ = false;
-        RecomputeHorizonRatios(table_, view_);
         snapshot_.ComboBox4 = ComboBox4->currentIndex();
         snapshot_.ComboBox5 = ComboBox5->currentIndex();
         DrawHorizon();

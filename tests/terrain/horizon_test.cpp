@@ -154,6 +154,38 @@ TEST_F(HorizonTest, RatiosFollowTheEyeAltitudeAndTheLowerByValue)
     EXPECT_EQ(table.Ring(1)[7].PositiveRow, view.TopRow());
 }
 
+TEST_F(HorizonTest, RedrawFromTheTableOnlyWithinItsDistances)
+{
+    test::FakeTerrain terrain;
+    terrain.height = 500.0L;
+    view.StartKm = 10;
+    view.EndKm = 20;  // rings 1 (20 km) .. 21 (10 km)
+    ASSERT_TRUE(ReadHorizonHeights(table, stationX, stationY, view, {}));
+    const std::size_t reads = terrain.calls.size();
+
+    const struct {
+        long double startKm, endKm;
+        bool fromTable;
+        int firstRing, lastRing;
+    } cases[] = {{12, 18, true, 5, 17}, {9.5L, 18, false, 5, 17}, {12, 20.5L, false, 5, 17},
+                 {10, 20, true, 1, 21}, {15, 15, true, 11, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.startKm << " .. " << c.endKm << " km");
+        HorizonView redraw = view;
+        redraw.StartKm = c.startKm;
+        redraw.EndKm = c.endKm;
+        EXPECT_EQ(RedrawHorizonFromTable(table, redraw), c.fromTable);
+        // A view beyond the table leaves the rings of the last redraw.
+        EXPECT_EQ(table.FirstRing, c.firstRing);
+        EXPECT_EQ(table.LastRing, c.lastRing);
+        EXPECT_EQ(table.RingCount(), 21);
+    }
+    EXPECT_EQ(terrain.calls.size(), reads);  // no height read again
+
+    HorizonTable empty;
+    EXPECT_FALSE(RedrawHorizonFromTable(empty, view));
+}
+
 TEST(HorizonDrawingTest, AzimuthWindowWrapsAroundNorth)
 {
     const struct {

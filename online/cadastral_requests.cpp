@@ -4,7 +4,6 @@
 #include "core/service_catalogue.h"
 #include "core/text_conversion.h"
 #include "core/web_access.h"
-#include "online/answer_text.h"
 #include "online/web_query.h"
 
 namespace zx {
@@ -20,7 +19,7 @@ std::string MapQueryUrl(long double x, long double y, const char* layer, const c
 
 std::string ParcelWfsRequestUrl(long double x, long double y)
 {
-    const auto number = [](long double value) { return Trimmed(FormatFixed(value, 10, 1)); };
+    const auto number = [](long double value) { return FormatFixed(value, 0, 1); };
     const std::string corner = number(-y) + "," + number(-x);
     return QueryUrl(serviceCatalogue.CadastralServices, "/wfs/inspire-cp-wfs.asp",
                     {{"service", "WFS"},

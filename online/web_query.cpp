@@ -5,7 +5,6 @@
 #include "core/text_conversion.h"
 #include "core/web_access.h"
 #include "core/whole_file.h"
-#include "online/answer_text.h"
 
 namespace zx {
 
@@ -23,7 +22,7 @@ std::string QueryUrl(const std::string& base, const std::string& path, const Que
 
 std::string PointBox(long double x, long double y, int decimals)
 {
-    const auto number = [decimals](long double value) { return Trimmed(FormatFixed(value, 10, decimals)); };
+    const auto number = [decimals](long double value) { return FormatFixed(value, 0, decimals); };
     return number(-y) + "," + number(-x) + "," + number(1.0L - y) + "," + number(1.0L - x);
 }
 

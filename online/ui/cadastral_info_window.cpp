@@ -2,7 +2,7 @@
 
 #include "online/cadastral_info.h"
 #include "online/cadastral_requests.h"
-#include "online/ui/busy_cursor.h"
+#include "widgets/busy_cursor.h"
 #include "platform/text_qt.h"
 #include "platform/url_opener.h"
 #include "widgets/page_control98.h"

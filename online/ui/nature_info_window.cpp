@@ -3,7 +3,7 @@
 #include "core/neighbour_services.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
-#include "online/ui/busy_cursor.h"
+#include "widgets/busy_cursor.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"

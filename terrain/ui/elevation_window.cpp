@@ -8,6 +8,7 @@
 #include "terrain/elevation_query.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/web_heights.h"
+#include "widgets/busy_cursor.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace zx {
 
@@ -233,7 +236,7 @@ void TForm40::RunContourAnalysis()
     Label4->show();
     Label4->repaint();
     SpeedButton1->setEnabled(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<BusyCursor> busy(std::in_place);
     ProgressBar1->setValue(10);
     ProgressBar1->show();
 
@@ -264,7 +267,7 @@ void TForm40::RunContourAnalysis()
     ProgressBar1->hide();
     ProgressBar1->setValue(0);
     Label1->setText(u"Nadmořská výška [m/Bpv]"_s);
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     Button2->setEnabled(true);
     Button1->setEnabled(true);
     SpeedButton1->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/ui/progress_window.h"
+#include "widgets/busy_cursor.h"
 #include "widgets/float_edit.h"
 #include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
@@ -277,7 +278,7 @@ void TForm60::Redraw(long double centre)
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", kHorizonEyeOutOfRange);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     progress.ProgressCancel = false;
     ReadView(centre);
     view_.EyeAltitude = eye;
@@ -289,7 +290,6 @@ void TForm60::Redraw(long double centre)
     } else {
         ComputeHorizon(true, -1, table_.StationX, table_.StationY);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TForm60::FillRing(QPainter& painter, int ring, const AzimuthWindow& window)

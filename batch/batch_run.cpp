@@ -395,7 +395,6 @@ bool RunBatch(BatchRunUi& ui)
         OpenResult(r.BatchResultFile, excel);
     ui.EnableLogButton(r.BatchLogOn);
     userInputFormat.UserFormatSet = false;
-    ui.UserFormatConsumed();
     return true;
 }
 

@@ -100,13 +100,6 @@ UserFormatParser::UserFormatParser(const UserInputFormat& format, bool inputIsCs
 {
 }
 
-void UserFormatParser::SkipHeaderLines(std::istream& in) const
-{
-    std::string line;
-    for (int i = 0; i < format_.UserFormatHeaderLines && std::getline(in, line); ++i) {
-    }
-}
-
 bool UserFormatParser::SplitUserLine(std::string_view lineView)
 {
     const UserInputFormat& f = format_;

@@ -10,6 +10,7 @@
 #include "batch/single_result.h"
 #include "core/computed_points.h"
 #include "core/settings.h"
+#include "core/text_conversion.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace zx {
@@ -299,8 +299,7 @@ void TForm1::SpeedButton15Click()
         ShowBatchFiles();
         return;
     }
-    std::string ext = chosen.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string ext = UpperCaseCp1250(chosen.extension().string());
     r.InputIsCsv = ext == ".CSV";
     r.InputIsTxt = ext == ".TXT" && r.BatchInputFilterIndex != 2;
     r.InputIsDbf = ext == ".DBF";

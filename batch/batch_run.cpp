@@ -9,6 +9,7 @@
 #include "core/computed_points.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
@@ -28,15 +29,9 @@ namespace {
 // Counters are repainted at most this often, so that a fast run is not slowed by painting.
 constexpr long long kProgressIntervalMs = 50;
 
-std::string Upper(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
+std::string UpperExtension(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).extension().string()); }
 
-std::string UpperExtension(const std::string& file) { return Upper(std::filesystem::path(file).extension().string()); }
-
-std::string UpperFileName(const std::string& file) { return Upper(std::filesystem::path(file).filename().string()); }
+std::string UpperFileName(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).filename().string()); }
 
 void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 
@@ -395,7 +390,6 @@ bool RunBatch(BatchRunUi& ui)
         OpenResult(r.BatchResultFile, excel);
     ui.EnableLogButton(r.BatchLogOn);
     userInputFormat.UserFormatSet = false;
-    ui.UserFormatConsumed();
     return true;
 }
 

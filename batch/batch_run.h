@@ -90,8 +90,6 @@ public:
     virtual bool ShapeExportChosen() { return false; }
     // "Otevřít výstupní soubor ..." is ticked.
     virtual bool OpenResultChosen() { return false; }
-    // The user format is no longer ready after a run.
-    virtual void UserFormatConsumed() {}
 };
 
 class BatchFrame;

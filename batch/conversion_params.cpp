@@ -1,6 +1,7 @@
 #include "batch/conversion_params.h"
 
 #include "core/batch_flags.h"
+#include "core/text_conversion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,8 +52,7 @@ OneBasedArray<const char*, kOutputItemCount> MakeNames()
 
 bool KnownExtension(const std::string& name)
 {
-    std::string ext = std::filesystem::path(name).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string ext = UpperCaseCp1250(std::filesystem::path(name).extension().string());
     for (const char* known : {".TXT", ".CSV", ".GPX", ".G7T", ".XLS", ".XLSX"})
         if (ext == known)
             return true;

@@ -38,7 +38,6 @@ public:
 
     // Switches the translation of an open table (the next texts read follow it).
     void SetTranslation(bool translate);
-    bool Translation() const { return translate_; }
 
     int FieldCount() const;
     int RecordCount() const;
@@ -51,7 +50,6 @@ public:
     void Next();
     void MoveBy(int records);
     bool Eof() const;
-    int RecordIndex() const { return record_; }
 
     // Value of the field in the current record as text, blanks around it
     // removed; empty at Eof or for a field that does not exist.

@@ -1,7 +1,5 @@
 #include "batch/output_columns.h"
 
-#include <stdexcept>
-
 namespace zx {
 
 const std::array<OutputColumn, kOutputColumnCount> OutputColumns = {{
@@ -166,13 +164,5 @@ const std::array<OutputColumn, kOutputColumnCount> OutputColumns = {{
     {61, 23, "Nadm. výška EVRS-NR [m]", false},
     {62, 25, "Nadm. výška EVRS-2007 [m]", false},
 }};
-
-int FirstColumnOfItem(int item)
-{
-    for (int i = 0; i < kOutputColumnCount; ++i)
-        if (OutputColumns[static_cast<std::size_t>(i)].Item == item)
-            return i;
-    throw std::out_of_range("output item");
-}
 
 } // namespace zx

@@ -20,7 +20,4 @@ inline constexpr int kOutputColumnCount = 160;
 
 extern const std::array<OutputColumn, kOutputColumnCount> OutputColumns;
 
-// The index (0-based) of the first column of an item.
-int FirstColumnOfItem(int item);
-
 } // namespace zx

@@ -2,6 +2,7 @@
 #include "batch/geographic_readers.h"
 #include "batch/text_lines.h"
 #include "core/number_text.h"
+#include "core/text_conversion.h"
 
 #include <algorithm>
 
@@ -10,13 +11,6 @@ namespace zx {
 namespace {
 
 bool Number(std::string_view text, long double& value) { return TextToReal(text, value); }
-
-std::string Upper(std::string_view s)
-{
-    std::string u(s);
-    std::transform(u.begin(), u.end(), u.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return u;
-}
 
 // Fields of a semicolon line: count fields from the left, then the rest
 // (without its final ";") as the height.
@@ -71,9 +65,9 @@ bool GridPosition(std::string_view field, long double& lat, long double& lon)
 
 std::optional<int> CheckOwnFileHeader(std::string_view firstLine)
 {
-    if (Upper(firstLine.substr(0, 4)) == "GRID")
+    if (UpperCaseCp1250(firstLine.substr(0, 4)) == "GRID")
         return 3;
-    if (firstLine.size() == 10 && Upper(firstLine.substr(0, 8)) == "ZEMETRAX" && firstLine[9] >= '0' &&
+    if (firstLine.size() == 10 && UpperCaseCp1250(firstLine.substr(0, 8)) == "ZEMETRAX" && firstLine[9] >= '0' &&
         firstLine[9] <= '3')
         return firstLine[9] - '0';
     return std::nullopt;

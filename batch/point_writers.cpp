@@ -4,6 +4,7 @@
 #include "batch/g7t_writer.h"
 #include "batch/gpx_writer.h"
 #include "batch/output_columns.h"
+#include "batch/text_lines.h"
 #include "core/angle_text.h"
 #include "core/conversion_state.h"
 #include "core/number_text.h"
@@ -23,22 +24,12 @@ namespace {
 
 const std::string kDashes(80, '-');
 
-std::string Trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-std::string Fixed(long double value, int width, int decimals) { return FormatFixed(value, width, decimals); }
-
 std::string Plane(long double value, ValueMode mode)
 {
-    return Fixed(value, 14, mode == ValueMode::Fixed ? 3 : settings.PlaneDecimals);
+    return FormatFixed(value, 14, mode == ValueMode::Fixed ? 3 : settings.PlaneDecimals);
 }
 
-std::string Height(long double value) { return Fixed(value, 8, 3); }
+std::string Height(long double value) { return FormatFixed(value, 8, 3); }
 
 std::string ModelValue(long double value) { return value > 100.0L ? std::string("?") : Height(value); }
 
@@ -80,8 +71,8 @@ ItemValueList GeographicValues(int item, ValueMode mode)
         values.push_back(own ? c.InputEcho.Text1 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot)]);
         values.push_back(own ? c.InputEcho.Text2 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot + 1)]);
     } else {
-        values.push_back(Fixed(own ? c.InputEcho.Value1 : c.*g.lat, 12, settings.GeoDecimals));
-        values.push_back(Fixed(own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals));
+        values.push_back(FormatFixed(own ? c.InputEcho.Value1 : c.*g.lat, 12, settings.GeoDecimals));
+        values.push_back(FormatFixed(own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals));
     }
     if (conversionParams.OutputEllipsoidalHeights) {
         const bool approximate = InputHeightWasNormal() && c.QuasigeoidEgg97 > 100.0L;
@@ -89,7 +80,7 @@ ItemValueList GeographicValues(int item, ValueMode mode)
     }
     if (mode != ValueMode::Protocol)
         for (std::string& v : values)
-            v = Trim(v);
+            v = TrimBlanks(v);
     return values;
 }
 
@@ -99,7 +90,7 @@ ItemValueList GeocentricValues(int item)
     const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
     const std::string mark =
         c.InputEcho.Kind != 0 && conversionParams.FileInputHeightIsBpv && c.QuasigeoidEgg97 > 100.0L ? "~" : "";
-    return {mark + Trim(xyz.XText), mark + Trim(xyz.YText), mark + Trim(xyz.ZText)};
+    return {mark + TrimBlanks(xyz.XText), mark + TrimBlanks(xyz.YText), mark + TrimBlanks(xyz.ZText)};
 }
 
 bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
@@ -140,7 +131,7 @@ ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mod
     }
     long double z = 0.0L, j = 0.0L;
     SheetReadings(entry, z, j);
-    return {Designation(item, entry), Trim(Fixed(z, 7, 2)), Trim(Fixed(j, 7, 2))};
+    return {Designation(item, entry), TrimBlanks(FormatFixed(z, 7, 2)), TrimBlanks(FormatFixed(j, 7, 2))};
 }
 
 std::string EpochValue()
@@ -148,7 +139,7 @@ std::string EpochValue()
     const bool topo = flags.TopoWgsInput;
     const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
     const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
-    return Fixed(in, 7, 2) + " (" + inText + ")/" + Fixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
+    return FormatFixed(in, 7, 2) + " (" + inText + ")/" + FormatFixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
 }
 
 } // namespace
@@ -159,7 +150,7 @@ ItemValueList ItemValues(int item, const SheetListArray& sheets, long double Y, 
     auto numbers = [mode](ItemValueList v) {
         if (mode != ValueMode::Protocol)
             for (std::string& s : v)
-                s = Trim(s);
+                s = TrimBlanks(s);
         return v;
     };
     if (IsMapSeriesItem(item))
@@ -169,7 +160,7 @@ ItemValueList ItemValues(int item, const SheetListArray& sheets, long double Y, 
     case 35: case 36: case 37: case 38: return GeographicValues(item, mode);
     case 29: return numbers({Plane(Y, mode), Plane(X, mode)});
     case 30:
-        return numbers({c.PointHeight >= 0.0L ? Height(c.PointHeight) : "~" + Trim(Height(c.Wgs84EllipsoidalHeight - 45.0L))});
+        return numbers({c.PointHeight >= 0.0L ? Height(c.PointHeight) : "~" + TrimBlanks(Height(c.Wgs84EllipsoidalHeight - 45.0L))});
     case 61: return numbers({Height(c.EvrsNrHeight)});
     case 62: return numbers({Height(c.Evrs2007Height)});
     case 33: return {numbers({Plane(c.UtmEast, mode)})[0], numbers({Plane(c.UtmNorth, mode)})[0], c.UtmZoneText};
@@ -197,7 +188,7 @@ namespace {
 // blanks added, never cut), then three blanks.
 std::string PadFixedField(const std::string& text, int column)
 {
-    std::string s = Trim(text);
+    std::string s = TrimBlanks(text);
     const int width = OutputColumns[static_cast<std::size_t>(column)].Width;
     const int pad = std::clamp(width - static_cast<int>(s.size()), 0, 50);
     return s + std::string(static_cast<std::size_t>(pad), ' ') + "   ";
@@ -403,8 +394,8 @@ void WriteConvertedPoint(OutputSink& sink, const SheetListArray& sheets, const s
     case kFormatCsv: sink.Line(SeparatedLine(name, sheets, Y, X, p.OutputSeparator)); break;
     case kFormatFixed: sink.Line(FixedLine(name, sheets, Y, X)); break;
     case kFormatJtskLine:
-        sink.Line(PointName(name) + p.OutputSeparator + Trim(Plane(Y, ValueMode::Trimmed)) + p.OutputSeparator +
-                  Trim(Plane(X, ValueMode::Trimmed)) + p.OutputSeparator + Trim(Height(conversion.PointHeight)));
+        sink.Line(PointName(name) + p.OutputSeparator + TrimBlanks(Plane(Y, ValueMode::Trimmed)) + p.OutputSeparator +
+                  TrimBlanks(Plane(X, ValueMode::Trimmed)) + p.OutputSeparator + TrimBlanks(Height(conversion.PointHeight)));
         break;
     case kFormatProtocol: {
         // One record, built in place: the protocol writes dozens of lines per point.

@@ -9,6 +9,7 @@
 #include "batch/xlsx_sink.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "core/text_conversion.h"
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/message_box.h"
@@ -26,9 +27,7 @@ void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageI
 
 std::string UpperFileName(const std::string& file)
 {
-    std::string s = std::filesystem::path(file).filename().string();
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
+    return UpperCaseCp1250(std::filesystem::path(file).filename().string());
 }
 
 // The header of a new (or appended) single-result file.

@@ -19,6 +19,20 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
+std::vector<std::string_view> SplitLineFeedLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
 std::string TrimBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");

@@ -11,6 +11,10 @@ namespace zx {
 
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The lines of a user-format text: only a line feed ends a line, a CR before it
+// is dropped, and a lone CR stays inside its line.
+std::vector<std::string_view> SplitLineFeedLines(std::string_view text);
+
 std::string TrimBlanks(std::string_view text);
 
 // Columns first..last (1-based, inclusive) of a line; what lies beyond its end is left out.

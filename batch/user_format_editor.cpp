@@ -1,12 +1,12 @@
 #include "batch/user_format_editor.h"
 
 #include "batch/dbf_view.h"
+#include "batch/text_lines.h"
 #include "batch/user_format_parser.h"
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace zx {
 
@@ -179,18 +179,10 @@ void UserFormatEditor::ReadSampleLine()
     if (input_.dbf || input_.file.empty())
         return;
     platform::ClearReadOnly(input_.file);
-    std::ifstream in(input_.file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Lines end in CR LF or in bare line feeds; a shorter file gives its last line.
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    std::string text;
+    ReadWholeFile(input_.file, text);
+    // A shorter file gives its last line.
+    const std::vector<std::string_view> lines = SplitLineFeedLines(text);
     if (!lines.empty())
         sampleLine = lines[std::min<std::size_t>(choices.HeaderIndex, lines.size() - 1)];
 }

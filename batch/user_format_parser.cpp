@@ -5,8 +5,8 @@
 #include "core/input_kinds.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/text_conversion.h"
 
-#include <cctype>
 #include <sstream>
 #include <vector>
 
@@ -60,13 +60,6 @@ std::string Trimmed(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 long double AngleOfText(const std::string& text, int angleFormat)
 {
     if (angleFormat == 3)
@@ -83,10 +76,10 @@ long double AngleOfText(const std::string& text, int angleFormat)
 // sheet letters in brackets with the blank before them go.
 std::string PrepareDesignation(std::string designation, int cadastralSystem)
 {
-    const std::string start = Upper(designation.substr(0, 2));
+    const std::string start = UpperCaseCp1250(designation.substr(0, 2));
     if (start == "ZS" || start == "VS")
         designation = (cadastralSystem == 0 ? "G-" : "S-") + designation;
-    const std::string prefix = Upper(designation.substr(0, 2));
+    const std::string prefix = UpperCaseCp1250(designation.substr(0, 2));
     const auto bracket = designation.find('(');
     if ((prefix == "G-" || prefix == "S-") && bracket != std::string::npos && bracket >= 1)
         designation.erase(bracket - 1, 5);
@@ -98,13 +91,6 @@ std::string PrepareDesignation(std::string designation, int cadastralSystem)
 UserFormatParser::UserFormatParser(const UserInputFormat& format, bool inputIsCsv)
     : format_(format), inputIsCsv_(inputIsCsv), fieldOfCode_(format.UserFormatFieldOfCode)
 {
-}
-
-void UserFormatParser::SkipHeaderLines(std::istream& in) const
-{
-    std::string line;
-    for (int i = 0; i < format_.UserFormatHeaderLines && std::getline(in, line); ++i) {
-    }
 }
 
 bool UserFormatParser::SplitUserLine(std::string_view lineView)
@@ -202,7 +188,7 @@ bool UserFormatParser::InterpretUserFields()
     v.Zone.clear();
     if (present(kCodeZone)) {
         v.Zone = Trimmed(FieldOfCode(kCodeZone));
-        const std::string zone = Upper(v.Zone);
+        const std::string zone = UpperCaseCp1250(v.Zone);
         acceptable = acceptable && (zone == "33U" || zone == "34U");
     }
     v.Code = present(kCodeGridCode) ? FieldOfCode(kCodeGridCode) : std::string();

@@ -9,7 +9,6 @@
 #include "core/conversion_state.h"
 #include "core/reclist.h"
 
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -29,8 +28,6 @@ class UserFormatParser {
 public:
     UserFormatParser(const UserInputFormat& format, bool inputIsCsv);
 
-    // Drops the format's header lines of an open text file.
-    void SkipHeaderLines(std::istream& in) const;
     // True when the line yields at least as many items as the last item with a meaning.
     bool SplitUserLine(std::string_view line);
     // The fields of the table's current record, each at the code it is read for.

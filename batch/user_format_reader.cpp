@@ -4,6 +4,7 @@
 #include "batch/conversion_params.h"
 #include "batch/dbf_view.h"
 #include "batch/shp_reader.h"
+#include "batch/text_lines.h"
 #include "batch/user_format_parser.h"
 #include "core/batch_flags.h"
 #include "core/settings.h"
@@ -14,21 +15,6 @@
 namespace zx {
 
 namespace {
-
-// The lines of a text whose lines end in CR LF or in bare line feeds.
-std::vector<std::string_view> Lines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    return lines;
-}
 
 void ConvertUserFormatRecord(BatchFrame& frame, UserFormatParser& parser, std::string_view text,
                              const DbfTable* table)
@@ -89,7 +75,7 @@ void ConvertUserFormatFile(BatchFrame& frame)
             ConvertUserFormatRecord(frame, parser, "DBF", &table);
         return;
     }
-    const std::vector<std::string_view> lines = Lines(frame.InputText());
+    const std::vector<std::string_view> lines = SplitLineFeedLines(frame.InputText());
     for (std::size_t i = static_cast<std::size_t>(format.UserFormatHeaderLines); i < lines.size(); ++i)
         ConvertUserFormatRecord(frame, parser, lines[i], nullptr);
 }

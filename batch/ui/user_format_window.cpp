@@ -3,6 +3,7 @@
 #include "batch/ui/dbf_preview_window.h"
 #include "batch/ui/fixed_width_window.h"
 #include "core/settings.h"
+#include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -63,9 +64,7 @@ void Info(const std::string& text) { platform::ShowOkMessage(platform::MessageIc
 
 std::string UpperName(const std::filesystem::path& file)
 {
-    std::string name = file.filename().string();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
+    return UpperCaseCp1250(file.filename().string());
 }
 
 void Highlight(QGroupBox* group, bool on)

@@ -3,19 +3,17 @@
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
+#include "localparams/rotation_seconds.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <sstream>
 
 namespace zx {
 namespace {
-
-constexpr long double kArcSecondsPerRadian = 648000.0L / std::numbers::pi_v<long double>;
 
 std::string Trimmed(std::string_view text)
 {
@@ -125,9 +123,7 @@ bool ParseLpfText(const std::string& text, const std::string& displayName, LpfCo
                 return badLine(next);
             ++next;
         }
-        s.rxSeconds = s.rx * kArcSecondsPerRadian;
-        s.rySeconds = s.ry * kArcSecondsPerRadian;
-        s.rzSeconds = s.rz * kArcSecondsPerRadian;
+        SetRotationSeconds(s);
     }
     content = std::move(loaded);
     return true;

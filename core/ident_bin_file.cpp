@@ -2,6 +2,7 @@
 
 #include "core/extended_codec.h"
 #include "core/neighbour_services.h"
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
@@ -32,19 +33,30 @@ std::ifstream OpenForReading(const std::string& path)
     return std::ifstream(file, std::ios::binary);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+// Appends records first..last; false when one of them cannot be read whole.
+bool ReadRecordRun(std::ifstream& in, std::int64_t first, std::int64_t last, std::vector<IdentBinRecord>& records)
 {
-    std::ifstream in = OpenForReading(path);
-    if (!in)
+    if (!in.seekg(IdentBinRecordOffset(first)))
         return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in)
-        return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+    std::array<std::uint8_t, kIdentBinRecordSize> bytes{};
+    for (std::int64_t k = first; k <= last; ++k) {
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
+            return false;
+        records.push_back(DecodeIdentBinRecord(bytes.data()));
+    }
+    return true;
 }
+
+// The whole file after clearing the read-only attribute.
+bool ReadIdentBinBytes(const std::string& path, std::string& bytes)
+{
+    const std::filesystem::path file(path);
+    if (platform::IsReadOnly(file))
+        platform::ClearReadOnly(file);
+    return ReadWholeFile(file, bytes);
+}
+
+const std::uint8_t* Bytes(const std::string& bytes) { return reinterpret_cast<const std::uint8_t*>(bytes.data()); }
 
 std::int32_t Int32At(const std::uint8_t* bytes)
 {
@@ -164,12 +176,12 @@ IdentBinStatus DecodeIdentBinFile(const std::uint8_t* bytes, std::size_t size, I
 
 IdentBinStatus ReadIdentBinFile(const std::string& path, IdentBinContents& contents)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    std::string bytes;
+    if (!ReadIdentBinBytes(path, bytes)) {
         contents = {};
         return IdentBinStatus::CannotOpen;
     }
-    return DecodeIdentBinFile(bytes.data(), bytes.size(), contents);
+    return DecodeIdentBinFile(Bytes(bytes), bytes.size(), contents);
 }
 
 IdentBinStatus ReadIdentBinBandsFile(const std::string& path, int firstBand, int lastBand,
@@ -201,15 +213,7 @@ IdentBinStatus ReadIdentBinBandsFile(const std::string& path, int firstBand, int
     }
     if (last < first)
         return status;
-    if (!in.seekg(IdentBinRecordOffset(first)))
-        return IdentBinStatus::CannotOpen;
-    std::array<std::uint8_t, kIdentBinRecordSize> bytes{};
-    for (std::int64_t k = first; k <= last; ++k) {
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
-            return IdentBinStatus::CannotOpen;
-        records.push_back(DecodeIdentBinRecord(bytes.data()));
-    }
-    return status;
+    return ReadRecordRun(in, first, last, records) ? status : IdentBinStatus::CannotOpen;
 }
 
 bool ReadIdentBinHeaderFile(const std::string& path, IdentBinHeader& header)
@@ -234,16 +238,10 @@ bool ReadIdentBinRecordsFile(const std::string& path, int first, int last, std::
     if (error || WholeRecordCount(size) < static_cast<std::uintmax_t>(last))
         return false;
     std::ifstream in = OpenForReading(path);
-    if (!in || !in.seekg(IdentBinRecordOffset(first)))
-        return false;
-    std::array<std::uint8_t, kIdentBinRecordSize> bytes{};
     std::vector<IdentBinRecord> read;
     read.reserve(static_cast<std::size_t>(last - first) + 1);
-    for (int k = first; k <= last; ++k) {
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
-            return false;
-        read.push_back(DecodeIdentBinRecord(bytes.data()));
-    }
+    if (!in || !ReadRecordRun(in, first, last, read))
+        return false;
     records.insert(records.end(), read.begin(), read.end());
     return true;
 }
@@ -280,12 +278,12 @@ std::string IdentBinCopyPath(const std::string& path) { return path + ".new"; }
 IdentBinSaveStatus PrepareIdentBinRecordCopy(const std::string& path, int n, const std::string& shownId,
                                              const IdentBinRecord& record)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes))
+    std::string bytes;
+    if (!ReadIdentBinBytes(path, bytes))
         return IdentBinSaveStatus::CannotRead;
     if (n < 1 || WholeRecordCount(bytes.size()) < static_cast<std::size_t>(n))
         return IdentBinSaveStatus::NoSuchRecord;
-    std::uint8_t* const at = bytes.data() + IdentBinRecordOffset(n);
+    auto* const at = reinterpret_cast<std::uint8_t*>(bytes.data()) + IdentBinRecordOffset(n);
     const IdentBinRecord old = DecodeIdentBinRecord(at);
     if (old.Id != shownId.substr(0, kIdentBinIdLength))
         return IdentBinSaveStatus::RecordChanged;

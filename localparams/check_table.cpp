@@ -1,6 +1,7 @@
 #include "localparams/check_table.h"
 
 #include "core/angle_text.h"
+#include "localparams/blank_trim.h"
 
 #include <cstdio>
 
@@ -18,12 +19,6 @@ std::string Format(const char* format, long double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
-}
-
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 std::string Angle(long double degrees, bool dms) { return dms ? DegToDmsString(degrees) : Format("%12.9Lf", degrees); }
@@ -75,8 +70,8 @@ CheckTableRow Row(const CheckTablePage& page, int number, const IdentPoint& p,
 std::array<std::string, 3> Summary(const CheckTablePage& page, const ChainStats& s)
 {
     if (ChainGivesEtrs(page.Chain))
-        return {Trim(Format("%6.4Lf", s.MaxAngle)) + " / " + Trim(Format("%5.3Lf", s.Max)),
-                Trim(Format("%6.4Lf", s.MeanAngle)) + " / " + Trim(Format("%5.3Lf", s.Mean)), std::string()};
+        return {TrimBlanks(Format("%6.4Lf", s.MaxAngle)) + " / " + TrimBlanks(Format("%5.3Lf", s.Max)),
+                TrimBlanks(Format("%6.4Lf", s.MeanAngle)) + " / " + TrimBlanks(Format("%5.3Lf", s.Mean)), std::string()};
     return {Format("%5.3Lf", s.Max), Format("%5.3Lf", s.Mean), Format("%5.3Lf", s.Mxy)};
 }
 

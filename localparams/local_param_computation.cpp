@@ -13,6 +13,7 @@
 #include "core/point_set_geometry.h"
 #include "core/rounding.h"
 #include "localparams/geo_distance.h"
+#include "localparams/rotation_seconds.h"
 #include "localparams/sketch_geometry.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kArcSecondsPerRadian = 648000.0L / std::numbers::pi_v<long double>;
 constexpr long double kDegreesPerRadian = 180.0L / std::numbers::pi_v<long double>;
 
 long double Zeta(long double latitude, long double longitude)
@@ -192,10 +192,8 @@ LocalParamSet StandardLocalParamSet()
     set.rx = p.rx;
     set.ry = p.ry;
     set.rz = p.rz;
-    set.rxSeconds = p.rx * kArcSecondsPerRadian;
-    set.rySeconds = p.ry * kArcSecondsPerRadian;
-    set.rzSeconds = p.rz * kArcSecondsPerRadian;
     set.s = p.m - 1.0L;
+    SetRotationSeconds(set);
     return set;
 }
 
@@ -208,10 +206,8 @@ LocalParamSet LocalParamSetFromEstimate(const Helmert7Params& params)
     set.rx = params[3];
     set.ry = params[4];
     set.rz = params[5];
-    set.rxSeconds = params[3] * kArcSecondsPerRadian;
-    set.rySeconds = params[4] * kArcSecondsPerRadian;
-    set.rzSeconds = params[5] * kArcSecondsPerRadian;
     set.s = params[6] - 1.0L;
+    SetRotationSeconds(set);
     return set;
 }
 

@@ -3,6 +3,7 @@
 #include "core/angle_text.h"
 #include "core/number_text.h"
 #include "core/point_set_geometry.h"
+#include "localparams/blank_trim.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,6 @@ LocalParamState localParamState;
 
 namespace {
 
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Format(const char* format, long double value)
 {
     char buffer[64];
@@ -29,7 +22,7 @@ std::string Format(const char* format, long double value)
     return buffer;
 }
 
-std::string Stripped(const char* format, long double value) { return Trim(Format(format, value)); }
+std::string Stripped(const char* format, long double value) { return TrimBlanks(Format(format, value)); }
 
 void SetActiveFrame(LocalParamState& state, std::vector<LpfFramePoint> frame)
 {
@@ -167,8 +160,8 @@ IdentPointInfo ComputeIdentPointSetCharacteristics(const std::vector<IdentPoint>
         b.X = Stripped("%10.2Lf", p.X);
         b.Y = Stripped("%10.2Lf", p.Y);
         b.Bpv = Stripped("%7.2Lf", p.H);
-        b.B = Trim(DegToDmsString(p.B));
-        b.L = Trim(DegToDmsString(p.L));
+        b.B = TrimBlanks(DegToDmsString(p.B));
+        b.L = TrimBlanks(DegToDmsString(p.L));
         b.Hel = Stripped("%7.2Lf", p.h);
         b.CentreDistanceKm = Stripped("%6.3Lf", p.Distance / 1000);
         b.ErrGlobEtrsJtsk05Jtsk = Stripped("%5.3Lf", p.Mxy);

@@ -3,30 +3,20 @@
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
+#include "localparams/blank_trim.h"
+#include "localparams/rotation_seconds.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <sstream>
 
 namespace zx {
 namespace {
 
-constexpr long double kArcSecondsPerRadian = 648000.0L / std::numbers::pi_v<long double>;
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::string();
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::string FixedNoLeadingBlanks(long double value) { return Trimmed(FormatFixed(value, 11, 3)); }
+std::string FixedNoLeadingBlanks(long double value) { return TrimBlanks(FormatFixed(value, 11, 3)); }
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
@@ -110,7 +100,7 @@ bool ParseLpfText(const std::string& text, const std::string& displayName, LpfCo
             const auto blank = line.find(' ');
             LpfFramePoint p;
             if (blank == std::string::npos || !TextToReal(line.substr(0, blank), p.Y) ||
-                !TextToReal(Trimmed(line.substr(blank, 20)), p.X))
+                !TextToReal(TrimBlanks(line.substr(blank, 20)), p.X))
                 return badLine(next);
             loaded.Frame.push_back(p);
             ++next;
@@ -125,9 +115,7 @@ bool ParseLpfText(const std::string& text, const std::string& displayName, LpfCo
                 return badLine(next);
             ++next;
         }
-        s.rxSeconds = s.rx * kArcSecondsPerRadian;
-        s.rySeconds = s.ry * kArcSecondsPerRadian;
-        s.rzSeconds = s.rz * kArcSecondsPerRadian;
+        SetRotationSeconds(s);
     }
     content = std::move(loaded);
     return true;

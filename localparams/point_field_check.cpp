@@ -6,6 +6,7 @@
 #include "core/text_conversion.h"
 #include "core/web_access.h"
 #include "core/whole_file.h"
+#include "localparams/blank_trim.h"
 #include "platform/url_opener.h"
 
 namespace zx {
@@ -14,11 +15,7 @@ namespace {
 
 constexpr std::string_view kPageMarker = "Name=\"GEODETICKE_UDAJE\">";
 
-std::string BoxNumber(long double value)
-{
-    const std::string text = FormatFixed(value, 10, 1);
-    return text.substr(text.find_first_not_of(' '));
-}
+std::string BoxNumber(long double value) { return TrimBlanks(FormatFixed(value, 10, 1)); }
 
 void RemoveAll(std::string& text, std::string_view what)
 {

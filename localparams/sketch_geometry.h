@@ -5,6 +5,7 @@
 // left and X downwards as on a map of the republic.
 
 #include <cmath>
+#include <vector>
 
 namespace zx {
 
@@ -26,5 +27,10 @@ SketchPixel SketchPixelOf(long double x, long double y, long double centreX, lon
 // The S-JTSK point under a pixel, rounded to whole metres.
 void SketchPointAt(const SketchPixel& pixel, long double centreX, long double centreY, long double scale,
                    long double& x, long double& y);
+
+// Index (from 0) of the point under the cursor: of the first ten within the
+// pick tolerance in both directions the nearest, the first of equally near
+// ones; −1 for none.
+int FindIdentPointAtCursor(const std::vector<SketchPixel>& pixels, int column, int row);
 
 } // namespace zx

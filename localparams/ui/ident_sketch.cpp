@@ -122,24 +122,6 @@ QImage RenderIdentSketch(const SketchModel& m)
     return image;
 }
 
-int FindIdentPointAtCursor(const std::vector<SketchPixel>& pixels, int column, int row)
-{
-    int best = -1, found = 0;
-    long double bestDistance = 0;
-    for (std::size_t k = 0; k < pixels.size() && found < 10; ++k) {
-        const int dx = pixels[k].column - column, dy = pixels[k].row - row;
-        if (std::abs(dx) > kSketchPickTolerance || std::abs(dy) > kSketchPickTolerance)
-            continue;
-        ++found;
-        const long double d = std::hypot(static_cast<long double>(dx), static_cast<long double>(dy));
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(k);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 int SketchOutline::Radius() const
 {
     const long double dx = Corner.x() - Anchor.x(), dy = Corner.y() - Anchor.y();

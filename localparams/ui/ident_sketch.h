@@ -37,11 +37,6 @@ QImage RenderIdentSketch(const SketchModel& model);
 std::vector<SketchPixel> IdentSketchPixels(const IdentPoint& centre, const std::vector<IdentPoint>& points,
                                            long double radiusKm);
 
-// Index (from 0) of the point under the cursor: of the first ten within the
-// pick tolerance in both directions the nearest, the first of equally near
-// ones; −1 for none.
-int FindIdentPointAtCursor(const std::vector<SketchPixel>& pixels, int column, int row);
-
 // A drawn selection outline.
 struct SketchOutline {
     int Kind = 0;  // 0 none, 1 rectangle, 2 circle

@@ -60,7 +60,6 @@ void ShowFile(QLineEdit* edit, const std::string& file)
     edit->setToolTip(Shown(file));
 }
 
-void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 
 } // namespace
 
@@ -294,7 +293,7 @@ void TForm1::SpeedButton15Click()
     r.BatchInputFile = chosen.string();
     r.BatchInputFilterIndex = request.chosenFilterIndex;
     if (conversionParams.OutputFormat != kFormatMapOnly && SameFile(r.BatchInputFile, r.BatchOutputFile)) {
-        Error("Výstupní soubor je totožný se vstupním");
+        platform::ShowErrorMessage("Výstupní soubor je totožný se vstupním");
         r.BatchInputFile.clear();
         ShowBatchFiles();
         return;
@@ -325,10 +324,10 @@ void TForm1::SpeedButton16Click()
     BatchRunVars& r = batchRun;
     const std::string output = WithOutputExtension(chosen.string(), format);
     if (SameFile(output, r.SingleResultFile)) {
-        Error("Výstupní soubor je otevřen pro nedávkové uložení");
+        platform::ShowErrorMessage("Výstupní soubor je otevřen pro nedávkové uložení");
         r.BatchOutputFile.clear();
     } else if (SameFile(output, r.BatchInputFile)) {
-        Error("Výstupní soubor je totožný se vstupním");
+        platform::ShowErrorMessage("Výstupní soubor je totožný se vstupním");
         r.BatchOutputFile.clear();
     } else {
         r.BatchOutputFile = output;
@@ -382,7 +381,7 @@ void TForm1::SpeedButton7MouseDown(Qt::MouseButton button)
 void TForm1::SpeedButton38Click()
 {
     if (CheckBox10->isChecked() && !platform::OpenUrl(batchRun.BatchLogName))
-        Error("Otevření souboru selhalo");
+        platform::ShowErrorMessage("Otevření souboru selhalo");
 }
 
 void TForm1::CheckBox10Click() { batchRun.BatchLogOn = CheckBox10->isChecked(); }

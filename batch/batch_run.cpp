@@ -33,7 +33,6 @@ std::string UpperExtension(const std::string& file) { return UpperCaseCp1250(std
 
 std::string UpperFileName(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).filename().string()); }
 
-void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 
 std::array<BatchReader, 5>& Readers()
 {
@@ -72,7 +71,7 @@ namespace {
 void OpenResult(const std::string& file, bool excel)
 {
     if (!platform::OpenUrl(file) && excel)
-        Error("Nelze otevřít Microsoft Excel");
+        platform::ShowErrorMessage("Nelze otevřít Microsoft Excel");
 }
 
 } // namespace
@@ -162,7 +161,7 @@ void BatchFrame::Refuse(const std::string& message)
 {
     refused_ = true;
     ui_.ClearFileBoxes();
-    Error(message);
+    platform::ShowErrorMessage(message);
 }
 
 void BatchFrame::Begin(int fixedInputKind)
@@ -238,7 +237,7 @@ bool RunBatch(BatchRunUi& ui)
     const bool mapOnly = format == kFormatMapOnly;
     const bool excel = format == kFormatExcel;
     if (NeedsOutputValue(p)) {
-        Error("Není zvolena žádná výstupní hodnota");
+        platform::ShowErrorMessage("Není zvolena žádná výstupní hodnota");
         return false;
     }
     flags.BatchRunning = true;
@@ -248,23 +247,23 @@ bool RunBatch(BatchRunUi& ui)
     ui.EnableLogButton(false);
     r.RelevantIdentSelection = false;
     if (r.BatchInputFile.empty() || (!mapOnly && r.BatchOutputFile.empty())) {
-        Error("Není zadán vstupní nebo výstupní soubor");
+        platform::ShowErrorMessage("Není zadán vstupní nebo výstupní soubor");
         return false;
     }
     if (!mapOnly && SameFile(r.BatchInputFile, r.BatchOutputFile)) {
-        Error("Výstupní soubor je totožný se vstupním");
+        platform::ShowErrorMessage("Výstupní soubor je totožný se vstupním");
         r.BatchOutputFile.clear();
         ui.ClearOutputBox();
         return false;
     }
     const BatchInputKind kind = InputKindOf(r.BatchInputFile, r.BatchInputFilterIndex);
     if (IsUserFormatInput(r.BatchInputFile, r.BatchInputFilterIndex) && !userInputFormat.UserFormatSet) {
-        Error("Není nastaven uživatelský vstupní formát");
+        platform::ShowErrorMessage("Není nastaven uživatelský vstupní formát");
         return false;
     }
     if (!mapOnly && std::filesystem::exists(r.BatchOutputFile)) {
         if (platform::IsReadOnly(r.BatchOutputFile)) {
-            Error("Výstupní soubor je pouze pro čtení");
+            platform::ShowErrorMessage("Výstupní soubor je pouze pro čtení");
             return false;
         }
         const Overwrite choice = AskOverwrite(r.BatchOutputFile, excel);
@@ -276,12 +275,12 @@ bool RunBatch(BatchRunUi& ui)
     std::string inputText;
     const bool dbase = UpperExtension(r.BatchInputFile) == ".DBF";
     if (!dbase && kind != BatchInputKind::Shapefile && !ReadWholeFile(r.BatchInputFile, inputText)) {
-        Error("Vstupní soubor je používán jiným programem");
+        platform::ShowErrorMessage("Vstupní soubor je používán jiným programem");
         return false;
     }
     const std::string logName = LogNameOf(r.BatchOutputFile, format);
     if (r.BatchLogOn && SameFile(logName, r.BatchInputFile)) {
-        Error("Soubor log by přepsal vstupní soubor " + UpperFileName(r.BatchInputFile));
+        platform::ShowErrorMessage("Soubor log by přepsal vstupní soubor " + UpperFileName(r.BatchInputFile));
         return false;
     }
     if (format == kFormatGpx) {
@@ -297,7 +296,7 @@ bool RunBatch(BatchRunUi& ui)
     OutputSink* output = &noOutput;
     if (excel) {
         if (!sheetOutput.Open(r.BatchOutputFile)) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
         output = &sheetOutput;
@@ -305,7 +304,7 @@ bool RunBatch(BatchRunUi& ui)
         const bool opened = format == kFormatGpx && r.BatchAppend ? textOutput.OpenGpxForAppend(r.BatchOutputFile)
                                                                    : textOutput.Open(r.BatchOutputFile, r.BatchAppend);
         if (!opened) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
         output = &textOutput;
@@ -319,7 +318,7 @@ bool RunBatch(BatchRunUi& ui)
     if (r.BatchLogOn) {
         r.BatchLogName = logName;
         if (!logOutput.Open(logName, false)) {
-            Error("Soubor log " + UpperFileName(logName) + " nelze vytvořit");
+            platform::ShowErrorMessage("Soubor log " + UpperFileName(logName) + " nelze vytvořit");
             return false;
         }
     }
@@ -351,10 +350,10 @@ bool RunBatch(BatchRunUi& ui)
             r.ShapeFilesWritten = ui.WriteShapeFiles(r.ShpExportCount);
         ui.ShowBusy(false);
         if (!written)
-            Error("Výstupní soubor " + UpperFileName(r.BatchOutputFile) +
+            platform::ShowErrorMessage("Výstupní soubor " + UpperFileName(r.BatchOutputFile) +
                   " se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
         else if (!logWritten)
-            Error("Soubor log " + UpperFileName(logName) + " se nepodařilo zapsat");
+            platform::ShowErrorMessage("Soubor log " + UpperFileName(logName) + " se nepodařilo zapsat");
         else
             platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
                                     r.ShpExportCount > 0 && ui.ShapeExportChosen() && r.ShapeFilesWritten

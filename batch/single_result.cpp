@@ -23,7 +23,6 @@ SingleResultState singleResult;
 
 namespace {
 
-void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 
 std::string UpperFileName(const std::string& file)
 {
@@ -78,7 +77,7 @@ bool PrepareFile(SingleResultUi& ui)
     bool append = false;
     if (std::filesystem::exists(file)) {
         if (platform::IsReadOnly(file)) {
-            Error("Výstupní soubor je pouze pro čtení");
+            platform::ShowErrorMessage("Výstupní soubor je pouze pro čtení");
             return false;
         }
         const Overwrite choice = AskOverwrite(file, format == kFormatExcel);
@@ -96,14 +95,14 @@ bool PrepareFile(SingleResultUi& ui)
     if (format == kFormatExcel) {
         singleResult.ExcelRows = {ExcelHeaderCells()};
         if (!WriteXlsxFile(file, singleResult.ExcelRows)) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
     } else if (format != kFormatMapOnly) {
         TextFileSink sink;
         const bool opened = append ? OpenForAppend(sink, file, format == kFormatGpx) : sink.Open(file, false);
         if (!opened) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
         if (!(append && settings.NoRepeatHeader)) {
@@ -113,7 +112,7 @@ bool PrepareFile(SingleResultUi& ui)
         if (format == kFormatGpx)
             sink.Line(kGpxClosingTag);
         if (!sink.Commit()) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
     }
@@ -141,7 +140,7 @@ bool SaveSingleResult(SingleResultUi& ui, const SheetListArray& sheets, long dou
     const ConversionParams& p = conversionParams;
     const int format = p.OutputFormat;
     if (NeedsOutputValue(p)) {
-        Error("Není zvolena žádná výstupní hodnota");
+        platform::ShowErrorMessage("Není zvolena žádná výstupní hodnota");
         return false;
     }
     if (singleResult.SingleResultFileClosed && !PrepareFile(ui))
@@ -157,20 +156,20 @@ bool SaveSingleResult(SingleResultUi& ui, const SheetListArray& sheets, long dou
         singleResult.ExcelRows.insert(singleResult.ExcelRows.end(), row.rows.begin(), row.rows.end());
         if (!WriteXlsxFile(file, singleResult.ExcelRows)) {
             singleResult.ExcelRows.resize(singleResult.ExcelRows.size() - row.rows.size());
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
     } else if (format != kFormatMapOnly) {
         TextFileSink sink;
         if (!OpenForAppend(sink, file, format == kFormatGpx)) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
         WriteConvertedPoint(sink, sheets, name, Y, X);
         if (format == kFormatGpx)
             sink.Line(kGpxClosingTag);
         if (!sink.Commit()) {
-            Error("Výstupní soubor je používán jiným programem");
+            platform::ShowErrorMessage("Výstupní soubor je používán jiným programem");
             return false;
         }
     }

@@ -33,14 +33,6 @@ std::vector<std::string_view> SplitLineFeedLines(std::string_view text)
     return lines;
 }
 
-std::string TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last)
 {
     if (first < 1 || first > line.size() || last < first)

@@ -1,7 +1,7 @@
 #include "localparams/check_table.h"
 
 #include "core/angle_text.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 
 #include <cstdio>
 
@@ -70,8 +70,8 @@ CheckTableRow Row(const CheckTablePage& page, int number, const IdentPoint& p,
 std::array<std::string, 3> Summary(const CheckTablePage& page, const ChainStats& s)
 {
     if (ChainGivesEtrs(page.Chain))
-        return {TrimBlanks(Format("%6.4Lf", s.MaxAngle)) + " / " + TrimBlanks(Format("%5.3Lf", s.Max)),
-                TrimBlanks(Format("%6.4Lf", s.MeanAngle)) + " / " + TrimBlanks(Format("%5.3Lf", s.Mean)), std::string()};
+        return {TrimBlanks(Format("%6.4Lf", s.MaxAngle), " ") + " / " + TrimBlanks(Format("%5.3Lf", s.Max), " "),
+                TrimBlanks(Format("%6.4Lf", s.MeanAngle), " ") + " / " + TrimBlanks(Format("%5.3Lf", s.Mean), " "), std::string()};
     return {Format("%5.3Lf", s.Max), Format("%5.3Lf", s.Mean), Format("%5.3Lf", s.Mxy)};
 }
 

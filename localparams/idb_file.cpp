@@ -3,7 +3,7 @@
 #include "core/angle_text.h"
 #include "core/number_text.h"
 #include "core/whole_file.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 #include "platform/file_attributes.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace zx {
 namespace {
 
-std::string Fixed(long double value, int decimals) { return TrimBlanks(FormatFixed(value, 1, decimals)); }
+std::string Fixed(long double value, int decimals) { return TrimBlanks(FormatFixed(value, 1, decimals), " "); }
 
 // Columns first..last (1-based) of the text, as far as it reaches.
 std::string Columns(const std::string& text, std::size_t first, std::size_t last)
@@ -22,7 +22,7 @@ std::string Columns(const std::string& text, std::size_t first, std::size_t last
     return text.substr(first - 1, last - first + 1);
 }
 
-bool Number(const std::string& text, long double& value) { return TextToReal(TrimBlanks(text), value); }
+bool Number(const std::string& text, long double& value) { return TextToReal(TrimBlanks(text, " "), value); }
 
 } // namespace
 
@@ -49,8 +49,8 @@ std::string IdbLine(const IdentPoint& p)
 bool ParseIdbLine(const std::string& line, IdentPoint& p)
 {
     IdentPoint read;
-    read.Name = TrimBlanks(Columns(line, 1, 12));
-    const std::string rest = line.size() > 12 ? TrimBlanks(std::string_view(line).substr(12)) : std::string();
+    read.Name = TrimBlanks(Columns(line, 1, 12), " ");
+    const std::string rest = line.size() > 12 ? TrimBlanks(std::string_view(line).substr(12), " ") : std::string();
     long double bd, bm, bs, ld, lm, ls;
     if (!Number(Columns(rest, 1, 2), bd) || !Number(Columns(rest, 4, 5), bm) || !Number(Columns(rest, 7, 13), bs) ||
         !Number(Columns(rest, 17, 18), ld) || !Number(Columns(rest, 20, 21), lm) ||

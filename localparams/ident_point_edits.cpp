@@ -3,7 +3,7 @@
 #include "core/angle_text.h"
 #include "core/etrs_jtsk.h"
 #include "core/number_text.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ void PadToTwo(std::string& text)
 void SplitAngle(long double angle, std::string& deg, std::string& min, std::string& sec)
 {
     DegToDmsFields4(deg, min, sec, angle);
-    deg = TrimBlanks(deg);
+    deg = TrimBlanks(deg, " ");
 }
 
 bool ReadAngle(const std::string& deg, const std::string& min, const std::string& sec, long double& angle)
@@ -67,12 +67,12 @@ IdentPointEdits IdentPointEditsOf(const IdentBinRecord& r)
     e.Id = r.Id;
     e.Type = r.Type;
     e.Cancelled = !r.Usable;
-    e.Y = TrimBlanks(Fixed(r.Y, 11, 3));
-    e.X = TrimBlanks(Fixed(r.X, 11, 3));
-    e.Bpv = TrimBlanks(Fixed(r.H, 7, 3));
+    e.Y = TrimBlanks(Fixed(r.Y, 11, 3), " ");
+    e.X = TrimBlanks(Fixed(r.X, 11, 3), " ");
+    e.Bpv = TrimBlanks(Fixed(r.H, 7, 3), " ");
     SplitAngle(r.B, e.BDeg, e.BMin, e.BSec);
     SplitAngle(r.L, e.LDeg, e.LMin, e.LSec);
-    e.h = TrimBlanks(Fixed(r.h, 7, 3));
+    e.h = TrimBlanks(Fixed(r.h, 7, 3), " ");
     return e;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/point_in_polygon.h"
 #include "core/rounding.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 #include "localparams/ident_limits.h"
 
 #include <algorithm>
@@ -146,7 +146,7 @@ std::string RadiusText(long double km)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%7.3Lf", km);
-    return TrimBlanks(text);
+    return TrimBlanks(text, " ");
 }
 
 } // namespace zx

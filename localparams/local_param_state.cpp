@@ -3,7 +3,7 @@
 #include "core/angle_text.h"
 #include "core/number_text.h"
 #include "core/point_set_geometry.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ std::string Format(const char* format, long double value)
     return buffer;
 }
 
-std::string Stripped(const char* format, long double value) { return TrimBlanks(Format(format, value)); }
+std::string Stripped(const char* format, long double value) { return TrimBlanks(Format(format, value), " "); }
 
 void SetActiveFrame(LocalParamState& state, std::vector<LpfFramePoint> frame)
 {
@@ -160,8 +160,8 @@ IdentPointInfo ComputeIdentPointSetCharacteristics(const std::vector<IdentPoint>
         b.X = Stripped("%10.2Lf", p.X);
         b.Y = Stripped("%10.2Lf", p.Y);
         b.Bpv = Stripped("%7.2Lf", p.H);
-        b.B = TrimBlanks(DegToDmsString(p.B));
-        b.L = TrimBlanks(DegToDmsString(p.L));
+        b.B = TrimBlanks(DegToDmsString(p.B), " ");
+        b.L = TrimBlanks(DegToDmsString(p.L), " ");
         b.Hel = Stripped("%7.2Lf", p.h);
         b.CentreDistanceKm = Stripped("%6.3Lf", p.Distance / 1000);
         b.ErrGlobEtrsJtsk05Jtsk = Stripped("%5.3Lf", p.Mxy);

@@ -3,7 +3,7 @@
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 #include "localparams/rotation_seconds.h"
 #include "platform/file_attributes.h"
 
@@ -16,7 +16,7 @@
 namespace zx {
 namespace {
 
-std::string FixedNoLeadingBlanks(long double value) { return TrimBlanks(FormatFixed(value, 11, 3)); }
+std::string FixedNoLeadingBlanks(long double value) { return TrimBlanks(FormatFixed(value, 11, 3), " "); }
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
@@ -100,7 +100,7 @@ bool ParseLpfText(const std::string& text, const std::string& displayName, LpfCo
             const auto blank = line.find(' ');
             LpfFramePoint p;
             if (blank == std::string::npos || !TextToReal(line.substr(0, blank), p.Y) ||
-                !TextToReal(TrimBlanks(line.substr(blank, 20)), p.X))
+                !TextToReal(TrimBlanks(line.substr(blank, 20), " "), p.X))
                 return badLine(next);
             loaded.Frame.push_back(p);
             ++next;

@@ -6,7 +6,7 @@
 #include "core/text_conversion.h"
 #include "core/web_access.h"
 #include "core/whole_file.h"
-#include "localparams/blank_trim.h"
+#include "core/text_trim.h"
 #include "platform/url_opener.h"
 
 namespace zx {
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kPageMarker = "Name=\"GEODETICKE_UDAJE\">";
 
-std::string BoxNumber(long double value) { return TrimBlanks(FormatFixed(value, 10, 1)); }
+std::string BoxNumber(long double value) { return TrimBlanks(FormatFixed(value, 10, 1), " "); }
 
 void RemoveAll(std::string& text, std::string_view what)
 {

@@ -50,4 +50,10 @@ inline void ShowOkMessage(MessageIcon icon, const std::string& title, const std:
     ShowMessageBox(request);
 }
 
+// The program's error box: a stop sign under "Chyba".
+inline void ShowErrorMessage(const std::string& text)
+{
+    ShowOkMessage(MessageIcon::Critical, "Chyba", text);
+}
+
 } // namespace zx::platform

@@ -59,7 +59,6 @@ void Select(QComboBox* box, int index)
     box->setCurrentIndex(index);
 }
 
-void Error(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 void Info(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", text); }
 
 std::string UpperName(const std::filesystem::path& file)
@@ -296,7 +295,7 @@ void TForm11::FormShow(const EditorInput& input)
     form12_->LoadFixedGridSample();
     Refresh();
     if (!refusal.empty())
-        Error(refusal);
+        platform::ShowErrorMessage(refusal);
 }
 
 void TForm11::ShowFor(const EditorInput& input)
@@ -384,7 +383,7 @@ void TForm11::ButtonSetClick()
     const ValidationResult result = editor_.Confirm();
     Refresh();
     if (result.code != 0) {
-        Error(result.Message());
+        platform::ShowErrorMessage(result.Message());
         return;
     }
     Info(result.Message());
@@ -403,7 +402,7 @@ void TForm11::ButtonSaveClick()
         return;
     file = WithExactExtension(file, ".uff");
     if (SaveUffFile(file, editor_.RecordToSave()) != UffFileResult::Done) {
-        Error("Konfigurační soubor " + UpperName(file) + " nelze zapsat");
+        platform::ShowErrorMessage("Konfigurační soubor " + UpperName(file) + " nelze zapsat");
         return;
     }
     Info("Konfigurační soubor " + UpperName(file) + " byl uložen");
@@ -420,7 +419,7 @@ void TForm11::ButtonLoadClick()
     std::array<unsigned char, kUffRecordSize> bytes{};
     const UffFileResult read = LoadUffFile(file, bytes);
     if (read != UffFileResult::Done) {
-        Error(read == UffFileResult::WrongSize ? "Konfigurační soubor je poškozen"
+        platform::ShowErrorMessage(read == UffFileResult::WrongSize ? "Konfigurační soubor je poškozen"
                                                : "Konfigurační soubor " + UpperName(file) + " nelze otevřít");
         return;
     }
@@ -428,7 +427,7 @@ void TForm11::ButtonLoadClick()
     form12_->LoadFixedGridSample();
     Refresh();
     if (!refusal.empty()) {
-        Error(refusal);
+        platform::ShowErrorMessage(refusal);
         return;
     }
     Info("Konfigurační soubor " + UpperName(file) + " byl načten");

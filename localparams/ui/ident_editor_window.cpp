@@ -33,7 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void ShowError(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 
 TFloatEdit* ValueEdit(bool readOnly = false)
 {
@@ -232,10 +231,10 @@ bool TForm32::LoadIdentEditorGrid()
     IdentBinContents contents;
     const IdentBinStatus status = ReadIdentBinFile(environment.IdentBinPath, contents);
     if (status != IdentBinStatus::Ok)
-        ShowError(IdentBinStatusMessage(status));
+        platform::ShowErrorMessage(IdentBinStatusMessage(status));
     if (contents.records.empty()) {
         if (status == IdentBinStatus::Ok)
-            ShowError("Soubor identických bodů Ident.bin neobsahuje žádný bod");
+            platform::ShowErrorMessage("Soubor identických bodů Ident.bin neobsahuje žádný bod");
         RestoreMode();
         return false;
     }
@@ -304,7 +303,7 @@ bool TForm32::ValidateIdentPointEdits()
     std::string message;
     if (zx::ValidateIdentPointEdits(ReadEdits(), values, message))
         return true;
-    ShowError(message);
+    platform::ShowErrorMessage(message);
     return false;
 }
 
@@ -352,7 +351,7 @@ void TForm32::SaveIdentPointRecord()
     std::string message;
     const IdentPointEdits edits = ReadEdits();
     if (!zx::ValidateIdentPointEdits(edits, values, message)) {
-        ShowError(message);
+        platform::ShowErrorMessage(message);
         return;
     }
     platform::MessageBoxRequest ask;
@@ -368,7 +367,7 @@ void TForm32::SaveIdentPointRecord()
     const IdentBinRecord record = IdentRecordFromEdits(shown, values, edits.Cancelled);
     const IdentBinSaveStatus status = SaveIdentBinRecord(environment.IdentBinPath, row, shown.Id, record);
     if (status != IdentBinSaveStatus::Ok) {
-        ShowError(IdentBinSaveMessage(status));
+        platform::ShowErrorMessage(IdentBinSaveMessage(status));
         return;
     }
     model_->SetRecord(row, record);
@@ -399,7 +398,7 @@ void TForm32::Button5Click()
 {
     const PointFieldResult result = CheckPointField(Text(FloatEdit8), Text(FloatEdit9));
     if (result != PointFieldResult::Opened)
-        ShowError(PointFieldMessage(result));
+        platform::ShowErrorMessage(PointFieldMessage(result));
 }
 
 void TForm32::Button6Click()

@@ -79,7 +79,6 @@ QString Fixed(const char* format, long double value)
     return QString::fromLatin1(text);
 }
 
-void ShowError(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", text); }
 
 } // namespace
 
@@ -353,7 +352,7 @@ bool TForm15::ReadRadius(long double& radiusKm, bool report)
     long double value = 0;
     if (!TextToReal(QStringToCp1250(FloatEdit3->Text()), value) || value == 0) {
         if (report)
-            ShowError("Max. vzdálenost musí být číslo větší než 0 km");
+            platform::ShowErrorMessage("Max. vzdálenost musí být číslo větší než 0 km");
         return false;
     }
     radiusKm = value < 0 ? -value : value;
@@ -465,7 +464,7 @@ void TForm15::LoadIdentPointsFromDatabase()
     else
         selection = zx::LoadIdentPointsFromDatabase(environment.IdentBinPath, search);
     if (selection.Status != IdentBinStatus::Ok)
-        ShowError(IdentBinStatusMessage(selection.Status));
+        platform::ShowErrorMessage(IdentBinStatusMessage(selection.Status));
     identList.IdentPointList = std::move(selection.Points);
     if (selection.RadiusShrunk) {
         FloatEdit3->SetText(Q(RadiusText(selection.ShrunkRadiusKm)));
@@ -627,7 +626,7 @@ void TForm15::Button2Click()
     QApplication::restoreOverrideCursor();
     if (outcome != LocalParamOutcome::Computed) {
         SetControlsEnabled(true);
-        ShowError(outcome == LocalParamOutcome::Singular
+        platform::ShowErrorMessage(outcome == LocalParamOutcome::Singular
                       ? "Z vybraných identických bodů nelze parametry určit: body leží na přímce nebo se opakují. "
                         "Parametry nebyly vypočteny."
                       : "Pro výpočet parametrů je třeba vybrat 4 až 200 identických bodů.");
@@ -707,7 +706,7 @@ void TForm15::SpeedButton3Click()
         return;
     std::string message;
     if (!SaveLpfFile(path, ComputedLpfContent(localParamState, localParams), message)) {
-        ShowError(message);
+        platform::ShowErrorMessage(message);
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", message);
@@ -730,7 +729,7 @@ void TForm15::SpeedButton5Click()
     IdbList list;
     std::string message;
     if (!LoadIdbFile(path, settings.DefaultHeight, list, message)) {
-        ShowError(message);
+        platform::ShowErrorMessage(message);
         return;
     }
     flags.IdentListOutdated = true;
@@ -754,7 +753,7 @@ void TForm15::SpeedButton6Click()
         return;
     std::string message;
     if (!SaveIdbFile(path, identList.IdentPointList, message))
-        ShowError(message);
+        platform::ShowErrorMessage(message);
 }
 
 void TForm15::SpeedButton7Click()

@@ -36,6 +36,17 @@ void CopyBatchPoints()
                            computedPoints.ShpPointLinks, batchRun.ShpLineInput, batchRun.ComputedPointsFile);
 }
 
+// Brings the transformation map forward while it is open; false when it is not.
+auto SwitchToMapViewOf(TForm22& form22)
+{
+    return [&form22] {
+        if (!mapState.MapViewOpen)
+            return false;
+        BringForward(form22);
+        return true;
+    };
+}
+
 } // namespace
 
 void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
@@ -45,7 +56,6 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
             form1.TakeMapPoint(x, y, h);
         };
         window->Tools.ShowMainWindow = [&form1] { BringForward(form1); };
-        window->RefreshToolButtons();
     }
     form22.Tools.EnableMapViewButton = [&form1](bool enabled) { form1.SpeedButton(27)->setEnabled(enabled); };
     // The horizon from the centre of the view, when the terrain tools are there.
@@ -79,12 +89,7 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         mapState.UserMapOpen = true;
         BringForward(form29);
     };
-    tools.SwitchToMapView = [&form22] {
-        if (!mapState.MapViewOpen)
-            return false;
-        BringForward(form22);
-        return true;
-    };
+    tools.SwitchToMapView = SwitchToMapViewOf(form22);
     form1.RefreshToolButtons();
 }
 
@@ -129,12 +134,7 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
         mapState.MapViewRefit = true;
         form22.ShowIdenticalPointsMap();
     };
-    links.SwitchToMapView = [&form22] {
-        if (!mapState.MapViewOpen)
-            return false;
-        BringForward(form22);
-        return true;
-    };
+    links.SwitchToMapView = SwitchToMapViewOf(form22);
     links.EnableMapHandOver = [&form22](bool on) { form22.SpeedButton(9)->setEnabled(on); };
     links.EnableMapSwitch = [&form22](bool on) { form22.SpeedButton(27)->setEnabled(on); };
     form22.Tools.ApplyIdentSelection = [&form15] {

@@ -13,22 +13,28 @@ void SetSingleComputedPoint(TransPoints& points, long double x, long double y)
     points.ComputedShapeLines = false;
 }
 
-std::vector<JtskPoint> ComputedPointCoordinates(const TransPoints& points)
+namespace {
+
+// The coordinates of the first count records, never beyond the list.
+std::vector<JtskPoint> CoordinatesOf(const std::vector<TransMapPoint>& records, int count)
 {
     std::vector<JtskPoint> result;
-    for (int i = 0; i < points.TransComputedCount && i < static_cast<int>(points.TransComputedPoints.size()); ++i)
-        result.push_back({points.TransComputedPoints[static_cast<std::size_t>(i)].X,
-                          points.TransComputedPoints[static_cast<std::size_t>(i)].Y});
+    const auto n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < n; ++i)
+        result.push_back({records[i].X, records[i].Y});
     return result;
+}
+
+} // namespace
+
+std::vector<JtskPoint> ComputedPointCoordinates(const TransPoints& points)
+{
+    return CoordinatesOf(points.TransComputedPoints, points.TransComputedCount);
 }
 
 std::vector<JtskPoint> IdentPointCoordinates(const TransPoints& points)
 {
-    std::vector<JtskPoint> result;
-    for (int i = 0; i <= points.TransIdentLastIndex && i < static_cast<int>(points.TransIdentPoints.size()); ++i)
-        result.push_back({points.TransIdentPoints[static_cast<std::size_t>(i)].X,
-                          points.TransIdentPoints[static_cast<std::size_t>(i)].Y});
-    return result;
+    return CoordinatesOf(points.TransIdentPoints, points.TransIdentLastIndex + 1);
 }
 
 } // namespace zx

@@ -19,12 +19,6 @@
 
 namespace zx {
 
-QColor ToQColour(MapColour colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
 namespace {
 
 QFont BoldFont(const QString& family, int pointSize)
@@ -71,7 +65,7 @@ void DrawElevationMarker(QImage& picture, int x, int y, int d, Qt::PenStyle penS
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    const QColor c = ToQColour(colour);
+    const QColor c = ToQColor(colour);
     painter.setPen(FlatPen(c, 1, penStyle));
     painter.setBrush(filled ? c : QColor(Qt::white));
     painter.drawEllipse(QRect(x - d, y - d, 2 * d - 1, 2 * d - 1));
@@ -94,8 +88,8 @@ QFont NameFont(const UserPointText& style)
 }
 
 UserMapNameWriter::UserMapNameWriter(QPainter& painter, const UserPointText& style, int position, int offset)
-    : painter_(painter), text_(NameFont(style)), colour_(ToQColour(style.FontColour)),
-      background_(ToQColour(style.BackgroundColour)), transparent_(style.Transparent), position_(position),
+    : painter_(painter), text_(NameFont(style)), colour_(ToQColor(style.FontColour)),
+      background_(ToQColor(style.BackgroundColour)), transparent_(style.Transparent), position_(position),
       offset_(offset)
 {
     painter_.setPen(colour_);
@@ -146,11 +140,11 @@ void DrawSearchResult(QPainter& painter, const ViewGeometry& view, const SearchM
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor colour = ToQColour(SearchMarkerColour(view.MapType));
+    const QColor colour = ToQColor(SearchMarkerColour(view.MapType));
     if (mark.IsPoint) {
         const PixelPoint p = JtskToPixel(view, mark.PointX, mark.PointY);
         painter.setBrush(colour);
-        painter.setPen(FlatPen(ToQColour(MapRgb(112, 11, 11)), userMap ? 2 : 1));
+        painter.setPen(FlatPen(ToQColor(MapRgb(112, 11, 11)), userMap ? 2 : 1));
         painter.drawPolygon(QPolygon({QPoint(p.x, p.y), QPoint(p.x - 25, p.y - 26), QPoint(p.x - 13, p.y - 26),
                                       QPoint(p.x - 13, p.y - 64), QPoint(p.x + 13, p.y - 64),
                                       QPoint(p.x + 13, p.y - 26), QPoint(p.x + 25, p.y - 26)}));
@@ -173,7 +167,7 @@ void DrawHull(QPainter& painter, std::span<const ScreenPoint> polygon, MapColour
         shape << QPoint(p.x, p.y);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(QBrush(ToQColour(colour), Qt::BDiagPattern));
+    painter.setBrush(QBrush(ToQColor(colour), Qt::BDiagPattern));
     painter.setPen(FlatPen(Qt::black, 1));
     painter.drawPolygon(shape);
     painter.restore();
@@ -183,7 +177,7 @@ void DrawLink(QPainter& painter, const ViewGeometry& view, PixelPoint a, PixelPo
 {
     if (!PixelInsidePicture(view, a) && !PixelInsidePicture(view, b))
         return;
-    painter.setPen(FlatPen(ToQColour(colour), 3));
+    painter.setPen(FlatPen(ToQColor(colour), 3));
     GdiLine(painter, a.x, a.y, b.x, b.y);
 }
 
@@ -263,9 +257,9 @@ void DrawUserTexts(QPainter& painter, const ViewGeometry& view, LabelSet& set)
         // Centred horizontally, the base line on the point.
         const QRect box(at.x - w / 2, at.y - metrics.ascent(), w, metrics.height());
         if (!labels.Transparent[k])
-            painter.fillRect(box, ToQColour(labels.Background[k]));
+            painter.fillRect(box, ToQColor(labels.Background[k]));
         painter.setFont(font);
-        painter.setPen(ToQColour(f.Colour));
+        painter.setPen(ToQColor(f.Colour));
         painter.drawText(QPoint(box.left(), at.y), text);
     }
     set.LabelsDrawn = true;

@@ -25,8 +25,6 @@ struct DataLayers;
 struct LabelSet;
 struct UserPointText;
 
-QColor ToQColour(MapColour colour);
-
 // The bar in the lower left; the transformation map writes the label on
 // white, the user map with the painter's brush.
 void DrawScaleBar(QPainter& painter, int zoom, int pictureHeight, bool opaqueLabel);

@@ -297,6 +297,21 @@ void TForm22::ShowStyleColours()
     other->setEnabled(false);
 }
 
+// The picture, the check boxes and the search window's target follow the
+// view of the mode (1 IdentView, 2 ComputedView).
+void TForm22::ShowViewControls(int mode)
+{
+    const bool ident = mode == 1;
+    Image1->setVisible(ident);
+    Image2->setVisible(!ident);
+    mapState.IdentViewShown = ident;
+    mapState.ComputedViewShown = !ident;
+    if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))
+        mapState.SearchTargetWindow = mode;
+    CheckBox3->setEnabled(ident);
+    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && transPoints.FilePointsAvailable);
+}
+
 void TForm22::OpenView(int mode)
 {
     const bool ident = mode == 1;
@@ -327,12 +342,7 @@ void TForm22::OpenView(int mode)
     other->setEnabled(otherEnabled);
     (ident ? mapState.IdentViewOpen : mapState.ComputedViewOpen) = true;
 
-    Image1->setVisible(ident);
-    Image2->setVisible(!ident);
-    mapState.IdentViewShown = ident;
-    mapState.ComputedViewShown = !ident;
-    if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))
-        mapState.SearchTargetWindow = mode;
+    ShowViewControls(mode);
 
     if (ident) {
         FitViewToPoints(mapState.IdentView, IdentPointCoordinates(transPoints), false);
@@ -346,8 +356,6 @@ void TForm22::OpenView(int mode)
     mapState.RebuildBackground = true;
     RefreshTransMap();
     mapState.MapViewOpen = true;
-    CheckBox3->setEnabled(ident);
-    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && transPoints.FilePointsAvailable);
     ShowStyleColours();
     RefreshToolButtons();
     if (mapState.FirstTransMapUse && Tools.HideSplash)
@@ -426,17 +434,10 @@ void TForm22::SwitchView(int mode)
                            : Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile));
     mapState.MapViewRefit = true;
     ShowViewSettings();
-    CheckBox3->setEnabled(ident);
-    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && transPoints.FilePointsAvailable);
     mapState.MapViewRefit = false;
     ShowStyleColours();
     FillZoomCombo();
-    Image1->setVisible(ident);
-    Image2->setVisible(!ident);
-    mapState.IdentViewShown = ident;
-    mapState.ComputedViewShown = !ident;
-    if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))
-        mapState.SearchTargetWindow = mode;
+    ShowViewControls(mode);
     RefreshToolButtons();
     if (mapState.ModeSwitchByCode) {
         mapState.ViewSwitchRebuild = false;

@@ -70,6 +70,7 @@ private:
     bool shiftOnTransfer_ = false;
     void ApplyRedraw(const RedrawOutcome& outcome);
     void ShowStyleColours();
+    void ShowViewControls(int mode);
     void ShowSearchResult(int source, bool centre, int kind, long double x1, long double x2, long double y1,
                           long double y2);
 };

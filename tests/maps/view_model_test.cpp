@@ -49,6 +49,19 @@ TEST(ViewModel, PixelsAndMetres)
     EXPECT_FALSE(PixelInsidePicture(view, {0, -1}));
 }
 
+TEST(ViewModel, FarOffPointStaysOutsideThePicture)
+{
+    // A wrong coordinate (a typo of a few digits, a point in another system)
+    // lies far beyond the integer range of pixels at the finest zoom.
+    const ViewGeometry view = ViewAt(kHighestZoom, 1100000.0L, 700000.0L);
+    for (long double far : {1.0e12L, -1.0e12L}) {
+        const PixelPoint p = JtskToPixel(view, 1100000.0L + far, 700000.0L + far);
+        EXPECT_FALSE(PixelInsidePicture(view, p)) << static_cast<double>(far);
+        EXPECT_EQ(p.x > view.CentrePixelX, far < 0) << "the point stays on its side";
+        EXPECT_EQ(p.y > view.CentrePixelY, far > 0);
+    }
+}
+
 struct FitCase {
     const char* what;
     std::vector<JtskPoint> points;

@@ -2,6 +2,7 @@
 // by the program's own readers and by the tools of other programs.
 
 #include "tests/batch/batch_fixture.h"
+#include "tests/support/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -66,22 +67,6 @@ public:
     }
 };
 
-bool ToolPresent(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
-
-std::string Capture(const std::string& command)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 TEST_F(RoundTripTest, GpxWrittenAndReadBackInBothEncodings)
 {
     const std::vector<JtskPointLine> direct = Direct();
@@ -142,13 +127,11 @@ TEST_F(RoundTripTest, G7tWrittenAndReadBackWithLongNamesAndHeights)
 
 TEST_F(RoundTripTest, OtherProgramsReadTheGpx)
 {
-    if (!ToolPresent("ogrinfo") || !ToolPresent("xmllint"))
-        GTEST_SKIP() << "ogrinfo or xmllint missing";
     UseFormat(6);
     const std::string gpx = dir.file("o.gpx").string();
     Run(kData + "/points.zmx", gpx, {1});
     EXPECT_EQ(std::system(("xmllint --noout '" + gpx + "' 2>/dev/null").c_str()), 0);
-    const std::string listing = Capture("ogrinfo -ro -q '" + gpx + "' waypoints 2>&1");
+    const std::string listing = test::CommandOutput("ogrinfo -ro -q '" + gpx + "' waypoints 2>&1");
     EXPECT_NE(listing.find("name (String) = P\xC5\x99\xC3\xAD" "bram & spol."), std::string::npos) << listing;
     EXPECT_NE(listing.find("ele (Real) = 1603.2"), std::string::npos) << listing;
     EXPECT_NE(listing.find("time (DateTime) = 2023/11/14 22:13:20+00"), std::string::npos) << listing;
@@ -156,12 +139,10 @@ TEST_F(RoundTripTest, OtherProgramsReadTheGpx)
 
 TEST_F(RoundTripTest, SpreadsheetReadByOpenpyxl)
 {
-    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
-        GTEST_SKIP() << "python3-openpyxl missing";
     UseFormat(8, {29, 30});
     const std::string xlsx = dir.file("o.xlsx").string();
     Run(kData + "/points.zmx", xlsx);
-    const std::string rows = Capture("/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
+    const std::string rows = test::CommandOutput("/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
                                      "[print('|'.join(str(c) for c in r)) for r in ws.iter_rows(values_only=True)]\" '" +
                                      xlsx + "'");
     std::istringstream in(rows);

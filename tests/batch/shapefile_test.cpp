@@ -7,6 +7,7 @@
 #include "core/dos_text.h"
 #include "core/text_conversion.h"
 #include "platform/file_attributes.h"
+#include "tests/support/command_output.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@ namespace zx {
 namespace {
 
 const std::filesystem::path kData = ZX_TEST_DATA_DIR;
-
-std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    char buffer[4096];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
-        output += buffer;
-    return output;
-}
 
 TEST(ShapefileReader, ReadsGdalPointsKeepingNullShapesInPlace)
 {
@@ -179,7 +170,7 @@ TEST_F(PointExport, GdalReadsFieldsCzechNamesAndExtent)
 {
     ASSERT_EQ(WritePointShapefile(dir.file("body"), *records, 2), ShapeWriteResult::Written);
     // ogrinfo answers in UTF-8.
-    const std::string info = Utf8ToCp1250(RunCommand("ogrinfo -ro -al " + dir.file("body.SHP").string() + " 2>&1"));
+    const std::string info = Utf8ToCp1250(test::CommandOutput("ogrinfo -ro -al " + dir.file("body.SHP").string() + " 2>&1"));
     for (const char* expected :
          {"Feature Count: 2", "Extent: (-710000.000000, -1050000.000000) - (-700000.000000, -1000000.000000)",
           "NAZEV: String (100.0)", "X-JTSK: Real (12.3)", "Y-JTSK: Real (12.3)", "NV: Real (9.3)",

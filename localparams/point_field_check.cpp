@@ -9,6 +9,8 @@
 #include "core/text_trim.h"
 #include "platform/url_opener.h"
 
+#include <algorithm>
+
 namespace zx {
 
 namespace {
@@ -45,9 +47,11 @@ std::string PointFieldPageFromAnswer(std::string_view answer)
         const std::size_t at = line.find(kPageMarker);
         if (at == std::string::npos)
             continue;
-        const std::size_t start = at + kPageMarker.size();
-        page = line.substr(start, line.find("</", start) - start);
+        // Decoded before it is cut: removing "amp;" from "<amp;/" would
+        // otherwise join a closing tag back into the address.
+        page = line.substr(at + kPageMarker.size());
         RemoveAll(page, "amp;");
+        page.erase(std::min(page.find("</"), page.size()));
     }
     return page;
 }

@@ -39,6 +39,11 @@ TEST(PointFieldCheck, PageTakenFromTheAnswer)
     EXPECT_EQ(PointFieldPageFromAnswer(Answer("http://x/1") + Answer("http://x/\xC5\x98\xC3\xADp")), "http://x/Říp");
     EXPECT_EQ(PointFieldPageFromAnswer("<FeatureInfoResponse/>"), "");
     EXPECT_EQ(PointFieldPageFromAnswer(""), "");
+    // Found by the fuzz harness: an entity that hides a closing tag must not
+    // carry the markup into the address handed to the browser.
+    const std::string hidden = PointFieldPageFromAnswer(
+        "<FIELDS Name=\"GEODETICKE_UDAJE\">https://example.invalid/bod?id=1<amp;/FIELDS>");
+    EXPECT_EQ(hidden, "https://example.invalid/bod?id=1");
 
     for (const char* page : {"http://x", "HTTPS://x/y?z"})
         EXPECT_TRUE(IsWebAddress(page)) << page;

@@ -380,7 +380,7 @@ void TForm1::SpeedButton7MouseDown(Qt::MouseButton button)
 
 void TForm1::SpeedButton38Click()
 {
-    if (CheckBox10->isChecked() && !platform::OpenUrl(batchRun.BatchLogName))
+    if (CheckBox10->isChecked() && !platform::OpenFile(batchRun.BatchLogName))
         platform::ShowErrorMessage("Otevření souboru selhalo");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/file_attributes.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,11 +18,18 @@ namespace {
 // rename makes it the file, or a crash could leave an empty file in its place.
 bool FlushToDisk(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    const bool flushed = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && flushed;
+    int flushed = -1;
+    do
+        flushed = ::fsync(fd);
+    while (flushed != 0 && errno == EINTR);
+    ::close(fd);
+    return flushed == 0;
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& file)

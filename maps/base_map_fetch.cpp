@@ -268,6 +268,18 @@ void FetchLabelsOverlay(int source, RasterImage& visible)
     RunOverlayRequests(visible, LabelsOverlayRequests(ViewOf(mapState, source), frame), mapState.LayerLoadOk);
 }
 
+void DrawBackgroundLayers(int source, RasterImage& visible)
+{
+    const ViewGeometry& view = ViewOf(mapState, source);
+    const WmsSettings& w = wmsSettings;
+    const bool comparativeZoom = (w.ComparativeVariant == 1 && view.Zoom > 10) || w.ComparativeVariant == 2;
+    if (view.MapType == 7 && mapState.LayerLoadOk[1] && comparativeZoom && w.WmsComparativeOn && w.WmsDataShown)
+        FetchComparativeLayers(source, visible);
+    if (w.WmsDataShown && w.WmsAnyOverlayOn)
+        FetchWmsOverlays(source, visible);
+    FetchLabelsOverlay(source, visible);
+}
+
 bool LoadComparisonMaps()
 {
     const std::string& frame = baseMapStore.LastGetMapFrame[0];

@@ -17,9 +17,12 @@ namespace zx {
 struct BaseMapStore {
     // The last downloaded (or shown) base picture of each view, by source.
     std::array<RasterImage, 3> Kept;
-    // The user map's historical picture and its two comparison pictures:
-    // the current orthophoto and the topographic map.
+    // The user map's historical picture, its base map after the colour
+    // adjustment, its composed background before blending, and its two
+    // comparison pictures: the current orthophoto and the topographic map.
     RasterImage Historical;
+    RasterImage AdjustedUserMap;
+    RasterImage ComposedUserMap;
     RasterImage ComparisonOrthophoto;
     RasterImage ComparisonMap;
     // The request frame of the last fetch: the user map's, the transformation map's.
@@ -43,6 +46,10 @@ void FetchComparativeLayers(int source, RasterImage& visible);
 // background, with their layer flags.
 void FetchWmsOverlays(int source, RasterImage& visible);
 void FetchLabelsOverlay(int source, RasterImage& visible);
+
+// What lies on a rebuilt base picture, each under its condition: the
+// comparative layers, the overlays, the labels of the map types with labels.
+void DrawBackgroundLayers(int source, RasterImage& visible);
 
 // Both comparison pictures of the user map's current frame; true when both loaded.
 bool LoadComparisonMaps();

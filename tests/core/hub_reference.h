@@ -20,6 +20,7 @@
 // degrees to 2^-44), predicted from up to three accepted predecessors in its
 // row, and the difference stored as a zigzag varint.
 
+#include "core/ellipsoid.h"
 #include "core/conversion_entries.h"
 #include "core/conversion_state.h"
 #include "core/epoch_date.h"
@@ -33,7 +34,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -202,8 +202,8 @@ inline void GeocentricOf(long double& x, long double& y, long double& z, long do
 {
     // WGS84, written out here so that the typed values do not depend on the routines under test.
     const long double a = 6378137.0L, f = 1.0L / 298.257223563L, e2 = f * (2.0L - f);
-    const long double phi = latitude * std::numbers::pi_v<long double> / 180.0L;
-    const long double lambda = longitude * std::numbers::pi_v<long double> / 180.0L;
+    const long double phi = latitude * kDegToRad;
+    const long double lambda = longitude * kDegToRad;
     const long double n = a / std::sqrt(1.0L - e2 * std::sin(phi) * std::sin(phi));
     x = (n + h) * std::cos(phi) * std::cos(lambda);
     y = (n + h) * std::cos(phi) * std::sin(lambda);

@@ -158,7 +158,7 @@ PixelPoint ToPixel(ScreenPoint p) { return {p.x, p.y}; }
 
 } // namespace
 
-void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome, const std::function<void(QPainter& painter)>& drawLayers)
 {
     outcome = {};
     ViewGeometry& view = mapState.UserMap;
@@ -168,6 +168,8 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (view.ShowScaleBar)
         DrawScaleBar(painter, view.Zoom, view.PictureHeight, false);
+    if (drawLayers && dataLayers.UserLayerCount > 0)
+        drawLayers(painter);
 
     UserPointStore& store = userPointStore;
     const int count = store.UserPointCount;

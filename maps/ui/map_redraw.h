@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 #include <functional>
 #include <string>
 
@@ -45,7 +47,10 @@ struct RedrawOutcome {
     bool labelsDrawn = false;
 };
 
-void RedrawUserMap(QImage& picture, RedrawOutcome& outcome);
+// drawLayers, when given, paints the data layers over the background and
+// under the registered points.
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome,
+                   const std::function<void(QPainter& painter)>& drawLayers = {});
 void RedrawIdentView(QImage& picture, RedrawOutcome& outcome);
 void RedrawComputedView(QImage& picture, RedrawOutcome& outcome);
 

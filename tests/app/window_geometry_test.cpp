@@ -132,6 +132,10 @@ const WindowCase kWindows[] = {
     {"TForm22_identical", IdenticalPointsInMap},
     {"TForm29", UserPointsMap},
     {"TForm45", ComputedPointStyle},
+    {"TForm23", CoordinatesOfAClickedPoint},
+    {"TForm25", MapSetUpNote},
+    {"TForm30", NewPointDefinition},
+    {"TForm31", TableOfRegisteredPoints},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }

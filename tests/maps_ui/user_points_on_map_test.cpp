@@ -134,3 +134,55 @@ TEST_F(UserPointsOnMap, DataLayersDrawUnderThePoints)
 
 } // namespace
 } // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+// The user map with registered points over a GPX track layer, and the
+// points table beside it.  With ZX_SCREENSHOT_DIR set the two windows are
+// saved there as pictures.
+TEST_F(UserPointsOnMap, MapWithPointsLayerAndTable)
+{
+    TempDir dir;
+    const auto track = dir.file("vylet.gpx");
+    WriteFileBytes(track, "<?xml version=\"1.0\"?>\n<gpx>\n<trk><trkseg>\n"
+                          "<trkpt lat=\"50.0790\" lon=\"14.4330\"/>\n<trkpt lat=\"50.0815\" lon=\"14.4390\"/>\n"
+                          "<trkpt lat=\"50.0850\" lon=\"14.4340\"/>\n<trkpt lat=\"50.0870\" lon=\"14.4420\"/>\n"
+                          "</trkseg></trk>\n</gpx>\n");
+    DataLayers& layers = dataLayers;
+    layers.UserLayerCount = 1;
+    layers.UserLayerFiles[1] = track.string();
+    layers.UserLayerVisible[1] = true;
+    layers.UserLayerColors[1] = 0x0000C0;
+    layers.UserLayerSymbols[1] = 1;
+    layers.UserLayerSymbolSizes[1] = 4;
+    layers.UserLayerDrawTrack[1] = true;
+    form29->CheckBox1->setChecked(true);
+    form29->NamesClick();
+    const struct {
+        int x, y;
+        const char16_t* name;
+    } points[] = {{330, 250, u"Kostel sv. Jakuba"}, {460, 340, u"Studánka"}, {520, 200, u"Rozcestí u Kříže"}};
+    for (const auto& p : points) {
+        form29->NewPointUserMap(p.x, p.y);
+        windows->form30.Edit1->setText(QString::fromUtf16(p.name));
+        windows->form30.Button1Click();
+    }
+    windows->form30.Button2Click();
+    form29->resize(1366, 728);
+    form29->show();
+    form29->RefreshUserMap();
+    EXPECT_EQ(form29->CheckListBox1->count(), 3);
+    EXPECT_TRUE(layers.UserLayerHasTrack[1]);
+    form29->SpeedButton(11)->click();
+    EXPECT_TRUE(windows->form31.isVisible());
+    EXPECT_EQ(windows->form31.Rows().size(), 3u);
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map.png"));
+        windows->form31.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/point_table.png"));
+    }
+}
+
+} // namespace
+} // namespace zx::test

@@ -36,6 +36,9 @@ public:
     virtual int SelectedListRow() const = 0;
     virtual void SelectListRow(int row) = 0;
 
+    // Loading a file into the basic layer: the historical blend switched off.
+    virtual void ResetTransientState() = 0;
+
     virtual void SetUserMapCaption(const std::string& caption) = 0;
     // The fourth status panel: the file the points came from.
     virtual void SetLoadedFileStatus(const std::string& text) = 0;

@@ -135,6 +135,7 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
     if (PointDialog)
         PointDialog->close();
     if (Map) {
+        Map->ResetTransientState();
         Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperCaseCp1250(Utf8ToCp1250(file.string())));
         Map->SetLoadedFileStatus("      načteno " + std::to_string(count) + " z " + std::to_string(recordsRead));
         Map->PointListChanged();
@@ -208,6 +209,7 @@ void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Body uloženy do souboru " + UpperName(file));
     dataLayers.UserLayerFiles[0] = name;
     if (Map) {
+        Map->ResetTransientState();
         Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperName(file));
         if (dataLayers.LayerLegendShown)
             Map->RefreshUserMap();

@@ -10,6 +10,7 @@
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QSlider;
 
 namespace zx {
 
@@ -41,6 +42,7 @@ public:
     void PointButtonsChanged() override;
     int SelectedListRow() const override;
     void SelectListRow(int row) override;
+    void ResetTransientState() override;
     void SetUserMapCaption(const std::string& caption) override;
     void SetLoadedFileStatus(const std::string& text) override;
 
@@ -64,7 +66,14 @@ public:
     TMapPicture* ActivePicture() override { return Image1; }
     void Refresh() override { RefreshUserMap(); }
 
+    // The historical blend and the comparison.
+    void SpeedButton12Click();  // "Zapnout prolnutí historické mapy"
+    void TrackBar1Change();     // "úroveň překrytí historickou mapou"
+    void SpeedButton25Click();  // "nastavení jasu a kontrastu prolínané mapy"
+    void SpeedButton29Click();  // "Porovnání map"
+
     TMapPicture* Image1 = nullptr;
+    QSlider* TrackBar1 = nullptr;  // 0..10
     QGroupBox* GroupBox2 = nullptr;        // "Registrované body"
     QListWidget* CheckListBox1 = nullptr;  // the registered points
     TrsGraphicEdit* rsGraphicEdit1 = nullptr;  // "počet registrovaných bodů"

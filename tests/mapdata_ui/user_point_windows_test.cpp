@@ -58,6 +58,7 @@ public:
     void PointButtonsChanged() override {}
     int SelectedListRow() const override { return row; }
     void SelectListRow(int r) override { row = r; }
+    void ResetTransientState() override { calls.push_back("reset"); }
     void SetUserMapCaption(const std::string& c) override { caption = c; }
     void SetLoadedFileStatus(const std::string& t) override { status = t; }
 

@@ -9,6 +9,7 @@
 #include "tests/support/temp_dir.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -66,6 +66,23 @@ bool IsWebAddress(std::string_view text)
     return startsWithNoCase("http://") || startsWithNoCase("https://");
 }
 
+std::string WebFailureText(const WebOutcome& outcome)
+{
+    if (!outcome.ok) {
+        switch (outcome.failure) {
+        case HttpFailure::None:
+        case HttpFailure::Unreachable: return "služba není dostupná (bez spojení)";
+        case HttpFailure::TimedOut: return "služba neodpověděla včas";
+        case HttpFailure::TooLarge:
+        case HttpFailure::Broken: return "služba neposlala úplnou odpověď";
+        case HttpFailure::Aborted: return "přerušeno";
+        }
+    }
+    if (outcome.status >= 400)
+        return "služba odpověděla chybou HTTP " + std::to_string(outcome.status);
+    return {};
+}
+
 bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome)
 {
     EnsureTempMap();

@@ -47,6 +47,11 @@ struct WebOutcome {
     long status = 0;
 };
 
+// Why a query brought no usable answer, as the user reads it: whether the
+// service could not be reached or answered with an error.  Empty when the
+// service answered without an HTTP error (its content may still hold nothing).
+std::string WebFailureText(const WebOutcome& outcome);
+
 // Download into TempMap/fileName (the folder is created when missing)
 // through the desktop's URL service.  The file holds exactly the answer on
 // success and does not exist after a failure, so no older answer is taken

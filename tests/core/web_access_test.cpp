@@ -306,6 +306,37 @@ TEST_F(WebAccessTest, HttpStatusReachesTheCaller)
     EXPECT_EQ(outcome.failure, HttpFailure::None);
 }
 
+// The user learns whether the service was out of reach or answered with an
+// error; an answer without an HTTP error has no failure to tell.
+TEST_F(WebAccessTest, FailureTextSeparatesUnreachableFromAnErrorAnswer)
+{
+    StandInAnswer error;
+    error.status = 502;
+    server.Serve("/error", error);
+    server.Serve("/fine", "ok");
+    int closedPort = 0;
+    {
+        HttpStandIn gone;
+        closedPort = gone.port();
+    }
+    const struct {
+        std::string url, text;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", "služba není dostupná (bez spojení)"},
+        {server.baseUrl() + "/error", "služba odpověděla chybou HTTP 502"},
+        {server.baseUrl() + "/fine", ""},
+    };
+    for (const auto& c : cases) {
+        std::string body;
+        WebOutcome outcome;
+        LibraryHttpGet(c.url, body, &outcome);
+        EXPECT_EQ(WebFailureText(outcome), c.text) << c.url;
+    }
+    WebOutcome late;
+    late.failure = HttpFailure::TimedOut;
+    EXPECT_EQ(WebFailureText(late), "služba neodpověděla včas");
+}
+
 TEST_F(WebAccessTest, SilentServerTimesOut)
 {
     webAccess.WaitTimeoutMs = 1000;

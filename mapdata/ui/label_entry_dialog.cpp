@@ -55,6 +55,7 @@ TLabelEntryDialog::TLabelEntryDialog(std::vector<int> sets, bool anchoring, QWid
     auto* row = new QHBoxLayout;
     Button2 = new QPushButton(u"Písmo"_s, frame);
     TransparentButton1 = new TTransparentButton(frame);
+    TransparentButton1->SetFlat(false);  // framed, so that it reads as a button
     TransparentButton1->SetCaption(u"barva pozadí textu"_s);
     TransparentButton1->SetColor(kWhite);
     TransparentButton1->setMinimumSize(130, 24);

@@ -63,6 +63,7 @@ TForm46::TForm46(QWidget* parent) : QDialog(parent)
     auto* style = new QHBoxLayout;
     Button4 = new QPushButton(u"Písmo"_s, this);
     TransparentButton1 = new TTransparentButton(this);
+    TransparentButton1->SetFlat(false);  // framed, so that it reads as a button
     TransparentButton1->SetCaption(u"barva pozadí textu"_s);
     TransparentButton1->SetColor(0xFFFFFF);
     TransparentButton1->setMinimumSize(130, 24);

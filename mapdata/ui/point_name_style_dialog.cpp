@@ -54,16 +54,18 @@ TForm56::TForm56(QWidget* parent) : QDialog(parent)
     fontRow->addWidget(CheckBox1);
     right->addLayout(fontRow);
     TransparentButton1 = new TTransparentButton(this);
+    TransparentButton1->SetFlat(false);  // framed, so that it reads as a button
     TransparentButton1->SetCaption(u"barva pozadí textu"_s);
     TransparentButton1->SetColor(0xFFFFFF);
-    TransparentButton1->setMinimumSize(150, 24);
+    TransparentButton1->setMinimumSize(175, 24);
     right->addWidget(TransparentButton1);
     auto* userRow = new QHBoxLayout;
     TransparentButton2 = new TTransparentButton(this);
+    TransparentButton2->SetFlat(false);  // framed, so that it reads as a button
     TransparentButton2->SetCaption(u"uživatelská barva písma"_s);
     TransparentButton2->SetColor(0x000000);
     TransparentButton2->FontColor = 0xFFFFFF;
-    TransparentButton2->setMinimumSize(150, 24);
+    TransparentButton2->setMinimumSize(175, 24);
     CheckBox2 = new QCheckBox(u"použít uživatelskou barvu"_s, this);
     userRow->addWidget(TransparentButton2);
     userRow->addWidget(CheckBox2);

@@ -20,6 +20,8 @@
 #include "batch/ui/point_name_window.h"
 #include "localparams/ui/ident_filter_window.h"
 #include "mapdata/ui/map_data_windows.h"
+#include "maps/ui/imagery_dialogs.h"
+#include "maps/ui/wms_layer_dialog.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -165,6 +167,11 @@ const WindowCase kWindows[] = {
     {"TForm39", Plain<TForm39>},
     {"TForm48", Plain<TForm48>},
     {"TForm56", Plain<TForm56>},
+    {"TForm36", Plain<TForm36>},
+    {"TForm58", Plain<TForm58>},
+    {"TForm54", Plain<TForm54>},
+    {"TForm55", Plain<TForm55>},
+    {"TForm59", Plain<TForm59>},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }

@@ -32,6 +32,7 @@
 #include "mapdata/ui/map_data_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "online/admin_units_query.h"
+#include "online/defunct_settlements.h"
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
@@ -169,6 +170,9 @@ int ProgramMain(int argc, char* argv[])
     ImageryWindows imagery;
     imagery.Install(form22, form29);
     tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };
+    // A damaged defunct-settlement table is told once; its names stay off.
+    if (const DefunctSettlementTable& defunct = DefunctSettlements(); !defunct.Error.empty())
+        platform::ShowErrorMessage(defunct.Error);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

@@ -3,8 +3,7 @@
 #include "core/angle_text.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
-#include "core/krovak.h"
+#include "core/ellipsoid.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -103,8 +102,8 @@ const char* ReadWgsCentre(AngleFormat format, const AngleFields& fields, long do
 void WgsCentreToJtsk(long double latitude, long double longitude, long double& x, long double& y)
 {
     long double latE = 0.0L, lonE = 0.0L, hE = 0.0L;
-    Wgs84ToEtrs89EpochA(latE, lonE, hE, ToRadians(latitude), ToRadians(longitude), kCentreHeight);
-    Etrs89ToJtsk(x, y, latE * etrs_plane::kRadToDeg, lonE * etrs_plane::kRadToDeg, hE);
+    Wgs84ToEtrs89EpochA(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, kCentreHeight);
+    Etrs89ToJtsk(x, y, latE * kRadToDeg, lonE * kRadToDeg, hE);
 }
 
 void FillEmptyAngleParts(AngleFormat format, AngleFields& fields)

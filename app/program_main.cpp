@@ -169,7 +169,7 @@ int ProgramMain(int argc, char* argv[])
     MapDataWindows mapDataWindows;
     InstallMapDataWindows(form1, form22, form29, terrain.form60, mapDataWindows);
     UserPointWindows userPointWindows;
-    InstallUserPointWindows(form1, form29, form34, userPointWindows);
+    InstallUserPointWindows(form1, form22, form29, form34, userPointWindows);
     ImageryWindows imagery;
     imagery.Install(form22, form29);
     tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };

@@ -87,12 +87,16 @@ void TForm1::ShowResults()
     flags.IdentListOutdated = true;
     toolbarDisabled_ = false;
     RefreshToolButtons();
+    if (Tools.OfferShownResult)
+        Tools.OfferShownResult(true, mainState.CurrentJtskX, mainState.CurrentJtskY);
 }
 
 void TForm1::ClearResults()
 {
     ClearResultState();
     RefreshToolButtons();
+    if (Tools.OfferShownResult)
+        Tools.OfferShownResult(false, 0.0L, 0.0L);
     if (!settings.ClearOutputOnFailure)
         return;
     for (QLineEdit* edit : {Edit4,  Edit5,  Edit11, Edit10, Edit28, Edit35, Edit36, Edit37, Edit38, Edit39, Edit40,

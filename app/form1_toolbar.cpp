@@ -190,6 +190,8 @@ void TForm1::DisableToolbar()
         if (QToolButton* button = SpeedButton(number))
             button->setEnabled(false);
     Button5->setEnabled(false);
+    if (Tools.OfferShownResult)
+        Tools.OfferShownResult(false, 0.0L, 0.0L);
 }
 
 void TForm1::ApplyHeightModeItem(int t)

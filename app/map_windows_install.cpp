@@ -6,11 +6,13 @@
 #include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "localparams/ui/local_param_window.h"
+#include "mapdata/ui/map_data_windows.h"
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 #include "terrain/terrain_entries.h"
+#include "terrain/ui/horizon_window.h"
 
 #include <QToolButton>
 
@@ -91,6 +93,32 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
     };
     tools.SwitchToMapView = SwitchToMapViewOf(form22);
     form1.RefreshToolButtons();
+}
+
+void InstallMapDataWindows(TForm1& form1, TForm22& form22, TForm29& form29, TForm60& form60, MapDataWindows& windows)
+{
+    MapDataWindows& w = windows;
+    for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29}) {
+        MapWindowTools& t = window->Tools;
+        t.ShowLabelList = [&w](int set) {
+            w.form46.ShowUserLabelList(set);
+            w.form46.ShowModally();
+        };
+        t.PrintPreviewPicture = [&w](const QImage& picture) { w.form41.ShowPicture(picture, QStringLiteral("Mapa")); };
+        // The user map offers the main window's point as the centre; the map view does not.
+        const bool takeOver = window == &form29;
+        t.ShowDisplayCentreEntry = [&w, takeOver] { return w.form43.ShowDisplayCentreEntry(takeOver); };
+    }
+    form22.Tools.ShowUserTextDialog = [&w](int mode) { w.form28.ShowUserTextDialog(mode); };
+    form29.Tools.ShowUserTextUDialog = [&w] { w.form39.ShowUserTextUDialog(); };
+    form29.Tools.ShowDataLayers = [&w] { return w.form38.ShowDataLayers(); };
+    form29.Tools.ShowPointNameStyle = [&w] { return w.form56.ShowPointNameStyle(); };
+    form1.Tools.OfferShownResult = [&w](bool shown, long double x, long double y) {
+        w.form43.SetShownResult(shown, x, y);
+    };
+    form60.InstallPrintPreview([&w](const QImage& picture, const QString& title) { w.form41.ShowPicture(picture, title); });
+    form22.RefreshToolButtons();
+    form29.RefreshToolButtons();
 }
 
 void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)

@@ -30,6 +30,7 @@
 #include "maps/ui/user_map_window.h"
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/spatial_analysis_window.h"
+#include "mapdata/ui/map_data_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "online/admin_units_query.h"
 #include "online/defunct_settlements.h"
@@ -165,6 +166,8 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    MapDataWindows mapDataWindows;
+    InstallMapDataWindows(form1, form22, form29, terrain.form60, mapDataWindows);
     UserPointWindows userPointWindows;
     InstallUserPointWindows(form1, form22, form29, form34, userPointWindows);
     ImageryWindows imagery;

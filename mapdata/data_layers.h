@@ -60,4 +60,26 @@ extern DataLayers dataLayers;
 // The user map's "Zavřít": every added layer removed, track flags cleared.
 void RemoveAllDataLayers(DataLayers& layers);
 
+inline constexpr std::uint32_t kDefaultLayerColor = 0x000000;       // black
+inline constexpr std::uint32_t kDefaultLayerOrthoColor = 0x00FFFF;  // yellow
+inline constexpr int kDefaultLayerSymbolSize = 4;
+inline constexpr int kMinLayerSymbolSize = 3, kMaxLayerSymbolSize = 12;
+
+// A layer appended with the values of a new layer (visible, black, yellow on
+// orthophotos, circle, size 4, no legend, no track); returns its index, or 0
+// (nothing changed) when 20 layers are there.  The file is not opened.
+int AddDataLayer(DataLayers& layers, const std::string& file);
+// Layer k (1..count) removed: the layers above it move down with every
+// setting of theirs.  Returns the entry to select afterwards: the one now at
+// k, the new last, or the basic layer when none is left.
+int RemoveDataLayer(DataLayers& layers, int k);
+// The basic layer's style becomes the registered points' style on every map type.
+void ApplyBasicLayerStyle(DataLayers& layers);
+
+// The symbol palette of the layer dialog: codes 1..6 in the upper row and
+// 7..12 in the lower, 30 pixels apart.
+int PaletteSymbolAt(int x, int y);
+// "Délka trasy: 0.850 km" of a track length in metres.
+std::string RouteLengthMessage(long double metres);
+
 } // namespace zx

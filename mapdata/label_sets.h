@@ -50,6 +50,7 @@ struct LabelSet {
 
 // 0 the user map, 1 IdentView, 2 ComputedView, 3 the 3D view.
 struct LabelSets {
+    LabelSets();  // every slot empty
     std::array<LabelSet, 4> Sets{};
     LabelSet& UserMapLabels() { return Sets[0]; }
     LabelSet& MapViewLabels(int mode) { return Sets.at(static_cast<std::size_t>(mode)); }
@@ -57,5 +58,25 @@ struct LabelSets {
 };
 
 extern LabelSets labelSets;
+
+inline constexpr std::size_t kLabelTextMax = 60;  // characters of a text or font name
+
+// No text, white background, not transparent, not anchored.
+void EmptyLabelSlot(TextParam2& labels, int i);
+// "Zrušit popisy": count 0, the flags off, every slot emptied.
+void ClearLabelSet(LabelSet& set);
+// A label placed at a pixel: the next slot emptied and given the position;
+// false (nothing changed) when the set holds 50 labels.
+bool BeginLabel(LabelSet& set, int pixelX, int pixelY);
+// The entry dialog cancelled: the prepared slot is given back.
+void ReturnLabelSlot(LabelSet& set);
+// The entry dialog confirmed: the label's S-JTSK anchor, visible, the set drawn.
+void CompleteLabel(LabelSet& set, long double anchorX, long double anchorY);
+// The set's record for editing, its count field set from the count.
+TextParam2 LabelSetCopy(const LabelSet& set);
+// The label list confirmed: the edited record and count become the set's.
+void StoreUserLabelSet(LabelSet& set, const TextParam2& edited, int count);
+// A label text as kept: its first 60 characters (Windows-1250, one byte each).
+std::string CutLabelText(const std::string& text);
 
 } // namespace zx

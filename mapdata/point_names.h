@@ -11,6 +11,11 @@ struct PointNameSettings {
 
 extern PointNameSettings pointNames;
 
+// The offsets the name style dialog offers, in pixels.
+inline constexpr int kPointNameOffsets[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+// The unit after an offset: "obrazový bod", "obrazové body", "obrazových bodů".
+const char* PointNameOffsetUnit(int offset);
+
 struct DisplayCentre {
     long double X = 0.0L;  // 0: the entry was cancelled
     long double Y = 0.0L;

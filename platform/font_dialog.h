@@ -1,10 +1,12 @@
 #pragma once
 
 // The platform's font dialog.  A font is described as the windows store it:
-// family name (Windows-1250), size in points and the style switches.
+// family name (Windows-1250), size in points, the style switches, the colour
+// (RGB, red in the low byte) and the Windows character set code.
 
 #include "platform/services.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zx::platform {
@@ -13,6 +15,8 @@ struct FontChoice {
     std::string family;
     int pointSize = 0;
     bool bold = false, italic = false, underline = false, strikeOut = false;
+    std::uint32_t colour = 0;
+    int charset = 1;  // DEFAULT_CHARSET
 
     bool operator==(const FontChoice&) const = default;
 };

@@ -31,6 +31,9 @@ struct MapWindowTools {
     std::function<void()> HideSplash;
     std::function<bool()> ShowDisplayCentreEntry;        // Form43; true with EnteredCentre set
     std::function<void(int labelSet)> ShowLabelList;      // Form46, modal
+    // The label entry for the slot just placed; the set's accepted flag tells the result.
+    std::function<void(int mapViewMode)> ShowUserTextDialog;  // Form28, sets 1 and 2
+    std::function<void()> ShowUserTextUDialog;                // Form39, set 0
     std::function<bool()> ShowPointNameStyle;             // Form56; false when cancelled
     std::function<bool()> ShowDataLayers;                 // Form38; false when cancelled
     std::function<void()> ShowPointTable;                 // Form31

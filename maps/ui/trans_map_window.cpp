@@ -1,6 +1,7 @@
 #include "maps/ui/trans_map_window.h"
 
 #include "core/settings.h"
+#include "mapdata/label_sets.h"
 #include "maps/map_state.h"
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
@@ -50,6 +51,7 @@ constexpr ToolButtonText kTransToolButtons[] = {
     {24, u"Profil", u"Výškový profil"},
     {20, u"Výška", u"režim určení nadmořské výšky"},
     {12, u"Popis", u"editace uživatelského popisu"},
+    {13, u"Zrušit popis", u"zrušit uživatelský popis"},
     {14, u"Uložit", u"Uložit mapu do JPG/BMP/PNG souboru"},
     {23, u"3D", u"3D vizualizace\r\n(+ Shift - lokální maloplošný profil)"},
     {32, u"Horizont", u"Horizont"},
@@ -180,6 +182,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
         Tools.ShowLabelList(mapState.MapViewMode);
         RefreshForeground();
     });
+    connect(SpeedButton(13), &QToolButton::clicked, this, [this] { ClearLabelsClick(); });
+    SpeedButton(13)->setEnabled(false);  // until the identical points' labels are drawn
     OnPress(9, [this](Qt::KeyboardModifiers m, Qt::MouseButton b) {
         shiftOnTransfer_ = b == Qt::LeftButton &&
                            (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
@@ -382,11 +386,20 @@ void TForm22::ApplyRedraw(const RedrawOutcome& outcome)
     UpdateZoomButtons(outcome.zoomInEnabled, outcome.zoomOutEnabled);
     if (outcome.updatesFailureIcon)
         UpdateFailureIcon(outcome.anyLayerFailed, outcome.failedLayers);
+    if (outcome.labelsDrawn && mapState.MapViewMode == 1)
+        SpeedButton(13)->setEnabled(true);
     if (mapState.MapViewMode == 2 && !outcome.hullArea.isEmpty()) {
         rsGraphicEdit20->SetText(outcome.hullArea);
         rsGraphicEdit3->SetText(outcome.hullPerimeter);
     }
     ActivePicture()->update();
+}
+
+void TForm22::ClearLabelsClick()
+{
+    ClearLabelSet(labelSets.MapViewLabels(mapState.MapViewMode));
+    SpeedButton(13)->setEnabled(false);
+    RefreshForeground();
 }
 
 void TForm22::RedrawIdentView()

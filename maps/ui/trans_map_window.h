@@ -39,7 +39,9 @@ public:
                                       long double y2);
     void DrawElevationMarkerTransMap(int view, int x, int y, int radius, Qt::PenStyle penStyle, bool filled);
 
-    void GradBtnClick(int set);  // GradBtn1Click (set 2), GradBtn2Click (set 1)
+    void GradBtnClick(int set);
+    // "zrušit uživatelský popis": every label of the active view removed.
+    void ClearLabelsClick();  // SpeedButton13Click  // GradBtn1Click (set 2), GradBtn2Click (set 1)
 
     ViewGeometry& ActiveView() override;
     int ActiveSource() const override;

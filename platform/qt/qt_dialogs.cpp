@@ -7,7 +7,12 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -56,13 +61,64 @@ bool QtColourDialog::Choose(std::uint32_t& colour)
     return true;
 }
 
+namespace {
+
+QColor ToQtColour(std::uint32_t colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+std::uint32_t FromQtColour(const QColor& colour)
+{
+    return static_cast<std::uint32_t>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
+}
+
+void ShowSwatch(QPushButton& button, const QColor& colour)
+{
+    button.setStyleSheet(QStringLiteral("background-color: %1").arg(colour.name()));
+}
+
+} // namespace
+
+// The desktop's font dialog chose the colour with the font; Qt's has no
+// colour, so a swatch below it does.  The character set passes through.
 bool QtFontDialog::Choose(FontChoice& font)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font));
-    if (ok)
-        font = ToFontChoice(chosen);
-    return ok;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Písmo"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(ToQFont(font), &dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons);
+    layout->addWidget(fonts);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Barva:"), &dialog));
+    auto* swatch = new QPushButton(&dialog);
+    swatch->setFixedSize(60, 22);
+    QColor colour = ToQtColour(font.colour);
+    ShowSwatch(*swatch, colour);
+    QObject::connect(swatch, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(colour, &dialog);
+        if (chosen.isValid()) {
+            colour = chosen;
+            ShowSwatch(*swatch, colour);
+        }
+    });
+    row->addWidget(swatch);
+    row->addStretch(1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    FontChoice chosen = ToFontChoice(fonts->currentFont());
+    chosen.colour = FromQtColour(colour);
+    chosen.charset = font.charset;
+    font = chosen;
+    return true;
 }
 
 bool QtPrintDialog::Execute(QPrinter& printer)

@@ -179,7 +179,7 @@ TForm60::TForm60(TForm61& progressWindow, QWidget* parent)
     panel->addLayout(tools);
     Button5 = new QPushButton(u"Překreslit"_s);
     BitBtn1 = new QPushButton(u"Tisk"_s);
-    BitBtn1->setEnabled(false);  // the picture print preview is not there yet
+    BitBtn1->setEnabled(false);  // until the picture print preview is installed
     Button4 = new QPushButton(u"Zavřít"_s);
     panel->addWidget(Button5);
     panel->addWidget(BitBtn1);
@@ -191,6 +191,7 @@ TForm60::TForm60(TForm61& progressWindow, QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(FloatEdit1, &QLineEdit::textChanged, this, [this] { FloatEdit1Change(); });
     connect(ComboBox7, &QComboBox::currentIndexChanged, this, [this] { ComboBox7Change(); });
     GradBtn1->OnClick = [this] { GradBtn1Click(); };
@@ -418,6 +419,33 @@ void TForm60::SpeedButton1Click()
 void TForm60::SpeedButton14Click()
 {
     SavePictureThroughDialog(picture_, "Výstupní JPG/BMP/PNG soubor", pictureFolder_);
+}
+
+void TForm60::InstallPrintPreview(std::function<void(const QImage&, const QString&)> preview)
+{
+    PrintPreviewPicture = std::move(preview);
+    BitBtn1->setEnabled(bool(PrintPreviewPicture));
+}
+
+void TForm60::BitBtn1Click()
+{
+    if (!PrintPreviewPicture)
+        return;
+    // The footer goes on the printed copy only; the window keeps its picture.
+    QImage page = picture_.copy();
+    QPainter painter(&page);
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSize(6);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(QColor(128, 128, 128));
+    const QString footer = u"vytištěno programem ZEMETRAX"_s;
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(footer);
+    painter.drawText(QRect(page.width() - width - 20, page.height() - 14, width, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, footer);
+    painter.end();
+    PrintPreviewPicture(page, u"Horizont"_s);
 }
 
 void TForm60::SaveHorizonSettings()

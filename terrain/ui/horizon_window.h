@@ -56,6 +56,10 @@ public:
     void GradBtn1Click();
     void SpeedButton1Click();   // the horizon tour
     void SpeedButton14Click();  // picture
+    void BitBtn1Click();        // "Tisk": the picture with its footer in the print preview
+    // The picture print preview with the job title, modal; enables "Tisk".
+    void InstallPrintPreview(std::function<void(const QImage& picture, const QString& jobTitle)> preview);
+    std::function<void(const QImage& picture, const QString& jobTitle)> PrintPreviewPicture;
     void SaveHorizonSettings();
     void RestoreHorizonSettings();
     void DrawHorizon();

@@ -19,6 +19,7 @@
 #include "app/video_guide_window.h"
 #include "batch/ui/point_name_window.h"
 #include "localparams/ui/ident_filter_window.h"
+#include "mapdata/ui/map_data_windows.h"
 #include "maps/ui/imagery_dialogs.h"
 #include "maps/ui/wms_layer_dialog.h"
 #include "localparams/ui/local_param_settings_window.h"
@@ -89,6 +90,30 @@ std::unique_ptr<QWidget> SheetCornersOfPrague(const std::filesystem::path& dir)
     return form;
 }
 
+// The print preview of a map picture.
+std::unique_ptr<QWidget> PicturePreviewOfAMap(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm41>();
+    QImage picture(800, 620, QImage::Format_RGB32);
+    picture.fill(QColor(250, 250, 240));
+    form->PrintPreviewPicture(picture);
+    return form;
+}
+
+// The label list of the user map with three labels.
+std::unique_ptr<QWidget> LabelListOfThreeLabels(const std::filesystem::path&)
+{
+    LabelSet& set = labelSets.UserMapLabels();
+    for (const char* text : {"Kostel sv. Václava", "hranice katastru", "studánka"}) {
+        BeginLabel(set, 100, 100);
+        set.Labels.Text[static_cast<std::size_t>(set.LabelCount)] = text;
+        CompleteLabel(set, 1043000.0L, 742000.0L);
+    }
+    auto form = std::make_unique<TForm46>();
+    form->ShowUserLabelList(0);
+    return form;
+}
+
 const WindowCase kWindows[] = {
     {"TForm1", MainWindowWithResults},
     {"TForm1_map_position", MainWindowOn<&TForm1::RadioButton1>},
@@ -134,6 +159,14 @@ const WindowCase kWindows[] = {
     {"TForm22_identical", IdenticalPointsInMap},
     {"TForm29", UserPointsMap},
     {"TForm45", ComputedPointStyle},
+    {"TForm38", Plain<TForm38>},
+    {"TForm41", PicturePreviewOfAMap},
+    {"TForm43", Plain<TForm43>},
+    {"TForm46", LabelListOfThreeLabels},
+    {"TForm28", Plain<TForm28>},
+    {"TForm39", Plain<TForm39>},
+    {"TForm48", Plain<TForm48>},
+    {"TForm56", Plain<TForm56>},
     {"TForm23", CoordinatesOfAClickedPoint},
     {"TForm25", MapSetUpNote},
     {"TForm30", NewPointDefinition},

@@ -6,6 +6,7 @@
 #include "app/info_coord_window.h"
 #include "app/local_param_tools.h"
 #include "app/map_windows_install.h"
+#include "app/search_window_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -33,6 +34,7 @@
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
+#include "online/ui/search_window.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
@@ -162,6 +164,8 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    TForm44 form44;
+    InstallSearchWindow(form44, form22, form29);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

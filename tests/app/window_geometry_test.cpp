@@ -19,6 +19,7 @@
 #include "app/video_guide_window.h"
 #include "batch/ui/point_name_window.h"
 #include "localparams/ui/ident_filter_window.h"
+#include "online/ui/search_window.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -106,6 +107,7 @@ const WindowCase kWindows[] = {
     {"TForm57", Plain<TForm57>},
     {"TForm37", CadastralInfoOfPrague},
     {"TForm42", NatureInfoOfPrague},
+    {"TForm44", Plain<TForm44>},
     {"TForm32", IdentEditorLoaded},
     {"TForm33", SuspectPointsFound},
     {"TForm24", Plain<TForm24>},

@@ -1,5 +1,8 @@
 #include "online/ui/search_window.h"
 
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/online_windows.h"
+
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "online/defunct_settlements.h"
@@ -89,9 +92,8 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
         sourceLayout->addWidget(RadioButtons[std::size_t(k)]);
         connect(RadioButtons[std::size_t(k)], &QRadioButton::clicked, this, [this, k] { SelectSource(k + 1); });
     }
-    // The address-point and cadastral searches are not part of the program yet.
+    // The address-point search is not part of the program yet.
     RadioButtons[3]->setEnabled(false);
-    RadioButtons[4]->setEnabled(false);
     RadioButtons[2]->setChecked(true);
 
     CheckBox1 = new QCheckBox(u"nepoužívat cache"_s);
@@ -114,6 +116,13 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
         field->hide();
     }
 
+    Button2 = new QPushButton(u"vyhledat názvy KU"_s);
+    Button2->setEnabled(false);
+    ComboBox4 = new QComboBox;
+    ComboBox4->setEnabled(false);
+    ComboBox4->setMinimumWidth(220);
+    SpeedButton3 = ToolButton(QStyle::SP_FileDialogDetailedView, u"detailní údaje o vybraném záznamu"_s);
+    SpeedButton3->hide();
     Button3 = new QPushButton(u"Vyhledat"_s);
     Button1 = new QPushButton(u"Zavřít"_s);
     rsGraphicEdit1 = new TrsGraphicEdit;
@@ -184,10 +193,23 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     top->addWidget(CheckBox2, 1, 2);
     top->addWidget(CheckBox3, 1, 3);
     top->addWidget(CheckBox1, 2, 1);
+    cadastralRow = new QWidget;
+    auto* cadastral = new QHBoxLayout(cadastralRow);
+    cadastral->setContentsMargins(0, 0, 0, 0);
+    cadastral->addWidget(new QLabel(u"katastrální území"_s));
+    cadastral->addWidget(Edit4, 1);
+    cadastral->addWidget(Button2);
+    cadastral->addWidget(ComboBox4);
+    cadastral->addWidget(new QLabel(u"parcelní číslo"_s));
+    cadastral->addWidget(FloatEdit3);
+    cadastral->addWidget(new QLabel(u"poddělení"_s));
+    cadastral->addWidget(FloatEdit4);
+    cadastralRow->hide();
+    top->addWidget(cadastralRow, 3, 0, 1, 5);
     top->setColumnStretch(3, 1);
 
     auto* tools = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton4, SpeedButton9, SpeedButton6})
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton9, SpeedButton6})
         tools->addWidget(w);
     tools->addSpacing(12);
     tools->addWidget(new QLabel(u"počet záznamů"_s));
@@ -221,6 +243,19 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm44::SpeedButton4Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TForm44::SpeedButton9Click);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SearchAbort = true; });
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm44::SpeedButton3Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm44::Button2Click);
+    connect(Edit4, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Button2->setEnabled(text.size() >= 2);
+        AreaChosenFromList = false;
+    });
+    connect(ComboBox4, &QComboBox::activated, this, [this](int index) {
+        if (index < 0 || index >= int(AreaList.Areas.size()))
+            return;
+        Edit4->setText(Cp1250ToQString(AreaList.Areas[std::size_t(index)].second));
+        AreaList.ChosenCode = AreaList.Areas[std::size_t(index)].first;
+        AreaChosenFromList = true;
+    });
 
     SelectSource(kGeonames);
     EmptyGrid();
@@ -245,6 +280,21 @@ void TForm44::SelectSource(int source)
     if (!CheckBox3->isEnabled())
         CheckBox3->setChecked(false);
     CheckBox2->setEnabled(source == kGeonames);
+    if (source == kCadastral)
+        ShowCadastralFields(true);
+    else if (source == kAddressPoints)
+        ShowCadastralFields(false);
+}
+
+void TForm44::ShowCadastralFields(bool shown)
+{
+    cadastralRow->setVisible(shown);
+    for (QWidget* field : std::initializer_list<QWidget*>{Edit4, FloatEdit3, FloatEdit4}) {
+        field->setEnabled(shown);
+        field->setVisible(shown);
+    }
+    Button2->setEnabled(shown && Edit4->text().size() >= 2);
+    ComboBox4->setEnabled(shown && ComboBox4->count() > 0);
 }
 
 void TForm44::Button3Click()
@@ -271,13 +321,22 @@ void TForm44::RunSearch()
     Label1->hide();
     const int source = CurrentSource();
     std::string text = ReduceBlankRuns(QStringToCp1250(Edit1->text()));
-    Edit1->setText(Cp1250ToQString(text));
-    if (!IsSearchTextLongEnough(text)) {
-        platform::ShowErrorMessage("Je nutno zadat minimálně 3 znaky (mimo mezer)");
-        return;
+    if (source == kCadastral) {
+        if (Edit4->text().size() < 2) {
+            platform::ShowErrorMessage("V názvu katastrálního území je nutno zadat minimálně 2 znaky");
+            return;
+        }
+        searchState.AreasOnly = FloatEdit3->text().trimmed().isEmpty();
+    } else {
+        Edit1->setText(Cp1250ToQString(text));
+        if (!IsSearchTextLongEnough(text)) {
+            platform::ShowErrorMessage("Je nutno zadat minimálně 3 znaky (mimo mezer)");
+            return;
+        }
+        // The inputs saved with the results are the text as searched.
+        searchState.Input.Text = text;
     }
-    // The inputs saved with the results are the text as searched.
-    searchState.Input.Text = text;
+    SpeedButton3->hide();
 
     SearchFailed = true;
     Label2->setText(u"probíhá vyhledávání ..."_s);
@@ -302,6 +361,22 @@ void TForm44::RunSearch()
             outcome = SearchGazetteerKml(text, run, searchState.Gazetteer);
             kind = kGazetteerKind;
             break;
+        case kCadastral: {
+            ProgressBar1->setValue(0);
+            ProgressBar1->show();
+            const std::string area = QStringToCp1250(Edit4->text());
+            const CadastralSearchOutcome found =
+                searchState.AreasOnly
+                    ? SearchCadastralAreas(area, run, searchState.CadastralAreas)
+                    : SearchCadastralParcels(area, AreaChosenFromList ? &AreaList.ChosenCode : nullptr,
+                                             QStringToCp1250(FloatEdit3->text()), QStringToCp1250(FloatEdit4->text()),
+                                             run, searchState.Parcels);
+            ProgressBar1->hide();
+            outcome.Failed = found.Status == kCadastralFailed;
+            outcome.TooMany = found.TooMany;
+            kind = searchState.AreasOnly ? kCadastralAreaKind : kParcelKind;
+            break;
+        }
         default: {
             run.Fresh = SearchNoCache || SearchDeleteCacheFirst;
             run.KeepGoing = [this] {
@@ -392,6 +467,45 @@ void TForm44::ShowResults()
     }
     EmiStringGrid1->setCurrentCell(1, 0);
     EmiStringGrid1->scrollToTop();
+    SpeedButton3->setVisible(kind == kParcelKind);
+}
+
+void TForm44::Button2Click()
+{
+    ComboBox4->clear();
+    CadastralStatus status;
+    {
+        BusyCursor busy;
+        status = ListCadastralAreaNames(QStringToCp1250(Edit4->text()), AreaList);
+    }
+    if (status != kCadastralDone) {
+        ComboBox4->setEnabled(false);
+        AreaChosenFromList = false;
+        if (status == kCadastralFailed)
+            platform::ShowErrorMessage("Vyhledávání je momentálně nedostupné");
+        else
+            platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Žádné katastrální území nebylo nalezeno");
+        return;
+    }
+    for (const auto& [code, name] : AreaList.Areas)
+        ComboBox4->addItem(Cp1250ToQString(name));
+    ComboBox4->setCurrentIndex(0);
+    ComboBox4->setEnabled(true);
+    Edit4->setText(Cp1250ToQString(AreaList.Areas.front().second));
+    AreaList.ChosenCode = AreaList.Areas.front().first;
+    AreaChosenFromList = true;
+}
+
+void TForm44::SpeedButton3Click()
+{
+    const int row = EmiStringGrid1->currentRow();
+    if (searchState.ResultKind != kParcelKind || row < 1 || row > int(searchState.Parcels.Rows.size()))
+        return;
+    const ParcelRow& parcel = searchState.Parcels.Rows[std::size_t(row - 1)];
+    if (ShowCadastralInfo(false, true, parcel.Page, parcel.X, parcel.Y) && Form37) {
+        Form37->show();
+        Form37->raise();
+    }
 }
 
 void TForm44::SortResults(int column)
@@ -482,6 +596,8 @@ void TForm44::FillFieldsFromInput()
 {
     const SearchParam& in = searchState.Input;
     const int kind = searchState.ResultKind;
+    if (kind >= kParcelKind)
+        SelectSource(kCadastral);
     if (kind <= kGeonamesKind) {
         SelectSource(kind == kGazetteerKind ? kInspire : kind == kOsmKind ? kOsm : kGeonames);
         Edit1->setText(Cp1250ToQString(in.Text));

@@ -5,6 +5,7 @@
 // grid, the hand-over of a row to the map window that opened the search, and
 // the result files.
 
+#include "online/cadastral_search.h"
 #include "online/search_stores.h"
 
 #include <QDialog>
@@ -53,6 +54,8 @@ public:
     void SpeedButton9Click();  // load
     void SelectSource(int source);  // 1..5 as the radio buttons
     void ScrollResultGrid(int delta);
+    void Button2Click();        // the area choice list
+    void SpeedButton3Click();   // cadastral details of the parcel in the current row
 
     // The window's search state (the Part's flags).
     bool SearchFailed = false;
@@ -62,6 +65,8 @@ public:
     bool SearchTooManyResults = false;
     int NameMatchMode = 0;
     int ResultGridCol = 0, ResultGridRow = 0;
+    bool AreaChosenFromList = false;
+    CadastralAreaList AreaList;  // the areas of ComboBox4 and the chosen code
 
     QLineEdit* Edit1;
     std::array<QRadioButton*, 5> RadioButtons{};  // INSPIRE, OSM Nominatim, GEONAMES, Adresní body, KÚ/parcely
@@ -77,6 +82,9 @@ public:
     TFloatEdit* FloatEdit3;
     TFloatEdit* FloatEdit4;
     QPushButton* Button1;  // "Zavřít"
+    QPushButton* Button2;  // "vyhledat názvy KU"
+    QComboBox* ComboBox4;  // the choice of cadastral areas
+    QToolButton* SpeedButton3;  // the found parcel's cadastral details
     QPushButton* Button3;  // "Vyhledat"
     TrsGraphicEdit* rsGraphicEdit1;
     QLabel* Label1;  // nothing found
@@ -97,6 +105,9 @@ protected:
 
 private:
     void EmptyGrid();
+    void ShowCadastralFields(bool shown);
+
+    QWidget* cadastralRow = nullptr;
     void SortResults(int column);
     void FillFieldsFromInput();
     int CurrentSource() const;

@@ -1,5 +1,9 @@
 #include "online/ui/search_window.h"
 
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/online_windows.h"
+#include "widgets/float_edit.h"
+
 #include "core/whole_file.h"
 #include "platform/text_qt.h"
 #include "tests/online/online_fixture.h"
@@ -187,6 +191,39 @@ TEST_F(SearchWindow, WheelMovesTheSelectedRowWithinTheRows)
     EXPECT_EQ(form.EmiStringGrid1->currentRow(), 2);
     form.ScrollResultGrid(0);
     EXPECT_EQ(form.EmiStringGrid1->currentRow(), 2);
+}
+
+TEST_F(SearchWindow, ParcelFoundAndItsCadastralDetailsOpened)
+{
+    test::ServeAllAnswers(server);
+    const std::string base = server.baseUrl();
+    server.Serve("/vdp/ruian/katastralniuzemi/vyhledej",
+                 std::string(reinterpret_cast<const char*>(
+                     u8"Celkem záznamů: <b>1</b><tr class=\"o\"><td>730955</td><td>Libeň</td></tr>")));
+    server.Serve("/vdp/ruian/parcely/vyhledej",
+                 std::string(reinterpret_cast<const char*>(
+                     u8"Celkem záznamů: <b>1</b><tr class=\"o\"><td>2222/1</td><td>Libeň</td>"
+                     u8"<td><a href=\"/vdp/ruian/parcely/2222\">detail</a></td></tr>")));
+    TForm37 form37;
+    Form37 = &form37;
+    form.RadioButtons[4]->click();
+    EXPECT_FALSE(form.Edit1->isEnabled());
+    EXPECT_FALSE(form.Edit4->isHidden());
+    form.Edit4->setText(u"L"_s);
+    form.Button3->click();
+    EXPECT_EQ(LastBox(), "V názvu katastrálního území je nutno zadat minimálně 2 znaky");
+    EXPECT_FALSE(form.Button2->isEnabled());
+    form.Edit4->setText(u"Libeň"_s);
+    EXPECT_TRUE(form.Button2->isEnabled());
+    form.FloatEdit3->setText(u"2222"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kParcelKind);
+    EXPECT_EQ(Cell(0, 1), "2222/1");
+    EXPECT_EQ(Cell(1, 1), "pozemková / zastavěná plocha a nádvoří / Libeň");
+    EXPECT_FALSE(form.SpeedButton3->isHidden());
+    form.SpeedButton3->click();
+    EXPECT_TRUE(form37.isVisible());
+    Form37 = nullptr;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "maps/ui/imagery_windows.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 #include "localparams/ui/ident_editor_window.h"
@@ -164,6 +165,9 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    ImageryWindows imagery;
+    imagery.Install(form22, form29);
+    tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };
     TForm44 form44;
     InstallSearchWindow(form44, form22, form29);
     tools.ShowIdentEditor = [&form32] {

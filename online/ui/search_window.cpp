@@ -234,6 +234,9 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     layout->addWidget(EmiStringGrid1, 1);
     layout->addLayout(bottom);
 
+    // Enter belongs to the search box alone: no button of the window takes it as the dialog's default.
+    for (QPushButton* button : {Button1, Button2, Button3})
+        button->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, &TForm44::Button3Click);
     // Enter in the search box acts as the button, so that the inputs saved
     // with the results are those of this search.

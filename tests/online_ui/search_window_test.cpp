@@ -64,6 +64,7 @@ TEST_F(SearchWindow, GeographicNamesFoundSortedAndHandedToTheMap)
 
     EXPECT_EQ(searchState.ResultKind, kGeonamesKind);
     EXPECT_EQ(searchState.Input.Text, "hora");  // Enter searched as the button does
+    EXPECT_EQ(server.requests().size(), 2u);     // once: one page of each group
     EXPECT_EQ(searchState.Input.MatchMode, 2);
     EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
     EXPECT_EQ(QStringToCp1250(form.EmiStringGrid1->ColTitles().value(0)), "Jméno");

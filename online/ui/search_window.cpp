@@ -624,11 +624,6 @@ void TForm44::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (Tools.OpenChanged)
         Tools.OpenChanged(true);
-    static bool tableReported = false;
-    if (!tableReported && !DefunctSettlements().Error.empty()) {
-        tableReported = true;
-        platform::ShowErrorMessage(DefunctSettlements().Error);
-    }
 }
 
 void TForm44::closeEvent(QCloseEvent* event)

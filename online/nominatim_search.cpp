@@ -2,7 +2,7 @@
 
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
+#include "core/ellipsoid.h"
 #include "core/krovak.h"
 #include "core/service_catalogue.h"
 #include "core/text_conversion.h"
@@ -58,7 +58,7 @@ void ConvertToJtsk(OsmPlace& place)
 {
     long double lat = 0.0L, lon = 0.0L, height = 0.0L;
     Wgs84ToEtrs89EpochA(lat, lon, height, ToRadians(place.Latitude), ToRadians(place.Longitude), kPlaceHeight);
-    Etrs89ToJtsk(place.X, place.Y, lat * etrs_plane::kRadToDeg, lon * etrs_plane::kRadToDeg, height);
+    Etrs89ToJtsk(place.X, place.Y, lat * kRadToDeg, lon * kRadToDeg, height);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
+#include "core/ellipsoid.h"
 #include "core/krovak.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -450,8 +450,8 @@ SearchWaypoint FromJtsk(long double x, long double y)
     long double latW = 0.0L, lonW = 0.0L, heightW = 0.0L;
     Etrs89ToWgs84EpochB(latW, lonW, heightW, ToRadians(lat), ToRadians(lon), height);
     SearchWaypoint w;
-    w.Latitude = latW * etrs_plane::kRadToDeg;
-    w.Longitude = lonW * etrs_plane::kRadToDeg;
+    w.Latitude = latW * kRadToDeg;
+    w.Longitude = lonW * kRadToDeg;
     return w;
 }
 

@@ -83,9 +83,16 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
     std::vector<GeoRecord> records;
     std::size_t pos = 0;
     int segment = 0;
+    // The next start of each kind, looked for again only once passed, so
+    // that a file of one kind is not searched to its end for the other at
+    // every record.
+    std::size_t wpt = text.find("<wpt");
+    std::size_t trkpt = text.find("<trkpt");
     while (true) {
-        const std::size_t wpt = text.find("<wpt", pos);
-        const std::size_t trkpt = text.find("<trkpt", pos);
+        if (wpt < pos)
+            wpt = text.find("<wpt", pos);
+        if (trkpt < pos)
+            trkpt = text.find("<trkpt", pos);
         const std::size_t start = std::min(wpt, trkpt);
         if (start == std::string_view::npos)
             break;

@@ -68,6 +68,15 @@ void BM_GpxImport10000(benchmark::State& state)
 }
 BENCHMARK(BM_GpxImport10000)->Unit(benchmark::kMillisecond);
 
+void BM_GpxParse10000(benchmark::State& state)
+{
+    for (auto _ : state) {
+        zx::PointFileContent content;
+        benchmark::DoNotOptimize(zx::ReadGpxPoints(GpxText(), content));
+    }
+}
+BENCHMARK(BM_GpxParse10000)->Unit(benchmark::kMillisecond);
+
 void BM_GpxLayerRedraw10000(benchmark::State& state)
 {
     Application();

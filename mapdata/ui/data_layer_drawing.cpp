@@ -9,7 +9,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 namespace zx {
@@ -29,6 +32,64 @@ QColor ToColour(std::uint32_t rgb)
 {
     return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
 }
+
+// WGS84 positions to picture pixels over one view: the exact conversion on a
+// grid of nodes spanning the view (with a margin), bilinear between them.
+// The conversion is smooth at the scale of a cell, so the interpolated
+// pixel differs from the exact one by far less than a pixel at every zoom;
+// positions beyond the grid are converted exactly.
+class ViewGeoGrid {
+public:
+    explicit ViewGeoGrid(const LayerView& view)
+    {
+        long double latMin = 90.0L, latMax = -90.0L, lonMin = 180.0L, lonMax = -180.0L;
+        for (int i = 0; i <= 2; ++i) {
+            for (int j = 0; j <= 2; ++j) {
+                const long double px = view.Width * i / 2.0L, py = view.Height * j / 2.0L;
+                const PendingPoint p = PendingFromJtsk(view.CentreY - (px - view.HalfWidth) * view.Resolution,
+                                                       view.CentreX + (py - view.HalfHeight) * view.Resolution);
+                latMin = std::min(latMin, p.Latitude);
+                latMax = std::max(latMax, p.Latitude);
+                lonMin = std::min(lonMin, p.Longitude);
+                lonMax = std::max(lonMax, p.Longitude);
+            }
+        }
+        const long double latMargin = (latMax - latMin) * 0.1L, lonMargin = (lonMax - lonMin) * 0.1L;
+        lat0_ = latMin - latMargin;
+        lon0_ = lonMin - lonMargin;
+        dLat_ = (latMax - latMin + 2 * latMargin) / kCells;
+        dLon_ = (lonMax - lonMin + 2 * lonMargin) / kCells;
+        for (int i = 0; i <= kCells; ++i)
+            for (int j = 0; j <= kCells; ++j)
+                Wgs84ToJtskPosition(lat0_ + i * dLat_, lon0_ + j * dLon_, nodes_[i][j].x, nodes_[i][j].y);
+    }
+
+    // S-JTSK X and Y of a WGS84 position.
+    void ToJtsk(long double latitude, long double longitude, long double& x, long double& y) const
+    {
+        const long double u = (latitude - lat0_) / dLat_, v = (longitude - lon0_) / dLon_;
+        if (!(u >= 0.0L && u < kCells && v >= 0.0L && v < kCells)) {
+            Wgs84ToJtskPosition(latitude, longitude, x, y);
+            return;
+        }
+        const int i = static_cast<int>(u), j = static_cast<int>(v);
+        const long double a = u - i, b = v - j;
+        const Node& n00 = nodes_[i][j];
+        const Node& n01 = nodes_[i][j + 1];
+        const Node& n10 = nodes_[i + 1][j];
+        const Node& n11 = nodes_[i + 1][j + 1];
+        x = (1 - a) * ((1 - b) * n00.x + b * n01.x) + a * ((1 - b) * n10.x + b * n11.x);
+        y = (1 - a) * ((1 - b) * n00.y + b * n01.y) + a * ((1 - b) * n10.y + b * n11.y);
+    }
+
+private:
+    static constexpr int kCells = 16;
+    struct Node {
+        long double x = 0.0L, y = 0.0L;
+    };
+    long double lat0_ = 0.0L, lon0_ = 0.0L, dLat_ = 1.0L, dLon_ = 1.0L;
+    Node nodes_[kCells + 1][kCells + 1];
+};
 
 class LayerPainter {
 public:
@@ -81,13 +142,45 @@ private:
     PointSymbol symbol_;
 };
 
-bool DrawPointFile(const LayerPainter& paint, DataLayers& layers, int k, PointFileFormat format)
+// The points of a layer's file as last read: read again only when the file's
+// time or size changed, so that panning over a large file does not parse it
+// at every redraw.
+struct ReadLayerFile {
+    std::filesystem::file_time_type time{};
+    std::uintmax_t size = 0;
+    PointFileContent content;
+};
+
+const PointFileContent* LayerFileContent(const std::string& file, PointFileFormat format)
+{
+    static std::map<std::string, ReadLayerFile> kept;
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    const auto size = error ? 0 : std::filesystem::file_size(file, error);
+    if (error) {
+        kept.erase(file);
+        return nullptr;
+    }
+    const auto found = kept.find(file);
+    if (found != kept.end() && found->second.time == time && found->second.size == size)
+        return &found->second.content;
+    ReadLayerFile read{time, size, {}};
+    std::string message;
+    if (!ReadPointFile(file, format, read.content, message)) {
+        kept.erase(file);
+        return nullptr;
+    }
+    return &(kept[file] = std::move(read)).content;
+}
+
+bool DrawPointFile(const LayerPainter& paint, const ViewGeoGrid& grid, DataLayers& layers, int k,
+                   PointFileFormat format)
 {
     const auto i = static_cast<std::size_t>(k);
-    PointFileContent content;
-    std::string message;
-    if (!ReadPointFile(layers.UserLayerFiles[i], format, content, message))
+    const PointFileContent* read = LayerFileContent(layers.UserLayerFiles[i], format);
+    if (!read)
         return false;
+    const PointFileContent& content = *read;
     layers.UserLayerHasShapes[i] = false;
     layers.UserLayerHasTrack[i] = content.IsTrack;
     layers.UserLayerRouteLength[i] = content.IsTrack ? TrackLength(content) : 0.0L;
@@ -98,7 +191,7 @@ bool DrawPointFile(const LayerPainter& paint, DataLayers& layers, int k, PointFi
         if (!UsablePoint(p))
             continue;
         long double x = 0.0L, y = 0.0L;
-        Wgs84ToJtskPosition(p.Latitude, p.Longitude, x, y);
+        grid.ToJtsk(p.Latitude, p.Longitude, x, y);
         const Pixel at = paint.FromJtsk(x, y);
         paint.Symbol(at);
         if (track) {
@@ -145,6 +238,7 @@ bool DrawShapefile(const LayerPainter& paint, DataLayers& layers, int k)
 std::vector<std::string> DrawDataLayers(QPainter& painter, const LayerView& view, DataLayers& layers)
 {
     std::vector<std::string> unreadable;
+    std::optional<ViewGeoGrid> grid;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int k = 1; k <= layers.UserLayerCount && k <= kUserLayerCapacity; ++k) {
@@ -156,8 +250,11 @@ std::vector<std::string> DrawDataLayers(QPainter& painter, const LayerView& view
         bool read = true;
         if (format == PointFileFormat::Shp)
             read = DrawShapefile(paint, layers, k);
-        else if (format != PointFileFormat::Other)
-            read = DrawPointFile(paint, layers, k, format);
+        else if (format != PointFileFormat::Other) {
+            if (!grid)
+                grid.emplace(view);
+            read = DrawPointFile(paint, *grid, layers, k, format);
+        }
         if (!read)
             unreadable.push_back(layers.UserLayerFiles[i]);
     }

@@ -3,6 +3,8 @@
 #include "tests/maps_ui/map_window_fixture.h"
 
 #include "app/user_points_install.h"
+#include "mapdata/point_positions.h"
+#include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "platform/text_qt.h"
 #include "tests/support/fake_platform.h"
@@ -29,7 +31,7 @@ protected:
         // At the ETRF's epoch WGS84 and ETRS89 coincide.
         settings.InputEpoch = settings.OutputEpoch = 1989.0L;
         windows = std::make_unique<UserPointWindows>();
-        InstallUserPointWindows(*form, *form29, form34, *windows);
+        InstallUserPointWindows(*form, *form22, *form29, form34, *windows);
         form29->ShowUserPointsMap();
         form29->ShowPointUserMap(742000.0L, 1044000.0L);
     }
@@ -82,6 +84,16 @@ TEST_F(UserPointsOnMap, ARegisteredPointShowsInTheListAndOnTheMap)
     form30.setWindowTitle(QString());
     form29->CheckListBox1DblClick();
     EXPECT_TRUE(form30.windowTitle().isEmpty());
+}
+
+TEST_F(UserPointsOnMap, PointCoordinatesCloseWithTheMapView)
+{
+    ASSERT_TRUE(form22->Tools.ShowPointCoordinates);
+    form22->Tools.ShowPointCoordinates(1044000.0L, 742000.0L);
+    EXPECT_TRUE(windows->form23.isVisible());
+    EXPECT_EQ(windows->form23.rsGraphicEdit2->Text(), QStringLiteral("1044000.00"));
+    form22->close();
+    EXPECT_FALSE(windows->form23.isVisible());
 }
 
 TEST_F(UserPointsOnMap, AClickOutsideTheRepublicRegistersNothing)
@@ -138,6 +150,38 @@ TEST_F(UserPointsOnMap, DataLayersDrawUnderThePoints)
 
 namespace zx::test {
 namespace {
+
+// A waypoint of a layer lands on the pixel of its exact conversion, at the
+// closest zoom and at the farthest.
+TEST_F(UserPointsOnMap, LayerPointsOnTheirExactPixel)
+{
+    TempDir dir;
+    const auto file = dir.file("body.gpx");
+    WriteFileBytes(file, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50.0831\" lon=\"14.4341\"/>\n"
+                         "<wpt lat=\"50.0834\" lon=\"14.4347\"/>\n<wpt lat=\"49.2\" lon=\"16.6\"/>\n</gpx>\n");
+    DataLayers& layers = dataLayers;
+    layers.UserLayerCount = 1;
+    layers.UserLayerFiles[1] = file.string();
+    layers.UserLayerVisible[1] = true;
+    layers.UserLayerColors[1] = 0x0000FF;
+    layers.UserLayerSymbols[1] = 2;  // square
+    layers.UserLayerSymbolSizes[1] = 3;
+    for (const auto& [lat, lon, zoom] : {std::tuple{50.0831L, 14.4341L, 18}, std::tuple{49.2L, 16.6L, 5}}) {
+        long double x = 0.0L, y = 0.0L;
+        Wgs84ToJtskPosition(lat, lon, x, y);
+        form29->ShowPointUserMap(y + 0.3L, x - 0.2L);
+        mapState.UserMap.Zoom = zoom;
+        form29->RefreshUserMap();
+        const PixelPoint p = JtskToPixel(mapState.UserMap, x, y);
+        SCOPED_TRACE(zoom);
+        // The square's outline runs from x − 3 to x + 2 (its right and lower edges exclusive).
+        EXPECT_NE(Pixel(p.x - 4, p.y), QColor(255, 0, 0));
+        EXPECT_EQ(Pixel(p.x - 3, p.y), QColor(255, 0, 0));
+        EXPECT_EQ(Pixel(p.x + 2, p.y + 1), QColor(255, 0, 0));
+        EXPECT_NE(Pixel(p.x + 3, p.y + 1), QColor(255, 0, 0));
+        EXPECT_EQ(Pixel(p.x, p.y - 3), QColor(255, 0, 0));
+    }
+}
 
 // The user map with registered points over a GPX track layer, and the
 // points table beside it.  With ZX_SCREENSHOT_DIR set the two windows are

@@ -7,6 +7,7 @@
 #include "app/local_param_tools.h"
 #include "app/map_windows_install.h"
 #include "app/user_points_install.h"
+#include "app/search_window_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -37,6 +38,7 @@
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
+#include "online/ui/search_window.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
@@ -176,6 +178,8 @@ int ProgramMain(int argc, char* argv[])
     // A damaged defunct-settlement table is told once; its names stay off.
     if (const DefunctSettlementTable& defunct = DefunctSettlements(); !defunct.Error.empty())
         platform::ShowErrorMessage(defunct.Error);
+    TForm44 form44;
+    InstallSearchWindow(form44, form22, form29);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

@@ -26,6 +26,12 @@ struct ServiceCatalogue {
     std::string NatureConservationMaps = "https://gis.nature.cz";   // protected areas
     std::string ForestMaps = "https://geoportal.uhul.cz";           // forest typology
 
+    // Searches of the search window.
+    std::string Gazetteer = "https://geoportal.cuzk.cz";            // addresses and territorial units (KML)
+    std::string Nominatim = "https://nominatim.openstreetmap.org";  // OpenStreetMap places
+    std::string GeographicNames = "https://geoportal.cuzk.cz";      // geographic names
+    std::string GeoportalQueryProxy = "https://geoportal.gov.cz";   // the geoportal's query service
+
     // Terrain heights.
     std::string CuzkArcGisRest = "https://ags.cuzk.cz";     // terrain model DMR 4G (ArcGIS REST identify)
     std::string ZabagedWms = "https://geoportal.cuzk.cz";   // contour layer of the topographic database

@@ -22,6 +22,7 @@
 #include "mapdata/ui/map_data_windows.h"
 #include "maps/ui/imagery_dialogs.h"
 #include "maps/ui/wms_layer_dialog.h"
+#include "online/ui/search_window.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -133,6 +134,7 @@ const WindowCase kWindows[] = {
     {"TForm57", Plain<TForm57>},
     {"TForm37", CadastralInfoOfPrague},
     {"TForm42", NatureInfoOfPrague},
+    {"TForm44", Plain<TForm44>},
     {"TForm32", IdentEditorLoaded},
     {"TForm33", SuspectPointsFound},
     {"TForm24", Plain<TForm24>},

@@ -35,7 +35,9 @@ inline void PointServicesAt(const std::string& base)
     for (std::string* host :
          {&serviceCatalogue.CadastralViewer, &serviceCatalogue.AdminUnitsMaps, &serviceCatalogue.CadastralServices,
           &serviceCatalogue.CadastralDataPages, &serviceCatalogue.EnvironmentMaps, &serviceCatalogue.GeologyMaps,
-          &serviceCatalogue.GeologyWeb, &serviceCatalogue.NatureConservationMaps, &serviceCatalogue.ForestMaps})
+          &serviceCatalogue.GeologyWeb, &serviceCatalogue.NatureConservationMaps, &serviceCatalogue.ForestMaps,
+          &serviceCatalogue.Gazetteer, &serviceCatalogue.Nominatim, &serviceCatalogue.GeographicNames,
+          &serviceCatalogue.GeoportalQueryProxy})
         *host = base;
 }
 

@@ -1,0 +1,296 @@
+#include "online/geonames_search.h"
+
+#include "core/service_catalogue.h"
+#include "core/text_conversion.h"
+#include "core/text_trim.h"
+#include "online/defunct_settlements.h"
+#include "online/search_text.h"
+#include "online/web_query.h"
+#include "online/xml_answer.h"
+
+#include <cmath>
+
+namespace zx {
+
+namespace {
+
+constexpr int kPageSize = 50;
+constexpr int kUnknownPages = 1000;
+constexpr const char* kGeoNamesPath = "/iqs3/iqs.aspx";
+
+pugi::xml_node FirstBelow(const pugi::xml_node& root, std::string_view localName)
+{
+    pugi::xml_node found;
+    ForEachElement(root, [&](const pugi::xml_node& node) {
+        if (!found && LocalName(node) == localName)
+            found = node;
+    });
+    return found;
+}
+
+// The element's content as text, an <i> child kept as its markers, so that
+// the description's parts are cut the same whether the service sends the
+// markup as elements or escaped.
+std::string MarkedText(const pugi::xml_node& node)
+{
+    std::string text;
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+        else if (child.type() == pugi::node_element)
+            text += "<" + std::string(LocalName(child)) + ">" + MarkedText(child) + "</" + std::string(LocalName(child))
+                + ">";
+    }
+    return text;
+}
+
+std::string WithoutEnds(std::string text)
+{
+    if (text.size() < 2)
+        return {};
+    return text.substr(1, text.size() - 2);
+}
+
+// Four values of a box attribute, each negated; false when one does not read.
+bool ReadNegatedBox(std::string_view text, std::array<long double, 4>& box)
+{
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t comma = k < 3 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos || !ReadServiceNumber(TrimBlanks(text.substr(0, comma)), box[std::size_t(k)]))
+            return false;
+        box[std::size_t(k)] = -box[std::size_t(k)];
+        text.remove_prefix(k < 3 ? comma + 1 : text.size());
+    }
+    return true;
+}
+
+int PagesFor(int total) { return (total + kPageSize - 1) / kPageSize; }
+
+bool CanAdd(const GeonamesStore& store) { return int(store.Rows.size()) < GeonamesStore::kCapacity; }
+
+} // namespace
+
+GeonamesPage ReadGeonamesPage(std::string_view answer, int group, std::string_view text, int mode,
+                              GeonamesStore& store)
+{
+    GeonamesPage page;
+    pugi::xml_document document;
+    if (!ParseXmlAnswer(answer, document))
+        return page;
+    ForEachElement(document, [&](const pugi::xml_node& node) {
+        if (page.Total < 0 && node.attribute("totalRecords")) {
+            long double total = 0.0L;
+            if (ReadServiceNumber(node.attribute("totalRecords").value(), total) && total >= 0.0L && total < 1e9L)
+                page.Total = int(total);
+        }
+    });
+    ForEachElement(document, [&](const pugi::xml_node& node) {
+        if (LocalName(node) != "GeoName" || !node.attribute("id"))
+            return;
+        GeonameRow row;
+        row.Id = Utf8ToCp1250(node.attribute("id").value());
+        if (!ReadNegatedBox(node.attribute("bbox").value(), row.Box))
+            row.Box = {};
+        row.Name = ElementText(FirstBelow(node, "Name"));
+
+        const std::string description = Utf8ToCp1250(MarkedText(FirstBelow(node, "Description")));
+        const std::size_t italic = description.find("<i>");
+        row.Kind = TrimBlanks(std::string_view(description).substr(0, italic));
+        if (italic != std::string::npos) {
+            const std::size_t from = italic + (group == 1 ? 3 : 4);
+            const std::size_t to = description.find("</i>", italic);
+            if (from <= description.size())
+                row.Localisation = description.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        }
+        if (group == 1)
+            row.Kind = WithoutEnds(row.Kind);
+        else
+            row.Localisation = WithoutEnds(row.Localisation);
+
+        const std::string coordinates = TrimBlanks(ElementText(FirstBelow(node, "Coordinates")));
+        const std::size_t blank = coordinates.find(' ');
+        if (blank == std::string::npos || !ReadServiceNumber(coordinates.substr(0, blank), row.Y)
+            || !ReadServiceNumber(coordinates.substr(blank + 1), row.X))
+            return;
+        row.Y = -row.Y;
+        row.X = -row.X;
+        if (!NameMatches(row.Name, text, mode))
+            return;
+        if (!CanAdd(store)) {
+            page.Capped = true;
+            return;
+        }
+        store.Rows.push_back(std::move(row));
+        ++page.Added;
+    });
+    return page;
+}
+
+int MergeDefunctSettlements(const std::vector<DefunctSettlement>& table, std::string_view text, int mode,
+                            GeonamesStore& store, bool* capped)
+{
+    int kept = 0;
+    for (const DefunctSettlement& entry : table) {
+        if (!NameMatches(entry.Name, text, mode)
+            && (entry.SecondName.empty() || !NameMatches(entry.SecondName, text, mode)))
+            continue;
+        if (!CanAdd(store)) {
+            if (capped)
+                *capped = true;
+            break;
+        }
+        GeonameRow row;
+        row.Id = "Z";
+        row.X = entry.X;
+        row.Y = entry.Y;
+        row.Name = entry.Label;
+        row.Kind = std::string(DefunctCategoryText(entry.Category));
+        row.Localisation = "okres " + entry.District;
+        store.Rows.push_back(std::move(row));
+        ++kept;
+    }
+    return kept;
+}
+
+SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, GeonamesStore& store)
+{
+    SearchOutcome outcome;
+    store.Rows.clear();
+    store.Total = 0;
+    if (run.Progress)
+        run.Progress(0);
+    const std::string text = query.KeepBlanks ? query.Text : TrimBlanks(query.Text, " ");
+    const std::string keyword = PickSearchKeyword(text);
+    int kept = 0;
+    for (int group = 1; group <= 2; ++group) {
+        int pages = kUnknownPages;
+        int groupTotal = 0;
+        int groupRows = 0;
+        for (int page = 1; page <= pages; ++page) {
+            if (run.KeepGoing && !run.KeepGoing()) {
+                outcome.Aborted = true;
+                return outcome;
+            }
+            QueryParams params{{"request", "GetGeoNames"}, {"NAMES", keyword},  {"srs", "EPSG:102067"},
+                               {"page", std::to_string(page)}, {"size", std::to_string(kPageSize)},
+                               {"group", std::to_string(group)}, {"searchaddress", "0"}};
+            if (group == 2)
+                params.push_back({"xsl", "iqsGetGeoNames.xsl"});
+            std::string answer;
+            if (!FetchSearchPage(QueryUrl(serviceCatalogue.GeographicNames, kGeoNamesPath, params), run.Fresh, answer))
+                break;
+            const GeonamesPage read = ReadGeonamesPage(answer, group, text, query.MatchMode, store);
+            outcome.TooMany = outcome.TooMany || read.Capped;
+            kept += read.Added;
+            groupRows += read.Added;
+            // A page without its record count ends the group: without it the
+            // pages would run on to the thousandth.
+            if (read.Total < 0)
+                break;
+            outcome.Failed = false;
+            if (page == 1) {
+                groupTotal = read.Total;
+                pages = text.size() < 3 ? 0 : PagesFor(groupTotal);
+            }
+            if (group == 2 && groupTotal > 0 && run.Progress)
+                run.Progress(int(std::nearbyint(100.0L * groupRows / groupTotal)));
+        }
+    }
+    if (query.WithDefunct)
+        kept += MergeDefunctSettlements(query.Defunct ? *query.Defunct : DefunctSettlements().Entries, text,
+                                        query.MatchMode, store, &outcome.TooMany);
+    store.Total = kept;
+    return outcome;
+}
+
+GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text, int mode, GeonamesStore& store)
+{
+    GeonamesPage page;
+    pugi::xml_document document;
+    if (!ParseXmlAnswer(answer, document))
+        return page;
+    if (const pugi::xml_node count = FirstBelow(document, "RecordsCount")) {
+        long double total = 0.0L;
+        if (ReadServiceNumber(TrimBlanks(ElementText(count)), total) && total >= 0.0L && total < 1e9L)
+            page.Total = int(total);
+    }
+    ForEachElement(document, [&](const pugi::xml_node& node) {
+        if (LocalName(node) != "Item" || !node.attribute("bbox"))
+            return;
+        GeonameRow row;
+        if (!ReadNegatedBox(node.attribute("bbox").value(), row.Box))
+            return;
+        row.X = (row.Box[1] + row.Box[3]) / 2.0L;
+        row.Y = (row.Box[0] + row.Box[2]) / 2.0L;
+        row.Id = ElementText(FirstBelow(node, "ID"));
+        row.Name = ElementText(FirstBelow(node, "JMENO"));
+        row.Kind = ElementText(FirstBelow(node, "DRUH"));
+        row.Localisation = ElementText(FirstBelow(node, "LOKALIZACE"));
+        if (!NameMatches(row.Name, text, mode))
+            return;
+        if (!CanAdd(store)) {
+            page.Capped = true;
+            return;
+        }
+        store.Rows.push_back(std::move(row));
+        ++page.Added;
+    });
+    return page;
+}
+
+SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const SearchRun& run, GeonamesStore& store)
+{
+    SearchOutcome outcome;
+    store.Rows.clear();
+    store.Total = 0;
+    if (run.Progress)
+        run.Progress(0);
+    const std::string text = TrimBlanks(query.Text, " ");
+    // The service does not know the town itself: its municipality and its
+    // cadastral territory stand first, once.
+    GeonameRow town;
+    town.Name = "Aš";
+    town.Localisation = "okr. Cheb";
+    town.Kind = "obec";
+    town.Y = 895712.0L;
+    town.X = 1004805.0L;
+    store.Rows.push_back(town);
+    town.Kind = "k.ú.";
+    town.Y = 898179.0L;
+    town.X = 1004059.0L;
+    store.Rows.push_back(town);
+
+    const std::string filter = "<Filter><PropertyIsEqualTo><PropertyName>JMENO_UPP</PropertyName><Literal>" + text
+        + "</Literal></PropertyIsEqualTo></Filter>";
+    int pages = kUnknownPages;
+    for (int page = 1; page <= pages; ++page) {
+        const QueryParams params{{"request", "getquery"},
+                                 {"id", "3100"},
+                                 {"format", "text/xml"},
+                                 {"filter", filter},
+                                 {"RETURNBBOX", "1"},
+                                 {"transform", "1"},
+                                 {"serverurl", serviceCatalogue.GeographicNames + kGeoNamesPath + "?"},
+                                 {"_search", "false"},
+                                 {"rows", std::to_string(kPageSize)},
+                                 {"page", std::to_string(page)},
+                                 {"sidx", ""},
+                                 {"sord", "asc"}};
+        std::string answer;
+        if (!FetchSearchPage(QueryUrl(serviceCatalogue.GeoportalQueryProxy, "/Geoprohlizec_proxy/qshandler.ashx", params),
+                             true, answer))
+            break;
+        const GeonamesPage read = ReadQueryServicePage(answer, text, query.MatchMode, store);
+        if (read.Total < 0)
+            break;
+        outcome.Failed = false;
+        store.Total = read.Total;
+        pages = PagesFor(read.Total);
+        if (read.Total > 0 && run.Progress)
+            run.Progress(int(std::nearbyint(100.0L * (int(store.Rows.size()) - 2) / read.Total)));
+    }
+    outcome.TooMany = store.Total > GeonamesStore::kCapacity;
+    return outcome;
+}
+
+} // namespace zx

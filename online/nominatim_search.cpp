@@ -1,0 +1,156 @@
+#include "online/nominatim_search.h"
+
+#include "core/epoch_transform.h"
+#include "core/etrs_jtsk.h"
+#include "core/ellipsoid.h"
+#include "core/krovak.h"
+#include "core/service_catalogue.h"
+#include "core/text_conversion.h"
+#include "core/web_access.h"
+#include "online/web_query.h"
+#include "online/xml_answer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zx {
+
+namespace {
+
+constexpr long double kPlaceHeight = 450.0L;  // ellipsoidal height taken for every place
+
+bool ReadBox(std::string_view text, std::array<long double, 4>& values)
+{
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t comma = k < 3 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos || !ReadServiceNumber(text.substr(0, comma), values[k]))
+            return false;
+        text.remove_prefix(k < 3 ? comma + 1 : text.size());
+    }
+    return true;
+}
+
+void EraseFirst(std::string& text, std::string_view part)
+{
+    if (const std::size_t at = text.find(part); at != std::string::npos)
+        text.erase(at, part.size());
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The next page's address, taken only at the geocoder itself: an answer
+// must not send the program to another host.
+std::string NextPageUrl(const std::string& moreUrl)
+{
+    std::string url = moreUrl;
+    ReplaceAll(url, "%2C", ",");
+    const std::string base = serviceCatalogue.Nominatim + "/";
+    if (!IsWebAddress(url) || !url.starts_with(base))
+        return {};
+    return url + "&bounded=1&countrycodes=cz";
+}
+
+void ConvertToJtsk(OsmPlace& place)
+{
+    long double lat = 0.0L, lon = 0.0L, height = 0.0L;
+    Wgs84ToEtrs89EpochA(lat, lon, height, ToRadians(place.Latitude), ToRadians(place.Longitude), kPlaceHeight);
+    Etrs89ToJtsk(place.X, place.Y, lat * kRadToDeg, lon * kRadToDeg, height);
+}
+
+} // namespace
+
+std::string NominatimQueryText(std::string_view text)
+{
+    const std::string plain = StripDiacritics(text);
+    return plain + " " + plain + ",";
+}
+
+NominatimPage ReadNominatimPage(std::string_view answer, OsmStore& store)
+{
+    NominatimPage page;
+    pugi::xml_document document;
+    page.Xml = ParseXmlAnswer(answer, document);
+    if (!page.Xml)
+        return page;
+    page.TooLarge = answer.find("is too large") != std::string_view::npos;
+    ForEachElement(document, [&](const pugi::xml_node& node) {
+        if (page.MoreUrl.empty() && node.attribute("more_url"))
+            page.MoreUrl = node.attribute("more_url").value();
+        if (LocalName(node) != "place" || !node.attribute("place_id"))
+            return;
+        page.HasPlaces = true;
+        if (int(store.Places.size()) >= OsmStore::kCapacity)
+            return;
+        OsmPlace place;
+        place.PlaceId = Utf8ToCp1250(node.attribute("place_id").value());
+        if (std::any_of(store.Places.begin(), store.Places.end(),
+                        [&](const OsmPlace& p) { return p.PlaceId == place.PlaceId; }))
+            return;
+        std::array<long double, 4> box{};  // min lat, max lat, min lon, max lon
+        if (!ReadBox(node.attribute("boundingbox").value(), box)
+            || !ReadServiceNumber(node.attribute("lat").value(), place.Latitude)
+            || !ReadServiceNumber(node.attribute("lon").value(), place.Longitude))
+            return;
+        place.RingLatitude = {box[1], box[1], box[0], box[0], box[1]};
+        place.RingLongitude = {box[2], box[3], box[3], box[2], box[2]};
+        place.DisplayName = Utf8ToCp1250(node.attribute("display_name").value());
+        EraseFirst(place.DisplayName, ", Česko");
+        EraseFirst(place.DisplayName, ",Česko");
+        place.Class = Utf8ToCp1250(node.attribute("class").value());
+        place.Type = Utf8ToCp1250(node.attribute("type").value());
+        store.Places.push_back(std::move(place));
+        ++page.Added;
+    });
+    return page;
+}
+
+SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmStore& store)
+{
+    SearchOutcome outcome;
+    store.Places.clear();
+    const std::string query = NominatimQueryText(text);
+    for (int strip = 12; strip <= 18; ++strip) {
+        if (run.Progress)
+            run.Progress(int(std::nearbyint((strip - 12) * 100.0L / 6.0L)));
+        const std::string viewbox = std::to_string(strip) + ".000000001,51.2," + std::to_string(strip + 1) + ",48.5";
+        std::string url = QueryUrl(serviceCatalogue.Nominatim, "/search",
+                                   {{"viewbox", viewbox},
+                                    {"bounded", "1"},
+                                    {"format", "xml"},
+                                    {"countrycodes", "cz"},
+                                    {"accept-language", "cs,en-us"},
+                                    {"q", query}});
+        std::string previousMore;
+        while (!url.empty()) {
+            std::string answer;
+            if (!FetchSearchPage(url, run.Fresh, answer))
+                break;
+            const std::size_t before = store.Places.size();
+            NominatimPage page = ReadNominatimPage(answer, store);
+            outcome.TooMany = page.TooLarge;
+            url.clear();
+            if (page.MoreUrl.empty())
+                break;
+            outcome.Failed = false;
+            if (page.MoreUrl == previousMore) {
+                store.Places.resize(before);  // the page repeats the previous one
+                break;
+            }
+            previousMore = page.MoreUrl;
+            // A page that brings nothing new ends the strip, so that a service
+            // that keeps offering further pages cannot hold the search forever.
+            if (!page.HasPlaces || page.Added == 0 || int(store.Places.size()) >= OsmStore::kCapacity)
+                break;
+            url = NextPageUrl(page.MoreUrl);
+        }
+    }
+    for (OsmPlace& place : store.Places)
+        ConvertToJtsk(place);
+    return outcome;
+}
+
+} // namespace zx

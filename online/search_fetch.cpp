@@ -1,0 +1,27 @@
+#include "online/search_fetch.h"
+
+#include "core/number_text.h"
+#include "core/temp_map.h"
+#include "core/web_access.h"
+#include "core/whole_file.h"
+#include "online/web_query.h"
+
+namespace zx {
+
+bool FetchSearchPage(const std::string& url, bool fresh, std::string& answer)
+{
+    answer.clear();
+    if (!fresh)
+        return DownloadAnswer(url, answer);
+    if (!EnsureTempMap() || !WebHttpClient(url, TempMapFile(kFeatureInfoFile)))
+        return false;
+    ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
+    return true;
+}
+
+bool ReadServiceNumber(std::string_view text, long double& value)
+{
+    return !text.empty() && TextToReal(text, value);
+}
+
+} // namespace zx

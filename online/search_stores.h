@@ -1,0 +1,153 @@
+#pragma once
+
+// The result stores of the search window, one per result kind, and the
+// search state the window and the map windows share.  Rows are numbered
+// from 1 as the grid shows them; coordinates are positive S-JTSK X and Y in
+// metres.  Texts are Windows-1250.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zx {
+
+enum SearchKind : int {
+    kNoResults = 0,
+    kGazetteerKind = 1,
+    kOsmKind = 2,
+    kGeonamesKind = 3,
+    kAddressPointKind = 4,
+    kParcelKind = 5,
+    kCadastralAreaKind = 6,
+};
+
+struct GazetteerAddress {
+    std::string Text, Specification;
+    long double X = 0.0L, Y = 0.0L;
+};
+
+struct GazetteerName {
+    std::string Text, Specification;
+    std::array<long double, 5> RingX{}, RingY{};  // the closed rectangle round the unit
+    long double CentreX = 0.0L, CentreY = 0.0L;
+};
+
+struct GazetteerStore {
+    static constexpr int kCapacity = 100;  // per row set
+    int Selected = 0;                      // an address number, or a name number after a name hand-over
+    std::vector<GazetteerAddress> Addresses;
+    std::vector<GazetteerName> Names;
+    // Filled by the map window that opens the search; the search does not read them.
+    int MapType = 0, PictureWidth = 0, PictureHeight = 0;
+};
+
+struct OsmPlace {
+    std::string PlaceId;
+    long double Latitude = 0.0L, Longitude = 0.0L;  // WGS84 degrees
+    long double X = 0.0L, Y = 0.0L;
+    std::array<long double, 5> RingLatitude{}, RingLongitude{}, RingX{}, RingY{};  // the last two stay 0
+    std::string DisplayName, Class, Type;
+};
+
+struct OsmStore {
+    static constexpr int kCapacity = 2000;
+    int Selected = 0;
+    std::vector<OsmPlace> Places;
+};
+
+// The row of the geographic names, the address points, the parcels and the
+// cadastral areas: id, position, box and the kind's texts.
+struct GeonameRow {
+    std::string Id;  // "Z" for a defunct settlement
+    long double X = 0.0L, Y = 0.0L;
+    std::array<long double, 4> Box{};
+    std::string Name, Kind, Localisation;
+};
+
+struct GeonamesStore {
+    static constexpr int kCapacity = 1500;
+    int Total = 0;  // records the service reported, or rows kept
+    int Selected = 0;
+    std::vector<GeonameRow> Rows;
+};
+
+struct AddressPointRow {
+    std::string Id;
+    long double X = 0.0L, Y = 0.0L;
+    std::array<long double, 4> Box{};
+    std::string Municipality, Street, HouseNumber, OrientationNumber, Locality;
+};
+
+struct AddressPointStore {
+    static constexpr int kCapacity = 1000;
+    int Total = 0;
+    int Selected = 0;
+    std::vector<AddressPointRow> Rows;
+};
+
+struct ParcelRow {
+    std::string Id;
+    long double X = 0.0L, Y = 0.0L;  // the parcel's definition point
+    std::array<long double, 4> Box{};
+    std::string Number, NumberingKind, LandType, Page, Area;
+};
+
+struct ParcelStore {
+    static constexpr int kCapacity = 100;
+    int Total = 0;
+    int Selected = 0;
+    std::vector<ParcelRow> Rows;
+};
+
+struct CadastralAreaRow {
+    std::string Id;
+    std::string Code, Name, Municipality, Page;
+    long double X = 0.0L, Y = 0.0L;
+    std::array<long double, 4> Box{};
+};
+
+struct CadastralAreaStore {
+    static constexpr int kCapacity = 500;
+    int Total = 0;
+    int Selected = 0;
+    std::vector<CadastralAreaRow> Rows;
+};
+
+// The inputs of the last search, copied from the window by "Vyhledat".
+struct SearchParam {
+    std::string Text, Street, Municipality, OrientationNumber, HouseNumber, AreaName, ParcelNumber, Subdivision;
+    int MatchMode = 0;  // 0 equal, 1 begins with, 2 ends with, 3 contains
+    bool WithDefunct = false;
+};
+
+struct SearchState {
+    int ResultKind = kNoResults;  // the store the grid shows
+    GazetteerStore Gazetteer;
+    OsmStore Osm;
+    GeonamesStore Geonames;
+    AddressPointStore AddressPoints;
+    ParcelStore Parcels;
+    CadastralAreaStore CadastralAreas;
+    SearchParam Input;
+    bool AreasOnly = false;  // the cadastral source searched areas, not parcels
+};
+
+extern SearchState searchState;
+
+// Rows of a kind as the grid lists them (kind 1: addresses, then names).
+int ResultRowCount(const SearchState& state, int kind);
+
+// What a map window gets for a grid row (1 = first row).
+struct SearchHandOver {
+    bool Call = false;    // false: nothing to hand over, only the window is shown
+    bool IsPoint = true;  // else an extent
+    int Kind = 0;
+    long double A = 0.0L, B = 0.0L, C = 0.0L, D = 0.0L;  // X, 0, Y, 0 or X1, X2, Y1, Y2
+};
+
+// Remembers the row as the selected row of the current kind's store and
+// gives the arguments of the map window's operation.  A row outside the
+// store hands nothing over.
+SearchHandOver SelectSearchResult(SearchState& state, int row);
+
+} // namespace zx

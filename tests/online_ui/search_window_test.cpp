@@ -1,0 +1,231 @@
+#include "online/ui/search_window.h"
+
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/online_windows.h"
+#include "widgets/float_edit.h"
+
+#include "core/whole_file.h"
+#include "platform/text_qt.h"
+#include "tests/online/online_fixture.h"
+#include "widgets/emi_string_grid.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace zx {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class SearchWindow : public test::OnlineTest {
+protected:
+    void SetUp() override
+    {
+        OnlineTest::SetUp();
+        searchState = {};
+        form.Tools.ShowOnMap = [this](const SearchHandOver& h) { handedOver.push_back(h); };
+    }
+    void TearDown() override
+    {
+        searchState = {};
+        OnlineTest::TearDown();
+    }
+
+    std::string Cell(int col, int row) const { return QStringToCp1250(form.EmiStringGrid1->Cells(col, row)); }
+    std::string LastBox() const
+    {
+        return platform.messageBox.shown.empty() ? std::string() : platform.messageBox.shown.back().text;
+    }
+
+    TForm44 form;
+    std::vector<SearchHandOver> handedOver;
+};
+
+TEST_F(SearchWindow, GeographicNamesFoundSortedAndHandedToTheMap)
+{
+    server.Serve("/iqs3/iqs.aspx", [this](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        a.body = q.Param("group") == "1" ? Answer("search/geonames_group1.xml") : Answer("search/geonames_group2.xml");
+        return a;
+    });
+    EXPECT_TRUE(form.RadioButtons[2]->isChecked());
+    EXPECT_FALSE(form.RadioButtons[3]->isEnabled());  // address points: not in the program yet
+    EXPECT_FALSE(form.CheckBox3->isEnabled());        // no defunct settlements built in
+    form.ComboBox1->setCurrentIndex(2);               // "název končí na"
+    form.Edit1->setText(u"hora"_s);
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+
+    EXPECT_EQ(searchState.ResultKind, kGeonamesKind);
+    EXPECT_EQ(searchState.Input.Text, "hora");  // Enter searched as the button does
+    EXPECT_EQ(server.requests().size(), 2u);     // once: one page of each group
+    EXPECT_EQ(searchState.Input.MatchMode, 2);
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    EXPECT_EQ(QStringToCp1250(form.EmiStringGrid1->ColTitles().value(0)), "Jméno");
+    EXPECT_EQ(Cell(0, 1), "Bílá Hora");
+    EXPECT_EQ(Cell(1, 1), "vrch (Praha, okres Hlavní město Praha)");
+    EXPECT_EQ(Cell(0, 2), "Zelená hora");
+    EXPECT_TRUE(form.SpeedButton2->isEnabled());
+    EXPECT_TRUE(form.SpeedButton4->isEnabled());
+
+    form.EmiStringGrid1->setCurrentCell(2, 0);
+    form.SpeedButton2->click();
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_TRUE(handedOver[0].IsPoint);
+    EXPECT_EQ(handedOver[0].Kind, kGeonamesKind);
+    EXPECT_EQ(handedOver[0].A, 999500.125L);
+    EXPECT_EQ(handedOver[0].C, 699500.75L);
+    EXPECT_EQ(searchState.Geonames.Selected, 2);
+}
+
+TEST_F(SearchWindow, PlacesSortedByNameStayWithTheirPositions)
+{
+    server.Serve("/search", [](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        // The service answers in UTF-8.
+        if (q.Param("viewbox").starts_with("14."))
+            a.body = reinterpret_cast<const char*>(
+                u8"<searchresults more_url=\"x\">"
+                u8"<place place_id=\"1\" boundingbox=\"49,50,14,15\" lat=\"50.2\" lon=\"14.2\" display_name=\"Žatec, Česko\" class=\"place\" type=\"town\"/>"
+                u8"<place place_id=\"2\" boundingbox=\"49,50,14,15\" lat=\"49.3\" lon=\"14.1\" display_name=\"Chotěboř, Česko\" class=\"place\" type=\"town\"/>"
+                u8"<place place_id=\"3\" boundingbox=\"49,50,14,15\" lat=\"49.9\" lon=\"14.9\" display_name=\"hradec, Česko\" class=\"place\" type=\"village\"/>"
+                u8"</searchresults>");
+        else
+            a.body = "<searchresults more_url=\"x\"/>";
+        return a;
+    });
+    form.RadioButtons[1]->click();
+    EXPECT_FALSE(form.ComboBox1->isEnabled());
+    form.Edit1->setText(u"město"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kOsmKind);
+    // Czech order, letter case aside: "ch" after "h", "Ž" last.
+    EXPECT_EQ(Cell(0, 1), "hradec");
+    EXPECT_EQ(Cell(0, 2), "Chotěboř");
+    EXPECT_EQ(Cell(0, 3), "Žatec");
+    EXPECT_EQ(Cell(1, 2), "place/town");
+    form.EmiStringGrid1->setCurrentCell(2, 0);
+    form.SpeedButton2->click();
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(searchState.Osm.Places[1].PlaceId, "2");
+    EXPECT_EQ(handedOver[0].A, searchState.Osm.Places[1].X);
+}
+
+TEST_F(SearchWindow, FailedSearchEmptiesTheGridButKeepsOtherKinds)
+{
+    searchState.Osm.Places.resize(3);
+    ServeDrop("/php/gazet/index.php");
+    form.RadioButtons[0]->click();
+    form.Edit1->setText(u"Praha"_s);
+    form.Button3->click();
+    EXPECT_EQ(LastBox(), "Služba vyhledávání je momentálně nedostupná nebo chybná syntaxe dotazu");
+    EXPECT_EQ(form.EmiStringGrid1->RowCount(), 2);
+    EXPECT_FALSE(form.EmiStringGrid1->isEnabled());
+    EXPECT_FALSE(form.SpeedButton2->isEnabled());
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "0");
+    EXPECT_EQ(searchState.Osm.Places.size(), 3u);
+}
+
+TEST_F(SearchWindow, ShortTextsAreRefusedBeforeAnyRequest)
+{
+    form.Edit1->setText(u"Ab"_s);
+    form.Button3->click();
+    EXPECT_EQ(LastBox(), "Je nutno zadat minimálně 3 znaky (mimo mezer)");
+    form.Edit1->setText(u"Nová   Ves"_s);
+    server.Serve("/iqs3/iqs.aspx", std::string("<GeoNames totalRecords=\"0\"/>"));
+    form.Button3->click();
+    EXPECT_EQ(form.Edit1->text(), u"Nová Ves"_s);
+    EXPECT_FALSE(form.Label1->isHidden());
+    EXPECT_EQ(QStringToCp1250(form.Label1->text()), "nenalezen žádný geografický název");
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(SearchWindow, ResultsSavedAndLoadedBackIntoTheWindow)
+{
+    searchState.ResultKind = kGeonamesKind;
+    searchState.Input = {"hora", "", "", "", "", "", "", "", 2, true};
+    searchState.Geonames.Rows = {{"1", 1043100.25L, 745000.5L, {}, "Bílá Hora", "vrch", "Praha"}};
+    searchState.Geonames.Total = 1;
+    const std::filesystem::path file = folder.path() / "hledani.SAF";
+    platform.fileDialog.answers = {file};
+    form.SpeedButton4Click();
+    const std::filesystem::path saved = folder.path() / "hledani.SAF.saf";  // the extension compared exactly
+    EXPECT_EQ(LastBox(), "Soubor vyhledaných dat HLEDANI.SAF.SAF byl uložen");
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(saved, bytes));
+
+    searchState = {};
+    platform.fileDialog.answers = {saved};
+    form.SpeedButton9Click();
+    EXPECT_EQ(LastBox(), "Soubor vyhledaných dat HLEDANI.SAF.SAF byl načten");
+    EXPECT_EQ(searchState.ResultKind, kGeonamesKind);
+    EXPECT_EQ(Cell(0, 1), "Bílá Hora");
+    EXPECT_EQ(form.Edit1->text(), u"hora"_s);
+    EXPECT_EQ(form.ComboBox1->currentIndex(), 2);
+    EXPECT_TRUE(form.RadioButtons[2]->isChecked());
+
+    // A damaged file: a message, and the window's results stay.
+    SaveWholeFile(folder.path() / "vadny.saf", "3\r\nhora\r\n9\r\n", "", bytes);
+    platform.fileDialog.answers = {folder.path() / "vadny.saf"};
+    form.SpeedButton9Click();
+    EXPECT_NE(LastBox().find("Soubor vyhledaných dat je poškozený"), std::string::npos) << LastBox();
+    EXPECT_EQ(Cell(0, 1), "Bílá Hora");
+    EXPECT_EQ(searchState.Geonames.Rows.size(), 1u);
+}
+
+TEST_F(SearchWindow, WheelMovesTheSelectedRowWithinTheRows)
+{
+    searchState.ResultKind = kGeonamesKind;
+    searchState.Geonames.Rows.resize(3);
+    form.ShowResults();
+    form.ScrollResultGrid(-120);
+    form.ScrollResultGrid(-120);
+    form.ScrollResultGrid(-120);
+    EXPECT_EQ(form.EmiStringGrid1->currentRow(), 3);
+    form.ScrollResultGrid(120);
+    EXPECT_EQ(form.EmiStringGrid1->currentRow(), 2);
+    form.ScrollResultGrid(0);
+    EXPECT_EQ(form.EmiStringGrid1->currentRow(), 2);
+}
+
+TEST_F(SearchWindow, ParcelFoundAndItsCadastralDetailsOpened)
+{
+    test::ServeAllAnswers(server);
+    const std::string base = server.baseUrl();
+    server.Serve("/vdp/ruian/katastralniuzemi/vyhledej",
+                 std::string(reinterpret_cast<const char*>(
+                     u8"Celkem záznamů: <b>1</b><tr class=\"o\"><td>730955</td><td>Libeň</td></tr>")));
+    server.Serve("/vdp/ruian/parcely/vyhledej",
+                 std::string(reinterpret_cast<const char*>(
+                     u8"Celkem záznamů: <b>1</b><tr class=\"o\"><td>2222/1</td><td>Libeň</td>"
+                     u8"<td><a href=\"/vdp/ruian/parcely/2222\">detail</a></td></tr>")));
+    TForm37 form37;
+    Form37 = &form37;
+    form.RadioButtons[4]->click();
+    EXPECT_FALSE(form.Edit1->isEnabled());
+    EXPECT_FALSE(form.Edit4->isHidden());
+    form.Edit4->setText(u"L"_s);
+    form.Button3->click();
+    EXPECT_EQ(LastBox(), "V názvu katastrálního území je nutno zadat minimálně 2 znaky");
+    EXPECT_FALSE(form.Button2->isEnabled());
+    form.Edit4->setText(u"Libeň"_s);
+    EXPECT_TRUE(form.Button2->isEnabled());
+    form.FloatEdit3->setText(u"2222"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kParcelKind);
+    EXPECT_EQ(Cell(0, 1), "2222/1");
+    EXPECT_EQ(Cell(1, 1), "pozemková / zastavěná plocha a nádvoří / Libeň");
+    EXPECT_FALSE(form.SpeedButton3->isHidden());
+    form.SpeedButton3->click();
+    EXPECT_TRUE(form37.isVisible());
+    Form37 = nullptr;
+}
+
+} // namespace
+} // namespace zx

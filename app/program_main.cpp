@@ -9,6 +9,7 @@
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
+#include "app/view3d_install.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
@@ -162,6 +163,7 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    InstallView3D(form1, form22, form29, terrain.form47);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

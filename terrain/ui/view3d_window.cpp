@@ -316,7 +316,7 @@ void TForm47::SetStyleFlags(QRadioButton* button)
 void TForm47::ShowPicture()
 {
     picture_ = QImageFromRaster(view3DPictures.Image1).convertToFormat(QImage::Format_RGB32);
-    if (view3D.ReliefColours && view3D.ShowHeightScale) {
+    if (view3D.ReliefColours && view3D.ShowHeightScale && !view3D.WireOnly) {
         QPainter painter(&picture_);
         QFont font(u"Arial"_s, 8);
         font.setBold(true);

@@ -368,6 +368,22 @@ TEST_F(Render3DTest, FlatRelief2DIsOneColourWhateverTheShift)
     EXPECT_EQ(others, 0);
 }
 
+TEST_F(Render3DTest, HeightScaleOnlyWithTheColouredRelief)
+{
+    FillGrid(ConeHeight);
+    view3D.ShowHeightScale = true;
+    const auto scaleShown = [] {
+        return PixelColour(view3DPictures.Image1, kHeightScaleLeft + 350, kHeightScaleTop + 3) ==
+               PixelColour(view3DPictures.ColourScale, 350, 3);
+    };
+    SetStyle(true);
+    Render3DView(view3D, view3DGrid, nullptr);
+    EXPECT_TRUE(scaleShown());
+    SetStyle(true, true);  // "Drátový model" keeps the relief flag but shows no scale
+    Render3DView(view3D, view3DGrid, nullptr);
+    EXPECT_FALSE(scaleShown());
+}
+
 TEST(HeightScale, IndexesOfAbsoluteAndRelativeHeights)
 {
     const struct {

@@ -1,5 +1,7 @@
 #include "terrain/graphics_math.h"
 
+#include "core/ellipsoid.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -195,6 +197,6 @@ THomogeneousVector ToCartesian(TCoordinateKind kind, const THomogeneousVector& v
     return r;
 }
 
-double AngleToRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double AngleToRadians(double degrees) { return static_cast<double>(degrees * kDegToRad); }
 
 } // namespace zx

@@ -162,7 +162,8 @@ TEST(GraphicsMath, ConversionsToCartesian)
     const THomogeneousVector cylinder = ToCartesian(ckCylindrical, MakeVector3D(1, kPi, 7));
     EXPECT_DOUBLE_EQ(cylinder[1], -1);
     EXPECT_EQ(cylinder[3], 7);
-    EXPECT_EQ(AngleToRadians(180), kPi);
+    const double halfTurn = 180;
+    EXPECT_EQ(AngleToRadians(halfTurn), kPi);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "app/page_tabs.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "maps/map_state.h"
+#include "terrain/terrain_grid_3d.h"
 #include "widgets/page_control98.h"
 
 #include <QCheckBox>
@@ -50,6 +52,12 @@ ResultOptions TForm1::ReadResultOptions() const
 void TForm1::ShowResults()
 {
     PrepareResults();
+    // The 3D view opened from here stands on this point.
+    View3DStateRecord& view3D = mapState.View3DState;
+    view3D.Source = kView3DMainWindowSource;
+    view3D.RequestX[kView3DMainWindowSource] = mainState.CurrentJtskX;
+    view3D.RequestY[kView3DMainWindowSource] = mainState.CurrentJtskY;
+    view3D.RequestZoom[kView3DMainWindowSource] = settings.Zoom3DNonMap;
     const ResultOptions o = ReadResultOptions();
     Label50->setText(Shown(MethodName(settings.MapCoordMethod)));
     ShowSheetList();

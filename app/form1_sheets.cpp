@@ -5,6 +5,8 @@
 #include "app/form1_ui.h"
 #include "app/logic/main_state.h"
 #include "core/settings.h"
+#include "maps/map_state.h"
+#include "terrain/terrain_grid_3d.h"
 #include "sheets/sheet_popups.h"
 #include "sheets/ui/designation_pages.h"
 #include "sheets/ui/kfme_input_page.h"
@@ -185,6 +187,7 @@ void TForm1::OptionsApplied(const OptionsApplyResult& result)
     if (result.FederalSmoNamesInChanged)
         DesignationPages->RefillSmoTowns();
     KfmePage->SetCombinedLabels(settings.KfmeCombinedLabels);
+    mapState.View3DState.RequestZoom[kView3DMainWindowSource] = settings.Zoom3DNonMap;
     RefreshToolButtons();
 }
 

@@ -11,6 +11,7 @@
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
+#include "app/view3d_install.h"
 #include "app/options_window.h"
 #include "app/orientation_window.h"
 #include "app/point_protocol_print.h"
@@ -170,6 +171,7 @@ int ProgramMain(int argc, char* argv[])
     InstallMapWindows(form1, form22, form29);
     MapDataWindows mapDataWindows;
     InstallMapDataWindows(form1, form22, form29, terrain.form60, mapDataWindows);
+    InstallView3D(form1, form22, form29, terrain.form47);
     UserPointWindows userPointWindows;
     InstallUserPointWindows(form1, form22, form29, form34, userPointWindows);
     ImageryWindows imagery;

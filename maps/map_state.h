@@ -15,14 +15,15 @@ namespace zx {
 // The three views by their source number.
 enum MapSource { kUserMapSource = 0, kIdentViewSource = 1, kComputedViewSource = 2 };
 
-// What the 3D view takes from each view at every extent computation.
+// What the 3D view takes from each view at every extent computation, and
+// (source 3) from the main window's point after each result and options "OK".
 struct View3DStateRecord {
     int Source = 0;
-    std::array<long double, 3> RequestX{};
-    std::array<long double, 3> RequestY{};
-    std::array<int, 3> RequestZoom{};
-    std::array<int, 3> MapType{kInitialMapType, kInitialMapType, kInitialMapType};
-    std::array<bool, 3> PictureChanged{};
+    std::array<long double, 4> RequestX{};
+    std::array<long double, 4> RequestY{};
+    std::array<int, 4> RequestZoom{0, 0, 0, 12};
+    std::array<int, 4> MapType{kInitialMapType, kInitialMapType, kInitialMapType, -1};
+    std::array<bool, 4> PictureChanged{};
 };
 
 // Area of the local 3D profile, by the code the 3D grid reads.

@@ -9,6 +9,7 @@
 #include "maps/ui/map_picture.h"
 #include "maps/ui/point_style_dialog.h"
 #include "maps/ui/window_text.h"
+#include "terrain/terrain_grid_3d.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
 #include "widgets/rs_graphic_controls.h"
@@ -267,7 +268,8 @@ void TForm22::RefreshToolButtons()
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(26, bool(t.ShowMainWindow));
     SetToolEnabled(27, transPoints.IdentSelectionFromMap && bool(t.ShowParamWindow));
-    SetToolEnabled(25, bool(t.Show3DWindow));
+    SetToolEnabled(25, view3DGrid.View3DOpen && view3DGrid.View3DSource != kUserMapSource &&
+                           view3DGrid.View3DSource != kView3DMainWindowSource && bool(t.Show3DWindow));
     BitBtn1->setEnabled(environment.PrinterPresent && bool(t.PrintPreviewPicture));
 }
 

@@ -8,6 +8,7 @@
 #include "terrain/ui/profile_caption_window.h"
 #include "terrain/ui/profile_window.h"
 #include "terrain/ui/progress_window.h"
+#include "terrain/ui/view3d_window.h"
 
 namespace zx {
 
@@ -17,6 +18,7 @@ struct TerrainWindows {
     TForm49 form49{form51};
     TForm61 form61;
     TForm60 form60{form61};
+    TForm47 form47{form61};
 
     // terrainEntries := these windows, and the platform's colour and font dialogs.
     void Install();

@@ -59,12 +59,18 @@
 #include "terrain/ui/profile_caption_window.h"
 #include "terrain/ui/profile_window.h"
 #include "terrain/ui/progress_window.h"
+#include "terrain/ui/view3d_window.h"
+#include "terrain/ui/wire_settings_dialog.h"
+#include "terrain/terrain_grid_3d.h"
+#include "terrain/view3d_settings.h"
 #include "tests/online/online_fixture.h"
 #include "tests/support/local_shift_points.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
 #include "widgets/float_edit.h"
 
+#include <cmath>
+#include <QRadioButton>
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
@@ -196,7 +202,7 @@ void InstallBaseMap()
 void ResetSubsystemWindowStates()
 {
     ResetStates(serviceCatalogue, webAccess, cadastralInfo, natureHeights, identList, localParamState, localParams,
-                selectionFrames, computedPoints, elevationQuery, progress, terrainEntries,
+                selectionFrames, computedPoints, elevationQuery, progress, terrainEntries, view3DGrid, view3D,
                 conversionParams, batchRun, userInputFormat, inputDbfView, shpDbfChoice, mapState, transPoints,
                 pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames, EnteredCentre, computedHull,
                 baseMapSource, wmsSettings, blendState, baseMapStore);
@@ -459,6 +465,30 @@ std::unique_ptr<QWidget> HorizonHeightsBeingRead(const std::filesystem::path&)
     auto form = std::make_unique<TForm61>();
     form->Begin(u"Generuje se horizont - načítání výškových údajů"_s);
     return form;
+}
+
+std::unique_ptr<QWidget> TerrainViewOfThePoint(const std::filesystem::path& dir)
+{
+    InstallTerrain(dir);
+    // The grid of the point stands already: the view opens on it without a build.
+    View3DGridState& g = view3DGrid;
+    for (int x = 0; x < kGrid3DColumns; ++x)
+        for (int y = 0; y < kGrid3DRows; ++y)
+            g.Terrain3DGrid.At(x, y) = 300.0 + 150.0 * std::exp(-((x - 400.0) * (x - 400.0) + (y - 300.0) * (y - 300.0)) / 20000.0);
+    g.Terrain3DMinHeight = 300;
+    g.Terrain3DMaxHeight = 450;
+    g.Terrain3DMidHeight = 375;
+    g.View3DLastBuild = {kX, kY, 13, false, false};
+    auto form = std::make_unique<WithCompanion<TForm47, TForm61>>();
+    View3DRequest request;
+    EXPECT_TRUE(form->Show3DView(13, kView3DMainWindowSource, -1, kX, kY, request));
+    form->RadioButton2->click();
+    return form;
+}
+
+std::unique_ptr<QWidget> WireModelSettings(const std::filesystem::path&)
+{
+    return std::make_unique<TForm2>();
 }
 
 } // namespace zx::test

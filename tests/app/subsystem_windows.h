@@ -48,5 +48,7 @@ std::unique_ptr<QWidget> ProfileOfALine(const std::filesystem::path& dir);     /
 std::unique_ptr<QWidget> StandardProfileCaption(const std::filesystem::path& dir);  // TForm51
 std::unique_ptr<QWidget> HorizonComputed(const std::filesystem::path& dir);    // TForm60
 std::unique_ptr<QWidget> HorizonHeightsBeingRead(const std::filesystem::path& dir);  // TForm61
+std::unique_ptr<QWidget> TerrainViewOfThePoint(const std::filesystem::path& dir);    // TForm47
+std::unique_ptr<QWidget> WireModelSettings(const std::filesystem::path& dir);        // TForm2
 
 } // namespace zx::test

@@ -149,6 +149,8 @@ const WindowCase kWindows[] = {
     {"TForm51", StandardProfileCaption},
     {"TForm60", HorizonComputed},
     {"TForm61", HorizonHeightsBeingRead},
+    {"TForm47", TerrainViewOfThePoint},
+    {"TForm2", WireModelSettings},
     {"TForm6", ParametersWindow},
     {"TForm26", ItemOrderOfTheParameters},
     {"TForm7", Plain<TForm7>},

@@ -1,0 +1,228 @@
+#include "terrain/ui/view3d_window.h"
+
+#include "core/settings.h"
+#include "terrain/pantograph.h"
+#include "terrain/relief_3d.h"
+#include "terrain/terrain_grid_3d.h"
+#include "terrain/ui/progress_window.h"
+#include "terrain/ui/wire_settings_dialog.h"
+#include "terrain/raster_canvas.h"
+#include "terrain/view3d_render.h"
+#include "terrain/view3d_settings.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/state_reset.h"
+#include "tests/support/temp_dir.h"
+#include "widgets/grad_btn.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zx {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr long double kX = 1'043'210.0L, kY = 744'120.0L;
+
+// A cone on flat ground, standing as the last build at (kX, kY), zoom 13, so
+// that opening the view there renders without building.
+void StandCone()
+{
+    View3DGridState& g = view3DGrid;
+    for (int x = 0; x < kGrid3DColumns; ++x)
+        for (int y = 0; y < kGrid3DRows; ++y)
+            g.Terrain3DGrid.At(x, y) = std::max(300.0, 500.0 - std::hypot(x - 400.0, y - 300.0));
+    g.Terrain3DMinHeight = 300;
+    g.Terrain3DMaxHeight = 500;
+    g.Terrain3DMidHeight = 400;
+    g.Terrain3DVerticalScale = 1;
+    g.View3DLastBuild = {kX, kY, 13, false, false};
+}
+
+class View3DWindowTest : public test::StateResetTest<environment, view3DGrid, view3D, plotState> {
+protected:
+    void SetUp() override
+    {
+        StateResetTest::SetUp();
+        environment.ProgramDir = folder.path().string();
+        StandCone();
+        window.Links.SourceView = [this](int) { return View3DSourceView{kX, kY, 13, false}; };
+        window.Links.ClearPictureChanged = [this](int) { ++frames; };
+    }
+
+    bool OpenFromMainWindow()
+    {
+        View3DRequest request;
+        return window.Show3DView(13, kView3DMainWindowSource, -1, kX, kY, request);
+    }
+
+    test::TempDir folder;
+    test::FakePlatform platform;
+    TForm61 progressWindow;
+    TForm47 window{progressWindow};
+    int frames = 0;
+};
+
+TEST_F(View3DWindowTest, MainWindowPointHasNoMapToDrape)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(view3DGrid.View3DOpen);
+    EXPECT_TRUE(window.RadioButton4->isChecked());  // "Drátový model" instead of "Mapa"
+    EXPECT_FALSE(window.RadioButton1->isEnabled());
+    EXPECT_FALSE(window.RadioButton5->isEnabled());
+    EXPECT_FALSE(window.SpeedButton27->isEnabled());
+    EXPECT_TRUE(view3D.WireOnly);
+    // The wire model is on the picture.
+    int wire = 0;
+    const QImage& picture = window.Picture();
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            wire += picture.pixel(x, y) == QColor(0x80, 0x80, 0x80).rgb();
+    EXPECT_GT(wire, 5000);
+    // Without the label dialogs and the print preview their buttons stay off.
+    EXPECT_FALSE(window.BitBtn1->isEnabled());
+    EXPECT_FALSE(window.SpeedButton19->isEnabled());
+}
+
+TEST_F(View3DWindowTest, MapViewDrapesItsPicture)
+{
+    int switches = 0;
+    window.Links.MapPicture = [](int source, RasterImage& picture) {
+        EXPECT_EQ(source, 2);
+        picture = RasterImage(800, 600, 200, 30, 40);
+        return true;
+    };
+    window.Links.EnableMapSwitch = [&](bool enabled) { switches += enabled; };
+    window.Links.ShowMapWindow = [] {};
+    View3DRequest request;
+    ASSERT_TRUE(window.Show3DView(13, 2, 5, kX, kY, request));
+    EXPECT_TRUE(window.RadioButton1->isChecked());
+    EXPECT_TRUE(window.SpeedButton27->isEnabled());
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(window.Picture().pixel(400, 300), QColor(200, 30, 40).rgb());
+    window.close();
+    EXPECT_FALSE(view3DGrid.View3DOpen);
+}
+
+TEST_F(View3DWindowTest, StylesRecolourAndReadTheHeight)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.RadioButton2->click();  // "Reliéf 3D"
+    EXPECT_TRUE(window.CheckBox3->isEnabled());
+    const QRgb peak = window.Picture().pixel(400, 300);
+    EXPECT_NE(peak, QColor(0, 255, 255).rgb());
+    window.CheckBox3->click();  // the height scale
+    const TColor scale = PixelColour(view3DPictures.ColourScale, 350, 3);
+    EXPECT_EQ(window.Picture().pixel(56 + 350, 568), QColor(scale & 0xFF, (scale >> 8) & 0xFF, scale >> 16).rgb());
+    window.RadioButton3->click();  // "Reliéf 2D": the grid itself, no rotation
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+    window.HeightReadOut(400, 300);
+    EXPECT_EQ(window.StatusBar1->currentMessage(), u"            Nadmořská výška [m]: 500"_s);
+    window.HeightReadOut(10, 10);
+    EXPECT_EQ(window.StatusBar1->currentMessage(), u"            Nadmořská výška [m]: 300"_s);
+}
+
+TEST_F(View3DWindowTest, RotationTurnsOnceRoundWhateverItsStart)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.ComboBox2->setCurrentText(u"30"_s);
+    frames = 0;
+    window.SpeedButton1Click();  // from 45: 75, 105, … −15, 15, 45
+    EXPECT_EQ(frames, 12);
+    EXPECT_EQ(window.SpinEdit1->value(), 45);
+    EXPECT_TRUE(window.GroupBox1->isEnabled());
+    EXPECT_FALSE(view3D.View3DRotating);
+
+    window.SpinEdit1->setValue(-180);  // −180 never recurs: 180 comes instead
+    window.ComboBox2->setCurrentText(u"90"_s);
+    frames = 0;
+    window.SpeedButton1Click();
+    EXPECT_EQ(frames, 4);
+}
+
+TEST_F(View3DWindowTest, SectionKeysRedrawOnlyWhenTheFacesShow)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.RadioButton2->click();
+    frames = 0;
+    QKeyEvent shiftR(QEvent::KeyPress, Qt::Key_R, Qt::ShiftModifier);
+    QApplication::sendEvent(&window, &shiftR);  // switches the section off: no redraw
+    EXPECT_FALSE(window.CheckBox1->isChecked());
+    EXPECT_EQ(frames, 0);
+    QApplication::sendEvent(&window, &shiftR);  // on again at 45°: both faces, redraw
+    EXPECT_TRUE(window.CheckBox1->isChecked());
+    EXPECT_EQ(frames, 1);
+    QKeyEvent shiftH(QEvent::KeyPress, Qt::Key_H, Qt::ShiftModifier);
+    QApplication::sendEvent(&window, &shiftH);  // the mesh under both faces would not show
+    EXPECT_TRUE(window.CheckBox5->isChecked());
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(View3DWindowTest, OnlyCtrlWithTheRightButtonAddsALabel)
+{
+    std::vector<std::pair<int, int>> added;
+    window.Links.AddLabel = [&](int x, int y) { added.push_back({x, y}); };
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.PictureMouseDown(Qt::ControlModifier, Qt::LeftButton, 10, 20);
+    window.PictureMouseDown(Qt::ControlModifier | Qt::ShiftModifier, Qt::RightButton, 10, 20);
+    window.PictureMouseDown(Qt::ControlModifier, Qt::RightButton, 30, 40);
+    EXPECT_EQ(added, (std::vector<std::pair<int, int>>{{30, 40}}));
+}
+
+TEST_F(View3DWindowTest, PictureIsSavedWithTheFilterExtension)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    platform.fileDialog.answers = {folder.file("pohled")};
+    platform.fileDialog.filterAnswers = {3};
+    window.SpeedButton14Click();
+    EXPECT_TRUE(std::filesystem::exists(folder.file("pohled.png")));
+    ASSERT_EQ(platform.fileDialog.shown.size(), 1u);
+    EXPECT_EQ(platform.fileDialog.shown[0].title, "Výstupní JPG/BMP/PNG soubor");
+}
+
+TEST_F(View3DWindowTest, WireModelSettingsTakeEffectOnlyOnOk)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    platform.colourDialog.answers = {0x0000FF};
+    QTimer::singleShot(0, [this] {
+        window.Form2->GradBtn2Click();
+        window.Form2->ComboBox2->setCurrentText(u"20"_s);
+        window.Form2->Button2Click();  // "Storno"
+    });
+    window.GradBtn2Click();
+    EXPECT_EQ(view3D.WireGridColour, clGray);
+    EXPECT_EQ(view3D.WireGridSize, 10);
+    EXPECT_EQ(window.Form2->ComboBox2->currentText(), u"10"_s);
+
+    platform.colourDialog.answers = {0x0000FF};
+    QTimer::singleShot(0, [this] {
+        window.Form2->GradBtn2Click();
+        window.Form2->ComboBox2->setCurrentText(u"20"_s);
+        window.Form2->CheckBox1->click();
+        window.Form2->Button1Click();  // "OK"
+    });
+    window.GradBtn2Click();
+    EXPECT_EQ(view3D.WireGridColour, 0x0000FFu);
+    EXPECT_EQ(view3D.WireGridSize, 20);
+    EXPECT_TRUE(view3D.WireFillOn);
+    EXPECT_EQ(window.GradBtn2->Caption(), u"20"_s);
+    EXPECT_FALSE(view3D.View3DReprojectNeeded);  // the wire style drew anew with the new size
+}
+
+} // namespace
+} // namespace zx

@@ -10,6 +10,8 @@ namespace zx {
 struct ServiceCatalogue {
     // The national cadastre's public viewer.
     std::string CadastralViewer = "https://nahlizenidokn.cuzk.cz";
+    // The national map archive (old maps at a point).
+    std::string MapArchive = "https://archivnimapy.cuzk.cz";
     // The national geoportal's point-field WMS (GetFeatureInfo of a point), asked unencrypted.
     std::string PointFieldWms = "http://geoportal.cuzk.cz";
 

@@ -162,6 +162,7 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    InstallMapWindowDialogs(form22, form29, form3, form57);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

@@ -146,7 +146,7 @@ SelectionFrameRecord DrawnAreaHandOver(const SelectionFrameRecord& drawn)
     return f;
 }
 
-void ApplyPointSelection(std::span<bool> active, std::span<const ScreenPoint> screen, PixelPoint a, PixelPoint b,
+void ApplyPointSelection(std::vector<bool>& active, std::span<const ScreenPoint> screen, PixelPoint a, PixelPoint b,
                          SelectionOperation operation)
 {
     for (std::size_t k = 0; k < active.size() && k < screen.size(); ++k) {

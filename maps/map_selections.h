@@ -38,7 +38,7 @@ SelectionFrameRecord DrawnAreaHandOver(const SelectionFrameRecord& drawn);
 enum class SelectionOperation { NewSelection, AddToSelection, RemoveFromSelection };
 // The active flags (entry k − 1 for point k) after the operation over the
 // rectangle; the screen positions likewise.
-void ApplyPointSelection(std::span<bool> active, std::span<const ScreenPoint> screen, PixelPoint a, PixelPoint b,
+void ApplyPointSelection(std::vector<bool>& active, std::span<const ScreenPoint> screen, PixelPoint a, PixelPoint b,
                          SelectionOperation operation);
 
 // The closed outline start, (corner x, start y), corner, (start x, corner y),

@@ -38,6 +38,7 @@ struct PointerTools {
     bool PointDragActive = false;
     bool DragMarkerShown = false;
     bool ClickCandidateIdentView = false;
+    bool LensCircleActive = false;  // Alt + left on the user map drags a lens circle
     // Movement counter and drawn flag of the rectangle and circle shapes.
     int MoveCounter = 0;
     bool ShapeDrawn = false;
@@ -57,6 +58,8 @@ struct MapTools {
     PointerTools UserMap{};
     PointerTools TransMap{};
     bool MouseOverUserMap = false;  // the wheel zooms the user map
+    // The view that last asked for the cadastral information: 1 IdentView, 2 ComputedView, 3 user map.
+    int CadastralCaller = 0;
     std::array<AreaSelection, 3> Areas{};  // by source: 1 IdentView, 2 ComputedView
 
     MeasurementState UserMeasure{};

@@ -170,11 +170,11 @@ void MeasureFinalRelease(Measurement& m, PixelPoint p)
         const std::span<const int> ys(m.route.ScreenY.items.data(), static_cast<std::size_t>(n + 1));
         std::string message;
         if (!CheckPolygonIntersections(n + 1, xs, ys, message)) {
+            v.Drawn = true;
+            v.Clicks = 0;
             m.canvas.Refuse(message);
             m.canvas.BlankResults();
             m.canvas.SetAreaButtonEnabled(true);
-            v.Drawn = true;
-            v.Clicks = 0;
             return;
         }
         long double area = 0.0L;

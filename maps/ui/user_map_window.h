@@ -6,8 +6,12 @@
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/map_window_base.h"
 
+#include <functional>
+#include <vector>
+
 class QGroupBox;
 class QListWidget;
+class QPainter;
 
 namespace zx {
 
@@ -45,6 +49,18 @@ public:
     TMapPicture* ActivePicture() override { return Image1; }
     void Refresh() override { RefreshUserMap(); }
 
+    // The lens of the historical blend, as the imagery takes it: a circle
+    // around a pixel or a polygon of S-JTSK vertices, and the two key switches.
+    struct LensHandOver {
+        std::function<bool()> HistPictureReady;
+        std::function<void(PixelPoint centre, int radius)> SetCircle;
+        std::function<void(const std::vector<JtskPoint>& outline)> SetPolygon;
+        std::function<void()> FlipLensBlend;
+        std::function<void()> FlipBlendSource;
+    } LensOutline;
+    bool HistPictureReady() const;
+    void ShowPointHintUserMap(int x, int y);
+
     TMapPicture* Image1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;        // "Registrované body"
     QListWidget* CheckListBox1 = nullptr;  // the registered points
@@ -53,10 +69,35 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     const char* RefinedMethodCaption() const override { return "Zpřesněné (DGR4g)"; }
+    bool IsUserMap() const override { return true; }
+    TMapPicture* PictureOf(int) override { return Image1; }
+    bool WheelTurned(QObject* receiver, QWheelEvent& event) override;
+    void ShowMeasuringState(bool detailed) override;
+    void ShowMeasureTexts(const MeasureTexts& texts, bool running) override;
+    void BlankMeasureTexts() override;
+    int DistanceButton() const override { return 15; }
+    int AreaButton() const override { return 27; }
+    int LabelButton() const override { return 19; }
+    KeyContext KeyContextOf() const override;
+    void WindowKeyAction(const KeyOutcome& outcome) override;
+    ClickContext PressContext(int source) const override;
+    bool OwnPress(int source, ClickAction action, int x, int y) override;
+    bool MoveBeforeReadout(int source, ShiftState shift, int x, int y) override;
+    bool MoveBeforePan(int source, ShiftState shift, int x, int y) override;
+    void MoveAfterReadout(int source, ShiftState shift, int x, int y) override;
+    bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) override;
 
 private:
+    class LensInputCanvas;
     void ApplyRedraw(const RedrawOutcome& outcome);
+    void DrawDragMarker(int x, int y);
+    void DrawRegisteredPointSymbol(QPainter& painter, int x, int y);
+    void SelectPointsInRectangle(PixelPoint start, PixelPoint end);
+    QImage dragMarkerUnder_;
+    QPoint dragMarkerAt_;
 };
 
 } // namespace zx

@@ -96,10 +96,9 @@ TEST(MapSelections, PointSelectionOperations)
         {SelectionOperation::RemoveFromSelection, {true, true, true}, {false, false, true}},
     };
     for (const auto& c : cases) {
-        std::vector<char> active(c.before.begin(), c.before.end());
-        bool flags[3] = {c.before[0], c.before[1], c.before[2]};
-        ApplyPointSelection(flags, screen, {60, 60}, {10, 5}, c.operation);
-        EXPECT_EQ((std::vector<bool>{flags[0], flags[1], flags[2]}), c.after);
+        std::vector<bool> active = c.before;
+        ApplyPointSelection(active, screen, {60, 60}, {10, 5}, c.operation);
+        EXPECT_EQ(active, c.after);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "terrain/terrain_entries.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QToolButton>
 
 #include <algorithm>

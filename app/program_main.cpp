@@ -24,6 +24,7 @@
 #include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "maps/ui/imagery_windows.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 #include "localparams/ui/ident_editor_window.h"
@@ -163,6 +164,9 @@ int ProgramMain(int argc, char* argv[])
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
     InstallMapWindowDialogs(form22, form29, form3, form57);
+    ImageryWindows imagery;
+    imagery.Install(form22, form29);
+    tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

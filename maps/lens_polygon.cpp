@@ -73,12 +73,15 @@ void Close(LensPolygonInput& in, PixelPoint closingPress, bool automatic, LensCa
         --count;
     }
     std::vector<JtskPoint> outline;
-    for (int k = 0; k < count; ++k)
+    std::vector<PixelPoint> pixels;
+    for (int k = 0; k < count; ++k) {
         outline.push_back({in.LensVertexX[static_cast<std::size_t>(k)], in.LensVertexY[static_cast<std::size_t>(k)]});
+        pixels.push_back(Vertex(in, k));
+    }
     in.LensVertexCount = 0;
     in.LensClosePending = false;
     in.LensPolygonMode = false;
-    canvas.Closed(outline);
+    canvas.Closed(outline, pixels);
     canvas.Ended();
 }
 

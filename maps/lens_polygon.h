@@ -35,8 +35,8 @@ public:
     virtual ~LensCanvas() = default;
     virtual void DrawEdge(PixelPoint from, PixelPoint to) = 0;
     virtual void Refuse() = 0;  // "Nepřípustná linie!"
-    // The S-JTSK outline; the window turns the lens on and refreshes.
-    virtual void Closed(const std::vector<JtskPoint>& outline) = 0;
+    // The outline in S-JTSK and in pixels; the window turns the lens on and refreshes.
+    virtual void Closed(const std::vector<JtskPoint>& outline, const std::vector<PixelPoint>& pixels) = 0;
     // The input ended: the elevation and measuring buttons come back.
     virtual void Ended() = 0;
 };

@@ -10,6 +10,13 @@
 
 namespace zx {
 
+OneBasedArray<std::string, kMapLayerCount> StartLayerNames()
+{
+    return {{"podkladová mapa", "historická mapa", "správní hranice", "vrstevnice", "výškové body", "popis sídel",
+             "popis areálů", "stínování", "katastr nemovitostí", "klad mapových listů", "chráněná území", "", "",
+             "GEONAMES", "geomorfologie", "orientační vrstvy", "komparativní vrstvy", "popisy"}};
+}
+
 MapState mapState;
 
 ViewGeometry& ViewOf(MapState& state, int source)

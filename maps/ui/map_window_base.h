@@ -188,10 +188,16 @@ protected:
 private:
     class Canvas;
     void RunPressAction(int source, ClickAction action, int x, int y);
-    void MeasureRelease(int source, ShiftState shift, int x, int y);
+    void MeasuringRelease(int source, ShiftState shift, int x, int y);
     std::vector<QLabel*> statusPanels_;
     int planePanel_ = 0;
-    const QEvent* lastKey_ = nullptr;
+    // The key press being offered to the window's widgets.
+    struct SeenKey {
+        const QEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        bool operator==(const SeenKey&) const = default;
+    } lastKey_;
     platform::WheelHook* wheelHook_ = nullptr;
     std::map<int, QToolButton*> speedButtons_;
     QGridLayout* toolGrid_ = nullptr;

@@ -3,6 +3,7 @@
 #include "maps/ui/map_window_base.h"
 
 #include "maps/map_state.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_picture.h"
 #include "platform/message_box.h"
 #include "platform/qt/wheel_hook.h"
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+
+#include <cmath>
 
 namespace zx {
 
@@ -119,20 +122,23 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Every key of the window passes here before its controls, once.
-        // Qt offers an unhandled key to each parent in turn; the release ends the press.
+        // Qt offers an unhandled key to each parent in turn: one press is
+        // handled once, at its first receiver (the release ends the press).
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this || event == lastKey_)
-            break;
-        lastKey_ = event;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (!widget || widget->window() != this)
+            break;
+        const SeenKey seen{event, key->key(), key->modifiers()};
+        if (seen == lastKey_)
+            break;
+        lastKey_ = seen;
         const int vk = VirtualKeyOf(*key);
         if (vk == 0)
             break;
         return MapKeyDown(vk, ModifiersOf(key->modifiers()));
     }
     case QEvent::KeyRelease:
-        lastKey_ = nullptr;
+        lastKey_ = {};
         break;
     case QEvent::MouseButtonRelease:
         if (watched == StatusBar1 || (watched->parent() == StatusBar1 && watched->isWidgetType())) {
@@ -156,6 +162,11 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
 bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
 {
     KeyContext c = KeyContextOf();
+    const ViewGeometry& shown = ActiveView();
+    const WmsSettings& w = wmsSettings;
+    c.comparativeOpacityKeys = shown.MapType == 7 &&
+                               ((w.ComparativeVariant == 1 && shown.Zoom > 10) || w.ComparativeVariant == 2) &&
+                               w.WmsComparativeOn && w.WmsDataShown;
     const KeyOutcome outcome = IsUserMap() ? UserMapKey(key, modifiers, c) : TransMapKey(key, modifiers, c);
     ViewGeometry& view = ActiveView();
     const auto refresh = [this](bool rebuild) {
@@ -166,7 +177,7 @@ bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
     case KeyAction::FlipRouteMode: {
         MeasurementState& m = Measure();
         m.RouteMode = !m.RouteMode;
-        platform::ShowOkMessage(platform::MessageIcon::Information, "Informace",
+        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
                                 m.RouteMode ? "Nastaven režim měření trasy" : "Nastaven režim měření mezi 2 body");
         if (m.MeasuringOn) {
             ShowMeasuringState(true);
@@ -185,11 +196,22 @@ bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
     case KeyAction::RedrawForeground:
         refresh(false);
         break;
+    case KeyAction::LowerComparativeOpacity:
+    case KeyAction::RaiseComparativeOpacity: {
+        WmsSettings& w = wmsSettings;
+        long double& value = w.ComparativeVariant == 1 ? w.ThematicLayersOpacity : w.CurrentOrthoOpacity;
+        int opacity = static_cast<int>(std::nearbyint(value));
+        if (StepOpacity(opacity, outcome.action)) {
+            value = opacity;
+            refresh(true);
+        }
+        break;
+    }
     case KeyAction::SetHomeView:
         view.HomeZoom = view.Zoom;
         view.HomeCentreX = view.CentreX;
         view.HomeCentreY = view.CentreY;
-        platform::ShowOkMessage(platform::MessageIcon::Information, "Informace", "Nastaveno výchozí měřítko a výřez");
+        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Nastaveno výchozí měřítko a výřez");
         break;
     default:
         WindowKeyAction(outcome);

@@ -9,6 +9,8 @@
 #include "core/republic_test.h"
 #include "core/settings.h"
 #include "mapdata/label_sets.h"
+#include "maps/base_map_fetch.h"
+#include "maps/map_selections.h"
 #include "maps/map_state.h"
 #include "maps/map_types.h"
 #include "maps/pan_drag.h"
@@ -106,7 +108,7 @@ public:
     void StopClickTimer() override { w_.timer1_->Stop(); }
     void Inform(const std::string& text) override
     {
-        platform::ShowOkMessage(platform::MessageIcon::Information, "Informace", text);
+        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", text);
     }
     void Refuse(const std::string& text) override
     {
@@ -131,6 +133,7 @@ PointerTools& TMapWindowBase::Pointer()
 ClickContext TMapWindowBase::PressContext(int) const
 {
     ClickContext c;
+    c.tileFetchBusy = IsUserMap() ? baseMapStore.TileFetchBusyUserMap : baseMapStore.TileFetchBusyTransMap;
     const MeasurementState& m = IsUserMap() ? mapTools.UserMeasure : mapTools.TransMeasure;
     c.measuringOn = m.MeasuringOn;
     c.elevationMode = IsUserMap() ? mapState.ElevModeUserMap : mapState.ElevModeMapView;
@@ -411,7 +414,7 @@ void TMapWindowBase::PictureMouseMove(int source, ShiftState shift, int x, int y
     MoveAfterReadout(source, shift, x, y);
 }
 
-void TMapWindowBase::MeasureRelease(int source, ShiftState shift, int x, int y)
+void TMapWindowBase::MeasuringRelease(int source, ShiftState shift, int x, int y)
 {
     const auto s = static_cast<std::size_t>(source);
     Canvas canvas(*this, source);
@@ -431,7 +434,7 @@ void TMapWindowBase::PictureMouseUp(int source, Qt::MouseButton button, ShiftSta
     PointerTools& p = Pointer();
     p.MoveCounter = 0;
     if (Measure().MeasuringOn && button == Qt::LeftButton) {
-        MeasureRelease(source, shift & (kShiftKey | kAltKey | kCtrlKey), x, y);
+        MeasuringRelease(source, shift & (kShiftKey | kAltKey | kCtrlKey), x, y);
         return;
     }
     if (OwnRelease(source, button, shift, x, y))

@@ -16,6 +16,7 @@
 #include "maps/map_types.h"
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_picture.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -351,6 +352,7 @@ void TForm22::WindowKeyAction(const KeyOutcome& outcome)
         RefreshToolButtons();
         break;
     case KeyAction::FlipWmsData:
+        wmsSettings.WmsDataShown = !wmsSettings.WmsDataShown;
         RefreshTransMap();
         mapState.ViewSwitchRebuild = true;
         if (mapState.UserMapOpen && Tools.RefreshOtherMap)

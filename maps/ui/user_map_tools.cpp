@@ -8,7 +8,10 @@
 #include "core/settings.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/user_points.h"
+#include "maps/blend_state.h"
 #include "maps/map_selections.h"
+#include "maps/base_map_fetch.h"
+#include "maps/wms_settings.h"
 #include "maps/map_state.h"
 #include "maps/map_types.h"
 #include "maps/ui/map_cursors.h"
@@ -41,6 +44,14 @@ QColor LensLineColour(int mapType)
     return IsOrthophotoMapType(mapType) ? QColor(Qt::red) : QColor(Qt::black);
 }
 
+// A finished lens outline: the next redraw blends the kept picture inside it.
+void TurnLensOn()
+{
+    blendState.LensBlendOn = true;
+    blendState.LensPlaced = false;
+    blendState.BlendRedo = true;
+}
+
 std::vector<ScreenPoint> UserPointPixels()
 {
     std::vector<ScreenPoint> pixels;
@@ -62,11 +73,20 @@ public:
         form_.Image1->DrawInverted({from, to}, LensLineColour(mapState.UserMap.MapType), 2);
     }
     void Refuse() override { platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Nepřípustná linie!"); }
-    void Closed(const std::vector<JtskPoint>& outline) override
+    void Closed(const std::vector<JtskPoint>& outline, const std::vector<PixelPoint>& pixels) override
     {
         form_.Image1->repaint();
-        if (form_.LensOutline.SetPolygon)
-            form_.LensOutline.SetPolygon(outline);
+        BlendState& b = blendState;
+        b.LensPolygonCount = static_cast<int>(outline.size());
+        b.LensPolygonX.clear();
+        b.LensPolygonY.clear();
+        for (const JtskPoint& p : outline) {
+            b.LensPolygonX.push_back(p.X);
+            b.LensPolygonY.push_back(p.Y);
+        }
+        b.LensPolygonPixels = pixels;
+        b.LensRadius = 0;  // the polygon is the lens now
+        TurnLensOn();
         form_.RefreshUserMap();
     }
     void Ended() override
@@ -81,7 +101,7 @@ private:
 
 bool TForm29::HistPictureReady() const
 {
-    return LensOutline.HistPictureReady && LensOutline.HistPictureReady();
+    return blendState.HistPictureReady;
 }
 
 ClickContext TForm29::PressContext(int source) const
@@ -243,8 +263,11 @@ bool TForm29::OwnRelease(int, Qt::MouseButton, ShiftState, int x, int y)
         p.ShapeDrawn = false;
         if (drawn && p.LensRadius != 0) {
             Image1->DrawInvertedEllipse(p.PressPixel, p.LensRadius, Qt::black, 1);
-            if (LensOutline.SetCircle)
-                LensOutline.SetCircle(p.PressPixel, p.LensRadius);
+            BlendState& b = blendState;
+            b.LensRadius = p.LensRadius;
+            b.LensCentrePixel = p.PressPixel;
+            b.LensPolygonCount = 0;  // the circle is the lens now
+            TurnLensOn();
             RefreshUserMap();
         }
         return true;
@@ -340,8 +363,7 @@ void TForm29::WindowKeyAction(const KeyOutcome& outcome)
         break;
     }
     case KeyAction::FlipLensBlend:
-        if (LensOutline.FlipLensBlend)
-            LensOutline.FlipLensBlend();
+        blendState.LensBlendShown = !blendState.LensBlendShown;
         RefreshForeground();
         break;
     case KeyAction::FlipDataLegend:
@@ -349,8 +371,8 @@ void TForm29::WindowKeyAction(const KeyOutcome& outcome)
         RefreshForeground();
         break;
     case KeyAction::FlipBlendSource:
-        if (LensOutline.FlipBlendSource)
-            LensOutline.FlipBlendSource();
+        blendState.BlendWithSurvey = !blendState.BlendWithSurvey;
+        blendState.BlendSourceSwitched = true;
         mapState.RebuildBackground = true;
         RefreshUserMap();
         break;
@@ -363,6 +385,7 @@ void TForm29::WindowKeyAction(const KeyOutcome& outcome)
         RefreshForeground();
         break;
     case KeyAction::FlipWmsData:
+        wmsSettings.WmsDataShown = !wmsSettings.WmsDataShown;
         RefreshUserMap();
         if (mapState.MapViewOpen && Tools.RefreshOtherMap) {
             Tools.RefreshOtherMap();

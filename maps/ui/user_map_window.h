@@ -12,6 +12,7 @@
 class QGroupBox;
 class QListWidget;
 class QPainter;
+class QSlider;
 
 namespace zx {
 
@@ -49,19 +50,17 @@ public:
     TMapPicture* ActivePicture() override { return Image1; }
     void Refresh() override { RefreshUserMap(); }
 
-    // The lens of the historical blend, as the imagery takes it: a circle
-    // around a pixel or a polygon of S-JTSK vertices, and the two key switches.
-    struct LensHandOver {
-        std::function<bool()> HistPictureReady;
-        std::function<void(PixelPoint centre, int radius)> SetCircle;
-        std::function<void(const std::vector<JtskPoint>& outline)> SetPolygon;
-        std::function<void()> FlipLensBlend;
-        std::function<void()> FlipBlendSource;
-    } LensOutline;
+    // The historical picture is there: the lens tools and keys work.
     bool HistPictureReady() const;
     void ShowPointHintUserMap(int x, int y);
+    // The historical blend and the comparison.
+    void SpeedButton12Click();  // "Zapnout prolnutí historické mapy"
+    void TrackBar1Change();     // "úroveň překrytí historickou mapou"
+    void SpeedButton25Click();  // "nastavení jasu a kontrastu prolínané mapy"
+    void SpeedButton29Click();  // "Porovnání map"
 
     TMapPicture* Image1 = nullptr;
+    QSlider* TrackBar1 = nullptr;  // 0..10
     QGroupBox* GroupBox2 = nullptr;        // "Registrované body"
     QListWidget* CheckListBox1 = nullptr;  // the registered points
     TrsGraphicEdit* rsGraphicEdit1 = nullptr;  // "počet registrovaných bodů"

@@ -13,13 +13,19 @@ class FakeLensCanvas : public LensCanvas {
 public:
     void DrawEdge(PixelPoint from, PixelPoint to) override { edges.push_back({from, to}); }
     void Refuse() override { ++refusals; }
-    void Closed(const std::vector<JtskPoint>& o) override { outline = o; ++closings; }
+    void Closed(const std::vector<JtskPoint>& o, const std::vector<PixelPoint>& p) override
+    {
+        outline = o;
+        pixels = p;
+        ++closings;
+    }
     void Ended() override { ++ends; }
     struct Edge {
         PixelPoint from, to;
     };
     std::vector<Edge> edges;
     std::vector<JtskPoint> outline;
+    std::vector<PixelPoint> pixels;
     int refusals = 0, closings = 0, ends = 0;
 };
 
@@ -57,6 +63,7 @@ TEST_F(LensPolygonTest, ASquareClosedByADoubleClickIsALensOfFourVertices)
     EXPECT_EQ(canvas.outline[0].X, 1042800.0L);  // pixel (100, 100)
     EXPECT_EQ(canvas.outline[0].Y, 742300.0L);
     EXPECT_EQ(canvas.outline[2].X, 1042900.0L);
+    EXPECT_EQ(canvas.pixels[3], (PixelPoint{100, 200}));
     EXPECT_FALSE(input.LensPolygonMode);
     EXPECT_EQ(input.LensVertexCount, 0);
     EXPECT_EQ(canvas.ends, 1);

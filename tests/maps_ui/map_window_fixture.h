@@ -11,11 +11,13 @@
 #include "mapdata/label_sets.h"
 #include "mapdata/point_names.h"
 #include "mapdata/user_points.h"
+#include "maps/blend_state.h"
 #include "maps/hull_cache.h"
 #include "maps/map_state.h"
 #include "maps/map_tools_state.h"
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_picture.h"
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/trans_map_window.h"
@@ -56,7 +58,7 @@ protected:
     {
         ResetStates(mapState, transPoints, pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames,
                     EnteredCentre, computedHull, baseMapSource, terrainEntries, mapTools, selectionFrames,
-                    orientationMap, infoCoords);
+                    orientationMap, infoCoords, blendState, wmsSettings);
         ResetOnHeap(userPointStore);
     }
     // A state too large for a temporary on the stack.

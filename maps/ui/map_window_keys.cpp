@@ -88,7 +88,8 @@ void TMapWindowBase::BuildStatusPanels(std::initializer_list<int> widths, int pl
     planePanel_ = planePanel;
     for (int width : widths) {
         auto* panel = new QLabel(StatusBar1);
-        panel->setFixedWidth(width);
+        // At least the panel's width; a longer read-out widens it rather than being cut.
+        panel->setMinimumWidth(width);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(panel);
         statusPanels_.push_back(panel);

@@ -130,14 +130,14 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     Label5 = new QLabel(Shown(u"směr/azimut"), this);
     Label12 = new QLabel(Shown(u"m"), this);
     Label12->setVisible(false);
-    hull->addWidget(new QLabel(Shown(u"měření:"), this), 2, 0);
-    hull->addWidget(Label2, 2, 1, 1, 2);
-    hull->addWidget(Label4, 3, 0);
-    hull->addWidget(rsGraphicEdit1, 3, 1);
-    hull->addWidget(Label3, 3, 2);
-    hull->addWidget(Label5, 4, 0);
-    hull->addWidget(rsGraphicEdit2, 4, 1);
-    hull->addWidget(Label12, 4, 2);
+    // The tool's state beside the measured value keeps the panel no taller than the map.
+    hull->addWidget(Label4, 2, 0);
+    hull->addWidget(rsGraphicEdit1, 2, 1);
+    hull->addWidget(Label3, 2, 2);
+    hull->addWidget(Label2, 2, 3);
+    hull->addWidget(Label5, 3, 0);
+    hull->addWidget(rsGraphicEdit2, 3, 1);
+    hull->addWidget(Label12, 3, 2);
     for (TrsGraphicEdit* e : {rsGraphicEdit20, rsGraphicEdit3, rsGraphicEdit1, rsGraphicEdit2})
         e->setFixedSize(90, 20);
     panel->addLayout(hull);

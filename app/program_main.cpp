@@ -6,6 +6,7 @@
 #include "app/info_coord_window.h"
 #include "app/local_param_tools.h"
 #include "app/map_windows_install.h"
+#include "app/user_points_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -31,6 +32,7 @@
 #include "localparams/ui/spatial_analysis_window.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "online/admin_units_query.h"
+#include "online/defunct_settlements.h"
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
@@ -164,9 +166,14 @@ int ProgramMain(int argc, char* argv[])
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
     InstallMapWindowDialogs(form22, form29, form3, form57);
+    UserPointWindows userPointWindows;
+    InstallUserPointWindows(form1, form29, form34, userPointWindows);
     ImageryWindows imagery;
     imagery.Install(form22, form29);
     tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };
+    // A damaged defunct-settlement table is told once; its names stay off.
+    if (const DefunctSettlementTable& defunct = DefunctSettlements(); !defunct.Error.empty())
+        platform::ShowErrorMessage(defunct.Error);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

@@ -82,9 +82,17 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
     text = text.substr(0, text.find(kGpxClosingTag));
     std::vector<GeoRecord> records;
     std::size_t pos = 0;
+    int segment = 0;
+    // The next start of each kind, looked for again only once passed, so
+    // that a file of one kind is not searched to its end for the other at
+    // every record.
+    std::size_t wpt = text.find("<wpt");
+    std::size_t trkpt = text.find("<trkpt");
     while (true) {
-        const std::size_t wpt = text.find("<wpt", pos);
-        const std::size_t trkpt = text.find("<trkpt", pos);
+        if (wpt < pos)
+            wpt = text.find("<wpt", pos);
+        if (trkpt < pos)
+            trkpt = text.find("<trkpt", pos);
         const std::size_t start = std::min(wpt, trkpt);
         if (start == std::string_view::npos)
             break;
@@ -100,6 +108,9 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
             const std::size_t end = text.find(close, tagEnd);
             recordEnd = end == std::string_view::npos ? text.size() : end + close.size();
         }
+        for (std::size_t s = text.substr(0, start).find("<trkseg", pos); s != std::string_view::npos;
+             s = text.substr(0, start).find("<trkseg", s + 1))
+            ++segment;
         const std::string_view record = text.substr(start, recordEnd - start);
         const std::string_view body = text.substr(tagEnd + 1, recordEnd > tagEnd + 1 ? recordEnd - tagEnd - 1 : 0);
         pos = recordEnd;
@@ -111,12 +122,14 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
                             TextToReal(lon, r.Longitude);
         bool found = false;
         r.Name = convert(ElementText(body, "<name>", "</name>", found));
-        const std::string comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
-        const std::string description = convert(ElementText(body, "<desc>", "</desc>", found));
-        if (!comment.empty() && !description.empty())
-            r.Description = comment + " (" + description + ")";
+        r.Comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
+        r.Details = convert(ElementText(body, "<desc>", "</desc>", found));
+        if (!r.Comment.empty() && !r.Details.empty())
+            r.Description = r.Comment + " (" + r.Details + ")";
         else
-            r.Description = description.empty() ? comment : description;
+            r.Description = r.Details.empty() ? r.Comment : r.Details;
+        r.TrackPoint = !isWpt;
+        r.TrackSegment = isWpt ? 0 : segment;
         const std::string_view ele = ElementText(body, "<ele>", "</ele>", found);
         r.HeightRead = found && TextToReal(ele, r.Height);
         records.push_back(std::move(r));

@@ -59,7 +59,15 @@ void AdjustPictureColours(RasterImage& picture, int mode, int brightness, int co
 
 namespace {
 
-// Column by column from the left, each from the top; the last column and the
+// Round(a / 2) for a ≥ 0, a half to the even neighbour.
+inline std::uint8_t HalfRoundedEven(int a)
+{
+    const int h = a >> 1;
+    return static_cast<std::uint8_t>(std::min(255, (a & 1) && (h & 1) ? h + 1 : h));
+}
+
+// In place, column by column from the left, each column from the top, so
+// that a neighbour already changed is read changed.  The last column and the
 // last row repeat their neighbour once it is changed.
 template <class Formula>
 void ReliefFilter(RasterImage& picture, Formula formula)
@@ -67,22 +75,21 @@ void ReliefFilter(RasterImage& picture, Formula formula)
     const int w = picture.width, h = picture.height;
     if (w < 4 || h < 4)
         return;
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            std::uint8_t* p = picture.pixel(x, y);
-            const std::uint8_t* source = nullptr;
-            if (x == w - 1)
-                source = picture.pixel(x - 1, y);
-            else if (y == h - 1)
-                source = picture.pixel(x, y - 1);
-            if (source) {
-                p[0] = source[0];
-                p[1] = source[1];
-                p[2] = source[2];
-                continue;
-            }
-            formula(picture, x, y, p);
-        }
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(w) * 4;
+    std::uint8_t* base = picture.rgba.data();
+    for (int x = 0; x < w - 1; ++x) {
+        std::uint8_t* p = base + static_cast<std::ptrdiff_t>(x) * 4;
+        for (int y = 0; y < h - 1; ++y, p += stride)
+            formula(base, stride, x, y, p);
+        p[0] = p[-stride];
+        p[1] = p[1 - stride];
+        p[2] = p[2 - stride];
+    }
+    std::uint8_t* p = base + static_cast<std::ptrdiff_t>(w - 1) * 4;
+    for (int y = 0; y < h; ++y, p += stride) {
+        p[0] = p[-4];
+        p[1] = p[-3];
+        p[2] = p[-2];
     }
 }
 
@@ -91,17 +98,18 @@ void ReliefFilter(RasterImage& picture, Formula formula)
 void EmbossMap(RasterImage& picture)
 {
     const int lastColumn = picture.width - 3;
-    ReliefFilter(picture, [lastColumn](RasterImage& pic, int x, int y, std::uint8_t* p) {
-        const std::uint8_t* q = pic.pixel(std::min(x + 2, lastColumn), std::max(y - 2, 2));
+    ReliefFilter(picture, [lastColumn](const std::uint8_t* base, std::ptrdiff_t stride, int x, int y,
+                                       std::uint8_t* p) {
+        const std::uint8_t* q = base + std::max(y - 2, 2) * stride + std::min(x + 2, lastColumn) * 4;
         for (int c = 0; c < 3; ++c)
-            p[c] = Channel(RoundToInt((p[c] + 255 - q[c]) / 2.0L));
+            p[c] = HalfRoundedEven(p[c] + 255 - q[c]);
     });
 }
 
 void EmbossNegativeMap(RasterImage& picture)
 {
-    ReliefFilter(picture, [](RasterImage& pic, int x, int y, std::uint8_t* p) {
-        const std::uint8_t* q = pic.pixel(x + 1, y + 1);
+    ReliefFilter(picture, [](const std::uint8_t*, std::ptrdiff_t stride, int, int, std::uint8_t* p) {
+        const std::uint8_t* q = p + stride + 4;
         for (int c = 0; c < 3; ++c)
             p[c] = Channel(std::abs(p[c] - q[c] + 128));
     });

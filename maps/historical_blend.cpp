@@ -22,11 +22,17 @@ std::uint8_t MixChannel(int h, int m, long double weight)
     return static_cast<std::uint8_t>(std::clamp<long long>(RoundToInt(w * h + (1.0L - w) * m), 0, 255));
 }
 
+// The lens mixes with a weight that changes from pixel to pixel: in double,
+// whose rounding of the rare exact halves may differ from the whole-picture
+// blend's but costs a fraction.
 void MixPixel(std::uint8_t* out, const std::uint8_t* h, const std::uint8_t* m, const ChannelTable* adjust,
-              long double weight)
+              double weight)
 {
-    for (int c = 0; c < 3; ++c)
-        out[c] = MixChannel(adjust ? (*adjust)[h[c]] : h[c], m[c], weight);
+    const double w = weight / 100.0;
+    for (int c = 0; c < 3; ++c) {
+        const int hc = adjust ? (*adjust)[h[c]] : h[c];
+        out[c] = static_cast<std::uint8_t>(std::clamp(std::lrint(w * hc + (1.0 - w) * m[c]), 0L, 255L));
+    }
 }
 
 bool Covers(const RasterImage& picture, int width, int height)
@@ -60,11 +66,11 @@ void BlendHistoricalMap(RasterImage& target, const BlendSources& sources, int we
 
 namespace {
 
-long double LensWeight(const BlendState& state, long double distance, long double reach)
+double LensWeight(const BlendState& state, double distance, double reach)
 {
     if (state.LocalBlendConstant)
         return 100 - state.LocalBlendTransparency;
-    return 100.0L - distance / reach * 100.0L;
+    return 100.0 - distance / reach * 100.0;
 }
 
 PixelPoint PixelOfGround(const ViewGeometry& view, long double x, long double y)
@@ -98,8 +104,8 @@ void CircleLens(RasterImage& target, const BlendSources& sources, const ViewGeom
         const int y0 = std::max(centre.y - radius, 0), y1 = std::min(centre.y + radius, height - 1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                const long double dx = x - centre.x, dy = y - centre.y;
-                const long double distance = std::sqrt(dx * dx + dy * dy);
+                const double dx = x - centre.x, dy = y - centre.y;
+                const double distance = std::sqrt(dx * dx + dy * dy);
                 if (distance > radius)
                     continue;
                 MixPixel(target.pixel(x, y), sources.historical.pixel(x, y), sources.composed.pixel(x, y),
@@ -141,8 +147,8 @@ void PolygonLens(RasterImage& target, const BlendSources& sources, const ViewGeo
         edges.push_back({static_cast<long double>(a.x), static_cast<long double>(a.y), static_cast<long double>(b.x),
                          static_cast<long double>(b.y)});
     }
-    const long double cx = (left + right) / 2.0L, cy = (top + bottom) / 2.0L;
-    const long double halfDiagonal = std::hypot(static_cast<long double>(right - left), bottom - top) / 2.0L;
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double halfDiagonal = std::hypot(static_cast<double>(right - left), bottom - top) / 2.0;
     // Strictly inside the box, and inside the picture: x = width would be past its last column.
     const int x0 = std::max(left + 1, 0), x1 = std::min(right - 1, width - 1);
     const int y0 = std::max(top + 1, 0), y1 = std::min(bottom - 1, height - 1);
@@ -150,7 +156,7 @@ void PolygonLens(RasterImage& target, const BlendSources& sources, const ViewGeo
         for (int x = x0; x <= x1; ++x) {
             if (!PointInPolygon(static_cast<int>(edges.size()), edges, true, x, y, x))
                 continue;
-            const long double distance = std::hypot(x - cx, y - cy);
+            const double distance = std::hypot(x - cx, y - cy);
             MixPixel(target.pixel(x, y), sources.historical.pixel(x, y), sources.composed.pixel(x, y),
                      sources.adjust, LensWeight(state, distance, halfDiagonal));
         }

@@ -1,11 +1,11 @@
 #include "maps/map_state.h"
 
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/settings.h"
 
 #include <algorithm>
-#include <numbers>
 #include <stdexcept>
 
 namespace zx {
@@ -46,7 +46,7 @@ bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
     ViewBounds& b = view.Bounds;
     b.LatMin = b.LonMin = 1000.0L;
     b.LatMax = b.LonMax = -1000.0L;
-    constexpr long double toRad = std::numbers::pi_v<long double> / 180.0L;
+    constexpr long double toRad = kDegToRad;
     const std::array<JtskPoint, 4> corners{{{b.X_bottom, b.Y_left}, {b.X_top, b.Y_left}, {b.X_top, b.Y_right},
                                             {b.X_bottom, b.Y_right}}};
     for (const JtskPoint& c : corners) {

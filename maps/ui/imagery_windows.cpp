@@ -8,7 +8,32 @@
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 
+#include <QEvent>
+
 namespace zx {
+
+namespace {
+
+// While the comparison is open, activating the user map brings the comparison forward instead.
+class ComparisonInFront : public QObject {
+public:
+    ComparisonInFront(QObject* owner, QWidget& comparison) : QObject(owner), comparison_(comparison) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && blendState.ComparisonOpen) {
+            comparison_.raise();
+            comparison_.activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QWidget& comparison_;
+};
+
+} // namespace
 
 void ImageryWindows::Install(TForm22& form22, TForm29& form29)
 {
@@ -35,6 +60,7 @@ void ImageryWindows::Install(TForm22& form22, TForm29& form29)
     form29.Tools.StartMapComparison = [this, &form29] {
         form59.StartMapComparison(&form29.Image1->Picture, [&form29] { form29.Image1->update(); });
     };
+    form29.installEventFilter(new ComparisonInFront(&form29, form59));
     form22.RefreshToolButtons();
     form29.RefreshToolButtons();
 }

@@ -12,10 +12,12 @@
 #include "maps/base_map_fetch.h"
 #include "maps/blend_state.h"
 #include "maps/colour_adjust.h"
+#include "maps/defunct_names.h"
 #include "maps/historical_blend.h"
 #include "maps/hull_cache.h"
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_drawing.h"
 #include "maps/ui/symbol_sprites.h"
 #include "localparams/ui/ident_point_symbol.h"
@@ -135,6 +137,36 @@ void ComposeBackground(int source, QImage& picture)
     picture = ToPicture(raster);
 }
 
+// The names of the defunct settlements over the overlays and labels.
+void DrawDefunctSettlements(QImage& picture, const ViewGeometry& view)
+{
+    const WmsSettings& w = wmsSettings;
+    if (!w.Styles.DefunctNamesOn || !w.WmsDataShown)
+        return;
+    const std::vector<DefunctLabel> labels = DefunctLabelsInView(view, DefunctSettlements().Entries);
+    if (labels.empty())
+        return;
+    QPainter painter(&picture);
+    const int c = w.Styles.DefunctNamesColour;
+    painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    for (const DefunctLabel& label : labels) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(label.pointSize);
+        font.setBold(true);
+        font.setItalic(label.italic);
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        // Centred on the point, the baseline on it; the second name one line lower.
+        const auto write = [&](const std::string& text, int y) {
+            const QString shown = Cp1250ToQString(text);
+            painter.drawText(label.at.x - metrics.horizontalAdvance(shown) / 2, y, shown);
+        };
+        write(label.name, label.at.y);
+        if (!label.secondName.empty())
+            write(label.secondName, label.at.y + label.pointSize + 3);
+    }
+}
+
 // The background of a view: rebuilt on request, else reloaded from its file.
 // A composed file that is gone or unreadable is rebuilt rather than leaving
 // the old picture of another place under the points.
@@ -158,6 +190,8 @@ void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& ou
     }
     mapState.ReloadSavedBaseMap = false;
     ComposeBackground(source, picture);
+    if (source != kIdentViewSource)
+        DrawDefunctSettlements(picture, view);
     if (failureIcon)
         FailureIcon(view.MapType, outcome);
     SavePicture(picture, files.composed);
@@ -243,7 +277,7 @@ void UserMapBackground(QImage& picture, const ViewGeometry& view, RedrawOutcome&
 
 } // namespace
 
-void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome, const std::function<void(QPainter& painter)>& drawLayers)
 {
     outcome = {};
     ViewGeometry& view = mapState.UserMap;
@@ -253,6 +287,8 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (view.ShowScaleBar)
         DrawScaleBar(painter, view.Zoom, view.PictureHeight, false);
+    if (drawLayers && dataLayers.UserLayerCount > 0)
+        drawLayers(painter);
 
     UserPointStore& store = userPointStore;
     const int count = store.UserPointCount;

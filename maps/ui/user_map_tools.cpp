@@ -151,13 +151,8 @@ bool TForm29::OwnPress(int, ClickAction action, int x, int y)
         const JtskPoint clicked = PixelToJtsk(mapState.UserMap, x, y);
         mapState.CurrentPointUserMap.X = clicked.X;
         mapState.CurrentPointUserMap.Y = clicked.Y;
-        if (!Tools.NewUserPoint)
-            return true;
-        if (!IsPointInRepublic(clicked.X, clicked.Y)) {
-            platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Bod mimo území ČR");
-            return true;
-        }
-        Tools.NewUserPoint(clicked.X, clicked.Y);
+        if (Tools.NewUserPoint)
+            NewPointUserMap(x, y);
         return true;
     }
     default:
@@ -277,9 +272,8 @@ bool TForm29::OwnRelease(int, Qt::MouseButton, ShiftState, int x, int y)
         p.DragMarkerShown = false;
         QApplication::restoreOverrideCursor();
         Image1->unsetCursor();
-        const JtskPoint to = PixelToJtsk(mapState.UserMap, x, y);
         if (Tools.MoveUserPoint)
-            Tools.MoveUserPoint(p.HoverPoint, to.X, to.Y);
+            MovePointUserMap(x, y);
         else
             RefreshForeground();  // the marker goes with the redraw
         return true;

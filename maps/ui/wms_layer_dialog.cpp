@@ -125,6 +125,7 @@ TGradBtn* TForm36::AddSwatch(int number, QWidget* page)
 TForm36::TForm36(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(Shown(u"Zobrazení vrstev ze služeb WMS"));
+    setMinimumWidth(760);
     auto* outer = new QVBoxLayout(this);
     PageControl981 = new QTabWidget(this);
     outer->addWidget(PageControl981);

@@ -290,6 +290,34 @@ TEST_F(BaseMapFetchTest, SwitchingTheBaseMapOffAndOnAsksNothing)
     EXPECT_NEAR(baseMapStore.Kept[0].pixel(5, 5)[1], 90, 4);
 }
 
+TEST_F(BaseMapFetchTest, HistoricalPictureOfTheBlend)
+{
+    server.Serve("/ArcGIS/services/CENIA/cenia_rt_RETM/MapServer/WMSServer",
+                 Picture(Encoded(MapWithContent(), "JPG"), "image/jpeg"));
+    server.Serve("/ArcGIS/services/CENIA/cenia_rt_II_vojenske_mapovani/MapServer/WMSServer",
+                 Picture(Encoded(Filled(800, 620, QColor(120, 100, 60)), "JPG"), "image/jpeg"));
+    blendState.BlendWithSurvey = true;
+    ViewAt(8, 12);
+    RasterImage picture;
+    FetchBaseMap(kUserMapSource, picture);
+    EXPECT_TRUE(mapState.LayerLoadOk[2]);
+    EXPECT_EQ(blendState.HistPictureState, kHistPictureLoaded);
+    EXPECT_TRUE(blendState.HistPictureReady);
+    EXPECT_NEAR(baseMapStore.Historical.pixel(10, 10)[0], 120, 3);
+    // Above the survey's zoom 15 nothing is fetched for it.
+    ViewAt(8, 16);
+    FetchBaseMap(kUserMapSource, picture);
+    EXPECT_EQ(blendState.HistPictureState, kNoHistPicture);
+    EXPECT_EQ(RequestsTo("/ArcGIS/services/CENIA/cenia_rt_II_vojenske_mapovani"), 1U);
+    // The 1950s orthophoto shown is itself the source of the 1950s blend.
+    blendState.BlendWithSurvey = false;
+    serviceCatalogue.Ortho1950sToken.clear();
+    ViewAt(7, 12);
+    FetchBaseMap(kUserMapSource, picture);
+    EXPECT_EQ(blendState.HistPictureState, kBaseMapIsHistorical);
+    EXPECT_FALSE(blendState.HistPictureReady);
+}
+
 TEST_F(BaseMapFetchTest, OverlaysInEachMode)
 {
     // Administrative boundaries: a palette with an on/off transparency chunk,

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zx {
 namespace {
 
@@ -99,6 +102,41 @@ TEST(ColourAdjust, ReliefRepeatsLastColumnAndRow)
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(p.pixel(x, 8)[0], p.pixel(x, 7)[0]) << x;
     }
+}
+
+// The relief as told: in place, column by column, each from the top.
+void EmbossColumnByColumn(RasterImage& p)
+{
+    const int w = p.width, h = p.height;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t* d = p.pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                if (x == w - 1)
+                    d[c] = p.pixel(x - 1, y)[c];
+                else if (y == h - 1)
+                    d[c] = p.pixel(x, y - 1)[c];
+                else
+                    d[c] = static_cast<std::uint8_t>(
+                        std::nearbyint((d[c] + 255 - p.pixel(std::min(x + 2, w - 3), std::max(y - 2, 2))[c]) / 2.0));
+            }
+        }
+}
+
+TEST(ColourAdjust, EmbossGivesTheValuesOfTheColumnOrder)
+{
+    // Near the right edge and the top the filter reads pixels it has changed already.
+    RasterImage picture(11, 9);
+    unsigned seed = 7;
+    for (std::uint8_t& b : picture.rgba)
+        b = static_cast<std::uint8_t>((seed = seed * 1103515245U + 12345U) >> 16);
+    RasterImage told = picture;
+    EmbossColumnByColumn(told);
+    EmbossMap(picture);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 11; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(picture.pixel(x, y)[c], told.pixel(x, y)[c]) << x << "," << y;
 }
 
 TEST(ColourAdjust, EmbossOfFlatAreaIsMidGrey)

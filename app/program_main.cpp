@@ -167,7 +167,7 @@ int ProgramMain(int argc, char* argv[])
     InstallMapWindows(form1, form22, form29);
     InstallMapWindowDialogs(form22, form29, form3, form57);
     UserPointWindows userPointWindows;
-    InstallUserPointWindows(form1, form29, form34, userPointWindows);
+    InstallUserPointWindows(form1, form22, form29, form34, userPointWindows);
     ImageryWindows imagery;
     imagery.Install(form22, form29);
     tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };

@@ -1,5 +1,6 @@
 #include "maps/cursor_readout.h"
 
+#include "core/ellipsoid.h"
 #include "core/angle_text.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
@@ -18,7 +19,6 @@ namespace zx {
 
 namespace {
 
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 constexpr const char* kOutside = "   mimo území ČR";
 constexpr const char* kOutsideGeoUserMap = "     mimo území ČR";
 constexpr const char* kIndent = "        ";  // the transformation map's texts

@@ -1,5 +1,6 @@
 #include "maps/measurement.h"
 
+#include "core/ellipsoid.h"
 #include "core/azimuth.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
@@ -17,7 +18,6 @@ namespace zx {
 
 namespace {
 
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 
 std::string T(long double value, int width, int decimals)
 {

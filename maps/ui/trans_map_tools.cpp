@@ -5,6 +5,7 @@
 
 #include "maps/ui/trans_map_window.h"
 
+#include "core/ellipsoid.h"
 #include "core/angle_text.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
@@ -72,7 +73,6 @@ PointFileViewInfo InfoOfComputedPoint(std::size_t k)
     info.Name = p.Name;
     info.JtskX = p.X;
     info.JtskY = p.Y;
-    constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
     long double lat = 0.0L, lon = 0.0L, h = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
     JtskToEtrs89Geo(lat, lon, h, p.X, p.Y, settings.DefaultHeight);
     Etrs89ToWgs84EpochB(latW, lonW, hW, lat / kRadToDeg, lon / kRadToDeg, h);

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -308,6 +309,9 @@ private:
     bool cleaningJtsk_ = false;
     bool closing_ = false;
     bool toolbarDisabled_ = false;  // a batch run has the toolbar
+    // Where the batch's open and save dialogs start: the folder last used for that kind of file.
+    std::filesystem::path lastInputFolder_;
+    std::filesystem::path lastOutputFolder_;
 };
 
 } // namespace zx

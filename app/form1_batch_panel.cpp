@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,15 +50,21 @@ QLineEdit* FileBox()
     return edit;
 }
 
-QString UpperName(const std::string& file)
-{
-    return Shown(std::filesystem::path(file).filename().string()).toUpper();
-}
-
+// File names are case-sensitive here: the name is shown as it is.
 void ShowFile(QLineEdit* edit, const std::string& file)
 {
-    edit->setText(file.empty() ? QString() : UpperName(file));
-    edit->setToolTip(Shown(file));
+    edit->setText(file.empty() ? QString() : QString::fromStdString(std::filesystem::path(file).filename().string()));
+    edit->setToolTip(QString::fromStdString(file));
+}
+
+// The folder last used for a kind of file while it still exists, else the
+// user's home folder rather than wherever the program was started.
+std::filesystem::path StartFolder(const std::filesystem::path& last)
+{
+    std::error_code error;
+    if (!last.empty() && std::filesystem::is_directory(last, error))
+        return last;
+    return std::filesystem::path(QDir::homePath().toStdString());
 }
 
 
@@ -139,9 +146,11 @@ public:
         request.save = true;
         request.title = "Výstupní soubor";
         request.filter = filter;
+        request.initialFolder = StartFolder(form_.lastOutputFolder_);
         std::filesystem::path chosen;
         if (!platform::ChooseFile(request, chosen))
             return false;
+        form_.lastOutputFolder_ = chosen.parent_path();
         file = chosen.string();
         return true;
     }
@@ -256,19 +265,13 @@ void TForm1::RefreshBatchButtons()
     const bool mapOnly = conversionParams.OutputFormat == kFormatMapOnly;
     const bool free = !toolbarDisabled_;
     const BatchRunVars& r = batchRun;
-    SpeedButton(6)->setEnabled(free && !open && bool(Tools.ShowConversionParams));
+    SpeedButton(6)->setEnabled(free && bool(Tools.ShowConversionParams));
     SpeedButton(7)->setEnabled(free && !mapOnly && (flags.ResultAvailable || open));
     SpeedButton(15)->setEnabled(free);
     SpeedButton(16)->setEnabled(free && !mapOnly);
     SpeedButton(17)->setEnabled(free && (r.InputIsCsv || r.InputIsTxt || r.InputIsDbf) && bool(Tools.ShowUserFormatEditor));
     CheckBox6->setEnabled(bool(Tools.WriteShapeFiles));
     Button5->setEnabled(free && !r.BatchInputFile.empty() && (mapOnly || !r.BatchOutputFile.empty()));
-    // A single-result file keeps its format: no parameters, options, file mode or local parameters meanwhile.
-    if (open) {
-        SpeedButton(1)->setEnabled(false);
-        SpeedButton(22)->setEnabled(false);
-    }
-    RadioButton42->setEnabled(!open);
 }
 
 void TForm1::ShowBatchFiles()
@@ -286,9 +289,14 @@ void TForm1::SpeedButton15Click()
                      "Textový formát (*.csv)|*.csv|GPS výměnný formát (*.gpx)|*.gpx|"
                      "ESRI Shape Point/Poly /Line (*.shp)|*.shp|Tabulka dBase (*.dbf)|*.dbf";
     request.filterIndex = 3;
+    request.initialFolder = StartFolder(lastInputFolder_);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
+    lastInputFolder_ = chosen.parent_path();
+    // The counts belong to the last run's input, not to this one.
+    Edit31->clear();
+    Edit32->clear();
     BatchRunVars& r = batchRun;
     r.BatchInputFile = chosen.string();
     r.BatchInputFilterIndex = request.chosenFilterIndex;
@@ -318,9 +326,11 @@ void TForm1::SpeedButton16Click()
     case kFormatG7t: request.filter = "G7t formát (*.g7t)|*.g7t"; break;
     default: request.filter = "textové soubory (*.txt)|*.txt"; break;
     }
+    request.initialFolder = StartFolder(lastOutputFolder_);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
+    lastOutputFolder_ = chosen.parent_path();
     BatchRunVars& r = batchRun;
     const std::string output = WithOutputExtension(chosen.string(), format);
     if (SameFile(output, r.SingleResultFile)) {
@@ -349,6 +359,10 @@ void TForm1::SpeedButton6Click()
 
 void TForm1::ConversionParamsConfirmed()
 {
+    // New output values or format would not fit the open single-result file's
+    // header: the next save asks for a file.
+    Form1SingleResultUi singleUi(*this);
+    DropSingleResult(singleUi);
     const int format = conversionParams.OutputFormat;
     const bool mapOnly = format == kFormatMapOnly;
     if (mapOnly)
@@ -380,7 +394,7 @@ void TForm1::SpeedButton7MouseDown(Qt::MouseButton button)
 
 void TForm1::SpeedButton38Click()
 {
-    if (CheckBox10->isChecked() && !platform::OpenUrl(batchRun.BatchLogName))
+    if (CheckBox10->isChecked() && !platform::OpenFile(batchRun.BatchLogName))
         platform::ShowErrorMessage("Otevření souboru selhalo");
 }
 

@@ -61,7 +61,7 @@ void TForm1::SpeedButton8Click()
     // A running copy is brought forward rather than started again.
     mainState.G7ToWinFound = platform::RaiseWindowsWithTitle("G7ToWin") > 0;
     if (!mainState.G7ToWinFound)
-        platform::OpenUrl(environment.G7ToWinPath);
+        platform::OpenFile(environment.G7ToWinPath);
 }
 
 void TForm1::SpeedButton9Click()

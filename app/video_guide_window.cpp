@@ -52,7 +52,7 @@ void TForm50::ComboBox1Change()
 void TForm50::BitBtn1Click()
 {
     // A missing file is the player's to report; the program says nothing.
-    platform::OpenUrl(VideoGuideFile(environment.ProgramDir, ComboBox1->currentIndex() + 1).string());
+    platform::OpenFile(VideoGuideFile(environment.ProgramDir, ComboBox1->currentIndex() + 1).string());
 }
 
 void TForm50::Button1Click() { close(); }

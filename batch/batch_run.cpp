@@ -70,7 +70,7 @@ namespace {
 
 void OpenResult(const std::string& file, bool excel)
 {
-    if (!platform::OpenUrl(file) && excel)
+    if (!platform::OpenFile(file) && excel)
         platform::ShowErrorMessage("Nelze otevřít Microsoft Excel");
 }
 

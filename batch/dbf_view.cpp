@@ -1,6 +1,5 @@
 #include "batch/dbf_view.h"
 
-#include "platform/file_attributes.h"
 
 #include <cstdio>
 
@@ -10,7 +9,6 @@ InputDbfView inputDbfView;
 
 bool DetectDbfTranslation(const std::filesystem::path& file)
 {
-    platform::ClearReadOnly(file);
     return ReadDbfLanguageDriver(file) == kDbfDriverCzechDos;
 }
 

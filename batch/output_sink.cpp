@@ -125,11 +125,7 @@ bool TextFileSink::Commit()
     file_->ok = file_->ok && static_cast<bool>(file_->out);
     file_->out.close();
     bool ok = file_->ok && !file_->out.fail();
-    if (ok) {
-        std::error_code error;
-        std::filesystem::rename(file_->part, file_->target, error);
-        ok = !error;
-    }
+    ok = ok && PutPartInPlace(file_->part, file_->target);
     if (!ok) {
         Abandon();
         return false;

@@ -93,13 +93,11 @@ bool DecodeParRecord(const std::uint8_t* data, std::size_t size, ConversionParam
     return true;
 }
 
-bool SaveParFile(const std::string& file, const ConversionParams& p, bool heightsFromSrtm)
+bool SaveParFile(const std::string& file, const ConversionParams& p, bool heightsFromSrtm, const std::string& failure,
+                 std::string& message)
 {
     const ParRecord r = EncodeParRecord(p, heightsFromSrtm);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(r.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return SaveWholeFile(file, std::string_view(reinterpret_cast<const char*>(r.data()), r.size()), failure, message);
 }
 
 bool LoadParFile(const std::string& file, ConversionParams& p, bool& heightsFromSrtm, std::string& message)

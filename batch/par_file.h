@@ -25,7 +25,10 @@ ParRecord EncodeParRecord(const ConversionParams& p, bool heightsFromSrtm);
 bool DecodeParRecord(const std::uint8_t* data, std::size_t size, ConversionParams& p, bool& heightsFromSrtm,
                      std::string& message);
 
-bool SaveParFile(const std::string& file, const ConversionParams& p, bool heightsFromSrtm);
+// Written beside the file and renamed over it; a read-only file is refused.
+// When false, `message` is the read-only refusal or `failure`.
+bool SaveParFile(const std::string& file, const ConversionParams& p, bool heightsFromSrtm, const std::string& failure,
+                 std::string& message);
 bool LoadParFile(const std::string& file, ConversionParams& p, bool& heightsFromSrtm, std::string& message);
 
 // ".par" appended unless the name ends in exactly ".par".

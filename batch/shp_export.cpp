@@ -3,6 +3,7 @@
 #include "batch/dbf_table.h"
 #include "batch/shp_file.h"
 #include "core/dos_text.h"
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -150,12 +151,9 @@ ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
     temporary[2].replace_extension(".dbf");
     const bool written = WriteBytes(temporary[0], shp) && WriteBytes(temporary[1], shx) &&
                          WriteTable(temporary[2], records, count);
-    bool replaced = written;
-    for (std::size_t i = 0; replaced && i < targets.size(); ++i) {
-        std::error_code error;
-        std::filesystem::rename(temporary[i], targets[i], error);
-        replaced = !error;
-    }
+    // The three files are one set: all new, or all as they were.
+    const bool replaced = written && PutPartsInPlace({temporary.begin(), temporary.end()},
+                                                     {targets.begin(), targets.end()});
     for (const auto& path : temporary) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);

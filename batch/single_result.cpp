@@ -189,10 +189,17 @@ bool EndSingleResult(SingleResultUi& ui)
     request.cancelButton = 1;
     if (platform::ShowMessageBox(request) != 0)
         return false;
+    DropSingleResult(ui);
+    return true;
+}
+
+void DropSingleResult(SingleResultUi& ui)
+{
+    if (singleResult.SingleResultFileClosed)
+        return;
     singleResult = SingleResultState{};
     batchRun.SingleResultFile.clear();
     ui.SetOutputOpen(false);
-    return true;
 }
 
 } // namespace zx

@@ -29,7 +29,7 @@ public:
     virtual bool ChooseFile(const std::string& filter, std::string& file) = 0;
     // The point-name dialog; the typed name.
     virtual std::string AskPointName() = 0;
-    // The parameter, options, file-mode and local-parameter buttons while a file is open.
+    // A file was opened or ended: the buttons that depend on it.
     virtual void SetOutputOpen(bool open) = 0;
     // "Výpočet uložen" for a while.
     virtual void ShowSaved() = 0;
@@ -44,5 +44,10 @@ bool SaveSingleResult(SingleResultUi& ui, const SheetListArray& sheets, long dou
 
 // The right click: asks and ends the output; false when the user keeps it open.
 bool EndSingleResult(SingleResultUi& ui);
+
+// Ends the output without asking.  Every save left a whole file on disk, so
+// nothing is written; the next save asks for a file.  Used when the output
+// format or values change, so one file never mixes two headers.
+void DropSingleResult(SingleResultUi& ui);
 
 } // namespace zx

@@ -1,5 +1,6 @@
 #include "batch/uff_file.h"
 
+#include "core/whole_file.h"
 #include "platform/file_attributes.h"
 
 #include <fstream>
@@ -232,17 +233,17 @@ std::string UffCheckMessage(UffCheck check, const std::string& programVersion)
 UffFileResult SaveUffFile(const std::filesystem::path& file, const InputFormatRecord& record)
 {
     const auto bytes = EncodeInputFormatRecord(record);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return UffFileResult::CannotOpen;
-    out.write(reinterpret_cast<const char*>(bytes.data()), kUffRecordSize);
-    out.close();
-    return out ? UffFileResult::Done : UffFileResult::WriteFailed;
+    if (platform::IsReadOnly(file))
+        return UffFileResult::ReadOnly;
+    std::string message;
+    return SaveWholeFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), kUffRecordSize), {},
+                         message)
+               ? UffFileResult::Done
+               : UffFileResult::WriteFailed;
 }
 
 UffFileResult LoadUffFile(const std::filesystem::path& file, std::array<unsigned char, kUffRecordSize>& bytes)
 {
-    platform::ClearReadOnly(file);
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return UffFileResult::CannotOpen;

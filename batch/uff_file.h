@@ -47,7 +47,7 @@ UffCheck CheckInputFormatRecord(std::span<const unsigned char, kUffRecordSize> b
 // The Czech message of a refusal.
 std::string UffCheckMessage(UffCheck check, const std::string& programVersion);
 
-enum class UffFileResult { Done, CannotOpen, WriteFailed, WrongSize };
+enum class UffFileResult { Done, CannotOpen, WriteFailed, WrongSize, ReadOnly };
 
 UffFileResult SaveUffFile(const std::filesystem::path& file, const InputFormatRecord& record);
 // A file of any other size than one record is refused.

@@ -4,7 +4,6 @@
 #include "batch/text_lines.h"
 #include "batch/user_format_parser.h"
 #include "core/whole_file.h"
-#include "platform/file_attributes.h"
 
 #include <algorithm>
 
@@ -178,7 +177,6 @@ void UserFormatEditor::ReadSampleLine()
     sampleLine.clear();
     if (input_.dbf || input_.file.empty())
         return;
-    platform::ClearReadOnly(input_.file);
     std::string text;
     ReadWholeFile(input_.file, text);
     // A shorter file gives its last line.

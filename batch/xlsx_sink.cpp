@@ -67,11 +67,7 @@ bool XlsxSink::Commit()
         return false;
     bool ok = book_->ok && workbook_close(book_->workbook) == LXW_NO_ERROR;
     book_->workbook = nullptr;
-    if (ok) {
-        std::error_code error;
-        std::filesystem::rename(book_->part, book_->target, error);
-        ok = !error;
-    }
+    ok = ok && PutPartInPlace(book_->part, book_->target);
     if (!ok) {
         Abandon();
         return false;

@@ -1,9 +1,11 @@
 #include "core/http_get.h"
 
+#include "core/service_catalogue.h"
 #include "core/web_access.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zx {
@@ -49,10 +51,59 @@ std::string HostLine(const std::string& address)
     return "Host: " + host + (port == "80" || port.empty() ? std::string() : ":" + port);
 }
 
+struct BodySink {
+    std::string& body;
+    std::size_t maxBytes;
+    bool overflowed = false;
+};
+
+// Returning less than was handed over stops the transfer: an answer is never
+// taken whole into memory beyond what its kind may be.
 size_t AppendBody(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto& sink = *static_cast<BodySink*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > sink.maxBytes - std::min(sink.maxBytes, sink.body.size())) {
+        sink.overflowed = true;
+        return 0;
+    }
+    sink.body.append(data, bytes);
+    return bytes;
+}
+
+HttpFailure FailureOf(CURLcode code, bool overflowed)
+{
+    switch (code) {
+    case CURLE_OK: return HttpFailure::None;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT: return HttpFailure::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+    case CURLE_FILESIZE_EXCEEDED: return HttpFailure::TooLarge;
+    case CURLE_ABORTED_BY_CALLBACK: return HttpFailure::Aborted;
+    default: return overflowed ? HttpFailure::TooLarge : HttpFailure::Broken;
+    }
+}
+
+// The session cookie of the header set belongs to the one portal whose
+// searches run on it: it is sent there, over https only, and to nobody else.
+bool TakesSessionCookie(const std::string& address)
+{
+    std::unique_ptr<CURLU, CurlUrlDeleter> url(curl_url()), portal(curl_url());
+    if (!url || !portal || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(portal.get(), CURLUPART_URL, serviceCatalogue.SessionCookieHost.c_str(), 0) != CURLUE_OK)
+        return false;
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c + 32);
+        return text;
+    };
+    return lower(UrlPart(url.get(), CURLUPART_SCHEME, 0)) == "https" &&
+           lower(UrlPart(portal.get(), CURLUPART_SCHEME, 0)) == "https" &&
+           lower(UrlPart(url.get(), CURLUPART_HOST, 0)) == lower(UrlPart(portal.get(), CURLUPART_HOST, 0)) &&
+           UrlPart(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT) ==
+               UrlPart(portal.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
 int OnTransferInfo(void* hook, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -69,15 +120,16 @@ std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle st
     if (host.empty())
         return {};
     switch (style) {
-    case HttpStyle::BrowserHeaders:
-        return {host,
-                kSessionCookie,
-                "Cache-Control: no-cache",
-                "Pragma: no-cache",
-                "Connection: keep-alive",
-                "Accept-Language: cs-CZ,cs;q=0.8",
-                "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8",
-                std::string("User-Agent: ") + kBrowserUserAgent};
+    case HttpStyle::BrowserHeaders: {
+        std::vector<std::string> lines{host};
+        if (TakesSessionCookie(url))
+            lines.push_back(kSessionCookie);
+        lines.insert(lines.end(), {"Cache-Control: no-cache", "Pragma: no-cache", "Connection: keep-alive",
+                                   "Accept-Language: cs-CZ,cs;q=0.8",
+                                   "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8",
+                                   std::string("User-Agent: ") + kBrowserUserAgent});
+        return lines;
+    }
     case HttpStyle::LibraryDefaults:
         return {host, std::string("User-Agent: ") + kLibraryUserAgent, "Connection: keep-alive"};
     case HttpStyle::UrlService:
@@ -87,9 +139,11 @@ std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle st
     return {};
 }
 
-HttpGetResult HttpGet(const std::string& url, HttpStyle style, const SocketEventHook& onSocketEvent)
+HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBytes,
+                      const SocketEventHook& onSocketEvent)
 {
     HttpGetResult result;
+    result.failure = HttpFailure::Broken;
     const std::vector<std::string> lines = RequestHeaderLines(url, style);
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (lines.empty() || !curl)
@@ -113,31 +167,45 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, const SocketEvent
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, style == HttpStyle::UrlService ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
     // Addresses come also from web answers: only the web is fetched, never a
-    // local file or another protocol, neither directly nor by a redirect.
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // local file or another protocol, neither directly nor by a redirect.  A
+    // library that does not know the rule gets no request at all.
+    if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
+        return result;
     // No proxy, whatever the environment says; no stored cookies.
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
 
-    // Every single wait is bounded, not the whole transfer: a large picture
-    // that keeps arriving is not cut off.
+    // A host that cannot be reached is given up within seconds; a server that
+    // answers a byte now and then cannot hold the window beyond the whole
+    // exchange's limit.
     const long waitMs = webAccess.WaitTimeoutMs > 0 ? webAccess.WaitTimeoutMs : 1;
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, waitMs);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, webAccess.ConnectTimeoutMs));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, webAccess.TransferTimeoutMs));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, (waitMs + 999) / 1000);
 
+    // An announced length over the cap is refused before the body comes.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    BodySink sink{result.body, maxBytes};
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     if (onSocketEvent) {
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &onSocketEvent);
     }
 
-    result.exchanged = curl_easy_perform(handle) == CURLE_OK;
-    if (!result.exchanged)
+    const CURLcode code = curl_easy_perform(handle);
+    result.exchanged = code == CURLE_OK;
+    result.failure = FailureOf(code, sink.overflowed);
+    long status = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        result.status = status;
+    if (!result.exchanged) {
         result.body.clear();
+        result.body.shrink_to_fit();
+    }
     return result;
 }
 

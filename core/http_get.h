@@ -4,6 +4,7 @@
 // request styles are the three ways the program asks a web service; the
 // callers in web_access.h choose one.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,10 +20,23 @@ enum class HttpStyle {
     LibraryDefaults,
 };
 
+// Why an exchange failed, for the message the caller shows.
+enum class HttpFailure {
+    None,
+    Unreachable,  // no such host, or the connection was refused or not made in time
+    TimedOut,     // connected, but the answer did not come whole in time
+    TooLarge,     // the answer grew beyond what its kind may be
+    Aborted,      // stopped by the caller's hook
+    Broken,       // any other failure: a dropped connection, a refused address
+};
+
 struct HttpGetResult {
     // The server answered and the whole answer arrived; an HTTP error status
     // still counts, its body being the answer.
     bool exchanged = false;
+    // The HTTP status of the answer; 0 when none came.
+    long status = 0;
+    HttpFailure failure = HttpFailure::None;
     std::string body;
 };
 
@@ -34,8 +48,11 @@ using SocketEventHook = std::function<bool()>;
 std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle style);
 
 // Only http and https addresses are fetched, redirects included; any other
-// scheme is a failure.  Gives up when the server leaves a wait (connecting, each read) unanswered
-// for webAccess.WaitTimeoutMs.
-HttpGetResult HttpGet(const std::string& url, HttpStyle style, const SocketEventHook& onSocketEvent = {});
+// scheme is a failure.  Gives up when connecting takes longer than
+// webAccess.ConnectTimeoutMs, when the whole exchange takes longer than
+// webAccess.TransferTimeoutMs or a single read waits webAccess.WaitTimeoutMs,
+// and when the answer grows beyond maxBytes (the transfer stops there).
+HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBytes,
+                      const SocketEventHook& onSocketEvent = {});
 
 } // namespace zx

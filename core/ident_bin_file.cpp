@@ -24,14 +24,7 @@ constexpr int kTypeOffset = 13;
 constexpr int kUsableOffset = 18;
 constexpr int kFirstRealOffset = 20;
 
-// Opens for reading after clearing the read-only attribute.
-std::ifstream OpenForReading(const std::string& path)
-{
-    const std::filesystem::path file(path);
-    if (platform::IsReadOnly(file))
-        platform::ClearReadOnly(file);
-    return std::ifstream(file, std::ios::binary);
-}
+std::ifstream OpenForReading(const std::string& path) { return std::ifstream(path, std::ios::binary); }
 
 // Appends records first..last; false when one of them cannot be read whole.
 bool ReadRecordRun(std::ifstream& in, std::int64_t first, std::int64_t last, std::vector<IdentBinRecord>& records)
@@ -47,14 +40,7 @@ bool ReadRecordRun(std::ifstream& in, std::int64_t first, std::int64_t last, std
     return true;
 }
 
-// The whole file after clearing the read-only attribute.
-bool ReadIdentBinBytes(const std::string& path, std::string& bytes)
-{
-    const std::filesystem::path file(path);
-    if (platform::IsReadOnly(file))
-        platform::ClearReadOnly(file);
-    return ReadWholeFile(file, bytes);
-}
+bool ReadIdentBinBytes(const std::string& path, std::string& bytes) { return ReadWholeFile(path, bytes); }
 
 const std::uint8_t* Bytes(const std::string& bytes) { return reinterpret_cast<const std::uint8_t*>(bytes.data()); }
 
@@ -312,9 +298,7 @@ IdentBinSaveStatus CommitIdentBinCopy(const std::string& path)
     const std::filesystem::path file(path);
     if (platform::IsReadOnly(file))
         platform::ClearReadOnly(file);
-    std::error_code error;
-    std::filesystem::rename(IdentBinCopyPath(path), file, error);
-    return error ? IdentBinSaveStatus::CannotWrite : IdentBinSaveStatus::Ok;
+    return PutPartInPlace(IdentBinCopyPath(path), file) ? IdentBinSaveStatus::Ok : IdentBinSaveStatus::CannotWrite;
 }
 
 IdentBinSaveStatus SaveIdentBinRecord(const std::string& path, int n, const std::string& shownId,

@@ -12,6 +12,9 @@ struct ServiceCatalogue {
     std::string CadastralViewer = "https://nahlizenidokn.cuzk.cz";
     // The national map archive (old maps at a point).
     std::string MapArchive = "https://archivnimapy.cuzk.cz";
+    // The one portal whose searches run on the fixed session cookie of the
+    // browser-like header set; the cookie goes nowhere else.
+    std::string SessionCookieHost = "https://geoportal.cuzk.cz";
     // The national geoportal's point-field WMS (GetFeatureInfo of a point), asked unencrypted.
     std::string PointFieldWms = "http://geoportal.cuzk.cz";
 

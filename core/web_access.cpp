@@ -21,6 +21,29 @@ bool WriteWholeFile(const std::filesystem::path& file, const std::string& bytes)
     return static_cast<bool>(out);
 }
 
+// Pictures may be larger than the text answers of the services.
+std::size_t MaxBytesFor(const std::filesystem::path& file)
+{
+    std::string extension = file.extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    for (const char* picture : {".png", ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff"})
+        if (extension == picture)
+            return webAccess.PictureAnswerMaxBytes;
+    return webAccess.TextAnswerMaxBytes;
+}
+
+// Tells the caller what became of the exchange, when it asked.
+void Report(const HttpGetResult& answer, bool ok, WebOutcome* outcome)
+{
+    if (!outcome)
+        return;
+    outcome->ok = ok;
+    outcome->failure = answer.failure;
+    outcome->status = answer.status;
+}
+
 } // namespace
 
 bool IsWebAddress(std::string_view text)
@@ -43,39 +66,56 @@ bool IsWebAddress(std::string_view text)
     return startsWithNoCase("http://") || startsWithNoCase("https://");
 }
 
-bool TempMapDownload(const std::string& url, const std::string& fileName)
+std::string WebFailureText(const WebOutcome& outcome)
+{
+    if (!outcome.ok) {
+        switch (outcome.failure) {
+        case HttpFailure::None:
+        case HttpFailure::Unreachable: return "služba není dostupná (bez spojení)";
+        case HttpFailure::TimedOut: return "služba neodpověděla včas";
+        case HttpFailure::TooLarge:
+        case HttpFailure::Broken: return "služba neposlala úplnou odpověď";
+        case HttpFailure::Aborted: return "přerušeno";
+        }
+    }
+    if (outcome.status >= 400)
+        return "služba odpověděla chybou HTTP " + std::to_string(outcome.status);
+    return {};
+}
+
+bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome)
 {
     EnsureTempMap();
     const std::filesystem::path file = TempMapFile(fileName);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    const HttpGetResult answer = HttpGet(url, HttpStyle::UrlService);
-    if (answer.exchanged && WriteWholeFile(file, answer.body))
-        return true;
-    std::filesystem::remove(file, ignored);
-    return false;
+    const HttpGetResult answer = HttpGet(url, HttpStyle::UrlService, MaxBytesFor(file));
+    const bool ok = answer.exchanged && WriteWholeFile(file, answer.body);
+    if (!ok)
+        std::filesystem::remove(file, ignored);
+    Report(answer, ok, outcome);
+    return ok;
 }
 
-bool WebHttpClient(const std::string& url, const std::filesystem::path& file)
+bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome)
 {
-    const HttpGetResult answer = HttpGet(url, HttpStyle::BrowserHeaders);
-    if (!answer.exchanged) {
-        WriteWholeFile(file, {});
-        return false;
-    }
-    return WriteWholeFile(file, answer.body);
+    const HttpGetResult answer = HttpGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file));
+    const bool ok = WriteWholeFile(file, answer.exchanged ? answer.body : std::string()) && answer.exchanged;
+    Report(answer, ok, outcome);
+    return ok;
 }
 
-bool LibraryHttpGet(const std::string& url, std::string& body)
+bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outcome)
 {
-    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults);
+    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes);
+    Report(answer, answer.exchanged, outcome);
     if (!answer.exchanged)
         return false;
     body = std::move(answer.body);
     return true;
 }
 
-bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted)
+bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted, WebOutcome* outcome)
 {
     aborted = false;
     // The events pumped below may come from the button that starts this very
@@ -88,10 +128,11 @@ bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& 
     } busy;
 
     flags.DownloadAbort = false;
-    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults, [] {
+    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes, [] {
         platform::ProcessPendingEvents();
         return flags.DownloadAbort;
     });
+    Report(answer, answer.exchanged && !flags.DownloadAbort, outcome);
     if (flags.DownloadAbort) {
         aborted = true;
         return false;

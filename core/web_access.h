@@ -2,11 +2,15 @@
 
 // The web queries of the program: a plain GET on the user-interface thread
 // whose answer goes to a working file in TempMap or into memory.  A failure
-// (no connection, refused, a wait over the time-out, a dropped connection) is
-// reported by the result only; the callers decide what to show.  An HTTP
-// error status is no failure: its body is the answer, and the callers'
+// (no connection, refused, a wait over the time-out, a dropped connection, an
+// answer too large for its kind) is reported by the result only; the callers
+// decide what to show, and may ask for the reason and the HTTP status.  An
+// HTTP error status is no failure: its body is the answer, and the callers'
 // content checks reject it.
 
+#include "core/http_get.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,8 +22,16 @@ namespace zx {
 bool IsWebAddress(std::string_view text);
 
 struct WebAccess {
-    // Longest wait for the server at any single step (connecting, each read).
+    // Longest wait for a single read of the answer.
     long WaitTimeoutMs = 90000;
+    // Longest wait for the connection: offline, a query gives up within seconds.
+    long ConnectTimeoutMs = 5000;
+    // Longest time of a whole exchange, however the server dribbles its bytes.
+    long TransferTimeoutMs = 30000;
+    // The largest answer of a service's text, XML or JSON, and of a picture
+    // (by the working file's extension).  A larger one fails like any other.
+    std::size_t TextAnswerMaxBytes = 8u << 20;
+    std::size_t PictureAnswerMaxBytes = 32u << 20;
     // An abortable GET is in progress; while it pumps events, another one
     // must not start (the stop button aborts only one).
     bool AbortableGetBusy = false;
@@ -27,25 +39,39 @@ struct WebAccess {
 
 extern WebAccess webAccess;
 
+// What became of a query, for a caller that tells the user why it failed.
+struct WebOutcome {
+    bool ok = false;
+    HttpFailure failure = HttpFailure::None;
+    // The HTTP status of the answer; 0 when none came.
+    long status = 0;
+};
+
+// Why a query brought no usable answer, as the user reads it: whether the
+// service could not be reached or answered with an error.  Empty when the
+// service answered without an HTTP error (its content may still hold nothing).
+std::string WebFailureText(const WebOutcome& outcome);
+
 // Download into TempMap/fileName (the folder is created when missing)
 // through the desktop's URL service.  The file holds exactly the answer on
 // success and does not exist after a failure, so no older answer is taken
 // for this one.
-bool TempMapDownload(const std::string& url, const std::string& fileName);
+bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome = nullptr);
 
 // GET with the program's browser-like header set into a file, which is
 // replaced by the answer body.  After a failure the file is empty.
-bool WebHttpClient(const std::string& url, const std::filesystem::path& file);
+bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome = nullptr);
 
 // GET with the client library's own defaults into memory; body is replaced on
 // success and untouched on failure.
-bool LibraryHttpGet(const std::string& url, std::string& body);
+bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outcome = nullptr);
 
 // GET with the library defaults that processes pending events at every socket
 // event and stops when DownloadAbort gets set.  Clears DownloadAbort at its
 // start.  On success the stream holds exactly the new body; on failure or
 // abort it is left as it was.  Refused (false, not aborted) while another
 // abortable GET is in progress.
-bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted);
+bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted,
+                             WebOutcome* outcome = nullptr);
 
 } // namespace zx

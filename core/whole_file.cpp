@@ -2,16 +2,62 @@
 
 #include "platform/file_attributes.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace zx {
 
+namespace {
+
+// fsync of a file or a folder by name; the data must be on disk before the
+// rename makes it the file, or a crash could leave an empty file in its place.
+bool FlushToDisk(const std::filesystem::path& path)
+{
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    int flushed = -1;
+    do
+        flushed = ::fsync(fd);
+    while (flushed != 0 && errno == EINTR);
+    ::close(fd);
+    return flushed == 0;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file)
+{
+    return file.parent_path() / ("~" + file.filename().string() + ".zxold");
+}
+
+void RemoveQuietly(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+} // namespace
+
+std::filesystem::path ReplacedFile(const std::filesystem::path& target)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
+        return target;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+    return error ? target : resolved;
+}
+
 std::string PartFileName(const std::string& target)
 {
-    std::filesystem::path path(target);
-    return (path.parent_path() / ("~" + path.filename().string() + ".zxpart")).string();
+    const std::filesystem::path file = ReplacedFile(target);
+    return (file.parent_path() / ("~" + file.filename().string() + ".zxpart")).string();
 }
 
 std::filesystem::path WithExactExtension(const std::filesystem::path& path, const std::string& extension)
@@ -32,6 +78,60 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& content)
     return !in.bad();
 }
 
+bool PutPartsInPlace(const std::vector<std::filesystem::path>& parts,
+                     const std::vector<std::filesystem::path>& targets)
+{
+    const std::size_t count = parts.size();
+    std::vector<std::filesystem::path> files(count);
+    bool ok = targets.size() == count;
+    for (std::size_t i = 0; ok && i < count; ++i) {
+        files[i] = ReplacedFile(targets[i]);
+        std::error_code missing, error;
+        const auto status = std::filesystem::status(files[i], missing);
+        if (!missing && std::filesystem::exists(status))
+            std::filesystem::permissions(parts[i], status.permissions(), error);
+        ok = !error && FlushToDisk(parts[i]);
+    }
+
+    // The old files step aside first, so that a set is never half new.
+    std::vector<bool> asideDone(count, false), placed(count, false);
+    for (std::size_t i = 0; ok && i < count; ++i) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(files[i], error))
+            continue;
+        std::filesystem::rename(files[i], AsideName(files[i]), error);
+        asideDone[i] = !error;
+        ok = !error;
+    }
+    for (std::size_t i = 0; ok && i < count; ++i) {
+        std::error_code error;
+        std::filesystem::rename(parts[i], files[i], error);
+        placed[i] = !error;
+        ok = !error;
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ok && placed[i])
+            RemoveQuietly(files[i]);
+        if (asideDone[i]) {
+            std::error_code error;
+            if (ok)
+                std::filesystem::remove(AsideName(files[i]), error);
+            else
+                std::filesystem::rename(AsideName(files[i]), files[i], error);
+        }
+        RemoveQuietly(parts[i]);
+    }
+    if (ok && count > 0)
+        FlushToDisk(files[0].parent_path().empty() ? std::filesystem::path(".") : files[0].parent_path());
+    return ok;
+}
+
+bool PutPartInPlace(const std::filesystem::path& part, const std::filesystem::path& target)
+{
+    return PutPartsInPlace({part}, {target});
+}
+
 bool SaveWholeFile(const std::filesystem::path& target, std::string_view bytes, const std::string& failure,
                    std::string& message)
 {
@@ -41,15 +141,14 @@ bool SaveWholeFile(const std::filesystem::path& target, std::string_view bytes, 
     }
     const std::filesystem::path part = PartFileName(target.string());
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (out)
+    // A part that could not even be created may be someone else's folder.
+    const bool created = out.is_open();
+    if (created)
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    std::error_code error;
-    if (out)
-        std::filesystem::rename(part, target, error);
-    if (!out || error) {
-        std::error_code ignored;
-        std::filesystem::remove(part, ignored);
+    if (!out || !PutPartInPlace(part, target)) {
+        if (created)
+            RemoveQuietly(part);
         message = failure;
         return false;
     }

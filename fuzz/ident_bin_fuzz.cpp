@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (std::filesystem::temp_directory_path() / ("zx_ident_bin_fuzz_" + std::to_string(::getpid()) + ".bin"))
             .string();
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
+        if (size > 0)  // an empty input may come as a null pointer
+            std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
     zx::IdentBinContents contents;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("zx_lpf_fuzz_" + std::to_string(::getpid()) + ".lpf");
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
+        if (size > 0)  // an empty input may come as a null pointer
+            std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
     zx::LpfContent content;

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::array<unsigned char, zx::kUffRecordSize> bytes{};
-    std::memcpy(bytes.data(), data, size < bytes.size() ? size : bytes.size());
+    if (size > 0)  // an empty input may come as a null pointer
+        std::memcpy(bytes.data(), data, size < bytes.size() ? size : bytes.size());
     for (bool dbf : {false, true}) {
         if (zx::CheckInputFormatRecord(bytes, "11.02", dbf) != zx::UffCheck::Accepted)
             continue;

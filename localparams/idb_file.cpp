@@ -4,7 +4,6 @@
 #include "core/number_text.h"
 #include "core/whole_file.h"
 #include "core/text_trim.h"
-#include "platform/file_attributes.h"
 
 #include <algorithm>
 #include <sstream>
@@ -120,8 +119,6 @@ IdbList ParseIdbText(const std::string& text, long double centreHeight)
 
 bool LoadIdbFile(const std::filesystem::path& path, long double centreHeight, IdbList& list, std::string& message)
 {
-    if (platform::IsReadOnly(path))
-        platform::ClearReadOnly(path);
     std::string text;
     if (!ReadWholeFile(path, text)) {
         message = "Soubor identických bodů nelze otevřít";

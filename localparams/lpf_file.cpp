@@ -5,7 +5,6 @@
 #include "core/whole_file.h"
 #include "core/text_trim.h"
 #include "localparams/rotation_seconds.h"
-#include "platform/file_attributes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +142,6 @@ bool SaveLpfFile(const std::filesystem::path& path, const LpfContent& content, s
 
 bool LoadLpfFile(const std::filesystem::path& path, LpfContent& content, std::string& message)
 {
-    if (platform::IsReadOnly(path))
-        platform::ClearReadOnly(path);
     std::string text;
     if (!ReadWholeFile(path, text)) {
         message = "Soubor lokálních parametrů " + LpfDisplayName(path) + " nelze otevřít";

@@ -9,6 +9,8 @@
 #include "core/text_trim.h"
 #include "platform/url_opener.h"
 
+#include <algorithm>
+
 namespace zx {
 
 namespace {
@@ -45,9 +47,11 @@ std::string PointFieldPageFromAnswer(std::string_view answer)
         const std::size_t at = line.find(kPageMarker);
         if (at == std::string::npos)
             continue;
-        const std::size_t start = at + kPageMarker.size();
-        page = line.substr(start, line.find("</", start) - start);
+        // Decoded before it is cut: removing "amp;" from "<amp;/" would
+        // otherwise join a closing tag back into the address.
+        page = line.substr(at + kPageMarker.size());
         RemoveAll(page, "amp;");
+        page.erase(std::min(page.find("</"), page.size()));
     }
     return page;
 }
@@ -59,6 +63,7 @@ std::string PointFieldMessage(PointFieldResult result)
     case PointFieldResult::BadCoordinates: return "Chybné nebo chybějící souřadnice";
     case PointFieldResult::OutOfLimits: return "Souřadnice mimo povolený limit";
     case PointFieldResult::ServiceUnavailable: return "Služba vyhledání je nedostupná";
+    case PointFieldResult::ServiceError: return "Služba vyhledání odpověděla chybou";
     case PointFieldResult::NoPoint: return "Na zadaných souřadnicích nebyl nalezen žádný bod";
     case PointFieldResult::NotAWebAddress: return "Odpověď služby neobsahuje webovou adresu popisu bodu";
     }
@@ -72,8 +77,11 @@ PointFieldResult CheckPointField(const std::string& yText, const std::string& xT
         return PointFieldResult::BadCoordinates;
     if (!(y >= 400000 && y <= 950000 && x >= 900000 && x <= 1300000))
         return PointFieldResult::OutOfLimits;
-    if (!TempMapDownload(PointFieldRequestUrl(serviceCatalogue.PointFieldWms, y, x), kFeatureInfoFile))
+    WebOutcome outcome;
+    if (!TempMapDownload(PointFieldRequestUrl(serviceCatalogue.PointFieldWms, y, x), kFeatureInfoFile, &outcome))
         return PointFieldResult::ServiceUnavailable;
+    if (outcome.status >= 400)
+        return PointFieldResult::ServiceError;
     std::string answer;
     ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
     const std::string page = PointFieldPageFromAnswer(answer);

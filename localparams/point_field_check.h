@@ -23,6 +23,7 @@ enum class PointFieldResult {
     BadCoordinates,      // Y or X does not read as a number
     OutOfLimits,         // outside 400 000 ≤ Y ≤ 950 000, 900 000 ≤ X ≤ 1 300 000
     ServiceUnavailable,  // the download failed
+    ServiceError,        // the service answered with an HTTP error
     NoPoint,             // the answer names no point
     NotAWebAddress,      // the answer names something that is no web page
 };

@@ -1,7 +1,9 @@
 #pragma once
 
-// Opens a web address or a file with the program the desktop associates with
-// it (browser, spreadsheet, video player).  Paths and addresses are UTF-8.
+// Opens a web page or a file with the program the desktop associates with it
+// (browser, spreadsheet, video player).  Addresses and paths are UTF-8.  The
+// two are kept apart: an address that came from a web answer must never
+// start a local program or open a local file.
 
 #include "platform/services.h"
 
@@ -12,12 +14,17 @@ namespace zx::platform {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual bool Open(const std::string& urlOrPath) = 0;
+    // Only http and https addresses; anything else is refused unopened.
+    virtual bool Open(const std::string& url) = 0;
+    // Only a file that exists on this machine, given by its path.
+    virtual bool OpenFile(const std::string& path) = 0;
 };
 
-inline bool OpenUrl(const std::string& urlOrPath)
+inline bool OpenUrl(const std::string& url) { return services.urlOpener ? services.urlOpener->Open(url) : false; }
+
+inline bool OpenFile(const std::string& path)
 {
-    return services.urlOpener ? services.urlOpener->Open(urlOrPath) : false;
+    return services.urlOpener ? services.urlOpener->OpenFile(path) : false;
 }
 
 } // namespace zx::platform

@@ -76,6 +76,10 @@ ContourAnalysisResult AnalyseContourHeight(ElevationQueryPoint& point, long doub
         out.Aborted = true;
         return out;
     }
+    if (!here.Failure.empty()) {
+        out.Failure = here.Failure;
+        return out;
+    }
     if (here.Height != 0.0L) {
         out.Height = point.ResultHeight = here.Height;
         out.AtPoint = true;
@@ -92,6 +96,10 @@ ContourAnalysisResult AnalyseContourHeight(ElevationQueryPoint& point, long doub
             const ContourProbe found = probe(py, px);
             if (found.Aborted) {
                 out.Aborted = true;
+                return out;
+            }
+            if (!found.Failure.empty()) {
+                out.Failure = found.Failure;
                 return out;
             }
             if (found.Height != 0.0L && approximate) {

@@ -8,6 +8,7 @@
 #include "terrain/elevation_query.h"
 
 #include <functional>
+#include <string>
 
 namespace zx {
 
@@ -17,6 +18,9 @@ inline constexpr int kContourProbeLimit = 350;
 struct ContourProbe {
     long double Height = 0.0L;  // 0 = no contour at the probe
     bool Aborted = false;
+    // Why the service gave no answer to read (WebFailureText); empty when it
+    // answered.  Every later probe would fail alike, so the analysis ends.
+    std::string Failure;
 };
 
 struct ContourAnalysisResult {
@@ -24,6 +28,7 @@ struct ContourAnalysisResult {
     int UncertaintyClass = 0;   // 0 none, else shown as "±1" or "±2"
     bool Aborted = false;
     bool AtPoint = false;       // a contour passes through the point itself
+    std::string Failure;        // the service failed (the probe's reason): no height
 };
 
 // One probe at Y, X (S-JTSK); the window passes QueryZabagedContour.

@@ -5,6 +5,7 @@
 #include "core/neighbour_services.h"
 #include "core/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -62,8 +63,10 @@ void InterpolateSrtmCell(const std::array<std::uint16_t, 4>& samples, long doubl
                          long double rowOffset, long double step)
 {
     const long double nw = samples[0], ne = samples[1], se = samples[2], sw = samples[3];
-    const long double u = rowOffset / step;
-    const long double v = columnOffset / step;
+    // The point lies in this cell; an offset a rounding beyond its edge
+    // must not extrapolate (a height of -1e-11 m over a zero sample).
+    const long double u = std::clamp(rowOffset / step, 0.0L, 1.0L);
+    const long double v = std::clamp(columnOffset / step, 0.0L, 1.0L);
     const long double north = nw + v * (ne - nw);
     const long double south = sw + v * (se - sw);
     const long double rowsFirst = north + u * (south - north);

@@ -62,11 +62,12 @@ std::string ReadDmr4gAnswer(std::string_view answer)
     return TextToReal(text, number) ? text : "0";
 }
 
-void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y)
+void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y,
+                    WebOutcome* outcome)
 {
     EnsureTempMap();
     const std::filesystem::path file = TempMapFile(kDmr4gAnswerFile);
-    ok = WebHttpClient(Dmr4gIdentifyUrl(x, y), file);
+    ok = WebHttpClient(Dmr4gIdentifyUrl(x, y), file, outcome);
     std::string answer;
     if (ok)
         ReadWholeFile(file, answer);
@@ -94,14 +95,15 @@ std::string ReadIzgardAnswer(std::string_view answer)
     return TextToReal(text, value) ? text : "0";
 }
 
-void GetIzgardHeight(long double& height, std::string& heightText, long double x, long double y)
+void GetIzgardHeight(long double& height, std::string& heightText, long double x, long double y,
+                     WebOutcome* outcome)
 {
     long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
     JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
     Etrs89ToWgs84EpochB(latW, lonW, hW, latE / kRadToDeg, lonE / kRadToDeg, hE);
     EnsureTempMap();
     std::string body;
-    const bool ok = LibraryHttpGet(IzgardUrl(latW * kRadToDeg, lonW * kRadToDeg), body);
+    const bool ok = LibraryHttpGet(IzgardUrl(latW * kRadToDeg, lonW * kRadToDeg), body, outcome);
     if (ok)
         std::ofstream(TempMapFile(kIzgardAnswerFile), std::ios::binary) << body;
     TakeHeight(ok ? ReadIzgardAnswer(body) : "0", height, heightText);
@@ -136,12 +138,12 @@ bool ReadZabagedContourAnswer(std::string_view answer, long double& height)
     return true;
 }
 
-void QueryZabagedContour(long double& height, bool& aborted, long double y, long double x)
+void QueryZabagedContour(long double& height, bool& aborted, long double y, long double x, WebOutcome* outcome)
 {
     height = 0.0L;
     aborted = false;
     std::string answer;
-    if (!GetUrlToStreamAbortable(ZabagedContourUrl(y, x), answer, aborted))
+    if (!GetUrlToStreamAbortable(ZabagedContourUrl(y, x), answer, aborted, outcome))
         return;
     ReadZabagedContourAnswer(answer, height);
 }

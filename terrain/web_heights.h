@@ -4,7 +4,11 @@
 // agency's terrain model DMR 4G, the environment agency's point-height service
 // IZGARD and one probe of the contour lines of the topographic database.
 // A failed request, an answer without the value, "NoData", "none" or a value
-// that is not a number give the height 0 and the text "0".
+// that is not a number give the height 0 and the text "0"; a caller that
+// passes a WebOutcome learns whether the service was reached and its HTTP
+// status, to say why.
+
+#include "core/web_access.h"
 
 #include <string>
 #include <string_view>
@@ -20,14 +24,16 @@ std::string Dmr4gIdentifyUrl(long double x, long double y);
 // ends): its "value" with a decimal comma turned into a point, or "0".
 std::string ReadDmr4gAnswer(std::string_view answer);
 // ok: whether the request succeeded.
-void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y);
+void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y,
+                    WebOutcome* outcome = nullptr);
 
 // The address of the IZGARD request at WGS84 latitude, longitude in degrees.
 std::string IzgardUrl(long double latitude, long double longitude);
 // The height text of an IZGARD answer: its first line's value after
 // "Výška [m]</td><td>" up to the next "<".
 std::string ReadIzgardAnswer(std::string_view answer);
-void GetIzgardHeight(long double& height, std::string& heightText, long double x, long double y);
+void GetIzgardHeight(long double& height, std::string& heightText, long double x, long double y,
+                     WebOutcome* outcome = nullptr);
 
 // The address of one contour probe: a 1 m square at the point (Y, X in S-JTSK).
 std::string ZabagedContourUrl(long double y, long double x);
@@ -36,6 +42,7 @@ std::string ZabagedContourUrl(long double y, long double x);
 // not a number.
 bool ReadZabagedContourAnswer(std::string_view answer, long double& height);
 // Height 0 when no contour passes; aborted when the user stopped the download.
-void QueryZabagedContour(long double& height, bool& aborted, long double y, long double x);
+void QueryZabagedContour(long double& height, bool& aborted, long double y, long double x,
+                         WebOutcome* outcome = nullptr);
 
 } // namespace zx

@@ -3,7 +3,6 @@
 #include "core/extended_codec.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
-#include "platform/file_attributes.h"
 
 #include <algorithm>
 #include <array>
@@ -232,8 +231,6 @@ bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffe
                      const std::string& programVersion, std::string& message)
 {
     const std::string name = OptionsFileDisplayName(path);
-    if (platform::IsReadOnly(path))
-        platform::ClearReadOnly(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         message = "Konfigurační soubor " + name + " nelze načíst";

@@ -277,9 +277,10 @@ void TForm6::Button2Click()
     if (!platform::ChooseFile(request, chosen))
         return;
     const std::string file = WithParExtension(chosen.string());
-    if (!SaveParFile(file, conversionParams, settings.BatchHeightFromSrtm)) {
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
-                                "Soubor parametrů převodu " + QStringToCp1250(Name(file)) + " se nepodařilo uložit");
+    std::string message;
+    if (!SaveParFile(file, conversionParams, settings.BatchHeightFromSrtm,
+                     "Soubor parametrů převodu " + QStringToCp1250(Name(file)) + " se nepodařilo uložit", message)) {
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", message);
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",

@@ -401,8 +401,11 @@ void TForm11::ButtonSaveClick()
     if (!platform::ChooseFile(request, file))
         return;
     file = WithExactExtension(file, ".uff");
-    if (SaveUffFile(file, editor_.RecordToSave()) != UffFileResult::Done) {
-        platform::ShowErrorMessage("Konfigurační soubor " + UpperName(file) + " nelze zapsat");
+    const UffFileResult saved = SaveUffFile(file, editor_.RecordToSave());
+    if (saved != UffFileResult::Done) {
+        platform::ShowErrorMessage(saved == UffFileResult::ReadOnly
+                                       ? std::string(kReadOnlyTargetMessage)
+                                       : "Konfigurační soubor " + UpperName(file) + " nelze zapsat");
         return;
     }
     Info("Konfigurační soubor " + UpperName(file) + " byl uložen");
@@ -437,7 +440,7 @@ void TForm11::ButtonPreviewClick()
 {
     const EditorInput& input = editor_.Input();
     if (!input.dbf) {
-        platform::OpenUrl(input.file.string());
+        platform::OpenFile(input.file.string());
         return;
     }
     form35_->FillDbfView(false, 0);

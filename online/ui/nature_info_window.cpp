@@ -183,7 +183,7 @@ void TForm42::Fill(const NatureInfo& info)
     Label35->setVisible(p.ZoneShown);
 }
 
-void TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
+bool TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
 {
     Clear();
     rsGraphicEdit[31]->hide();
@@ -207,6 +207,7 @@ void TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
     // empty window alone would not tell the user why.
     if (!info.AnyRequestOk)
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Služba je momentálně nedostupná");
+    return info.AnyRequestOk;
 }
 
 } // namespace zx

@@ -27,7 +27,8 @@ public:
     explicit TForm42(QWidget* parent = nullptr);
 
     // fromMap 0: the main window's point; 1: a point clicked on a map.
-    void QueryNatureInfo(int fromMap, long double X, long double Y);
+    // False when no service answered (the user has been told).
+    bool QueryNatureInfo(int fromMap, long double X, long double Y);
     // Writes the height and the two stages; nothing for h = 0.
     void ForestVegetationZone(long double h);
 

@@ -24,10 +24,9 @@ bool ShowCadastralInfo(bool adminOnly, bool parcelGiven, const std::string& parc
     return Form37 && Form37->ShowCadastralInfo(adminOnly, parcelGiven, parcelPage, X, Y);
 }
 
-void QueryNatureInfo(int fromMap, long double X, long double Y)
+bool QueryNatureInfo(int fromMap, long double X, long double Y)
 {
-    if (Form42)
-        Form42->QueryNatureInfo(fromMap, X, Y);
+    return Form42 && Form42->QueryNatureInfo(fromMap, X, Y);
 }
 
 bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
@@ -38,12 +37,18 @@ bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
     return true;
 }
 
-void OpenNatureInfo(int fromMap, long double X, long double Y)
+bool OpenNatureInfo(int fromMap, long double X, long double Y)
 {
     if (!Form42)
-        return;
-    QueryNatureInfo(fromMap, X, Y);
+        return false;
+    // With no answer at all the fields are empty: the message says why, and
+    // an empty window (or one still open from an earlier point) would not.
+    if (!QueryNatureInfo(fromMap, X, Y)) {
+        Form42->hide();
+        return false;
+    }
     ShowAndRaise(Form42);
+    return true;
 }
 
 } // namespace zx

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,11 +47,27 @@ void QtEventPump::ProcessPendingEvents()
     QCoreApplication::processEvents();
 }
 
-bool QtUrlOpener::Open(const std::string& urlOrPath)
+QUrl WebPageUrl(const std::string& url)
 {
-    const QString text = QString::fromUtf8(urlOrPath.data(), static_cast<qsizetype>(urlOrPath.size()));
-    const QUrl url = text.contains(u"://") ? QUrl(text, QUrl::TolerantMode) : QUrl::fromLocalFile(text);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    const QUrl parsed(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || parsed.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return {};
+    return parsed;
+}
+
+bool QtUrlOpener::Open(const std::string& url)
+{
+    const QUrl page = WebPageUrl(url);
+    return page.isValid() && QDesktopServices::openUrl(page);
+}
+
+bool QtUrlOpener::OpenFile(const std::string& path)
+{
+    const QString text = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    if (text.isEmpty() || !QFileInfo(text).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()));
 }
 
 std::string QtClipboard::Text()

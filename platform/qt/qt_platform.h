@@ -15,6 +15,8 @@
 #include "platform/timer.h"
 #include "platform/url_opener.h"
 
+#include <QUrl>
+
 namespace zx::platform {
 
 // QMessageBox with the caller's buttons, until the component kit's own box
@@ -32,8 +34,13 @@ public:
 // Addresses with a scheme go to the browser, anything else is a local path.
 class QtUrlOpener : public UrlOpener {
 public:
-    bool Open(const std::string& urlOrPath) override;
+    bool Open(const std::string& url) override;
+    bool OpenFile(const std::string& path) override;
 };
+
+// The address the desktop may be asked to open as a web page: an http or
+// https address with a host; invalid otherwise.
+QUrl WebPageUrl(const std::string& url);
 
 class QtClipboard : public Clipboard {
 public:

@@ -192,16 +192,24 @@ void TForm40::ShowResult(const std::string& text) { rsGraphicEdit1->SetText(Cp12
 
 // The web services answer "0" when they have no height (no connection, no
 // data there); no place of the republic lies at 0 m, so that is said instead
-// of shown as a height.
-void TForm40::ShowWebHeight(const std::string& text)
+// of shown as a height, with the service's failure when there was one.
+void TForm40::ShowWebHeight(const std::string& text, const WebOutcome& outcome)
 {
     if (text != "0") {
         Label4->hide();
         ShowResult(text);
         return;
     }
+    ShowNoHeight(WebFailureText(outcome));
+}
+
+void TForm40::ShowNoHeight(const std::string& reason)
+{
     rsGraphicEdit1->SetText(u"?"_s);
-    Label4->setText(u"Nadmořskou výšku nelze určit"_s);
+    QString message = u"Nadmořskou výšku nelze určit"_s;
+    if (!reason.empty())
+        message += u":\n"_s + Cp1250ToQString(reason);
+    Label4->setText(message);
     Label4->show();
 }
 
@@ -210,13 +218,14 @@ void TForm40::Button2Click()
     const ElevationQueryPoint& p = elevationQuery.Point;
     long double height = 0.0L;
     std::string text;
+    WebOutcome outcome;
     if (Dmr4gMethod) {
         bool ok = false;
-        GetDmr4gHeight(height, text, ok, p.X, p.Y);
-        ShowWebHeight(text);
+        GetDmr4gHeight(height, text, ok, p.X, p.Y, &outcome);
+        ShowWebHeight(text, outcome);
     } else if (IzgardMethod) {
-        GetIzgardHeight(height, text, p.X, p.Y);
-        ShowWebHeight(text);
+        GetIzgardHeight(height, text, p.X, p.Y, &outcome);
+        ShowWebHeight(text, outcome);
     } else if (SrtmMethod) {
         GetSrtmHeight(true, height, p.X, p.Y);
         rsGraphicEdit1->SetText(Trimmed(height, 7, 2));
@@ -245,7 +254,10 @@ void TForm40::RunContourAnalysis()
         elevationQuery.Point, start.Y, start.X, approximate,
         [](long double y, long double x) {
             ContourProbe probe;
-            QueryZabagedContour(probe.Height, probe.Aborted, y, x);
+            WebOutcome outcome;
+            QueryZabagedContour(probe.Height, probe.Aborted, y, x, &outcome);
+            if (!probe.Aborted)
+                probe.Failure = WebFailureText(outcome);
             return probe;
         },
         [this](int percent) { ProgressBar1->setValue(percent); });
@@ -261,8 +273,7 @@ void TForm40::RunContourAnalysis()
             rsGraphicEdit4->show();
         }
     } else {
-        Label4->setText(u"Nadmořskou výšku nelze určit"_s);
-        rsGraphicEdit1->SetText(Trimmed(result.Height, 5, 2));
+        ShowNoHeight(result.Failure);
     }
     ProgressBar1->hide();
     ProgressBar1->setValue(0);

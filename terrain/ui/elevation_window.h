@@ -18,6 +18,7 @@ class QToolButton;
 namespace zx {
 
 class TrsGraphicEdit;
+struct WebOutcome;
 
 class TForm40 : public QDialog {
     Q_OBJECT
@@ -56,7 +57,9 @@ private:
     void SelectOnly(bool& method);
     void RunContourAnalysis();
     void ShowResult(const std::string& text);
-    void ShowWebHeight(const std::string& text);
+    void ShowWebHeight(const std::string& text, const WebOutcome& outcome);
+    // "?" and why: never a height of 0 m.
+    void ShowNoHeight(const std::string& reason);
 };
 
 } // namespace zx

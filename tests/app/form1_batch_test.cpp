@@ -7,6 +7,7 @@
 #include "tests/app/form1_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -61,8 +62,8 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     const std::string input = (dir.path() / "body.zmx").string();
     WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;50,1;14.4;\n");
     ChooseFiles(input, (dir.path() / "vystup").string());
-    EXPECT_EQ(form->Edit29->text(), QStringLiteral("BODY.ZMX"));
-    EXPECT_EQ(form->Edit30->text(), QStringLiteral("VYSTUP.TXT"));
+    EXPECT_EQ(form->Edit29->text(), QStringLiteral("body.zmx"));
+    EXPECT_EQ(form->Edit30->text(), QStringLiteral("vystup.txt"));
     EXPECT_EQ(platform.fileDialog.shown[0].title, "Vstupní datový soubor");
     EXPECT_EQ(platform.fileDialog.shown[0].filterIndex, 3);
     ASSERT_TRUE(form->Button5->isEnabled());
@@ -80,6 +81,45 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_FALSE(form->Label77->isVisible());
     EXPECT_FALSE(form->CheckBox6->isEnabled());
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
+}
+
+// Each kind of file starts where the last one of its kind was chosen, the
+// first in the home folder; a new input clears the last run's counts; names
+// keep their case, which tells two files apart here.
+TEST_F(Form1BatchTest, PanelDialogsStartInTheLastFolderAndANewInputClearsTheCounts)
+{
+    Confirm(2);
+    std::filesystem::create_directories(dir.path() / "in");
+    std::filesystem::create_directories(dir.path() / "out");
+    const std::string input = (dir.path() / "in" / "Survey_GPSBabel.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\nB;50,1;14.4;\n");
+    ChooseFiles(input, (dir.path() / "out" / "Vystup").string());
+    EXPECT_EQ(form->Edit29->text(), QStringLiteral("Survey_GPSBabel.zmx"));
+    EXPECT_EQ(form->Edit30->text(), QStringLiteral("Vystup.txt"));
+    form->Button5Click();
+    ASSERT_EQ(form->Edit31->text(), QStringLiteral("1"));
+    ASSERT_EQ(form->Edit32->text(), QStringLiteral("1"));
+
+    platform.fileDialog.answers = {};  // cancelled: the counts stay
+    form->SpeedButton15Click();
+    EXPECT_EQ(form->Edit31->text(), QStringLiteral("1"));
+    ChooseFiles(input, (dir.path() / "out" / "druhy").string());
+    EXPECT_TRUE(form->Edit31->text().isEmpty());
+    EXPECT_TRUE(form->Edit32->text().isEmpty());
+
+    const std::vector<platform::FileDialogRequest>& shown = platform.fileDialog.shown;
+    ASSERT_EQ(shown.size(), 5U);
+    const std::filesystem::path home = QDir::homePath().toStdString();
+    EXPECT_EQ(shown[0].initialFolder, home);                   // first input
+    EXPECT_EQ(shown[1].initialFolder, home);                   // first output
+    EXPECT_EQ(shown[2].initialFolder, dir.path() / "in");      // input again
+    EXPECT_EQ(shown[3].initialFolder, dir.path() / "in");
+    EXPECT_EQ(shown[4].initialFolder, dir.path() / "out");     // output again
+    // A single-result save is an output file too.
+    ComputePrague(*form);
+    platform.fileDialog.answers = {};
+    form->SpeedButton7Click();
+    EXPECT_EQ(platform.fileDialog.shown.back().initialFolder, dir.path() / "out");
 }
 
 // After a run with points: the map needs the web, the identical points their
@@ -190,25 +230,55 @@ TEST_F(Form1BatchTest, TenThousandAndOnePointsShowTheCountAndAskAboutTheAnalysis
 TEST_F(Form1BatchTest, SingleResultsCollectInAFileUntilEnded)
 {
     form->Tools.ShowConversionParams = [] {};
+    form->Tools.ShowOptions = [] {};
+    form->Tools.ShowLocalParamSettings = [] {};
     settings.UniformPointName = "bod";
     Confirm(2);
     ComputePrague(*form);
     ASSERT_TRUE(form->SpeedButton(7)->isEnabled());
     EXPECT_EQ(form->SpeedButton(7)->toolTip(), Q(u"Uložit výpočet do souboru"));
+    // "Volby", "Nast. LP", "Převod souborů" and "Soubor" come back when each
+    // save ends, whatever its outcome: cancelled, written, refused.
+    const auto controlsFree = [this] {
+        return form->SpeedButton(1)->isEnabled() && form->SpeedButton(22)->isEnabled() &&
+               form->SpeedButton(6)->isEnabled() && form->RadioButton42->isEnabled();
+    };
+    platform.fileDialog.answers = {};  // the save dialog cancelled
+    form->SpeedButton7Click();
+    EXPECT_TRUE(controlsFree());
     platform.fileDialog.answers = {dir.path() / "single"};
     form->SpeedButton7Click();
+    EXPECT_TRUE(controlsFree());
     form->SpeedButton7Click();
     EXPECT_TRUE(form->KNGPanel1->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->SpeedButton(6)->isEnabled());
-    EXPECT_FALSE(form->RadioButton42->isEnabled());
+    EXPECT_TRUE(controlsFree());
+    EXPECT_FALSE(singleResult.SingleResultFileClosed);
     const std::string text = ReadFileBytes(dir.path() / "single.txt");
     EXPECT_EQ(text.substr(0, 36), "Název bodu;Y-JTSK [m];X-JTSK [m];Bpv");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
     platform.messageBox.answers = {0};  // "Ukončit"
     form->SpeedButton7MouseDown(Qt::RightButton);
-    EXPECT_TRUE(form->SpeedButton(6)->isEnabled());
-    EXPECT_TRUE(form->RadioButton42->isEnabled());
+    EXPECT_TRUE(controlsFree());
     EXPECT_TRUE(singleResult.SingleResultFileClosed);
+}
+
+TEST_F(Form1BatchTest, NewOutputValuesEndTheSingleResultFileSoTheNextSaveAsksForAnother)
+{
+    form->Tools.ShowConversionParams = [] {};
+    settings.UniformPointName = "bod";
+    Confirm(2);
+    ComputePrague(*form);
+    platform.fileDialog.answers = {dir.path() / "first"};
+    form->SpeedButton7Click();
+    ASSERT_FALSE(singleResult.SingleResultFileClosed);
+    Confirm(7);  // another format while the file is open
+    EXPECT_TRUE(singleResult.SingleResultFileClosed);
+    EXPECT_TRUE(batchRun.SingleResultFile.empty());
+    platform.fileDialog.answers = {dir.path() / "second"};
+    form->SpeedButton7Click();
+    const std::string first = ReadFileBytes(dir.path() / "first.txt");
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 2);  // untouched by the second format
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "second.g7t"));
 }
 
 } // namespace

@@ -447,7 +447,7 @@ TEST_F(OptionsFileTest, ReadOnlyFilesLoadButAreNotOverwritten)
     OptionsFileBuffer loaded{};
     OptionsControls controls;
     EXPECT_TRUE(LoadOptionsIntoControls(path, loaded, controls, false, message)) << message;
-    EXPECT_FALSE(platform::IsReadOnly(path));
+    EXPECT_TRUE(platform::IsReadOnly(path));  // reading leaves the user's protection
 }
 
 } // namespace

@@ -137,7 +137,8 @@ TEST_F(ParamsTest, ParFileRoundTripsExactly)
     p.ValueCheckBoxes[1] = p.ValueCheckBoxes[59] = p.ValueCheckBoxes[30] = true;
     MoveOutputItem(p.OutputItemOrder, 62, 1);
     const std::string file = dir.file("p.par").string();
-    ASSERT_TRUE(SaveParFile(file, p, true));
+    std::string saveMessage;
+    ASSERT_TRUE(SaveParFile(file, p, true, "nelze", saveMessage));
     EXPECT_EQ(std::filesystem::file_size(file), 332u);
 
     ConversionParams loaded;

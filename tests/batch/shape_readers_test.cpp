@@ -141,6 +141,28 @@ TEST_F(ShapeReaderRun, ExportedPointsReadBackWithTheirAttributes)
     EXPECT_EQ(computedPoints.ShpExportRecords[2].Height, 1602.0L);
 }
 
+TEST_F(ShapeReaderRun, ExportThatCannotReplaceEveryFileLeavesTheOldSetWhole)
+{
+    OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;
+    records[1] = {1044000.0L, 742000.0L, 312.5L, "A", ""};
+    const auto files = ShapeFileNames(dir.file("body"));
+    ASSERT_EQ(WritePointShapefile(dir.file("body"), records, 1), ShapeWriteResult::Written);
+    const std::string oldShp = ReadFileBytes(files[0]), oldShx = ReadFileBytes(files[1]);
+
+    // The table's name is taken by a folder: the second set cannot be whole.
+    std::filesystem::remove(files[2]);
+    std::filesystem::create_directories(files[2] / "obsah");
+    records[2] = {1050000.0L, 710000.0L, 1602.0L, "B", ""};
+    EXPECT_EQ(WritePointShapefile(dir.file("body"), records, 2), ShapeWriteResult::WriteFailed);
+    EXPECT_EQ(ReadFileBytes(files[0]), oldShp);
+    EXPECT_EQ(ReadFileBytes(files[1]), oldShx);
+    EXPECT_TRUE(std::filesystem::is_directory(files[2] / "obsah"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 3);  // nothing left beside the set
+}
+
 TEST_F(ShapeReaderRun, TableHeightsOutside115To1602GetTheDefaultHeight)
 {
     OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;

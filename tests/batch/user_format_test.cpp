@@ -204,8 +204,8 @@ TEST(UffFile, SavedRecordIs516BytesAndLoadsBackEqual)
     EXPECT_EQ(bytes[489], 1);            // set when saved
     ASSERT_TRUE(platform::SetReadOnly(dir.file("f.uff"), true));
     std::array<unsigned char, kUffRecordSize> loaded{};
-    ASSERT_EQ(LoadUffFile(dir.file("f.uff"), loaded), UffFileResult::Done);  // made writable first
-    EXPECT_FALSE(platform::IsReadOnly(dir.file("f.uff")));
+    ASSERT_EQ(LoadUffFile(dir.file("f.uff"), loaded), UffFileResult::Done);
+    EXPECT_TRUE(platform::IsReadOnly(dir.file("f.uff")));  // reading leaves the user's protection
     EXPECT_EQ(CheckInputFormatRecord(loaded, "11.02", false), UffCheck::Accepted);
     EXPECT_EQ(DecodeInputFormatRecord(loaded), record);
 }

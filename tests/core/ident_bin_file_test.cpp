@@ -192,13 +192,13 @@ TEST_F(IdentBinFileTest, DamagedFilesKeepTheirWholeRecords)
         EXPECT_NE(IdentBinStatusMessage(s).find("Ident.bin"), std::string::npos);
 }
 
-TEST_F(IdentBinFileTest, ReadOnlyFileIsReadAfterClearingTheAttribute)
+TEST_F(IdentBinFileTest, ReadOnlyFileIsReadAndKeepsItsAttribute)
 {
     Write(Fixture());
     ASSERT_TRUE(platform::SetReadOnly(path(), true));
     IdentBinContents read;
     EXPECT_EQ(ReadIdentBinFile(path(), read), IdentBinStatus::Ok);
-    EXPECT_FALSE(platform::IsReadOnly(path()));
+    EXPECT_TRUE(platform::IsReadOnly(path()));
 }
 
 TEST_F(IdentBinFileTest, SavingRecordThreeChangesItsBytesOnly)

@@ -377,13 +377,13 @@ TEST_F(PostCorrectionTest, UnreadableDatabaseLeavesThePointUncorrected)
     }
 }
 
-TEST_F(PostCorrectionTest, ReadOnlyDatabaseIsReadAndItsAttributeCleared)
+TEST_F(PostCorrectionTest, ReadOnlyDatabaseIsReadAndKeepsItsAttribute)
 {
     SwitchOn();
     Write({Point(kX, kY + 1000, 0.04L, 0.04L)});
     ASSERT_TRUE(platform::SetReadOnly(path(), true));
     EXPECT_NEAR(Jtsk(kX, kY).X - kX, 0.04L, 1e-12L);
-    EXPECT_FALSE(platform::IsReadOnly(path()));
+    EXPECT_TRUE(platform::IsReadOnly(path()));
 }
 
 TEST_F(PostCorrectionTest, AtMostFiveHundredPointsTheNearestKept)

@@ -47,11 +47,10 @@ TEST_F(WebAccessTest, BrowserHeaderSetIsSentByteForByte)
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
+    // A plain-http host never gets the session cookie.
     const std::string expected =
         "GET /identify?f=json&x=-744123 HTTP/1.1\r\n"
         "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n"
-        "Cookie:COOKIE_SUPPORT=true; JSESSIONID=4F0A9B27C3D15E86A0B7C2D9E4F61A3B; GUEST_LANGUAGE_ID=cs_CZ; "
-        "ROUTEID=.ms1; PHPSESSID=k3vq8m2hd7rfp0s9tl4wc6jn1x; gtag=.23325\r\n"
         "Cache-Control: no-cache\r\n"
         "Pragma: no-cache\r\n"
         "Connection: keep-alive\r\n"
@@ -93,10 +92,38 @@ TEST_F(WebAccessTest, HostLineCarriesThePortUnlessItIs80)
     };
     for (const Case& c : cases) {
         const auto lines = RequestHeaderLines(c.url, HttpStyle::BrowserHeaders);
-        ASSERT_EQ(lines.size(), 8u) << c.url;
+        ASSERT_EQ(lines.size(), 7u) << c.url;
         EXPECT_EQ(lines[0], c.host) << c.url;
     }
     EXPECT_TRUE(RequestHeaderLines("no address at all", HttpStyle::BrowserHeaders).empty());
+}
+
+TEST_F(WebAccessTest, SessionCookieGoesOnlyToItsPortalOverHttps)
+{
+    const std::string cookie =
+        "Cookie:COOKIE_SUPPORT=true; JSESSIONID=4F0A9B27C3D15E86A0B7C2D9E4F61A3B; GUEST_LANGUAGE_ID=cs_CZ; "
+        "ROUTEID=.ms1; PHPSESSID=k3vq8m2hd7rfp0s9tl4wc6jn1x; gtag=.23325";
+    struct Case {
+        const char* url;
+        bool cookie;
+    };
+    const Case cases[] = {
+        {"https://geoportal.cuzk.cz/Geoprohlizec_proxy/qshandler.ashx?request=getquery", true},
+        {"https://GEOPORTAL.cuzk.cz:443/x", true},
+        {"http://geoportal.cuzk.cz/Geoprohlizec_proxy/qshandler.ashx", false},  // plain http
+        {"https://geoportal.cuzk.cz:8443/x", false},
+        {"https://ags.cuzk.cz/arcgis/rest", false},
+        {"https://geoportal.cuzk.cz.example/x", false},
+    };
+    for (const Case& c : cases) {
+        const auto lines = RequestHeaderLines(c.url, HttpStyle::BrowserHeaders);
+        ASSERT_FALSE(lines.empty()) << c.url;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), cookie), c.cookie ? 1 : 0) << c.url;
+        if (c.cookie) {
+            ASSERT_EQ(lines.size(), 8u);
+            EXPECT_EQ(lines[1], cookie);  // its place in the header set
+        }
+    }
 }
 
 TEST_F(WebAccessTest, LibraryDefaultsSpeakHttp10WithTheLibraryIdentification)
@@ -169,8 +196,8 @@ TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
     toFile.body = "moved";
     server.Serve("/to-file", toFile);
 
-    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::UrlService).exchanged);
-    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::BrowserHeaders).exchanged);
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::UrlService, 1000).exchanged);
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::BrowserHeaders, 1000).exchanged);
     std::string body = "before";
     EXPECT_FALSE(LibraryHttpGet(fileUrl, body));
     EXPECT_EQ(body, "before");
@@ -179,7 +206,7 @@ TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
 
     // The URL service follows redirects, but not off the web.
     const std::string redirect = server.baseUrl() + "/to-file";
-    EXPECT_FALSE(HttpGet(redirect, HttpStyle::UrlService).exchanged);
+    EXPECT_FALSE(HttpGet(redirect, HttpStyle::UrlService, 1000).exchanged);
     EXPECT_FALSE(TempMapDownload(redirect, kFeatureInfoFile));
     EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
     ASSERT_TRUE(LibraryHttpGet(redirect, body));
@@ -219,7 +246,95 @@ TEST_F(WebAccessTest, RefusedConnectionIsAFailure)
         closedPort = gone.port();
     }
     std::string body;
-    EXPECT_FALSE(LibraryHttpGet("http://127.0.0.1:" + std::to_string(closedPort) + "/x", body));
+    WebOutcome outcome;
+    EXPECT_FALSE(LibraryHttpGet("http://127.0.0.1:" + std::to_string(closedPort) + "/x", body, &outcome));
+    EXPECT_EQ(outcome.failure, HttpFailure::Unreachable);
+    EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(WebAccessTest, AnswerBeyondItsKindsCapStopsTheTransferAndLeavesNoFile)
+{
+    webAccess.TextAnswerMaxBytes = 10000;
+    webAccess.PictureAnswerMaxBytes = 30000;
+    server.Serve("/big", std::string(20000, 'b'));
+    StandInAnswer unannounced;  // arriving in pieces
+    unannounced.delivery = StandInAnswer::Delivery::Drip;
+    unannounced.body = std::string(20000, 'u');
+    unannounced.dripChunkBytes = 4000;
+    unannounced.dripPauseMs = 0;
+    server.Serve("/dripped", unannounced);
+
+    for (const char* path : {"/big", "/dripped"}) {
+        WebOutcome outcome;
+        EXPECT_FALSE(TempMapDownload(server.baseUrl() + path, kFeatureInfoFile, &outcome)) << path;
+        EXPECT_EQ(outcome.failure, HttpFailure::TooLarge) << path;
+        EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile))) << path;
+        std::string body = "kept";
+        EXPECT_FALSE(LibraryHttpGet(server.baseUrl() + path, body)) << path;
+        EXPECT_EQ(body, "kept");
+    }
+    // A picture may be larger than a text answer.
+    EXPECT_TRUE(TempMapDownload(server.baseUrl() + "/big", kBaseMapPngFile));
+    EXPECT_EQ(std::filesystem::file_size(TempMapFile(kBaseMapPngFile)), 20000u);
+}
+
+TEST_F(WebAccessTest, DribblingServerIsGivenUpAfterTheWholeExchangesLimit)
+{
+    webAccess.TransferTimeoutMs = 300;
+    StandInAnswer dribble;  // a byte now and then: never a single long wait
+    dribble.delivery = StandInAnswer::Delivery::Drip;
+    dribble.body = std::string(40, 'd');
+    dribble.dripChunkBytes = 1;
+    dribble.dripPauseMs = 20;
+    server.Serve("/dribble", dribble);
+    WebOutcome outcome;
+    std::string body;
+    EXPECT_FALSE(LibraryHttpGet(server.baseUrl() + "/dribble", body, &outcome));
+    EXPECT_EQ(outcome.failure, HttpFailure::TimedOut);
+}
+
+TEST_F(WebAccessTest, HttpStatusReachesTheCaller)
+{
+    StandInAnswer error;
+    error.status = 503;
+    error.body = "busy";
+    server.Serve("/wms", error);
+    WebOutcome outcome;
+    EXPECT_TRUE(TempMapDownload(server.baseUrl() + "/wms", kFeatureInfoFile, &outcome));
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.status, 503);
+    EXPECT_EQ(outcome.failure, HttpFailure::None);
+}
+
+// The user learns whether the service was out of reach or answered with an
+// error; an answer without an HTTP error has no failure to tell.
+TEST_F(WebAccessTest, FailureTextSeparatesUnreachableFromAnErrorAnswer)
+{
+    StandInAnswer error;
+    error.status = 502;
+    server.Serve("/error", error);
+    server.Serve("/fine", "ok");
+    int closedPort = 0;
+    {
+        HttpStandIn gone;
+        closedPort = gone.port();
+    }
+    const struct {
+        std::string url, text;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", "služba není dostupná (bez spojení)"},
+        {server.baseUrl() + "/error", "služba odpověděla chybou HTTP 502"},
+        {server.baseUrl() + "/fine", ""},
+    };
+    for (const auto& c : cases) {
+        std::string body;
+        WebOutcome outcome;
+        LibraryHttpGet(c.url, body, &outcome);
+        EXPECT_EQ(WebFailureText(outcome), c.text) << c.url;
+    }
+    WebOutcome late;
+    late.failure = HttpFailure::TimedOut;
+    EXPECT_EQ(WebFailureText(late), "služba neodpověděla včas");
 }
 
 TEST_F(WebAccessTest, SilentServerTimesOut)

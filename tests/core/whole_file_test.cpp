@@ -66,6 +66,72 @@ TEST(WholeFile, ReadOnlyTargetIsRefusedUntouched)
     platform::ClearReadOnly(target);
 }
 
+TEST(WholeFile, SaveKeepsPermissionsAndWritesThroughALink)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto target = dir.file("private.cfg");
+    WriteFileBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    std::string message;
+    ASSERT_TRUE(SaveWholeFile(target, "new", "nelze", message));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directory(dir.file("real"));
+    const auto real = dir.file("real/sada.lpf");
+    WriteFileBytes(real, "old");
+    const auto link = dir.file("sada.lpf");
+    fs::create_symlink("real/sada.lpf", link);
+    ASSERT_TRUE(SaveWholeFile(link, "through the link", "nelze", message));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(ReadFileBytes(real), "through the link");
+    EXPECT_EQ(FilesIn(dir.file("real")), 1);  // no part file left beside the real one
+}
+
+TEST(WholeFile, WriteFailingAfterOpeningLeavesTheOldFileAndNoPart)
+{
+    TempDir dir;
+    const auto target = dir.file("p.par");
+    WriteFileBytes(target, "old content");
+    // The part file opens, but every write into it fails: the disk is full.
+    std::filesystem::create_symlink("/dev/full", PartFileName(target.string()));
+    std::string message;
+    EXPECT_FALSE(SaveWholeFile(target, std::string(100000, 'x'), "Soubor nelze uložit", message));
+    EXPECT_EQ(message, "Soubor nelze uložit");
+    EXPECT_EQ(ReadFileBytes(target), "old content");
+    EXPECT_EQ(FilesIn(dir.path()), 1);
+}
+
+TEST(WholeFile, SetOfFilesIsAllNewOrAllOld)
+{
+    TempDir dir;
+    const std::vector<std::filesystem::path> targets{dir.file("a.shp"), dir.file("a.shx"), dir.file("a.dbf")};
+    for (const auto& target : targets)
+        WriteFileBytes(target, "old " + target.extension().string());
+    const auto parts = [&] {
+        std::vector<std::filesystem::path> made;
+        for (const auto& target : targets) {
+            made.push_back(PartFileName(target.string()));
+            WriteFileBytes(made.back(), "new " + target.extension().string());
+        }
+        return made;
+    };
+
+    // The last file cannot be replaced: a folder stands in its way.
+    std::filesystem::remove(targets[2]);
+    std::filesystem::create_directories(targets[2] / "inside");
+    EXPECT_FALSE(PutPartsInPlace(parts(), targets));
+    EXPECT_EQ(ReadFileBytes(targets[0]), "old .shp");
+    EXPECT_EQ(ReadFileBytes(targets[1]), "old .shx");
+    EXPECT_EQ(FilesIn(dir.path()), 3);
+
+    std::filesystem::remove_all(targets[2]);
+    EXPECT_TRUE(PutPartsInPlace(parts(), targets));
+    for (const auto& target : targets)
+        EXPECT_EQ(ReadFileBytes(target), "new " + target.extension().string());
+    EXPECT_EQ(FilesIn(dir.path()), 3);
+}
+
 TEST(WholeFile, ExtensionIsAppendedUnlessExactlyTheSame)
 {
     EXPECT_EQ(WithExactExtension("/a/sada", ".lpf"), "/a/sada.lpf");

@@ -158,7 +158,7 @@ TEST(LpfFile, ReadOnlyTargetIsRefusedAndAReadOnlyInputIsRead)
     EXPECT_EQ(message, "Výstupní soubor je pouze pro čtení");
     LpfContent content;
     EXPECT_TRUE(LoadLpfFile(path, content, message)) << message;
-    EXPECT_FALSE(platform::IsReadOnly(path));
+    EXPECT_TRUE(platform::IsReadOnly(path));  // reading leaves the user's protection
     EXPECT_FALSE(LoadLpfFile(dir.path() / std::filesystem::path(u8"není.lpf"), content, message));
     EXPECT_EQ(message, "Soubor lokálních parametrů NENÍ.LPF nelze otevřít");
 }

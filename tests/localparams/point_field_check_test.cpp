@@ -39,6 +39,11 @@ TEST(PointFieldCheck, PageTakenFromTheAnswer)
     EXPECT_EQ(PointFieldPageFromAnswer(Answer("http://x/1") + Answer("http://x/\xC5\x98\xC3\xADp")), "http://x/Říp");
     EXPECT_EQ(PointFieldPageFromAnswer("<FeatureInfoResponse/>"), "");
     EXPECT_EQ(PointFieldPageFromAnswer(""), "");
+    // Found by the fuzz harness: an entity that hides a closing tag must not
+    // carry the markup into the address handed to the browser.
+    const std::string hidden = PointFieldPageFromAnswer(
+        "<FIELDS Name=\"GEODETICKE_UDAJE\">https://example.invalid/bod?id=1<amp;/FIELDS>");
+    EXPECT_EQ(hidden, "https://example.invalid/bod?id=1");
 
     for (const char* page : {"http://x", "HTTPS://x/y?z"})
         EXPECT_TRUE(IsWebAddress(page)) << page;
@@ -83,6 +88,9 @@ TEST_F(PointFieldStandInTest, AnswersOfTheService)
     StandInAnswer error;
     error.status = 500;
     error.body = "Server Error";
+    StandInAnswer errorPage;  // an error page is no answer, whatever it holds
+    errorPage.status = 404;
+    errorPage.body = Answer("http://dataz.cuzk.cz/bod?id=9");
     StandInAnswer dropped;
     dropped.delivery = StandInAnswer::Delivery::DropAtOnce;
     StandInAnswer hostile;
@@ -90,7 +98,8 @@ TEST_F(PointFieldStandInTest, AnswersOfTheService)
     const Case cases[] = {
         {"a point", point, PointFieldResult::Opened, {"http://dataz.cuzk.cz/bod?id=1&typ=ZhB"}},
         {"no point", none, PointFieldResult::NoPoint, {}},
-        {"HTTP error", error, PointFieldResult::NoPoint, {}},
+        {"HTTP error", error, PointFieldResult::ServiceError, {}},
+        {"HTTP error with a page", errorPage, PointFieldResult::ServiceError, {}},
         {"dropped connection", dropped, PointFieldResult::ServiceUnavailable, {}},
         {"not a web page", hostile, PointFieldResult::NotAWebAddress, {}},
     };
@@ -107,6 +116,9 @@ TEST_F(PointFieldStandInTest, AnswersOfTheService)
     }
     const std::string target = server.requests().front().target;
     EXPECT_EQ(target.substr(0, target.find('&')), std::string(kPath) + "?BBOX=-742100.3,-1041000.0,-742099.3,-1040999.0");
+    // An error answer is told as such, not as a point that is not there.
+    EXPECT_EQ(PointFieldMessage(PointFieldResult::ServiceError), "Služba vyhledání odpověděla chybou");
+    EXPECT_NE(PointFieldMessage(PointFieldResult::ServiceError), PointFieldMessage(PointFieldResult::NoPoint));
 }
 
 TEST_F(PointFieldStandInTest, CoordinatesCheckedBeforeAnyRequest)

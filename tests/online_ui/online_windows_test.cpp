@@ -114,9 +114,25 @@ TEST_F(NatureWindowOffline, NoAnswerAtAllIsReported)
 {
     test::PointServicesAt("http://127.0.0.1:1");
     TForm42 form;
-    form.QueryNatureInfo(0, kX, kY);
+    EXPECT_FALSE(form.QueryNatureInfo(0, kX, kY));
     EXPECT_EQ(TextOf(form.rsGraphicEdit[1]), "");
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Služba je momentálně nedostupná"});
+}
+
+// The window never opens empty: not for a first query, and one still open
+// from an earlier point closes rather than stand there cleared.
+TEST_F(NatureWindowOffline, NoAnswerLeavesTheWindowClosed)
+{
+    test::PointServicesAt("http://127.0.0.1:1");
+    TForm42 form42;
+    Form42 = &form42;
+    EXPECT_FALSE(OpenNatureInfo(0, kX, kY));
+    EXPECT_FALSE(form42.isVisible());
+    form42.show();
+    EXPECT_FALSE(OpenNatureInfo(1, kX, kY));
+    EXPECT_FALSE(form42.isVisible());
+    EXPECT_EQ(ShownTexts().size(), 2U);
+    Form42 = nullptr;
 }
 
 TEST_F(OnlineWindows, NatureWindowHeightFollowsTheGridTick)
@@ -156,7 +172,7 @@ TEST_F(OnlineWindows, EntriesReachTheWindowsOfTheProgram)
     Form42 = &form42;
     EXPECT_TRUE(OpenCadastralInfo(false, kX, kY));
     EXPECT_TRUE(form37.isVisible());
-    OpenNatureInfo(1, kX, kY);
+    EXPECT_TRUE(OpenNatureInfo(1, kX, kY));
     EXPECT_TRUE(form42.isVisible());
     EXPECT_EQ(TextOf(form42.rsGraphicEdit[5]), "Pražská plošina celek");
     form37.Button1->click();

@@ -106,3 +106,25 @@ TEST(SystemProbeTest, PdfOutputCountsAsAPrinter)
 
 } // namespace
 } // namespace zx::platform
+
+namespace zx::platform {
+namespace {
+
+TEST(QtUrlOpenerTest, OnlyWebPagesAndExistingFilesAreOpened)
+{
+    for (const char* page : {"http://example.invalid/a?b=1", "HTTPS://example.invalid:8443/"})
+        EXPECT_TRUE(WebPageUrl(page).isValid()) << page;
+    // Whatever the caller checked, the desktop is never asked to run or open
+    // anything but a web page through the web opener.
+    for (const char* other : {"file:///etc/passwd", "/etc/passwd", "C:\\Windows\\calc.exe", "javascript:alert(1)",
+                              "ftp://example.invalid/x", "smb://host/share", "http://", "mailto:a@b.cz", ""})
+        EXPECT_FALSE(WebPageUrl(other).isValid()) << other;
+    QtUrlOpener opener;
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_FALSE(opener.OpenFile("http://example.invalid/"));
+    EXPECT_FALSE(opener.OpenFile("/nonexistent/zx/protokol.txt"));
+    EXPECT_FALSE(opener.OpenFile("/tmp"));
+}
+
+} // namespace
+} // namespace zx::platform

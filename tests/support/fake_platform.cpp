@@ -21,9 +21,15 @@ void FakeEventPump::ProcessPendingEvents()
         onPass();
 }
 
-bool FakeUrlOpener::Open(const std::string& urlOrPath)
+bool FakeUrlOpener::Open(const std::string& url)
 {
-    opened.push_back(urlOrPath);
+    opened.push_back(url);
+    return succeeds;
+}
+
+bool FakeUrlOpener::OpenFile(const std::string& path)
+{
+    opened.push_back(path);
     return succeeds;
 }
 

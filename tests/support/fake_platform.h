@@ -42,7 +42,9 @@ public:
 
 class FakeUrlOpener : public platform::UrlOpener {
 public:
-    bool Open(const std::string& urlOrPath) override;
+    bool Open(const std::string& url) override;
+    bool OpenFile(const std::string& path) override;
+    // Both web pages and files, in the order they were opened.
     std::vector<std::string> opened;
     bool succeeds = true;
 };

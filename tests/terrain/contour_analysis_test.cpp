@@ -16,20 +16,23 @@ struct FieldProber {
     // metres from the start and height, per direction +Y, −Y, −X, +X
     std::array<std::pair<long double, long double>, 4> contours{};
     int abortAfter = -1;  // probes before the user stops
+    int failAfter = -1;   // probes before the service fails
     std::vector<std::pair<long double, long double>> probes;
 
     ContourProbe operator()(long double y, long double x)
     {
         probes.emplace_back(y, x);
         if (abortAfter >= 0 && static_cast<int>(probes.size()) > abortAfter)
-            return {0.0L, true};
+            return {0.0L, true, {}};
+        if (failAfter >= 0 && static_cast<int>(probes.size()) > failAfter)
+            return {0.0L, false, "služba není dostupná (bez spojení)"};
         const long double dy = y - y0, dx = x - x0;
         if (dy == 0 && dx == 0)
-            return {atPoint, false};
+            return {atPoint, false, {}};
         const int direction = dy > 0 ? kPlusY : dy < 0 ? kMinusY : dx < 0 ? kMinusX : kPlusX;
         const long double distance = std::fabs(dy) + std::fabs(dx);
         const auto& [at, height] = contours[direction];
-        return {at != 0 && distance == at ? height : 0.0L, false};
+        return {at != 0 && distance == at ? height : 0.0L, false, {}};
     }
 };
 
@@ -49,6 +52,24 @@ TEST(ContourAnalysisTest, ContourThroughThePointIsTheResultAtOnce)
     EXPECT_EQ(r.Height, 420.0L);
     EXPECT_EQ(r.UncertaintyClass, 0);
     EXPECT_EQ(field.probes.size(), 1u);
+}
+
+// A failing service ends the analysis at the failing probe, whether at the
+// point or on the way, with its reason and no height: never 350 more probes
+// per direction, each waiting for the same failure.
+TEST(ContourAnalysisTest, ServiceFailureEndsTheAnalysisAtOnce)
+{
+    for (int failAfter : {0, 5}) {
+        FieldProber field;
+        field.contours[kMinusX] = {70.0L, 360.0L};
+        field.failAfter = failAfter;
+        ElevationQueryPoint point;
+        const ContourAnalysisResult r = Analyse(field, false, point);
+        EXPECT_EQ(field.probes.size(), static_cast<std::size_t>(failAfter + 1)) << failAfter;
+        EXPECT_EQ(r.Failure, "služba není dostupná (bez spojení)");
+        EXPECT_EQ(r.Height, 0.0L);
+        EXPECT_FALSE(r.Aborted);
+    }
 }
 
 TEST(ContourAnalysisTest, ApproximateModeTakesTheFirstContourWithItsClass)

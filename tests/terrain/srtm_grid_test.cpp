@@ -96,6 +96,22 @@ TEST(SrtmCellTest, BilinearSurfaceIsReproducedExactly)
         }
 }
 
+TEST(SrtmCellTest, OffsetRoundedBeyondTheCellStaysWithinItsSamples)
+{
+    // Found by the grid harness: a point on a row line gave -1.3e-11 m over
+    // a zero sample.  Offsets a rounding outside the cell take its edge.
+    const std::array<std::uint16_t, 4> samples{0, 0, 65535, 65535};  // NW, NE, SE, SW
+    const long double step = kSrtmStep, nudge = 1e-15L;
+    const struct {
+        long double rowOffset, expected;
+    } cases[] = {{-nudge * step, 0.0L}, {step * (1 + nudge), 65535.0L}};
+    for (const auto& c : cases) {
+        long double value = -1.0L;
+        InterpolateSrtmCell(samples, value, 0.5L * step, c.rowOffset, step);
+        EXPECT_EQ(value, c.expected) << c.rowOffset;
+    }
+}
+
 TEST_F(SrtmGridTest, JtskPointIsConvertedAtTheDefaultHeight)
 {
     const long double x = 1045000.0L, y = 745000.0L;

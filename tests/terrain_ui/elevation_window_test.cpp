@@ -58,9 +58,9 @@ TEST_F(ElevationWindowTest, WithoutGridAndInternetTheHiddenServiceFindsNoHeight)
     EXPECT_EQ(window.rsGraphicEdit3->Text(), u"1043210.250"_s);
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
     window.Button2->click();
-    // No answer is no height, never a height of 0 m.
+    // No answer is no height, never a height of 0 m; and the user learns why.
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
-    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit"_s);
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba není dostupná (bez spojení)"_s);
     EXPECT_TRUE(window.Label4->isVisibleTo(&window));
 }
 
@@ -144,9 +144,45 @@ TEST_F(ElevationWindowTest, ApproximateContourAnalysisShowsTheClass)
     window.CheckBox1->setChecked(false);
     server.Serve("/WMS_ZABAGED_PUB/service.svc/get", "<r/>");
     window.Button2->click();
-    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit"_s);
-    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"0.00"_s);
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit"_s);  // answered: no contour near
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
     EXPECT_TRUE(window.Button2->isEnabled());
+}
+
+// A service that cannot be reached or answers with an error ends the whole
+// analysis at its first probe, and the window says which of the two it was;
+// the same for the terrain-model service.
+TEST_F(ElevationWindowTest, FailingServicesEndTheAnalysisAtOnceAndSayWhy)
+{
+    environment.OnlineAvailable = true;
+    StandInAnswer busy;
+    busy.status = 503;
+    busy.body = "<html>Service Unavailable</html>";
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", busy);
+    StandInAnswer broken;
+    broken.status = 500;
+    broken.body = "{}";
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", broken);
+    TForm40 window;
+    window.show();
+    window.RadioButton2->click();
+    window.ShowForPoint(1043210.0L, 744000.0L);
+    window.Button2->click();
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba odpověděla chybou HTTP 503"_s);
+    EXPECT_TRUE(window.Button2->isEnabled());
+
+    serviceCatalogue.ZabagedWms = "http://127.0.0.1:1";
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba není dostupná (bez spojení)"_s);
+    EXPECT_EQ(elevationQuery.Point.Ends[0].X, 0.0L);  // no direction was walked
+
+    window.RadioButton4->click();
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
+    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba odpověděla chybou HTTP 500"_s);
 }
 
 TEST_F(ElevationWindowTest, StopButtonInterruptsTheAnalysisOnce)

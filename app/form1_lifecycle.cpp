@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
+#include "platform/qt/wheel_hook.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/um_edit.h"
@@ -63,6 +64,8 @@ void TForm1::FormCreate(const std::string& programPath)
 void TForm1::FormActivate()
 {
     QLocale::setDefault(QLocale::c());
+    // The wheel belongs to the main window again.
+    platform::WheelHook::RemoveAny();
     // The mode chosen in the local-parameter settings takes effect on return to the main window.
     settings.LocalParamMode = settings.SavedLocalParamMode;
     if (Panel1->isVisible())

@@ -1,6 +1,10 @@
 #include "app/map_windows_install.h"
 
 #include "app/form1.h"
+#include "app/info_coord_window.h"
+#include "app/logic/info_coord_state.h"
+#include "app/logic/orientation_map.h"
+#include "app/orientation_window.h"
 #include "batch/batch_run.h"
 #include "core/computed_points.h"
 #include "localparams/ident_points.h"
@@ -8,12 +12,18 @@
 #include "localparams/ui/local_param_window.h"
 #include "mapdata/ui/map_data_windows.h"
 #include "maps/map_state.h"
+#include "maps/map_types.h"
+#include "maps/map_tools_state.h"
+#include "online/ui/cadastral_info_window.h"
+#include "online/ui/online_windows.h"
 #include "maps/trans_points.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/ui/horizon_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,6 +46,10 @@ void CopyBatchPoints()
 {
     SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
                            computedPoints.ShpPointLinks, batchRun.ShpLineInput, batchRun.ComputedPointsFile);
+    // The texts of their hints.
+    transPoints.TransComputedInfo.clear();
+    for (int i = 1; i <= transPoints.TransComputedCount; ++i)
+        transPoints.TransComputedInfo.push_back(computedPoints.ComputedPointInfo[static_cast<std::size_t>(i)]);
 }
 
 // Brings the transformation map forward while it is open; false when it is not.
@@ -70,6 +84,15 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
             form29.repaint();
         else
             form22.repaint();
+    };
+    form22.Tools.RefreshOtherMap = [&form29] { form29.RefreshUserMap(); };
+    form29.Tools.RefreshOtherMap = [&form22] { form22.RefreshTransMap(); };
+    // The elevation-reading modes end when the elevation analysis window closes.
+    terrainEntries.EndMapElevationModes = [&form22, &form29] {
+        if (mapState.ElevModeUserMap)
+            form29.ElevationModeClick();
+        if (mapState.ElevModeMapView)
+            form22.ElevationModeClick();
     };
     for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29})
         window->RefreshToolButtons();
@@ -174,8 +197,56 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
         form15.ApplyIdentSelection(selection);
     };
     form22.Tools.ShowParamWindow = [&form15] { BringForward(form15); };
+    form22.Tools.LoadIdentPointsForUserFrame = [&form1, &form15, &form22] {
+        form15.LoadIdentPointsForUserFrame();
+        form1.SpeedButton(26)->setEnabled(true);
+        form22.SpeedButton(27)->setEnabled(true);
+        BringForward(form15);
+    };
     form22.RefreshToolButtons();
     form1.RefreshToolButtons();
+}
+
+void InstallMapWindowDialogs(TForm22& form22, TForm29& form29, TForm3& form3, TForm57& form57)
+{
+    for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29}) {
+        window->Tools.PickOnOverviewMap = [&form3, window](int mapType, int zoom, long double& x, long double& y,
+                                                           int& pickedZoom) {
+            std::vector<std::string> zooms;
+            const auto t = static_cast<std::size_t>(mapType);
+            for (int z = MinZoomByMapType.at(t); z <= MaxZoomByMapType.at(t); ++z)
+                zooms.push_back(std::to_string(z));
+            form3.PreparePickMode("Výběr nové polohy středu mapy", "BOD LEŽÍ MIMO ÚZEMÍ ČR", "Storno", zooms);
+            form3.ComboBox2->setCurrentIndex(zoom - MinZoomByMapType.at(t));
+            // Closed without a pick (Storno or the window's close box) is a cancel.
+            orientationMap.OrientationPickCancelled = true;
+            form3.exec();
+            window->repaint();
+            if (orientationMap.OrientationPickCancelled)
+                return false;
+            x = orientationMap.OrientationPickX;
+            y = orientationMap.OrientationPickY;
+            pickedZoom = orientationMap.OrientationPickZoom;
+            return true;
+        };
+        window->Tools.SelectInfoCoordSystem = [&form57](int& plane, int& datum) {
+            SelectInfoCoordSystem(form57, plane, datum);
+            plane = infoCoords.InfoPlaneSystem;
+            datum = infoCoords.InfoGeoDatum;
+            return true;
+        };
+        window->Tools.OpenNatureInfo = [](long double x, long double y) { OpenNatureInfo(1, x, y); };
+        window->Tools.OpenCadastralInfo = [](int caller, bool adminOnly, long double x, long double y) {
+            // "doplnit údaje" belongs to the view that asked last.
+            if (Form37 && mapTools.CadastralCaller != caller) {
+                Form37->CheckBox1->setVisible(false);
+                Form37->CheckBox1->setChecked(false);
+            }
+            mapTools.CadastralCaller = caller;
+            return OpenCadastralInfo(adminOnly, x, y);
+        };
+        window->RefreshToolButtons();
+    }
 }
 
 } // namespace zx

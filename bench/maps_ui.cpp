@@ -1,7 +1,9 @@
 // Cost of the map pictures: a foreground redraw of the user map with 10,000
 // registered points over the kept background (with and without names, at
 // 800 × 620 and at 1920 × 1080), the computed-points view with 10,000 points
-// and their hull, and the creation of both map windows.
+// and their hull, the creation of both map windows, and per pointer movement
+// one frame of the pan preview (target 1 ms) and one rubber band erased and
+// drawn again (target 0.2 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,9 @@
 #include "mapdata/user_points.h"
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
+#include "maps/map_selections.h"
+#include "maps/map_tools_state.h"
+#include "maps/ui/map_picture.h"
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
@@ -134,5 +139,41 @@ void BM_MapWindowsCreated(benchmark::State& state)
     zx::mapState = zx::MapState{};
 }
 BENCHMARK(BM_MapWindowsCreated)->Unit(benchmark::kMillisecond);
+
+void BM_PanPreviewFrame(benchmark::State& state)
+{
+    PrepareFolder();
+    auto form22 = std::make_unique<zx::TForm22>();
+    zx::ViewGeometry& view = zx::mapState.ComputedView;
+    view.Zoom = 13;
+    view.CentreX = 1045000.0L;
+    view.CentreY = 740000.0L;
+    zx::ComputeViewEdges(view);
+    form22->PictureMouseDown(zx::kComputedViewSource, Qt::LeftButton, zx::kLeftButton, 400, 300);
+    int dx = 0;
+    for (auto _ : state) {
+        dx = (dx + 3) % 200;
+        form22->PictureMouseMove(zx::kComputedViewSource, zx::kLeftButton, 400 + dx, 300 - dx / 2);
+    }
+    form22.reset();
+    zx::mapState = zx::MapState{};
+    zx::mapTools = zx::MapTools{};
+}
+BENCHMARK(BM_PanPreviewFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RubberBandEraseAndDraw(benchmark::State& state)
+{
+    Application();
+    zx::TMapPicture picture;
+    zx::PixelPoint corner{300, 250};
+    zx::PixelPoint previous = corner;
+    for (auto _ : state) {
+        corner = {300 + (corner.x + 5) % 300, 250 + (corner.y + 3) % 200};
+        picture.DrawInverted(zx::RectangleOutline({100, 100}, previous), Qt::black, 2);
+        picture.DrawInverted(zx::RectangleOutline({100, 100}, corner), Qt::black, 2);
+        previous = corner;
+    }
+}
+BENCHMARK(BM_RubberBandEraseAndDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace

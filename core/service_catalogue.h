@@ -10,6 +10,8 @@ namespace zx {
 struct ServiceCatalogue {
     // The national cadastre's public viewer.
     std::string CadastralViewer = "https://nahlizenidokn.cuzk.cz";
+    // The national map archive (old maps at a point).
+    std::string MapArchive = "https://archivnimapy.cuzk.cz";
     // The one portal whose searches run on the fixed session cookie of the
     // browser-like header set; the cookie goes nowhere else.
     std::string SessionCookieHost = "https://geoportal.cuzk.cz";

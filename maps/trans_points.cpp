@@ -10,6 +10,7 @@ void SetSingleComputedPoint(TransPoints& points, long double x, long double y)
     points.ShpPointLinks.assign(1, 0);
     points.TransComputedCount = 1;
     points.PointsFromFile = false;
+    points.TransComputedInfo.clear();
     points.ComputedShapeLines = false;
 }
 

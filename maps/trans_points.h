@@ -4,6 +4,7 @@
 // points before they open a view, with the pixel positions the last redraw
 // gave them (the hints and hit tests read those).
 
+#include "core/computed_points.h"
 #include "core/line_geometry.h"
 #include "maps/view_model.h"
 
@@ -37,6 +38,9 @@ struct TransPoints {
     // ComputedView: records 0..count − 1.
     std::vector<TransMapPoint> TransComputedPoints;
     int TransComputedCount = 0;
+    // The hint texts of the points of a file, entry k for record k; the
+    // single computed point has none.
+    std::vector<PointFileViewInfo> TransComputedInfo;
     // Per computed point the point it is joined to by a line shapefile (0 none).
     std::vector<std::int32_t> ShpPointLinks;
     bool PointsFromFile = false;

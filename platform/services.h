@@ -20,6 +20,7 @@ class FileDialogService;
 class PrintDialogService;
 class ColourDialogService;
 class FontDialogService;
+class CursorConfinement;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -33,6 +34,7 @@ struct Services {
     PrintDialogService* printDialog = nullptr;
     ColourDialogService* colourDialog = nullptr;
     FontDialogService* fontDialog = nullptr;
+    CursorConfinement* cursorConfinement = nullptr;
 };
 
 inline Services services;

@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "platform/qt/wheel_hook.h"
 #include "widgets/float_edit.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -67,6 +68,7 @@ TForm32::TForm32(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(u"Editor identických bodů"_s);
 
+    new platform::WheelHook(*this, [this](QObject*, QWheelEvent& event) { return WheelTurned(event); });
     model_ = new IdentRecordModel(this);
     EmiStringGrid1 = new QTableView;
     EmiStringGrid1->setModel(model_);
@@ -428,24 +430,9 @@ void TForm32::done(int result)
     QDialog::done(result);
 }
 
-bool TForm32::event(QEvent* event)
+bool TForm32::WheelTurned(QWheelEvent& event)
 {
-    // While the editor is the active window the mouse wheel moves the grid's selection.
-    if (event->type() == QEvent::WindowActivate && !wheelHooked_) {
-        qApp->installEventFilter(this);
-        wheelHooked_ = true;
-    } else if (event->type() == QEvent::WindowDeactivate && wheelHooked_) {
-        qApp->removeEventFilter(this);
-        wheelHooked_ = false;
-    }
-    return QDialog::event(event);
-}
-
-bool TForm32::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Wheel)
-        return QDialog::eventFilter(watched, event);
-    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    const int delta = event.angleDelta().y();
     const int row = SelectedRow();
     if (delta > 0 && row > 1)
         SelectIdentRow(row - 1);

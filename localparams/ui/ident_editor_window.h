@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class QWheelEvent;
 
 namespace zx {
 
@@ -46,6 +47,8 @@ public:
     void SaveIdentPointRecord();  // "  Uložit"
     // Selects grid row n (1-based) and shows it; the suspect-point list uses it.
     void SelectIdentRow(int n);
+    // While the editor is the active window the mouse wheel moves the grid's selection.
+    bool WheelTurned(QWheelEvent& event);
     int SelectedRow() const;
     int RowCount() const;
 
@@ -69,8 +72,6 @@ public:
     TForm33* Form33;
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
@@ -83,7 +84,6 @@ private:
     IdentSearchState search_;
     bool modeSaved_ = false;
     int savedMode_ = 0;
-    bool wheelHooked_ = false;
 };
 
 } // namespace zx

@@ -9,6 +9,8 @@
 #include "maps/ui/map_redraw.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/timer.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/qt/picture_save.h"
 #include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
@@ -359,6 +361,7 @@ void TMapWindowBase::View3DClick()
         if (!show())
             platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění",
                                     "Služba poskytující výškové údaje je momentálně nedostupná");
+        wheelHook_->Install();
         return;
     }
     mapState.View3DOpenFile = false;
@@ -393,6 +396,8 @@ void TMapWindowBase::View3DClick()
         mapState.View3DRefine = false;
         show();
     }
+    // Back from the 3D view the wheel is this window's again.
+    wheelHook_->Install();
 }
 
 void TMapWindowBase::OverviewPickClick()
@@ -452,6 +457,7 @@ void TMapWindowBase::PrintPreviewClick()
                      Qt::AlignLeft | Qt::AlignTop, footer);
     painter.end();
     Tools.PrintPreviewPicture(picture);
+    wheelHook_->Install();
 }
 
 void TMapWindowBase::SavePicture()
@@ -467,19 +473,6 @@ long double HandOverHeight(long double x, long double y)
     if (h == 0.0L)
         h = settings.DefaultHeight;
     return h;
-}
-
-void TMapWindowBase::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
-{
-    const bool exactlyShift = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
-                              Qt::ShiftModifier;
-    if (button == Qt::RightButton && exactlyShift && Tools.HandOverPoint) {
-        const JtskPoint p = PixelToJtsk(ActiveView(), x, y);
-        PC& current = ActiveSource() == kUserMapSource ? mapState.CurrentPointUserMap : mapState.CurrentPointTransMap;
-        current.X = p.X;
-        current.Y = p.Y;
-        Tools.HandOverPoint(p.X, p.Y, HandOverHeight(p.X, p.Y));
-    }
 }
 
 } // namespace zx

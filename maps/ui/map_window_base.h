@@ -6,15 +6,21 @@
 // hand-over of a clicked point to the main window.  TForm29 has one view;
 // TForm22 two, of which one is active.
 
+#include "maps/click_actions.h"
+#include "maps/map_keys.h"
+#include "maps/map_tools_state.h"
 #include "maps/ui/map_window_tools.h"
 #include "maps/ui/window_text.h"
 #include "maps/view_model.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <span>
 
 class QCheckBox;
@@ -25,8 +31,14 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class QVBoxLayout;
+class QWheelEvent;
 
 namespace zx {
+
+namespace platform {
+class Timer;
+class WheelHook;
+} // namespace platform
 
 class TFloatEdit;
 class TMapPicture;
@@ -35,6 +47,7 @@ class TMapWindowBase : public QWidget {
     Q_OBJECT
 public:
     explicit TMapWindowBase(QWidget* parent = nullptr);
+    ~TMapWindowBase() override;
 
     MapWindowTools Tools;
     // Enables the buttons whose tool is installed (call after changing Tools).
@@ -73,8 +86,26 @@ public:
     void PrintPreviewClick();
     // Saves the active picture through the save dialog.
     void SavePicture();
-    // A press on the active picture at pixel (x, y).
-    void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The pointer on the picture of a view (its source number) at pixel (x, y).
+    void PictureMouseDown(int source, Qt::MouseButton button, ShiftState shift, int x, int y);
+    void PictureMouseMove(int source, ShiftState shift, int x, int y);
+    void PictureMouseUp(int source, Qt::MouseButton button, ShiftState shift, int x, int y);
+    // FormKeyDown: a virtual-key code with Shift, Alt and Ctrl of the press;
+    // true when the key goes no further.
+    bool MapKeyDown(int key, ShiftState modifiers);
+    // The measuring tools: distance (with route or two points) and area.
+    void DistanceToolClick();
+    void AreaToolClick();
+    void ElevationModeClick();
+    void ProfileClick();
+    // Ends a measurement in progress or shown: 0 every view of the window, else the view's source.
+    void CancelMeasurement(int which);
+    // Status-bar panels; a click on the read-out chooses its systems.
+    QLabel* StatusPanel(int n) const;
+    void StatusBarClick(int x);
+    // The one mouse-wheel hook of the window: installed on activation,
+    // again when the 3D view returns, removed on deactivation.
+    platform::WheelHook* WheelHook() const { return wheelHook_; }
 
     // The active view and its picture.
     virtual ViewGeometry& ActiveView() = 0;
@@ -99,6 +130,53 @@ protected:
     void UpdateFailureIcon(bool shown, const QString& hint);
     // The 3D question's button of the refined method, as each window words it.
     virtual const char* RefinedMethodCaption() const { return "Zpřesněné (DMR4g)"; }
+    // The window's own parts of the mouse tools.
+    virtual bool IsUserMap() const = 0;
+    virtual bool WheelTurned(QObject* receiver, QWheelEvent& event) = 0;
+    // The measuring state in status panel 0 or Label2; detailed: with the
+    // kind of measuring, as the tool buttons and Ctrl+M show it.
+    virtual void ShowMeasuringState(bool detailed) = 0;
+    virtual void ShowMeasureTexts(const MeasureTexts& texts, bool running) = 0;
+    virtual void BlankMeasureTexts() = 0;
+    // The buttons of distance and area measuring and of the label editing.
+    virtual int DistanceButton() const = 0;
+    virtual int AreaButton() const = 0;
+    virtual int LabelButton() const = 0;
+    // The measuring, elevation and profile buttons by the tools' state.
+    void RefreshMeasuringButtons();
+    virtual KeyContext KeyContextOf() const = 0;
+    virtual void WindowKeyAction(const KeyOutcome& outcome) = 0;
+    // The wheel hook, the timer, the pan background and the key preview.
+    void InitMouseTools();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The press, movement and release work that only one window does; true
+    // when it ended the handler.
+    virtual bool OwnPress(int source, ClickAction action, int x, int y) = 0;
+    virtual bool MoveBeforeReadout(int source, ShiftState shift, int x, int y) = 0;
+    virtual bool MoveBeforePan(int source, ShiftState shift, int x, int y) = 0;
+    virtual void MoveAfterReadout(int source, ShiftState shift, int x, int y) = 0;
+    virtual bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) = 0;
+    virtual ClickContext PressContext(int source) const;
+    // Status panels with their widths; the read-out goes to panels planePanel and planePanel + 1.
+    void BuildStatusPanels(std::initializer_list<int> widths, int planePanel);
+    void ShowReadout(int source, int x, int y);
+    MeasurementState& Measure();
+    PointerTools& Pointer();
+    // The picture's hint and cursor: the text with the hand over a hit point.
+    void ShowHint(TMapPicture* picture, const std::string& text, bool hit);
+    void DrawRubberRectangle(TMapPicture* picture, PixelPoint start, PixelPoint corner, QColor colour, int width);
+    bool EraseUnderCounterRule();
+    void ZoomRectMove(int source, int x, int y);
+    void PanPreview(int source, int x, int y);
+    bool PanRelease(int source);
+    void ZoomRectRelease(int source);
+    void ElevationReading(int source, int x, int y);
+    void EraseElevationMarkers();
+    // The pictures of the window's views by source.
+    virtual TMapPicture* PictureOf(int source) = 0;
+    QImage hatched_;
+    std::unique_ptr<platform::Timer> timer1_;
+
     // Calls action with the modifiers and button of every press on the button.
     void OnPress(int number, std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action);
     // Connects the buttons both windows have under the same numbers.
@@ -108,6 +186,19 @@ protected:
     bool view3DAllowed_ = false;
 
 private:
+    class Canvas;
+    void RunPressAction(int source, ClickAction action, int x, int y);
+    void MeasuringRelease(int source, ShiftState shift, int x, int y);
+    std::vector<QLabel*> statusPanels_;
+    int planePanel_ = 0;
+    // The key press being offered to the window's widgets.
+    struct SeenKey {
+        const QEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        bool operator==(const SeenKey&) const = default;
+    } lastKey_;
+    platform::WheelHook* wheelHook_ = nullptr;
     std::map<int, QToolButton*> speedButtons_;
     QGridLayout* toolGrid_ = nullptr;
     int toolCount_ = 0;

@@ -22,7 +22,11 @@ struct MapWindowTools {
     std::function<void(long double x, long double y, long double height)> HandOverPoint;
     std::function<void()> ShowMainWindow;        // "přepnout do hlavní obrazovky"
     std::function<void(bool enabled)> EnableMapViewButton;  // the main window's way back here
+    // The systems of the cursor read-out (TForm57), preset to plane and datum;
+    // false when cancelled.
     std::function<bool(int& plane, int& datum)> SelectInfoCoordSystem;
+    // The other map window refreshed (Shift+W).
+    std::function<void()> RefreshOtherMap;
     // The overview map in pick mode; false when cancelled.
     std::function<bool(int mapType, int zoom, long double& x, long double& y, int& pickedZoom)> PickOnOverviewMap;
 
@@ -56,9 +60,16 @@ struct MapWindowTools {
     // Identical points and local parameters.
     std::function<void()> ApplyIdentSelection;
     std::function<void()> SelectRelevantIdentPoints;
+    // The identical points inside IdentSelectionFrame into the local-parameter window.
+    std::function<void()> LoadIdentPointsForUserFrame;
     std::function<void()> ShowParamWindow;  // "přepnout do obrazovky parametrů"
 
     // Online information.
+    // Cadastral information at the point asked from the view of the caller
+    // number (1 IdentView, 2 ComputedView, 3 user map); adminOnly for the
+    // administrative units alone.  True when the window shows the answer.
+    std::function<bool(int caller, bool adminOnly, long double x, long double y)> OpenCadastralInfo;
+    std::function<void(long double x, long double y)> OpenNatureInfo;
     std::function<void(int mapType, int width, int height)> ShowSearchWindow;  // Form44
     std::function<void()> ShowWmsSettings;                                     // Form36; true on OK
 

@@ -6,7 +6,9 @@
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
 #include "maps/ui/map_drawing.h"
+#include "localparams/selection_frame.h"
 #include "maps/ui/map_picture.h"
+#include "platform/timer.h"
 #include "maps/ui/point_style_dialog.h"
 #include "maps/ui/window_text.h"
 #include "terrain/terrain_grid_3d.h"
@@ -78,10 +80,16 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     Image1->setVisible(false);
     Image2->setVisible(false);
     row->addLayout(pictures);
-    for (TMapPicture* image : {Image1, Image2})
-        image->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-            PictureMouseDown(b, m, x, y);
+    for (int source : {kIdentViewSource, kComputedViewSource}) {
+        TMapPicture* image = PictureOf(source);
+        image->OnMouseDown = [this, source](Qt::MouseButton b, ShiftState s, int x, int y) {
+            PictureMouseDown(source, b, s, x, y);
         };
+        image->OnMouseMove = [this, source](ShiftState s, int x, int y) { PictureMouseMove(source, s, x, y); };
+        image->OnMouseUp = [this, source](Qt::MouseButton b, ShiftState s, int x, int y) {
+            PictureMouseUp(source, b, s, x, y);
+        };
+    }
 
     auto* panel = new QVBoxLayout;
     row->addLayout(panel);
@@ -119,10 +127,20 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     hull->addWidget(new QLabel(Shown(u"km obvod"), this), 1, 1);
     rsGraphicEdit1 = new TrsGraphicEdit(this);
     rsGraphicEdit2 = new TrsGraphicEdit(this);
-    hull->addWidget(new QLabel(Shown(u"vzdálenost"), this), 2, 0);
+    Label2 = new QLabel(Shown(u"vypnuto"), this);
+    Label3 = new QLabel(Shown(u"m"), this);
+    Label4 = new QLabel(Shown(u"vzdálenost"), this);
+    Label5 = new QLabel(Shown(u"směr/azimut"), this);
+    Label12 = new QLabel(Shown(u"m"), this);
+    Label12->setVisible(false);
+    // The tool's state beside the measured value keeps the panel no taller than the map.
+    hull->addWidget(Label4, 2, 0);
     hull->addWidget(rsGraphicEdit1, 2, 1);
-    hull->addWidget(new QLabel(Shown(u"směr/azimut"), this), 3, 0);
+    hull->addWidget(Label3, 2, 2);
+    hull->addWidget(Label2, 2, 3);
+    hull->addWidget(Label5, 3, 0);
     hull->addWidget(rsGraphicEdit2, 3, 1);
+    hull->addWidget(Label12, 3, 2);
     for (TrsGraphicEdit* e : {rsGraphicEdit20, rsGraphicEdit3, rsGraphicEdit1, rsGraphicEdit2})
         e->setFixedSize(90, 20);
     panel->addLayout(hull);
@@ -136,6 +154,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
 
     StatusBar1 = new QStatusBar(this);
     outer->addWidget(StatusBar1);
+    BuildStatusPanels({395, 402, 50}, 0);
+    InitMouseTools();
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { SwitchView(1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { SwitchView(2); });
@@ -225,6 +245,11 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
         RefreshTransMap();
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { PrintPreviewClick(); });
+    connect(SpeedButton(4), &QToolButton::clicked, this, [this] { DistanceToolClick(); });
+    connect(SpeedButton(29), &QToolButton::clicked, this, [this] { AreaToolClick(); });
+    connect(SpeedButton(20), &QToolButton::clicked, this, [this] { ElevationModeClick(); });
+    connect(SpeedButton(24), &QToolButton::clicked, this, [this] { ProfileClick(); });
+    connect(SpeedButton(15), &QToolButton::clicked, this, [this] { HandOverDrawnArea(); });
     ConnectSharedTools();
     connect(Button1, &QPushButton::clicked, this, [this] { close(); });
 
@@ -256,14 +281,12 @@ void TForm22::RefreshToolButtons()
     SetToolEnabled(9, ident && !transPoints.IdentListChanged && transPoints.IdentSelectionFromMap &&
                           bool(t.ApplyIdentSelection));
     SetToolEnabled(10, !ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
-    SetToolEnabled(15, false);  // the selection inside a drawn area comes with the selection tools
+    SetToolEnabled(15, !ident && areaHandOverReady_ && selectionFrames.DrawnAreaFrame.Active &&
+                           bool(t.LoadIdentPointsForUserFrame));
     SetToolEnabled(11, ident && transPoints.RelevantIdentSelection);
     SetToolEnabled(16, !ident && transPoints.ComputedShapeLines);
     SetToolEnabled(17, !ident && environment.IdentBinPresent);
-    // Measuring, the elevation mode and the profile come with the mouse tools.
-    for (int number : {4, 29, 24, 20})
-        SetToolEnabled(number, false);
-    SetToolEnabled(12, bool(t.ShowLabelList));
+    RefreshMeasuringButtons();
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(26, bool(t.ShowMainWindow));
@@ -408,6 +431,7 @@ void TForm22::RedrawIdentView()
 {
     RedrawOutcome outcome;
     zx::RedrawIdentView(Image1->Picture, outcome);
+    Image1->Finished = Image1->Picture;
     ApplyRedraw(outcome);
 }
 
@@ -415,6 +439,9 @@ void TForm22::RedrawComputedView()
 {
     RedrawOutcome outcome;
     zx::RedrawComputedView(Image2->Picture, outcome);
+    if (selectionFrames.DrawnAreaFrame.Active && selectionFrames.DrawnAreaFrame.Shown)
+        DrawSelectionFrameComputedView();
+    Image2->Finished = Image2->Picture;
     ApplyRedraw(outcome);
 }
 
@@ -423,6 +450,9 @@ void TForm22::RefreshTransMap()
     ViewGeometry& view = ActiveView();
     RoundViewCentre(view);
     view3DAllowed_ = ComputeViewExtent(mapState, ActiveSource(), environment.SrtmPresent);
+    // The refresh ends the shown view's measurement.
+    ResetMeasurementOnRefresh(mapTools.TransMeasure, mapTools.Views.at(static_cast<std::size_t>(ActiveSource())));
+    timer1_->Stop();
     for (TrsGraphicEdit* e : {rsGraphicEdit1, rsGraphicEdit2}) {
         e->SetText(QString());
         e->setToolTip(QString());

@@ -8,6 +8,7 @@
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/map_window_base.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace zx {
@@ -48,6 +49,14 @@ public:
     TMapPicture* ActivePicture() override;
     void Refresh() override { RefreshTransMap(); }
 
+    // The hit tests of the hints; IdentView's gives the point under the pointer.
+    int ShowPointHintIdentView(int x, int y);
+    void ShowPointHintComputedView(int x, int y);
+    // The drawn area in the inverting pen: drawing it again removes it.
+    void DrawSelectionFrameComputedView();
+    // "výběr relevantních identických bodů pro vybranou plochu".
+    void HandOverDrawnArea();
+
     TMapPicture* Image1 = nullptr;  // IdentView
     TMapPicture* Image2 = nullptr;  // ComputedView
     QRadioButton* RadioButton1 = nullptr;  // "identické body"
@@ -58,16 +67,40 @@ public:
     TGradBtn* GradBtn2 = nullptr;    // identical points' style
     TrsGraphicEdit* rsGraphicEdit20 = nullptr;  // hull area, km²
     TrsGraphicEdit* rsGraphicEdit3 = nullptr;   // hull perimeter, km
-    TrsGraphicEdit* rsGraphicEdit1 = nullptr;   // measured distance
-    TrsGraphicEdit* rsGraphicEdit2 = nullptr;   // measured direction
+    TrsGraphicEdit* rsGraphicEdit1 = nullptr;   // measured distance or area
+    TrsGraphicEdit* rsGraphicEdit2 = nullptr;   // measured direction or perimeter
+    QLabel* Label2 = nullptr;   // the measuring tool's state
+    QLabel* Label3 = nullptr;   // unit of rsGraphicEdit1
+    QLabel* Label4 = nullptr;   // "vzdálenost" or "plocha"
+    QLabel* Label5 = nullptr;   // "směr/azimut" or "obvod"
+    QLabel* Label12 = nullptr;  // unit of the perimeter
     QPushButton* BitBtn1 = nullptr;             // "Tisk mapy"
     RedrawOutcome LastRedraw;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool IsUserMap() const override { return false; }
+    TMapPicture* PictureOf(int source) override;
+    bool WheelTurned(QObject* receiver, QWheelEvent& event) override;
+    void ShowMeasuringState(bool detailed) override;
+    void ShowMeasureTexts(const MeasureTexts& texts, bool running) override;
+    void BlankMeasureTexts() override;
+    int DistanceButton() const override { return 4; }
+    int AreaButton() const override { return 29; }
+    int LabelButton() const override { return 12; }
+    KeyContext KeyContextOf() const override;
+    void WindowKeyAction(const KeyOutcome& outcome) override;
+    ClickContext PressContext(int source) const override;
+    bool OwnPress(int source, ClickAction action, int x, int y) override;
+    bool MoveBeforeReadout(int source, ShiftState shift, int x, int y) override;
+    bool MoveBeforePan(int source, ShiftState shift, int x, int y) override;
+    void MoveAfterReadout(int source, ShiftState shift, int x, int y) override;
+    bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) override;
 
 private:
+    bool SelectionShapeMove(int source, int x, int y);
+    bool areaHandOverReady_ = false;  // a drawn area waits for SpeedButton15
     void OpenView(int mode);
     bool shiftOnTransfer_ = false;
     void ApplyRedraw(const RedrawOutcome& outcome);

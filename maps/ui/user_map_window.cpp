@@ -13,6 +13,9 @@
 #include "maps/map_state.h"
 #include "maps/ui/map_drawing.h"
 #include "maps/ui/map_picture.h"
+#include "localparams/ui/ident_point_symbol.h"
+#include "platform/qt/wheel_hook.h"
+#include "platform/timer.h"
 #include "maps/ui/window_text.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
@@ -77,9 +80,14 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
     Image1 = new TMapPicture(this);
-    Image1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        PictureMouseDown(b, m, x, y);
+    Image1->OnMouseDown = [this](Qt::MouseButton b, ShiftState s, int x, int y) {
+        PictureMouseDown(kUserMapSource, b, s, x, y);
     };
+    Image1->OnMouseMove = [this](ShiftState s, int x, int y) { PictureMouseMove(kUserMapSource, s, x, y); };
+    Image1->OnMouseUp = [this](Qt::MouseButton b, ShiftState s, int x, int y) {
+        PictureMouseUp(kUserMapSource, b, s, x, y);
+    };
+    Image1->OnDoubleClick = [](int, int) { LensDoubleClick(mapTools.Lens); };
     row->addWidget(Image1);
 
     auto* panel = new QVBoxLayout;
@@ -116,10 +124,14 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     panel->addWidget(Button1);
 
     StatusBar1 = new QStatusBar(this);
-    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    outer->addWidget(StatusBar1);
+    BuildStatusPanels({188, 250, 288, 250}, 1);
+    StatusPanel(0)->setText(Shown(u"          měření vypnuto"));
     StatusPanel4 = new QLabel(StatusBar1);
     StatusBar1->addPermanentWidget(StatusPanel4);
-    outer->addWidget(StatusBar1);
+    InitMouseTools();
+    WheelHook()->SetInstallGuard([] { return !blendState.ComparisonOpen; });
+    CheckListBox1->viewport()->setMouseTracking(true);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!fillingList_)
             CheckListBox1ClickCheck(CheckListBox1->row(item));
@@ -175,6 +187,10 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
             Tools.ComputeHorizon(0, mapState.UserMap.CentreX, mapState.UserMap.CentreY);
     });
     connect(SpeedButton(31), &QToolButton::clicked, this, [this] { PrintPreviewClick(); });
+    connect(SpeedButton(15), &QToolButton::clicked, this, [this] { DistanceToolClick(); });
+    connect(SpeedButton(27), &QToolButton::clicked, this, [this] { AreaToolClick(); });
+    connect(SpeedButton(20), &QToolButton::clicked, this, [this] { ElevationModeClick(); });
+    connect(SpeedButton(24), &QToolButton::clicked, this, [this] { ProfileClick(); });
     ConnectSharedTools();
     connect(SpeedButton(4), &QToolButton::clicked, this, [this] {
         if (Tools.SaveBasicLayer)
@@ -216,14 +232,11 @@ void TForm29::RefreshToolButtons()
     const UserPointStore& store = userPointStore;
     SetToolEnabled(16, store.UserPointCount > 0 && store.BasicLayerHasLines && store.BasicLayerFromShapefile);
     SetToolEnabled(18, bool(t.ShowPointNameStyle));
-    SetToolEnabled(19, bool(t.ShowLabelList));
     SetToolEnabled(26, bool(t.ShowDataLayers));
     SetToolEnabled(21, bool(t.ShowDisplayCentreEntry));
     SetToolEnabled(22, bool(t.ShowSearchWindow));
     SetToolEnabled(30, bool(t.PickOnOverviewMap));
-    // Measuring, the elevation mode and the profile come with the mouse tools.
-    for (int number : {15, 27, 20, 24})
-        SetToolEnabled(number, false);
+    RefreshMeasuringButtons();
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
@@ -291,9 +304,12 @@ void TForm29::ApplyRedraw(const RedrawOutcome& outcome)
 
 void TForm29::RedrawUserMap()
 {
+    // A redraw abandons an unfinished lens polygon: its edges vanish with the picture.
+    LensAbandon(mapTools.Lens);
     RedrawOutcome outcome;
     LayerFailure.clear();
     zx::RedrawUserMap(Image1->Picture, outcome, Tools.DrawDataLayers);
+    Image1->Finished = Image1->Picture;
     ApplyRedraw(outcome);
 }
 
@@ -302,9 +318,15 @@ void TForm29::RefreshUserMap()
     ViewGeometry& view = mapState.UserMap;
     RoundViewCentre(view);
     view3DAllowed_ = ComputeViewExtent(mapState, kUserMapSource, environment.SrtmPresent);
+    // The refresh ends a measurement: it never survives a change of the view.
+    ResetMeasurementOnRefresh(mapTools.UserMeasure, mapTools.Views[kUserMapSource]);
+    timer1_->Stop();
+    mapTools.MeasureTextUserMap.clear();
     RedrawUserMap();
     SelectZoomInCombo();
-    StatusBar1->showMessage(LayerFailure.isEmpty() ? Shown(u"          měření vypnuto") : LayerFailure);
+    ShowMeasuringState(false);
+    if (!LayerFailure.isEmpty())
+        StatusPanel(0)->setText(LayerFailure);
     mapState.ElevMarkerShown[0] = false;
     RefreshToolButtons();
 }
@@ -502,6 +524,21 @@ void TForm29::DrawElevationMarkerUserMap(int x, int y, int radius, Qt::PenStyle 
     Image1->update();
 }
 
+void TForm29::changeEvent(QEvent* event)
+{
+    TMapWindowBase::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !blendState.ComparisonOpen)
+        mapTools.MouseOverUserMap = true;
+}
+
+void TForm29::DrawRegisteredPointSymbol(QPainter& painter, int x, int y)
+{
+    const TColor colour = dataLayers.UserPointColorByMapType.at(static_cast<std::size_t>(mapState.UserMap.MapType));
+    const PointSymbol s{dataLayers.UserPointSymbol, dataLayers.UserPointSymbolSize, Qt::SolidLine, colour, colour,
+                        true, false};
+    DrawIdentPointSymbol(painter, x, y, s, SymbolTarget::UserMap);
+}
+
 void TForm29::SpeedButton12Click()
 {
     BlendState& b = blendState;
@@ -559,7 +596,7 @@ void TForm29::closeEvent(QCloseEvent* event)
     mapState.UserMapOpen = false;
     mapState.ElevModeUserMap = false;
     mapState.ElevMarkerShown[0] = false;
-    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    StatusPanel(0)->setText(Shown(u"          měření vypnuto"));
     if (mapState.SearchWindowOpen && mapState.MapViewOpen)
         mapState.SearchTargetWindow = mapState.IdentViewShown ? 1 : 2;
     event->accept();

@@ -7,9 +7,13 @@
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/map_window_base.h"
 
+#include <functional>
+#include <vector>
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPainter;
 class QSlider;
 
 namespace zx {
@@ -66,6 +70,9 @@ public:
     TMapPicture* ActivePicture() override { return Image1; }
     void Refresh() override { RefreshUserMap(); }
 
+    // The historical picture is there: the lens tools and keys work.
+    bool HistPictureReady() const;
+    void ShowPointHintUserMap(int x, int y);
     // The historical blend and the comparison.
     void SpeedButton12Click();  // "Zapnout prolnutí historické mapy"
     void TrackBar1Change();     // "úroveň překrytí historickou mapou"
@@ -84,10 +91,35 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     const char* RefinedMethodCaption() const override { return "Zpřesněné (DGR4g)"; }
+    bool IsUserMap() const override { return true; }
+    TMapPicture* PictureOf(int) override { return Image1; }
+    bool WheelTurned(QObject* receiver, QWheelEvent& event) override;
+    void ShowMeasuringState(bool detailed) override;
+    void ShowMeasureTexts(const MeasureTexts& texts, bool running) override;
+    void BlankMeasureTexts() override;
+    int DistanceButton() const override { return 15; }
+    int AreaButton() const override { return 27; }
+    int LabelButton() const override { return 19; }
+    KeyContext KeyContextOf() const override;
+    void WindowKeyAction(const KeyOutcome& outcome) override;
+    ClickContext PressContext(int source) const override;
+    bool OwnPress(int source, ClickAction action, int x, int y) override;
+    bool MoveBeforeReadout(int source, ShiftState shift, int x, int y) override;
+    bool MoveBeforePan(int source, ShiftState shift, int x, int y) override;
+    void MoveAfterReadout(int source, ShiftState shift, int x, int y) override;
+    bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) override;
 
 private:
+    class LensInputCanvas;
     void ApplyRedraw(const RedrawOutcome& outcome);
+    void DrawDragMarker(int x, int y);
+    void DrawRegisteredPointSymbol(QPainter& painter, int x, int y);
+    void SelectPointsInRectangle(PixelPoint start, PixelPoint end);
+    QImage dragMarkerUnder_;
+    QPoint dragMarkerAt_;
     // The record of the selected list row, 0 when none.
     int SelectedRecord() const;
     bool fillingList_ = false;

@@ -125,6 +125,7 @@ void QtPlatform::Install()
     services.printDialog = &printDialog_;
     services.colourDialog = &colourDialog_;
     services.fontDialog = &fontDialog_;
+    services.cursorConfinement = &cursorConfinement_;
 }
 
 QtPlatform::~QtPlatform()

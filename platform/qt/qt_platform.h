@@ -6,6 +6,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/colour_dialog.h"
+#include "platform/cursor_confinement.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -72,6 +73,20 @@ public:
     bool Choose(FontChoice& font) override;
 };
 
+// Qt cannot clip the pointer: while confined, every pointer movement outside
+// the rectangle puts the pointer back on its nearest edge.
+class QtCursorConfinement : public CursorConfinement {
+public:
+    QtCursorConfinement();
+    ~QtCursorConfinement() override;
+    void Confine(const ScreenRect& rect) override;
+    void Free() override;
+
+private:
+    class Clamp;
+    Clamp* clamp_;
+};
+
 class QtPlatform {
 public:
     QtPlatform() = default;
@@ -91,6 +106,7 @@ private:
     QtPrintDialog printDialog_;
     QtColourDialog colourDialog_;
     QtFontDialog fontDialog_;
+    QtCursorConfinement cursorConfinement_;
 };
 
 } // namespace zx::platform

@@ -3,15 +3,21 @@
 // Both map windows beside a main window, installed as the program installs
 // them, over a base map that counts its fetches.
 
+#include "app/logic/info_coord_state.h"
+#include "app/logic/orientation_map.h"
 #include "app/map_windows_install.h"
+#include "localparams/selection_frame.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/label_sets.h"
 #include "mapdata/point_names.h"
 #include "mapdata/user_points.h"
+#include "maps/blend_state.h"
 #include "maps/hull_cache.h"
 #include "maps/map_state.h"
+#include "maps/map_tools_state.h"
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_picture.h"
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/trans_map_window.h"
@@ -51,7 +57,8 @@ protected:
     static void ResetMapStates()
     {
         ResetStates(mapState, transPoints, pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames,
-                    EnteredCentre, computedHull, baseMapSource, terrainEntries);
+                    EnteredCentre, computedHull, baseMapSource, terrainEntries, mapTools, selectionFrames,
+                    orientationMap, infoCoords, blendState, wmsSettings);
         ResetOnHeap(userPointStore);
     }
     // A state too large for a temporary on the stack.

@@ -198,12 +198,17 @@ TEST_F(MapWindowTest, CompletedPictureNames)
 TEST_F(MapWindowTest, MissingToolsAreDisabled)
 {
     ShowPragueInMap();
-    for (int number : {18, 21, 22, 30, 9, 4, 29, 24, 20, 12, 23, 32, 27, 25})
+    for (int number : {18, 21, 22, 30, 9, 24, 20, 12, 23, 32, 27, 25, 15})
         EXPECT_FALSE(form22->SpeedButton(number)->isEnabled()) << number;
+    // Measuring is the map window's own tool.
+    for (int number : {4, 29})
+        EXPECT_TRUE(form22->SpeedButton(number)->isEnabled()) << number;
     EXPECT_TRUE(form22->SpeedButton(14)->isEnabled());
     EXPECT_TRUE(form22->SpeedButton(26)->isEnabled());
-    for (int number : {14, 12, 19, 26, 21, 22, 15, 27, 20, 24, 31})
+    for (int number : {14, 12, 19, 26, 21, 22, 20, 24, 31})
         EXPECT_FALSE(form29->SpeedButton(number)->isEnabled()) << number;
+    for (int number : {15, 27})
+        EXPECT_TRUE(form29->SpeedButton(number)->isEnabled()) << number;
     EXPECT_TRUE(form29->SpeedButton(13)->isEnabled());
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/temp_dir.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,7 +143,7 @@ TEST_F(UserPointsOnMap, DataLayersDrawUnderThePoints)
     // A layer whose file is gone draws nothing and says so.
     layers.UserLayerFiles[1] = dir.file("pryč.gpx").string();
     form29->RefreshUserMap();
-    EXPECT_TRUE(form29->StatusBar1->currentMessage().contains(QStringLiteral(u"nelze načíst")));
+    EXPECT_TRUE(form29->StatusPanel(0)->text().contains(QStringLiteral(u"nelze načíst")));
 }
 
 } // namespace

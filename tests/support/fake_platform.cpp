@@ -142,6 +142,7 @@ FakePlatform::FakePlatform()
     platform::services.printDialog = &printDialog;
     platform::services.colourDialog = &colourDialog;
     platform::services.fontDialog = &fontDialog;
+    platform::services.cursorConfinement = &cursorConfinement;
 }
 
 FakePlatform::~FakePlatform()

@@ -7,6 +7,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/colour_dialog.h"
+#include "platform/cursor_confinement.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -127,6 +128,21 @@ public:
     std::vector<platform::FontChoice> answers;
 };
 
+// Records the rectangle the pointer is held in (none after Free).
+class FakeCursorConfinement : public platform::CursorConfinement {
+public:
+    void Confine(const platform::ScreenRect& rect) override
+    {
+        confined = true;
+        this->rect = rect;
+        ++confinements;
+    }
+    void Free() override { confined = false; }
+    bool confined = false;
+    platform::ScreenRect rect;
+    int confinements = 0;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -144,6 +160,7 @@ public:
     FakePrintDialog printDialog;
     FakeColourDialog colourDialog;
     FakeFontDialog fontDialog;
+    FakeCursorConfinement cursorConfinement;
 };
 
 } // namespace zx::test

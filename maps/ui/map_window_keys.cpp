@@ -1,0 +1,226 @@
+// The keys, the wheel and the status bar of both map windows.
+
+#include "maps/ui/map_window_base.h"
+
+#include "maps/map_state.h"
+#include "maps/wms_settings.h"
+#include "maps/ui/map_picture.h"
+#include "platform/message_box.h"
+#include "platform/qt/wheel_hook.h"
+#include "platform/text_qt.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace zx {
+
+namespace {
+
+// The platform's virtual-key code of a Qt key, 0 for keys no row names.
+int VirtualKeyOf(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;  // the codes of the upper-case letters
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    switch (key) {
+    case Qt::Key_Escape:
+        return kVkEscape;
+    case Qt::Key_Alt:
+        return kVkAlt;
+    case Qt::Key_F5:
+        return kVkF5;
+    case Qt::Key_F6:
+        return kVkF6;
+    case Qt::Key_Plus:
+        return keypad ? kVkAdd : 0;
+    case Qt::Key_Minus:
+        return keypad ? kVkSubtract : 0;
+    default:
+        return 0;
+    }
+}
+
+ShiftState ModifiersOf(Qt::KeyboardModifiers m)
+{
+    return ShiftOf(Qt::NoButton, m);
+}
+
+// Yellow with black forward diagonals: what the pan preview shows where the
+// shifted picture does not reach.
+QImage HatchedBackground()
+{
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 0));
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QBrush(Qt::black, Qt::FDiagPattern));
+    return image;
+}
+
+} // namespace
+
+void TMapWindowBase::InitMouseTools()
+{
+    hatched_ = HatchedBackground();
+    timer1_ = platform::CreateTimer();
+    wheelHook_ = new platform::WheelHook(*this, [this](QObject* receiver, QWheelEvent& event) {
+        return WheelTurned(receiver, event);
+    });
+    qApp->installEventFilter(this);
+}
+
+TMapWindowBase::~TMapWindowBase()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void TMapWindowBase::BuildStatusPanels(std::initializer_list<int> widths, int planePanel)
+{
+    planePanel_ = planePanel;
+    for (int width : widths) {
+        auto* panel = new QLabel(StatusBar1);
+        // At least the panel's width; a longer read-out widens it rather than being cut.
+        panel->setMinimumWidth(width);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+        statusPanels_.push_back(panel);
+    }
+    StatusBar1->installEventFilter(this);
+    for (QLabel* panel : statusPanels_)
+        panel->installEventFilter(this);
+}
+
+QLabel* TMapWindowBase::StatusPanel(int n) const
+{
+    return statusPanels_.at(static_cast<std::size_t>(n));
+}
+
+void TMapWindowBase::StatusBarClick(int x)
+{
+    // The read-out's panels choose its systems.
+    int left = 0;
+    for (int k = 0; k < planePanel_; ++k)
+        left += StatusPanel(k)->width();
+    const int right = left + StatusPanel(planePanel_)->width() + StatusPanel(planePanel_ + 1)->width();
+    if (x < left || x >= right || !Tools.SelectInfoCoordSystem)
+        return;
+    ReadoutChoice& choice = Pointer().Readout;
+    int plane = choice.plane, datum = choice.datum;
+    Tools.SelectInfoCoordSystem(plane, datum);
+    choice = {plane, datum};
+}
+
+bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Qt offers an unhandled key to each parent in turn: one press is
+        // handled once, at its first receiver (the release ends the press).
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!widget || widget->window() != this)
+            break;
+        const SeenKey seen{event, key->key(), key->modifiers()};
+        if (seen == lastKey_)
+            break;
+        lastKey_ = seen;
+        const int vk = VirtualKeyOf(*key);
+        if (vk == 0)
+            break;
+        return MapKeyDown(vk, ModifiersOf(key->modifiers()));
+    }
+    case QEvent::KeyRelease:
+        lastKey_ = {};
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == StatusBar1 || (watched->parent() == StatusBar1 && watched->isWidgetType())) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = static_cast<QWidget*>(watched)->mapTo(StatusBar1, mouse->position().toPoint());
+            StatusBarClick(at.x());
+        }
+        break;
+    case QEvent::Enter:
+        if (IsUserMap() && watched == StatusPanel(0) && !mapTools.MeasureTextUserMap.empty()) {
+            QString text = Cp1250ToQString(mapTools.MeasureTextUserMap);
+            StatusPanel(0)->setToolTip(text.replace(QChar('\r'), QChar('\n')));
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
+{
+    KeyContext c = KeyContextOf();
+    const ViewGeometry& shown = ActiveView();
+    const WmsSettings& w = wmsSettings;
+    c.comparativeOpacityKeys = shown.MapType == 7 &&
+                               ((w.ComparativeVariant == 1 && shown.Zoom > 10) || w.ComparativeVariant == 2) &&
+                               w.WmsComparativeOn && w.WmsDataShown;
+    const KeyOutcome outcome = IsUserMap() ? UserMapKey(key, modifiers, c) : TransMapKey(key, modifiers, c);
+    ViewGeometry& view = ActiveView();
+    const auto refresh = [this](bool rebuild) {
+        mapState.RebuildBackground = rebuild;
+        Refresh();
+    };
+    switch (outcome.action) {
+    case KeyAction::FlipRouteMode: {
+        MeasurementState& m = Measure();
+        m.RouteMode = !m.RouteMode;
+        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
+                                m.RouteMode ? "Nastaven režim měření trasy" : "Nastaven režim měření mezi 2 body");
+        if (m.MeasuringOn) {
+            ShowMeasuringState(true);
+            mapTools.MeasureTextUserMap.clear();
+        }
+        break;
+    }
+    case KeyAction::FlipSearchMark:
+        SearchMarkOf(mapState, ActiveSource()).Hidden = !SearchMarkOf(mapState, ActiveSource()).Hidden;
+        refresh(false);
+        break;
+    case KeyAction::ReloadBaseMap:
+        // No download cache here: the rebuild fetches the base map from the server.
+        refresh(true);
+        break;
+    case KeyAction::RedrawForeground:
+        refresh(false);
+        break;
+    case KeyAction::LowerComparativeOpacity:
+    case KeyAction::RaiseComparativeOpacity: {
+        WmsSettings& w = wmsSettings;
+        long double& value = w.ComparativeVariant == 1 ? w.ThematicLayersOpacity : w.CurrentOrthoOpacity;
+        int opacity = static_cast<int>(std::nearbyint(value));
+        if (StepOpacity(opacity, outcome.action)) {
+            value = opacity;
+            refresh(true);
+        }
+        break;
+    }
+    case KeyAction::SetHomeView:
+        view.HomeZoom = view.Zoom;
+        view.HomeCentreX = view.CentreX;
+        view.HomeCentreY = view.CentreY;
+        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Nastaveno výchozí měřítko a výřez");
+        break;
+    default:
+        WindowKeyAction(outcome);
+        break;
+    }
+    if (outcome.focusZoomList)
+        ComboBox2->setFocus();
+    return outcome.action == KeyAction::SwallowKey;
+}
+
+} // namespace zx

@@ -58,7 +58,7 @@ std::vector<std::pair<long double, long double>> CoordinatePairs(const pugi::xml
     return pairs;
 }
 
-// For an address with the bare "? " specification: the address less its
+// For an address whose detail line is the bare "? ": the address less its
 // digits and its " evid.č." (Lhota evid.č. 7 -> Lhota).
 std::string SpecificationFromAddress(const std::string& address)
 {
@@ -75,13 +75,13 @@ std::string NameSpecification(std::string text)
 {
     text.erase(0, text.find('>') == std::string::npos ? 0 : text.find('>') + 1);
     const std::size_t open = text.find('<');
-    std::string specification = text.substr(0, open) + "  ";
+    std::string detail = text.substr(0, open) + "  ";
     if (open != std::string::npos) {
         const std::size_t close = text.find('>', open);
         if (close != std::string::npos)
-            specification += text.substr(close + 1, 300);
+            detail += text.substr(close + 1, 300);
     }
-    return specification;
+    return detail;
 }
 
 template <class Read>

@@ -18,7 +18,7 @@ TEST_F(GazetteerSearch, AddressRowsWithTheirSpecificationAndWholeCoordinates)
     ASSERT_EQ(store.Addresses.size(), 3u);  // the row whose coordinates do not read is left out
     const struct {
         const char* text;
-        const char* specification;
+        const char* detail;
         long double x, y;
     } rows[] = {
         {"Lhota evid.č. 7", "Lhota", 1043000.5L, 745000.12L},  // "? " rebuilt: digits and " evid.č." gone
@@ -27,7 +27,7 @@ TEST_F(GazetteerSearch, AddressRowsWithTheirSpecificationAndWholeCoordinates)
     };
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(store.Addresses[k].Text, rows[k].text);
-        EXPECT_EQ(store.Addresses[k].Specification, rows[k].specification);
+        EXPECT_EQ(store.Addresses[k].Specification, rows[k].detail);
         EXPECT_EQ(store.Addresses[k].X, rows[k].x);
         EXPECT_EQ(store.Addresses[k].Y, rows[k].y);
     }

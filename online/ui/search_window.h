@@ -57,7 +57,7 @@ public:
     void Button2Click();        // the area choice list
     void SpeedButton3Click();   // cadastral details of the parcel in the current row
 
-    // The window's search state (the Part's flags).
+    // The window's search state: what it searched, how far, and whether it may stop.
     bool SearchFailed = false;
     bool SearchAbort = false;
     bool SearchNoCache = false;

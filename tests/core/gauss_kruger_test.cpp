@@ -72,7 +72,7 @@ TEST(GaussKruger, ForwardAgreesWithProjTmerc)
     EXPECT_GT(worstX, 0.0001L);
 }
 
-// The inverse is a series too: the Part promises better than 1e-7°; over the
+// The inverse is a series too, good to better than 1e-7°; over the
 // fixture (|ℓ| up to 3°) the measured worst is 3.5e-8° (about 4 mm), held at 5e-8°.
 TEST(GaussKruger, InverseReturnsTheInputToTheSeriesAccuracy)
 {

@@ -1,6 +1,5 @@
 #include "batch/user_format_reader.h"
 
-#include "app/logic/result_texts.h"
 #include "batch/conversion_params.h"
 #include "batch/dbf_view.h"
 #include "batch/shp_reader.h"
@@ -8,6 +7,7 @@
 #include "batch/user_format_parser.h"
 #include "core/batch_flags.h"
 #include "core/settings.h"
+#include "core/typed_input_values.h"
 
 #include <string_view>
 #include <vector>

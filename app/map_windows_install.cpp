@@ -114,23 +114,7 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
     };
     LocalParamWindowLinks& links = form15.Links;
     links.ShowIdenticalPointsMap = [&form22] {
-        TransPoints& tp = transPoints;
-        tp.TransIdentPoints.clear();
-        for (const IdentMapRecord& r : identList.IdentMapPoints)
-            tp.TransIdentPoints.push_back({r.X, r.Y, r.Name, {}});
-        tp.TransIdentLastIndex = std::max(0, static_cast<int>(tp.TransIdentPoints.size()) - 1);
-        // Record k is listed point k: its tick says whether it takes part.
-        tp.TransIdentSelection.assign(tp.TransIdentPoints.size(), false);
-        for (std::size_t k = 1; k < tp.TransIdentPoints.size() && k <= identList.IdentPointList.size(); ++k)
-            tp.TransIdentSelection[k] = identList.IdentPointList[k - 1].Tick;
-        // The points of the last batch run, drawn on request beside them.
-        tp.SecondPointList.clear();
-        for (int i = 1; i <= computedPoints.ComputedPointCount; ++i) {
-            const ComputedPointXY& p = computedPoints.ComputedPointsXY[static_cast<std::size_t>(i)];
-            tp.SecondPointList.push_back({p.X, p.Y});
-        }
-        tp.IdentListChanged = identList.IdentListChanged;
-        tp.IdentSelectionFromMap = true;
+        SetIdentViewPoints(transPoints, identList, computedPoints.ComputedPointCount, computedPoints.ComputedPointsXY);
         mapState.MapViewRefit = true;
         form22.ShowIdenticalPointsMap();
     };

@@ -24,10 +24,10 @@ bool ShowCadastralInfo(bool adminOnly, bool parcelGiven, const std::string& parc
     return Form37 && Form37->ShowCadastralInfo(adminOnly, parcelGiven, parcelPage, X, Y);
 }
 
-void QueryNatureInfo(int fromMap, long double X, long double Y)
+void QueryNatureInfo(int fromMap, long double X, long double Y, long double pointHeight)
 {
     if (Form42)
-        Form42->QueryNatureInfo(fromMap, X, Y);
+        Form42->QueryNatureInfo(fromMap, X, Y, pointHeight);
 }
 
 bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
@@ -38,11 +38,11 @@ bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
     return true;
 }
 
-void OpenNatureInfo(int fromMap, long double X, long double Y)
+void OpenNatureInfo(int fromMap, long double X, long double Y, long double pointHeight)
 {
     if (!Form42)
         return;
-    QueryNatureInfo(fromMap, X, Y);
+    QueryNatureInfo(fromMap, X, Y, pointHeight);
     ShowAndRaise(Form42);
 }
 

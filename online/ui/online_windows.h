@@ -19,11 +19,12 @@ extern TForm42* Form42;
 bool ShowCadastralInfo(bool adminOnly, bool parcelGiven, const std::string& parcelPage, long double X, long double Y);
 
 // The natural conditions at the point into Form42 (fromMap 0: the main
-// window's point, 1: a map click); the caller shows the window.
-void QueryNatureInfo(int fromMap, long double X, long double Y);
+// window's point, of height pointHeight; 1: a map click, pointHeight unused);
+// the caller shows the window.
+void QueryNatureInfo(int fromMap, long double X, long double Y, long double pointHeight);
 
 // The tools of a click: the query, then the window shown and raised when filled.
 bool OpenCadastralInfo(bool adminOnly, long double X, long double Y);
-void OpenNatureInfo(int fromMap, long double X, long double Y);
+void OpenNatureInfo(int fromMap, long double X, long double Y, long double pointHeight);
 
 } // namespace zx

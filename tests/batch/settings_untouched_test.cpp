@@ -67,23 +67,9 @@ protected:
 // name;Y;X;H with the given height kind (1 normal, 2 ellipsoidal) and EVRS choice.
 void SetJtskHeightFormat(int heightKind, bool evrs)
 {
-    UserInputFormat& f = userInputFormat;
-    f.UserFormatKind = kFormatJtsk;
-    f.UserFormatItemCount = 4;
-    f.UserFormatItemCodes[1] = kCodeName;
-    f.UserFormatItemCodes[2] = kCodePlaneFirst;
-    f.UserFormatItemCodes[3] = kCodePlaneSecond;
-    f.UserFormatItemCodes[4] = kCodeHeight;
-    UserFormatChoices choices;
-    choices.GroupIndex = kGroupPlane;
-    choices.SubgroupIndex = kSubgroupJtsk;
-    choices.SeparatorIndex = kSeparatorSemicolon;
-    ItemPreviews previews;
-    previews[2] = "742000";
-    previews[3] = "1044000";
-    ASSERT_EQ(ConfirmUserFormat(f, choices, previews, false).code, 0);
-    f.UserFormatHeightKind = static_cast<std::uint8_t>(heightKind);
-    f.UserFormatHeightsEvrs = evrs;
+    ConfirmJtskCsvFormat(kCodeHeight, 0, false);
+    userInputFormat.UserFormatHeightKind = static_cast<std::uint8_t>(heightKind);
+    userInputFormat.UserFormatHeightsEvrs = evrs;
 }
 
 TEST_F(SettingsUntouched, OwnFileWithNormalHeights)

@@ -82,9 +82,15 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
     text = text.substr(0, text.find(kGpxClosingTag));
     std::vector<GeoRecord> records;
     std::size_t pos = 0;
+    // The next start of each kind is searched again only once reading has
+    // passed it: a track without waypoints is not scanned to its end for a
+    // "<wpt" at every point.
+    std::size_t wpt = text.find("<wpt"), trkpt = text.find("<trkpt");
     while (true) {
-        const std::size_t wpt = text.find("<wpt", pos);
-        const std::size_t trkpt = text.find("<trkpt", pos);
+        if (wpt < pos)
+            wpt = text.find("<wpt", pos);
+        if (trkpt < pos)
+            trkpt = text.find("<trkpt", pos);
         const std::size_t start = std::min(wpt, trkpt);
         if (start == std::string_view::npos)
             break;

@@ -24,12 +24,14 @@
 #include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "maps/ui/imagery_windows.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/spatial_analysis_window.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "online/admin_units_query.h"
+#include "online/defunct_settlements.h"
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/nature_info_window.h"
 #include "online/ui/online_windows.h"
@@ -162,6 +164,12 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    ImageryWindows imagery;
+    imagery.Install(form22, form29);
+    tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };
+    // A damaged defunct-settlement table is told once; its names stay off.
+    if (const DefunctSettlementTable& defunct = DefunctSettlements(); !defunct.Error.empty())
+        platform::ShowErrorMessage(defunct.Error);
     tools.ShowIdentEditor = [&form32] {
         if (form32.LoadIdentEditorGrid())
             form32.exec();

@@ -3,6 +3,7 @@
 // What the benchmarks share: the measuring loops and the points they walk.
 // Header only: every .cpp in this folder is a benchmark program of its own.
 
+#include "core/ellipsoid.h"
 #include "core/settings.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@
 
 namespace zx::bench {
 
-inline constexpr long double kDeg = 3.14159265358979323846264338327950288L / 180.0L;
+inline constexpr long double kDeg = kDegToRad;
 
 // The call f(out[0], ..., inputs...), its result (if any) kept from the optimiser.
 template <class F, std::size_t N, class Inputs, std::size_t... I>

@@ -1,5 +1,6 @@
 #include "core/azimuth.h"
 
+#include "core/ellipsoid.h"
 #include "core/line_geometry.h"
 #include "core/rounding.h"
 #include "core/trig.h"
@@ -7,13 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 
 namespace {
 
-constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180.0L;
 constexpr long double kEarthRadiusKm = 6371.0L;
 
 constexpr std::array<const char*, 16> kCompassNames{"S", "SSV", "SV", "VSV", "V", "VJV", "JV", "JJV",

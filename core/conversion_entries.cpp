@@ -5,6 +5,7 @@
 #include "core/conversion_seams.h"
 #include "core/conversion_state.h"
 #include "core/datum_chains.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/etrs_laea.h"
@@ -25,7 +26,6 @@
 #include "core/settings.h"
 #include "core/transverse_mercator.h"
 
-#include <numbers>
 
 namespace zx {
 
@@ -33,8 +33,6 @@ ConversionEntryState entryState;
 
 namespace {
 
-constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180.0L;
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 // Rough ellipsoidal height differences in the republic: WGS84 − Bessel and
 // WGS84 − Krasovskij.  They only place a point for a datum step whose height
 // output is discarded or replaced.

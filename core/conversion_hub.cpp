@@ -7,6 +7,7 @@
 #include "core/cr2005.h"
 #include "core/egg97.h"
 #include "core/egm2008.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_date.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
@@ -29,13 +30,10 @@
 #include "core/transverse_mercator.h"
 
 #include <cctype>
-#include <numbers>
 
 namespace zx {
 namespace {
 
-constexpr long double kDegToRad = 0.017453292519943295L;
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 // Longitude shift of the S-42 geographic method 0, degrees.
 constexpr long double kMethod0LongitudeShift = 0.0000000833L;
 // The zone of the forced S-42 results and of their UTM-like form.

@@ -4,8 +4,17 @@
 // them.  An ellipsoid is defined by its semi-major axis and inverse
 // flattening; e² and 1 − e² are derived once so that every routine reads the
 // same digits.
+//
+// π and the degree/radian factors live here too, at the full precision of
+// long double: every folder converts angles with these and no other digits.
+
+#include <numbers>
 
 namespace zx {
+
+inline constexpr long double kPi = std::numbers::pi_v<long double>;
+inline constexpr long double kDegToRad = kPi / 180.0L;
+inline constexpr long double kRadToDeg = 180.0L / kPi;
 
 struct Ellipsoid {
     long double a;                  // semi-major axis (m)

@@ -1,5 +1,6 @@
 #include "core/epoch_transform.h"
 
+#include "core/ellipsoid.h"
 #include "core/geographic_chain.h"
 #include "core/settings.h"
 
@@ -7,10 +8,9 @@ namespace zx {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 // Milliarcseconds to radians in the published order of factors.
-long double MasToRadians(long double mas) { return mas * 0.001L * (1.0L / 3600.0L) * kPi * (1.0L / 180.0L); }
+long double MasToRadians(long double mas) { return mas * 0.001L * (1.0L / 3600.0L) * kDegToRad; }
 
 // A chain step that applies one parameter set.
 auto HelmertStep(const HelmertParams& params) {

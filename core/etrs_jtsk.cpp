@@ -9,13 +9,11 @@
 #include "core/krovak.h"
 #include "core/settings.h"
 
-#include <numbers>
 
 namespace zx {
 
 namespace {
 
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 constexpr long double kNoValueThreshold = 999000.0L;
 constexpr long double kGeoidStandIn = 45.0L;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ellipsoid.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,8 +14,6 @@ inline constexpr long double kE = 0.081819191043335692175L;     // first eccentr
 inline constexpr long double kE2 = 0.006694380022985864L;       // kE squared
 inline constexpr long double kLat0 = 0.907571211037051378L;     // 52°
 inline constexpr long double kLon0 = 0.17453292519943295732L;   // 10°
-inline constexpr long double kRadToDeg = 57.29577951308232L;
-inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
 // What the outputs hold while a conversion has not succeeded.
 inline constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 

@@ -1,18 +1,17 @@
 #include "core/evrs_height.h"
 
+#include "core/ellipsoid.h"
 #include "core/etrs_jtsk.h"
 #include "core/evrf.h"
 #include "core/settings.h"
 #include "core/trig.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 
 namespace {
 
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 constexpr long double kOffset = 0.13L;
 constexpr long double kTilt = 1.2605155708847934e-07L;       // rad per radian of latitude
 constexpr long double kTiltLatitude = 0.8712101849538944L;   // 49° 55′

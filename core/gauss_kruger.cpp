@@ -1,5 +1,6 @@
 #include "core/gauss_kruger.h"
 
+#include "core/ellipsoid.h"
 #include "core/trig.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@ constexpr long double kA = 6378245.0L;
 constexpr long double kB = 6356863.019L;
 constexpr long double kE2 = 0.0066934216L;
 constexpr long double kSecondE2 = 0.00673852541468L;
-constexpr long double kRho = 57.29577951308232L;  // degrees per radian
 constexpr long double kPolarRadius = kA * kA / kB;
 
 // sin 2φ, sin 4φ, sin 6φ and sin 8φ from one sine and cosine by the
@@ -30,7 +30,7 @@ EvenSines EvenSinesOf(long double angle) {
 
 // Meridian arc of the Krasovsky ellipsoid in metres, latitude in degrees.
 long double MeridianArc(long double latDeg) {
-    const EvenSines s = EvenSinesOf(latDeg / kRho);
+    const EvenSines s = EvenSinesOf(latDeg / kRadToDeg);
     return 111134.861084L * latDeg - 16036.480269L * s.s2 + 16.828067L * s.s4 - 0.021975L * s.s6 +
            0.000031L * s.s8;
 }
@@ -57,13 +57,13 @@ void KrasovskyGeoToGk(long double& x, long double& y, long double& scale, long d
     const long double t = sinLat / cosLat;
     const long double t2 = t * t;
     const long double eta2 = kSecondE2 * cosLat * cosLat;
-    const long double l = longitude - CentralMeridianDeg(zone) / kRho;
+    const long double l = longitude - CentralMeridianDeg(zone) / kRadToDeg;
     const long double l2 = l * l;
     const long double n = kA / std::sqrt(1 - kE2 * sinLat * sinLat);
     const long double c3 = cosLat * cosLat * cosLat;
     const long double c5 = c3 * cosLat * cosLat;
 
-    const long double northing = MeridianArc(latitude * kRho) + l2 / 2 * n * sinLat * cosLat +
+    const long double northing = MeridianArc(latitude * kRadToDeg) + l2 / 2 * n * sinLat * cosLat +
                                  l2 * l2 / 24 * n * sinLat * c3 * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2);
     const long double easting = l * n * cosLat + l2 * l / 6 * n * c3 * (1 - t2 + eta2) +
                                 l2 * l2 * l / 120 * n * c5 * (5 - 18 * t2 + t2 * t2 + 14 * eta2 - 58 * t2 * eta2) +
@@ -85,7 +85,7 @@ void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& lon
     const long double l0 = CentralMeridianDeg(z);
 
     const long double b0 = x / 111134.861084L;
-    const long double b0r = b0 / kRho;
+    const long double b0r = b0 / kRadToDeg;
     const EvenSines s = EvenSinesOf(b0r);
     const long double w = 16036.480269L * s.s2 - 16.828067L * s.s4 + 0.021975L * s.s6 - 0.000031L * s.s8;
     long double sinB0, cosB0;
@@ -93,11 +93,11 @@ void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& lon
     long double t = sinB0 / cosB0;
     long double eta2 = kSecondE2 * cosB0 * cosB0;
     long double n = kPolarRadius / std::sqrt(1 + eta2);
-    const long double b1 = b0 + kRho * w * (1 + eta2) / n;
-    const long double b2 = b1 - 3 * kRho * t * w * w * eta2 * (1 + eta2) / (2 * n * n);
-    const long double bf = b2 - kRho * w * w * w * eta2 * (1 - t * t + 2 * eta2 - 6 * t * t * eta2) / (2 * n * n * n);
+    const long double b1 = b0 + kRadToDeg * w * (1 + eta2) / n;
+    const long double b2 = b1 - 3 * kRadToDeg * t * w * w * eta2 * (1 + eta2) / (2 * n * n);
+    const long double bf = b2 - kRadToDeg * w * w * w * eta2 * (1 - t * t + 2 * eta2 - 6 * t * t * eta2) / (2 * n * n * n);
 
-    const long double bfr = bf / kRho;
+    const long double bfr = bf / kRadToDeg;
     long double sinBf, cosBf;
     SinCos(bfr, sinBf, cosBf);
     t = sinBf / cosBf;
@@ -106,22 +106,22 @@ void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& lon
     n = kPolarRadius / std::sqrt(1 + eta2);
     const long double n2 = n * n;
     const long double y2 = yr * yr;
-    const long double lonDeg = l0 + kRho * yr / (n * cosBf) - kRho * y2 * yr * (1 + 2 * t2 + eta2) / (6 * n2 * n * cosBf) +
-                               kRho * y2 * y2 * yr * (5 + 28 * t2 + 24 * t2 * t2 + 6 * eta2 + 8 * eta2 * t2) /
+    const long double lonDeg = l0 + kRadToDeg * yr / (n * cosBf) - kRadToDeg * y2 * yr * (1 + 2 * t2 + eta2) / (6 * n2 * n * cosBf) +
+                               kRadToDeg * y2 * y2 * yr * (5 + 28 * t2 + 24 * t2 * t2 + 6 * eta2 + 8 * eta2 * t2) /
                                    (120 * n2 * n2 * n * cosBf);
     const long double latDeg =
-        bf - kRho * y2 * t * (1 + eta2) / (2 * n2) +
-        kRho * y2 * y2 * t * (5 + 3 * t2 + 6 * eta2 - 6 * eta2 * t2 - 3 * eta2 * eta2 - 9 * eta2 * eta2 * t2) /
+        bf - kRadToDeg * y2 * t * (1 + eta2) / (2 * n2) +
+        kRadToDeg * y2 * y2 * t * (5 + 3 * t2 + 6 * eta2 - 6 * eta2 * t2 - 3 * eta2 * eta2 - 9 * eta2 * eta2 * t2) /
             (24 * n2 * n2);
 
-    const long double lat = latDeg / kRho;
+    const long double lat = latDeg / kRadToDeg;
     long double k, gamma;
     long double sinLat, cosLat;
     SinCos(lat, sinLat, cosLat);
-    ScaleAndConvergence(k, gamma, sinLat, cosLat, (lonDeg - l0) / kRho, t, eta2);
+    ScaleAndConvergence(k, gamma, sinLat, cosLat, (lonDeg - l0) / kRadToDeg, t, eta2);
     zone = z;
     latitude = lat;
-    longitude = lonDeg / kRho;
+    longitude = lonDeg / kRadToDeg;
     scale = k;
     convergence = gamma;
 }
@@ -131,7 +131,7 @@ void GkToKrasovskyGeo(long double& zone, long double& latitude, long double& lon
 // 17.99999999999999999); such a point belongs to the zone that starts there.
 long double GkZoneOfLongitude(long double longitude) {
     constexpr long double kBoundarySlack = 1e-12L;  // zones, about 1 µm on the ground
-    return std::trunc(longitude * kRho / 6.0L + kBoundarySlack) + 1.0L;
+    return std::trunc(longitude * kRadToDeg / 6.0L + kBoundarySlack) + 1.0L;
 }
 
 void GkZone3ToUtm33(long double& north, long double& east, long double x, long double y) {

@@ -8,8 +8,6 @@ namespace zx {
 
 namespace {
 
-constexpr long double kHalfPi = 1.57079632679489661923132169163975144L;
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 // Enough for any finite point: each pass shrinks the latitude error by about e².
 constexpr int kMaxLatitudePasses = 50;
@@ -18,7 +16,7 @@ constexpr int kMaxLatitudePasses = 50;
 // p = 0; the point is the pole of the side of z (the centre counts as north).
 void AxisPoint(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
                long double z) {
-    latitude = z < 0 ? -kHalfPi : kHalfPi;
+    latitude = z < 0 ? -kPi / 2 : kPi / 2;
     longitude = 0;
     height = std::fabs(z) - ellipsoid.a * std::sqrt(ellipsoid.oneMinusE2);
 }

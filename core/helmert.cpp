@@ -1,5 +1,6 @@
 #include "core/helmert.h"
 
+#include "core/ellipsoid.h"
 #include "core/local_param_sets.h"
 
 namespace zx {
@@ -8,7 +9,7 @@ namespace {
 
 // The sets are published with rotations in arc seconds; each is stored as
 // seconds·π/648000.
-constexpr long double kRadiansPerArcSecond = 3.14159265358979323846264338327950288L / 648000.0L;
+constexpr long double kRadiansPerArcSecond = kDegToRad / 3600.0L;
 
 constexpr HelmertParams FromArcSeconds(long double rx, long double ry, long double rz, long double m, long double tx,
                                        long double ty, long double tz) {

@@ -1,10 +1,10 @@
 #include "core/jtsk05.h"
 
 #include "core/delta_jtsk05.h"
+#include "core/ellipsoid.h"
 #include "core/jtsk_polynomials.h"
 #include "core/krovak.h"
 
-#include <numbers>
 
 namespace zx {
 
@@ -12,7 +12,6 @@ JtskChainState jtskChain;
 
 namespace {
 
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 
 // A grid answer this large is the no-value of the grid, not a correction.
 long double UsableCorrection(long double d) { return d > 1000.0L ? 0.0L : d; }

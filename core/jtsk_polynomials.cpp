@@ -1,6 +1,6 @@
 #include "core/jtsk_polynomials.h"
 
-#include <numbers>
+#include "core/ellipsoid.h"
 
 namespace zx {
 
@@ -37,7 +37,7 @@ void JtskPolynomialCorrection(long double& dLat, long double& dLon, long double 
                                    20.98226652614L * u * u + 0.929265490037L * u * v - 1.52922105939L * v * v -
                                    5.861019136333L * u * u * u - 2.860928322308L * u * u * v +
                                    0.8723432775432L * u * v * v + 0.438453018241L * v * v * v;
-    const long double secondToRadian = (1.0L / 3600.0L) * (std::numbers::pi_v<long double> / 180.0L);
+    const long double secondToRadian = (1.0L / 3600.0L) * kDegToRad;
     dLat = secondsLat * secondToRadian;
     dLon = secondsLon * secondToRadian;
 }

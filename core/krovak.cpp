@@ -1,10 +1,10 @@
 #include "core/krovak.h"
 
+#include "core/ellipsoid.h"
 #include "core/settings.h"
 #include "core/trig.h"
 
 #include <cmath>
-#include <numbers>
 
 // Křovák's double conformal projection: ellipsoid -> Gauss sphere -> oblique
 // cone (Křovák 1922; constants of the published S-JTSK definition, kept to
@@ -14,7 +14,6 @@ namespace zx {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kS0 = 1.3700834628155487L;         // standard parallel, 78°30′
 constexpr long double kInvN = 1.0204865693093613L;       // 1/sin S0
 constexpr long double kHalfS0Plus45 = 1.4704398948052226L;  // S0/2 + 45°
@@ -34,10 +33,10 @@ struct KrovakConstants {
     long double rho0;       // radius of the standard parallel in the plane
 };
 
-constexpr KrovakConstants kBessel{0.0816968303L,       1.000597498372L,
+constexpr KrovakConstants kOnBessel{0.0816968303L,       1.000597498372L,
                                   1.003419163966575L,  0.0408728220115509L,
                                   0.04084841515L,      0.9994028584195799L,
-                                  -0.99940285841958L,  59.7118602472222L * 0.017453292519943295L,
+                                  -0.99940285841958L,  59.7118602472222L * kDegToRad,
                                   0.742208135432484L,  0.528627762990154L,
                                   1298039.004638987L};
 
@@ -47,9 +46,9 @@ constexpr KrovakConstants WithRho0(KrovakConstants c, long double rho0)
     c.rho0 = rho0;
     return c;
 }
-constexpr KrovakConstants kBesselRounded = WithRho0(kBessel, 1298039.0046L);
+constexpr KrovakConstants kOnBesselRounded = WithRho0(kOnBessel, 1298039.0046L);
 
-constexpr KrovakConstants kKrasovsky{0.0818133335834678L,  1.00059921466853L,    1.00342894052078L,
+constexpr KrovakConstants kOnKrasovsky{0.0818133335834678L,  1.00059921466853L,    1.00342894052078L,
                                      0.040931178666516176L, 0.0409066667917339L, 0.9994011441746649L,
                                      -0.9994011441746649L, 1.04216665353078L,    0.742209408525506L,
                                      0.528629673264117L,   1298213.47940453L};
@@ -81,9 +80,9 @@ struct AxisTrig {
 
 const AxisTrig& Axis(const KrovakConstants& c)
 {
-    static const AxisTrig bessel{std::sin(kBessel.uk), std::cos(kBessel.uk)};
-    static const AxisTrig krasovsky{std::sin(kKrasovsky.uk), std::cos(kKrasovsky.uk)};
-    return c.uk == kKrasovsky.uk ? krasovsky : bessel;  // both Bessel copies share one Uk
+    static const AxisTrig bessel{std::sin(kOnBessel.uk), std::cos(kOnBessel.uk)};
+    static const AxisTrig krasovsky{std::sin(kOnKrasovsky.uk), std::cos(kOnKrasovsky.uk)};
+    return c.uk == kOnKrasovsky.uk ? krasovsky : bessel;  // both Bessel copies share one Uk
 }
 
 // atan(s/√(1 − s²)): the arcsine as the formulas write it.
@@ -161,7 +160,7 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
 
 } // namespace
 
-long double ToRadians(long double degrees) { return degrees * 0.017453292519943295L; }
+long double ToRadians(long double degrees) { return degrees * kDegToRad; }
 
 long double PowerReal(long double base, long double exponent) { return std::exp(exponent * std::log(base)); }
 
@@ -172,56 +171,56 @@ long double TanReal(long double x)
     return s / c;
 }
 
-long double AddFerroOffset(long double longitude) { return longitude + settings.FerroLongitude * kPi / 180.0L; }
+long double AddFerroOffset(long double longitude) { return longitude + settings.FerroLongitude * kDegToRad; }
 
 void BesselToJtsk(long double& x, long double& y, long double& scale, long double latitude, long double longitude,
                   long double& convergence)
 {
-    const KrovakConstants& c = kBesselRounded;
+    const KrovakConstants& c = kOnBesselRounded;
     ScaleAndConvergence(c, Forward(c, x, y, latitude, longitude), scale, convergence);
 }
 
 void BesselToJtskJ05(long double& x, long double& y, long double latitude, long double longitude)
 {
-    Forward(kBessel, x, y, latitude, longitude);
+    Forward(kOnBessel, x, y, latitude, longitude);
 }
 
 void JtskToBessel(long double& latitude, long double& longitude, long double& scale, long double x, long double y,
                   long double& convergence)
 {
-    const KrovakConstants& c = kBessel;
+    const KrovakConstants& c = kOnBessel;
     ScaleAndConvergence(c, Inverse(c, latitude, longitude, x, y), scale, convergence);
 }
 
 void JtskToBesselJ05(long double& latitude, long double& longitude, long double x, long double y)
 {
-    Inverse(kBessel, latitude, longitude, x, y);
+    Inverse(kOnBessel, latitude, longitude, x, y);
 }
 
 void JtskToBesselDeg(long double& latitude, long double& longitude, long double x, long double y)
 {
     long double phi, lambda;
     JtskToBesselJ05(phi, lambda, x, y);
-    latitude = phi * 180.0L / kPi;
-    longitude = lambda * 180.0L / kPi - settings.FerroLongitude;
+    latitude = phi * kRadToDeg;
+    longitude = lambda * kRadToDeg - settings.FerroLongitude;
 }
 
 void JtskToBesselGreenwichDeg(long double& latitude, long double& longitude, long double x, long double y)
 {
     long double phi, lambda;
     JtskToBesselJ05(phi, lambda, x, y);
-    latitude = phi * 180.0L / kPi;
-    longitude = lambda * 180.0L / kPi - Jtsk05FerroLongitude;
+    latitude = phi * kRadToDeg;
+    longitude = lambda * kRadToDeg - Jtsk05FerroLongitude;
 }
 
 void KrasovskyToJtskKrovak(long double& x, long double& y, long double latitude, long double longitude)
 {
-    Forward(kKrasovsky, x, y, latitude, longitude);
+    Forward(kOnKrasovsky, x, y, latitude, longitude);
 }
 
 void JtskKrovakToKrasovsky(long double& latitude, long double& longitude, long double x, long double y)
 {
-    Inverse(kKrasovsky, latitude, longitude, x, y);
+    Inverse(kOnKrasovsky, latitude, longitude, x, y);
 }
 
 } // namespace zx

@@ -1,11 +1,11 @@
 #include "core/line_geometry.h"
 
+#include "core/ellipsoid.h"
 #include "core/rounding.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 namespace {
@@ -19,7 +19,7 @@ int RoundClamped(long double v)
 
 int Trunc(long double v) { return static_cast<int>(TruncTowardZero(v)); }
 
-long double Radians(long double degrees) { return degrees * std::numbers::pi_v<long double> / 180.0L; }
+long double Radians(long double degrees) { return degrees * kDegToRad; }
 
 } // namespace
 
@@ -125,7 +125,7 @@ void ArrowHeadPoints(int L, ScreenPoint F, ScreenPoint T, long double openingDeg
         P2 = {T.x - s, T.y + back};
         return;
     }
-    const long double pi = std::numbers::pi_v<long double>;
+    const long double pi = kPi;
     const long double alpha = std::atan(static_cast<long double>(F.y - T.y) / static_cast<long double>(F.x - T.x));
     const long double gamma1 = T.x < F.x ? (pi - h) - alpha : h - alpha;
     P1 = {T.x - Trunc(L * std::cos(gamma1)), T.y + Trunc(L * std::sin(gamma1))};

@@ -1,9 +1,9 @@
 #include "core/mgrs_grid.h"
 
+#include "core/ellipsoid.h"
 #include "core/rounding.h"
 
 #include <array>
-#include <numbers>
 
 namespace zx {
 namespace {
@@ -52,7 +52,7 @@ void MgrsGridValues(int Zone, int& FirstColumn, int& LastColumn, long double& Ro
 
 bool MgrsLatitudeBand(int& Band, long double Latitude)
 {
-    const long double degrees = Latitude * 180.0L / std::numbers::pi_v<long double>;
+    const long double degrees = Latitude * kRadToDeg;
     if (degrees >= 72.0L && degrees < 84.5L) {
         Band = LetterNumber('X');
         return true;

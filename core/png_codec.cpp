@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace zx {
 
@@ -58,6 +61,118 @@ bool SavePngFile(const std::filesystem::path& file, const RasterImage& image)
     const bool written = png_image_write_to_file(&png, file.c_str(), 0, pixels, 0, nullptr) != 0;
     png_image_free(&png);
     return written;
+}
+
+} // namespace zx
+
+namespace zx {
+
+namespace {
+
+// The decoder's working state lives on the heap behind one pointer that is
+// set before the error jump point, so that a jump back from libpng finds
+// every object intact.
+struct PaletteRead {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::FILE* file = nullptr;
+    PngPicture picture;
+    std::vector<png_bytep> rows;
+    ~PaletteRead()
+    {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file)
+            std::fclose(file);
+    }
+};
+
+bool PaletteColourType(const std::filesystem::path& file, bool& palettised)
+{
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f)
+        return false;
+    // Signature, IHDR length and type, width, height, bit depth, colour type.
+    unsigned char head[26];
+    const bool whole = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    if (!whole || png_sig_cmp(head, 0, 8) != 0)
+        return false;
+    palettised = head[25] == PNG_COLOR_TYPE_PALETTE;
+    return true;
+}
+
+bool ReadPalettePicture(const std::filesystem::path& path, PngPicture& out)
+{
+    auto read = std::make_unique<PaletteRead>();
+    read->file = std::fopen(path.c_str(), "rb");
+    if (!read->file)
+        return false;
+    read->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!read->png)
+        return false;
+    read->info = png_create_info_struct(read->png);
+    if (!read->info)
+        return false;
+    PaletteRead* r = read.get();
+    if (setjmp(png_jmpbuf(r->png)))
+        return false;
+    png_init_io(r->png, r->file);
+    png_read_info(r->png, r->info);
+    const png_uint_32 width = png_get_image_width(r->png, r->info);
+    const png_uint_32 height = png_get_image_height(r->png, r->info);
+    if (png_get_color_type(r->png, r->info) != PNG_COLOR_TYPE_PALETTE || width == 0 || height == 0 ||
+        static_cast<std::size_t>(width) * height > kMostImagePixels)
+        return false;
+    png_colorp palette = nullptr;
+    int entries = 0;
+    if (!png_get_PLTE(r->png, r->info, &palette, &entries) || entries <= 0)
+        return false;
+    PngPicture& p = r->picture;
+    p.palettised = true;
+    p.width = static_cast<int>(width);
+    p.height = static_cast<int>(height);
+    for (int i = 0; i < entries; ++i)
+        p.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+    p.paletteAlpha.assign(static_cast<std::size_t>(entries), 255);
+    png_bytep alpha = nullptr;
+    int alphaCount = 0;
+    if (png_get_tRNS(r->png, r->info, &alpha, &alphaCount, nullptr) && alpha) {
+        p.hasTransparencyChunk = true;
+        for (int i = 0; i < alphaCount && i < entries; ++i)
+            p.paletteAlpha[static_cast<std::size_t>(i)] = alpha[i];
+    }
+    png_set_packing(r->png);
+    png_set_interlace_handling(r->png);
+    png_read_update_info(r->png, r->info);
+    if (png_get_rowbytes(r->png, r->info) != width)
+        return false;
+    p.indices.resize(static_cast<std::size_t>(width) * height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        r->rows.push_back(p.indices.data() + static_cast<std::size_t>(y) * width);
+    png_read_image(r->png, r->rows.data());
+    png_read_end(r->png, nullptr);
+    out = std::move(p);
+    return true;
+}
+
+} // namespace
+
+bool LoadPngPicture(const std::filesystem::path& file, PngPicture& picture)
+{
+    bool palettised = false;
+    if (!PaletteColourType(file, palettised))
+        return false;
+    if (palettised)
+        return ReadPalettePicture(file, picture);
+    PngPicture other;
+    if (!LoadPngFile(file, other.rgba))
+        return false;
+    other.width = other.rgba.width;
+    other.height = other.rgba.height;
+    for (std::size_t i = 3; i < other.rgba.rgba.size() && !other.hasAlpha; i += 4)
+        other.hasAlpha = other.rgba.rgba[i] != 255;
+    picture = std::move(other);
+    return true;
 }
 
 } // namespace zx

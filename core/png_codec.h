@@ -5,7 +5,10 @@
 
 #include "core/raster_image.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace zx {
 
@@ -14,5 +17,27 @@ bool LoadPngFile(const std::filesystem::path& file, RasterImage& image);
 
 // RGB when every pixel is opaque, else RGBA.
 bool SavePngFile(const std::filesystem::path& file, const RasterImage& image);
+
+} // namespace zx
+
+namespace zx {
+
+// A PNG as the overlays draw it: a palette picture keeps its indices, its
+// palette and the opacities of its transparency chunk; any other picture is
+// read as RGBA.
+struct PngPicture {
+    int width = 0;
+    int height = 0;
+    bool palettised = false;
+    std::vector<std::uint8_t> indices;                  // palette pictures: one index per pixel, rows from the top
+    std::vector<std::array<std::uint8_t, 3>> palette;   // red, green, blue
+    std::vector<std::uint8_t> paletteAlpha;             // one per palette entry, 255 where the chunk gives none
+    bool hasTransparencyChunk = false;                  // a palette picture with tRNS
+    RasterImage rgba;                                   // other pictures
+    bool hasAlpha = false;                              // other pictures: some pixel not fully opaque
+};
+
+// False for a damaged or oversized file; the picture is then left as it was.
+bool LoadPngPicture(const std::filesystem::path& file, PngPicture& picture);
 
 } // namespace zx

@@ -1,6 +1,7 @@
 #include "core/s42_plane.h"
 
 #include "core/datum_chains.h"
+#include "core/ellipsoid.h"
 #include "core/gauss_kruger.h"
 #include "core/s42_jtsk_links.h"
 #include "core/s42_polynomial.h"
@@ -10,8 +11,6 @@ namespace zx {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDegToRad = kPi / 180.0L;
 // Ferro east of Greenwich as the S-JTSK/05 module fixes it, whatever the setting.
 constexpr long double kFixedFerroDeg = 17.6666666667L;
 

@@ -27,6 +27,18 @@ struct ServiceCatalogue {
     std::string CuzkArcGisRest = "https://ags.cuzk.cz";     // terrain model DMR 4G (ArcGIS REST identify)
     std::string ZabagedWms = "https://geoportal.cuzk.cz";   // contour layer of the topographic database
     std::string IzgardHeights = "http://geoportal.gov.cz";  // the environment agency's point heights (IZGARD)
+
+    // Background maps and overlays of the map windows.  The environment
+    // agency's ArcGIS services (WMS, WMTS, REST tiles) are at EnvironmentMaps,
+    // the cadastral map WMS under CadastralServices, the forest types at
+    // ForestMaps and the protected areas at NatureConservationMaps.
+    std::string CadastralGeoportalWms = "https://geoportal.cuzk.cz";    // the mapping agency's WMS and orthophoto WMTS
+    std::string RoadDataWms = "https://geoportal.rsd.cz";               // the road network
+    std::string WorldStreetMap = "https://services.arcgisonline.com";  // the street map export ("OpenStreetMap")
+    // Access token of the 1950s orthophoto tiles, already URL-encoded.  The
+    // service may have withdrawn it; while it is empty no tile is asked for.
+    std::string Ortho1950sToken =
+        "Zp7QmW2c%2DrtHnBvXk4sLdGjYe%5F1Qa9TuMwb6K3FcxRj8NPdhsoLUmqzaEyVbI20TWgkeNmAZXrU7fuCwP4JhSdOyLvXb%5FqtkWc6BnrpMs%5FA%2E";
 };
 
 extern ServiceCatalogue serviceCatalogue;

@@ -1,18 +1,16 @@
 #include "core/transverse_mercator.h"
 
+#include "core/ellipsoid.h"
 #include "core/rounding.h"
 #include "core/transverse_mercator_series.h"
 #include "core/trig.h"
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zx {
 namespace {
 
-constexpr long double kDegToRad = 0.017453292519943295769L;
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 constexpr long double kFalseEasting = 500000.0L;
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 // The Newton step for tan(latitude) doubles the correct digits; three or four
@@ -103,7 +101,7 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
 
     long double xip, etap;  // Gauss–Schreiber ξ′, η′
     if (std::fabs(Latitude) == 90.0L) {
-        xip = std::copysign(std::numbers::pi_v<long double> / 2.0L, Latitude);
+        xip = std::copysign(kPi / 2.0L, Latitude);
         etap = 0.0L;
     } else {
         const long double phi = Latitude * kDegToRad, lam = d * kDegToRad;
@@ -149,11 +147,11 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
     eta = std::fabs(eta);
     // Beyond ξ = π the northing has passed the far side of the pole down to
     // the equator again: no point maps there.
-    if (eta > kMaxEta || xi > std::numbers::pi_v<long double>)
+    if (eta > kMaxEta || xi > kPi)
         return false;
-    const bool behindPole = xi > std::numbers::pi_v<long double> / 2.0L;
+    const bool behindPole = xi > kPi / 2.0L;
     if (behindPole)
-        xi = std::numbers::pi_v<long double> - xi;
+        xi = kPi - xi;
 
     long double xip, etap;
     KruegerSeries(s.beta, -1.0L, xi, eta, xip, etap);
@@ -180,7 +178,7 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
             return false;
         phi = std::atan(tau);
     } else {
-        phi = std::numbers::pi_v<long double> / 2.0L;
+        phi = kPi / 2.0L;
         lam = 0.0L;
     }
 

@@ -1,9 +1,9 @@
 #include "core/vincenty_distance.h"
 
+#include "core/ellipsoid.h"
 #include "core/trig.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 
@@ -30,7 +30,6 @@ const VincentyEllipsoid* VincentyEllipsoidByNumber(int number)
     return &kTable[number - 1];
 }
 
-constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180.0L;
 constexpr long double kLambdaTolerance = 1e-12L;
 
 } // namespace

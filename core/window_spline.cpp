@@ -1,11 +1,11 @@
 #include "core/window_spline.h"
 
+#include "core/ellipsoid.h"
 #include "core/rounding.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 
 namespace zx {
 
@@ -105,11 +105,10 @@ SplineMargins SplineMarginSteps(long double margin, int rows, long double q1Orig
 {
     // The margin in km turned into degrees on a sphere of radius 6371 km,
     // east-west at the grid's middle latitude.
-    constexpr long double kDegreesPerRadian = 57.29577951L;
-    const long double middle = (q1Origin + rows * step1 / 2) * std::numbers::pi_v<long double> / 180;
+    const long double middle = (q1Origin + rows * step1 / 2) * kDegToRad;
     SplineMargins margins;
-    margins.m1 = margin * 1000 * kDegreesPerRadian / (6371000 * step1);
-    margins.m2 = margin * 1000 * kDegreesPerRadian / (6371000 * std::cos(middle) * step2);
+    margins.m1 = margin * 1000 * kRadToDeg / (6371000 * step1);
+    margins.m2 = margin * 1000 * kRadToDeg / (6371000 * std::cos(middle) * step2);
     return margins;
 }
 

@@ -19,12 +19,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 namespace zx {
 namespace {
 
-constexpr long double kDegreesPerRadian = 180.0L / std::numbers::pi_v<long double>;
+constexpr long double kDegreesPerRadian = kRadToDeg;
 
 long double Zeta(long double latitude, long double longitude)
 {

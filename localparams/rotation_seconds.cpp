@@ -1,12 +1,12 @@
 #include "localparams/rotation_seconds.h"
 
-#include <numbers>
+#include "core/ellipsoid.h"
 
 namespace zx {
 
 void SetRotationSeconds(LocalParamSet& set)
 {
-    constexpr long double kArcSecondsPerRadian = 648000.0L / std::numbers::pi_v<long double>;
+    constexpr long double kArcSecondsPerRadian = 3600.0L * kRadToDeg;
     set.rxSeconds = set.rx * kArcSecondsPerRadian;
     set.rySeconds = set.ry * kArcSecondsPerRadian;
     set.rzSeconds = set.rz * kArcSecondsPerRadian;

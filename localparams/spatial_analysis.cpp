@@ -1,13 +1,13 @@
 #include "localparams/spatial_analysis.h"
 
 #include "core/angle_text.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/number_text.h"
 #include "core/point_set_geometry.h"
 
 #include <algorithm>
-#include <numbers>
 #include <vector>
 
 namespace zx {
@@ -15,7 +15,7 @@ namespace zx {
 namespace {
 
 constexpr long double kCentroidHeight = 450.0L;
-constexpr long double kRadiansPerDegree = std::numbers::pi_v<long double> / 180;
+constexpr long double kRadiansPerDegree = kDegToRad;
 
 void MeanOfPoints(const PointFileAnalysis& stats, int count, long double& x, long double& y)
 {

@@ -1,14 +1,21 @@
 #include "maps/map_state.h"
 
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/settings.h"
 
 #include <algorithm>
-#include <numbers>
 #include <stdexcept>
 
 namespace zx {
+
+OneBasedArray<std::string, kMapLayerCount> StartLayerNames()
+{
+    return {{"podkladová mapa", "historická mapa", "správní hranice", "vrstevnice", "výškové body", "popis sídel",
+             "popis areálů", "stínování", "katastr nemovitostí", "klad mapových listů", "chráněná území", "", "",
+             "GEONAMES", "geomorfologie", "orientační vrstvy", "komparativní vrstvy", "popisy"}};
+}
 
 MapState mapState;
 
@@ -39,7 +46,7 @@ bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
     ViewBounds& b = view.Bounds;
     b.LatMin = b.LonMin = 1000.0L;
     b.LatMax = b.LonMax = -1000.0L;
-    constexpr long double toRad = std::numbers::pi_v<long double> / 180.0L;
+    constexpr long double toRad = kDegToRad;
     const std::array<JtskPoint, 4> corners{{{b.X_bottom, b.Y_left}, {b.X_top, b.Y_left}, {b.X_top, b.Y_right},
                                             {b.X_bottom, b.Y_right}}};
     for (const JtskPoint& c : corners) {

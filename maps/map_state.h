@@ -41,6 +41,9 @@ struct PC {
 inline constexpr int kMapLayerCount = 18;
 inline constexpr int ElevMarkerRadius = 4;
 
+// The names of the layers 1..18 for the hint of the failure icon.
+OneBasedArray<std::string, kMapLayerCount> StartLayerNames();
+
 struct MapState {
     ViewGeometry UserMap{};
     ViewGeometry IdentView{};
@@ -71,10 +74,10 @@ struct MapState {
     // rebuild takes the base map from its saved file.
     bool RebuildBackground = true;
     bool ReloadSavedBaseMap = false;
-    bool BaseMapOn = false;
+    bool BaseMapOn = true;
     // Per layer 1..18 the success of its last download, with its name.
     OneBasedArray<bool, kMapLayerCount> LayerLoadOk{};
-    OneBasedArray<std::string, kMapLayerCount> LayerNames{};
+    OneBasedArray<std::string, kMapLayerCount> LayerNames = StartLayerNames();
     bool AnyLayerFailed = false;
 
     // Computed points drawn at all (the style dialog's "nevykreslovat").
@@ -89,7 +92,6 @@ struct MapState {
 
     // The user map draws the lines of a line or polygon shapefile in its basic layer.
     bool ShowShapeLines = true;
-    bool CompareMapsOpen = false;
 
     // The elevation-reading marker per view, by source number (0 user map,
     // 1 IdentView, 2 ComputedView).

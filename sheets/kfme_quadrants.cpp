@@ -3,6 +3,7 @@
 #include "core/angle_text.h"
 #include "core/conversion_state.h"
 #include "core/datum_chains.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/gauss_kruger.h"
@@ -20,9 +21,6 @@
 
 namespace zx {
 namespace {
-
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDegToRad = kPi / 180.0L;
 
 // Grid origin: the west edge of column 1 and the north edge of row 1.
 constexpr long double kWestEdge = 5.8333333333333333335L;

@@ -2,6 +2,7 @@
 
 #include "core/conversion_state.h"
 #include "core/datum_chains.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/gauss_kruger.h"
@@ -28,8 +29,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDegToRad = kPi / 180.0L;
 
 // Inside-test tolerances in degrees, about 0.2 m on the ground.
 constexpr long double kMeridianTolerance = 2.7778e-06L;

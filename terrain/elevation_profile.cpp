@@ -1,8 +1,8 @@
 #include "terrain/elevation_profile.h"
 
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -76,9 +76,9 @@ bool IsInTerrainGridBox(long double x, long double y)
 {
     long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
     JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(latW, lonW, hW, latE / etrs_plane::kRadToDeg, lonE / etrs_plane::kRadToDeg, hE);
-    latW *= etrs_plane::kRadToDeg;
-    lonW *= etrs_plane::kRadToDeg;
+    Etrs89ToWgs84EpochB(latW, lonW, hW, latE / kRadToDeg, lonE / kRadToDeg, hE);
+    latW *= kRadToDeg;
+    lonW *= kRadToDeg;
     return latW >= kSrtmSouth && latW <= kSrtmNorth && lonW >= kSrtmWest && lonW <= kSrtmEast;
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/azimuth.h"
 #include "core/cubic_spline.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
 #include "core/neighbour_services.h"
 #include "core/rounding.h"
 #include "core/settings.h"
@@ -50,9 +50,9 @@ bool ReadHorizonHeights(HorizonTable& table, long double x, long double y, const
 {
     long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, lat = 0.0L, lon = 0.0L, h = 0.0L;
     JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(lat, lon, h, latE / etrs_plane::kRadToDeg, lonE / etrs_plane::kRadToDeg, hE);
-    lat *= etrs_plane::kRadToDeg;
-    lon *= etrs_plane::kRadToDeg;
+    Etrs89ToWgs84EpochB(lat, lon, h, latE / kRadToDeg, lonE / kRadToDeg, hE);
+    lat *= kRadToDeg;
+    lon *= kRadToDeg;
 
     HorizonTable fresh;
     fresh.StationX = table.StationX;

@@ -1,7 +1,7 @@
 #include "terrain/srtm_grid.h"
 
+#include "core/ellipsoid.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
 #include "core/neighbour_services.h"
 #include "core/settings.h"
 
@@ -132,8 +132,8 @@ void JtskToTerrainGeo(long double& latitude, long double& longitude, long double
 {
     long double h = 0.0L;
     JtskToWgs84Geo(latitude, longitude, h, x, y, settings.DefaultHeight);
-    latitude *= etrs_plane::kRadToDeg;
-    longitude *= etrs_plane::kRadToDeg;
+    latitude *= kRadToDeg;
+    longitude *= kRadToDeg;
 }
 
 long double SrtmGridHeight(bool isJtsk, long double a, long double b)

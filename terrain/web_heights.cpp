@@ -1,8 +1,8 @@
 #include "terrain/web_heights.h"
 
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
-#include "core/etrs_plane_constants.h"
 #include "core/number_text.h"
 #include "core/service_catalogue.h"
 #include "core/settings.h"
@@ -98,10 +98,10 @@ void GetIzgardHeight(long double& height, std::string& heightText, long double x
 {
     long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
     JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(latW, lonW, hW, latE / etrs_plane::kRadToDeg, lonE / etrs_plane::kRadToDeg, hE);
+    Etrs89ToWgs84EpochB(latW, lonW, hW, latE / kRadToDeg, lonE / kRadToDeg, hE);
     EnsureTempMap();
     std::string body;
-    const bool ok = LibraryHttpGet(IzgardUrl(latW * etrs_plane::kRadToDeg, lonW * etrs_plane::kRadToDeg), body);
+    const bool ok = LibraryHttpGet(IzgardUrl(latW * kRadToDeg, lonW * kRadToDeg), body);
     if (ok)
         std::ofstream(TempMapFile(kIzgardAnswerFile), std::ios::binary) << body;
     TakeHeight(ok ? ReadIzgardAnswer(body) : "0", height, heightText);

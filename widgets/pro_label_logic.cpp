@@ -1,8 +1,8 @@
 #include "widgets/pro_label_logic.h"
 
+#include "core/ellipsoid.h"
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 
@@ -59,7 +59,7 @@ int NormalizeAngle(int angle)
 RotatedText LayoutRotatedText(int angle, int w, int h, int clientWidth, int clientHeight, TAlignment alignment,
                               TVerticalAlignment verticalAlignment)
 {
-    const double radians = angle * std::numbers::pi / 180.0;
+    const double radians = static_cast<double>(angle * kDegToRad);
     const double c = std::cos(radians), s = std::sin(radians);
     const int wc = static_cast<int>(w * c), ws = static_cast<int>(w * s);
     const int hc = static_cast<int>(h * c), hs = static_cast<int>(h * s);

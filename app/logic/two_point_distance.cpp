@@ -1,5 +1,6 @@
 #include "app/logic/two_point_distance.h"
 
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/krovak.h"
@@ -9,7 +10,6 @@
 #include "core/vincenty_distance.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 
@@ -80,7 +80,6 @@ void ToJtsk(long double& x, long double& y, TwoPointSystem system, const GeoPoin
     case TwoPointSystem::Wgs84: {
         long double lat, lon, height;
         Wgs84ToEtrs89EpochA(lat, lon, height, ToRadians(p.latitude), ToRadians(p.longitude), h);
-        constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
         Etrs89ToJtsk(x, y, lat * kRadToDeg, lon * kRadToDeg, h);
         return;
     }

@@ -9,12 +9,19 @@
 #include "mapdata/label_sets.h"
 #include "mapdata/point_names.h"
 #include "mapdata/user_points.h"
+#include "maps/base_map_fetch.h"
+#include "maps/blend_state.h"
+#include "maps/colour_adjust.h"
+#include "maps/defunct_names.h"
+#include "maps/historical_blend.h"
 #include "maps/hull_cache.h"
 #include "maps/map_state.h"
 #include "maps/trans_points.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_drawing.h"
 #include "maps/ui/symbol_sprites.h"
 #include "localparams/ui/ident_point_symbol.h"
+#include "platform/qt/image_qt.h"
 #include "platform/text_qt.h"
 
 #include <QPainter>
@@ -44,6 +51,16 @@ void WhiteBaseMap(int, const ViewGeometry&, QImage& picture)
 } // namespace
 
 BaseMapSource baseMapSource;
+
+void InstallWebImagery()
+{
+    baseMapSource.Fetch = [](int source, const ViewGeometry&, QImage& picture) {
+        RasterImage base;
+        FetchBaseMap(source, base);
+        picture = QImageFromRaster(base).convertToFormat(QImage::Format_RGB32);
+    };
+    baseMapSource.Layers = DrawBackgroundLayers;
+}
 
 BackgroundFiles BackgroundFilesOf(int source)
 {
@@ -86,18 +103,68 @@ bool ReloadComposed(int source, QImage& picture, const std::string& file)
     return LoadPicture(picture, file);
 }
 
-void FailureIcon(RedrawOutcome& outcome)
+void FailureIcon(int mapType, RedrawOutcome& outcome)
 {
     outcome.updatesFailureIcon = true;
     outcome.anyLayerFailed = false;
-    outcome.failedLayers.clear();
-    for (int k = 1; k <= kMapLayerCount; ++k) {
-        if (mapState.LayerLoadOk[static_cast<std::size_t>(k)])
-            continue;
-        outcome.anyLayerFailed = true;
-        outcome.failedLayers += Cp1250ToQString(mapState.LayerNames[static_cast<std::size_t>(k)]) + QStringLiteral("\r\n");
-    }
+    for (bool ok : mapState.LayerLoadOk)
+        outcome.anyLayerFailed = outcome.anyLayerFailed || !ok;
+    outcome.failedLayers = Cp1250ToQString(FailedLayersHint(mapType));
     mapState.AnyLayerFailed = outcome.anyLayerFailed;
+}
+
+QImage ToPicture(const RasterImage& raster)
+{
+    return QImageFromRaster(raster).convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour adjustment of the base picture and the layers over it.
+void ComposeBackground(int source, QImage& picture)
+{
+    const ViewGeometry& view = ViewOf(mapState, source);
+    const BlendState& b = blendState;
+    const bool adjust = !view.BaseMapHidden && InColourAdjustMapTypes(view.MapType) &&
+                        b.ColourAdjustMode != kAdjustNone && mapState.LayerLoadOk[1];
+    if (!adjust && !baseMapSource.Layers && source != kUserMapSource)
+        return;
+    RasterImage raster = RasterFromQImage(picture);
+    if (adjust)
+        ApplyMapColourAdjustment(raster, b.ColourAdjustMode, b.NegativeRelief, b.Brightness, b.Contrast);
+    if (source == kUserMapSource)
+        baseMapStore.AdjustedUserMap = raster;
+    if (baseMapSource.Layers)
+        baseMapSource.Layers(source, raster);
+    picture = ToPicture(raster);
+}
+
+// The names of the defunct settlements over the overlays and labels.
+void DrawDefunctSettlements(QImage& picture, const ViewGeometry& view)
+{
+    const WmsSettings& w = wmsSettings;
+    if (!w.Styles.DefunctNamesOn || !w.WmsDataShown)
+        return;
+    const std::vector<DefunctLabel> labels = DefunctLabelsInView(view, DefunctSettlements().Entries);
+    if (labels.empty())
+        return;
+    QPainter painter(&picture);
+    const int c = w.Styles.DefunctNamesColour;
+    painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    for (const DefunctLabel& label : labels) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(label.pointSize);
+        font.setBold(true);
+        font.setItalic(label.italic);
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        // Centred on the point, the baseline on it; the second name one line lower.
+        const auto write = [&](const std::string& text, int y) {
+            const QString shown = Cp1250ToQString(text);
+            painter.drawText(label.at.x - metrics.horizontalAdvance(shown) / 2, y, shown);
+        };
+        write(label.name, label.at.y);
+        if (!label.secondName.empty())
+            write(label.secondName, label.at.y + label.pointSize + 3);
+    }
 }
 
 // The background of a view: rebuilt on request, else reloaded from its file.
@@ -112,22 +179,21 @@ void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& ou
     }
     mapState.RebuildBackground = true;
     outcome.rebuilt = true;
+    const ViewGeometry& view = ViewOf(mapState, source);
     if (!(mapState.ReloadSavedBaseMap && LoadPicture(picture, files.baseMap))) {
-        const ViewGeometry& view = ViewOf(mapState, source);
-        if (view.BaseMapHidden) {
-            picture.fill(Qt::white);
-        } else {
-            if (baseMapSource.Fetch)
-                baseMapSource.Fetch(source, view, picture);
-            else
-                WhiteBaseMap(source, view, picture);
-            outcome.fetched = true;
-        }
+        if (baseMapSource.Fetch)
+            baseMapSource.Fetch(source, view, picture);
+        else
+            WhiteBaseMap(source, view, picture);
+        outcome.fetched = true;
         SavePicture(picture, files.baseMap);
     }
     mapState.ReloadSavedBaseMap = false;
+    ComposeBackground(source, picture);
+    if (source != kIdentViewSource)
+        DrawDefunctSettlements(picture, view);
     if (failureIcon)
-        FailureIcon(outcome);
+        FailureIcon(view.MapType, outcome);
     SavePicture(picture, files.composed);
     keptBackgrounds.at(static_cast<std::size_t>(source)) = picture.copy();
 }
@@ -158,11 +224,64 @@ PixelPoint ToPixel(ScreenPoint p) { return {p.x, p.y}; }
 
 } // namespace
 
+namespace {
+
+// The historical picture blended over the whole picture and inside the lens,
+// as far as asked; both from the composed background before blending.
+void Blend(QImage& picture, const ViewGeometry& view, bool whole, bool lens)
+{
+    if (!whole && !lens)
+        return;
+    BlendState& b = blendState;
+    RasterImage target = RasterFromQImage(picture);
+    ChannelTable adjust{};
+    if (b.BlendAdjustOn)
+        adjust = BrightnessContrastTable(b.BlendBrightness, b.BlendContrast);
+    const BlendSources sources{baseMapStore.Historical, baseMapStore.ComposedUserMap,
+                               b.BlendAdjustOn ? &adjust : nullptr};
+    if (whole)
+        BlendHistoricalMap(target, sources, BlendWeightOfLevel(b.BlendLevel), view.PictureWidth, view.PictureHeight);
+    if (lens)
+        BlendHistoricalLens(target, sources, view, b);
+    picture = ToPicture(target);
+}
+
+void UserMapBackground(QImage& picture, const ViewGeometry& view, RedrawOutcome& outcome)
+{
+    BlendState& b = blendState;
+    const bool whole = b.HistBlendOn && b.HistPictureReady;
+    const bool lens = b.HistPictureReady && b.LensBlendOn && b.LensBlendShown;
+    if (b.BlendRedo && !baseMapStore.ComposedUserMap.empty()) {
+        picture = ToPicture(baseMapStore.ComposedUserMap);
+        Blend(picture, view, whole, lens);
+        b.BlendRedo = false;
+        mapState.RebuildBackground = true;
+        return;
+    }
+    b.BlendRedo = false;
+    Background(kUserMapSource, picture, true, outcome);
+    if (!outcome.rebuilt) {
+        Blend(picture, view, whole, lens);
+        return;
+    }
+    baseMapStore.ComposedUserMap = RasterFromQImage(picture);
+    if (b.ColourAdjustReblend || b.BlendSourceSwitched) {
+        b.ColourAdjustReblend = b.BlendSourceSwitched = false;
+        Blend(picture, view, whole, lens);
+    } else {
+        Blend(picture, view, false, lens && b.LensPlaced);
+    }
+    // The whole-picture blend replaces everything, a lens drawn just before included.
+    Blend(picture, view, whole, false);
+}
+
+} // namespace
+
 void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
 {
     outcome = {};
     ViewGeometry& view = mapState.UserMap;
-    Background(kUserMapSource, picture, true, outcome);
+    UserMapBackground(picture, view, outcome);
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -5,6 +5,8 @@
 // a foreground-only redraw reloads it and draws the points, names, labels
 // and markers again.
 
+#include "core/raster_image.h"
+
 #include <QImage>
 #include <QString>
 
@@ -18,10 +20,14 @@ struct ViewGeometry;
 // The pictures are the shown 800 × 600 with the 20-pixel strip below.
 QImage NewMapPicture(int width, int height);
 
-// Where the base picture comes from.  While no fetch is installed (imagery
-// is not built yet) the base map is white with every layer reported loaded.
+// Where the base picture and what lies on it come from: the program installs
+// the web services (InstallWebImagery), a test its own.  While no fetch is
+// installed the base map is white with every layer reported loaded, and
+// while no layers are installed nothing is drawn on it.
 struct BaseMapSource {
     std::function<void(int source, const ViewGeometry& view, QImage& picture)> Fetch;
+    // The comparative layers, the overlays and the labels over a rebuilt base picture.
+    std::function<void(int source, RasterImage& picture)> Layers;
 };
 extern BaseMapSource baseMapSource;
 
@@ -44,6 +50,9 @@ struct RedrawOutcome {
     QString hullArea, hullPerimeter;  // ComputedView read-outs
     bool labelsDrawn = false;
 };
+
+// The base pictures, overlays and labels of the web map services.
+void InstallWebImagery();
 
 void RedrawUserMap(QImage& picture, RedrawOutcome& outcome);
 void RedrawIdentView(QImage& picture, RedrawOutcome& outcome);

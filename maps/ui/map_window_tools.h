@@ -55,7 +55,8 @@ struct MapWindowTools {
 
     // Imagery: colour adjustment, historical blend, map comparison.
     std::function<bool(int target, const QImage& basePicture)> AdjustBaseMapColours;  // Form54
-    std::function<void()> StartMapComparison;
+    std::function<bool(const QImage& historicalPicture)> AdjustBlend;  // Form55; true on OK
+    std::function<void()> StartMapComparison;                          // Form59 over the user map
 };
 
 } // namespace zx

@@ -3,10 +3,15 @@
 #include "core/settings.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/user_points.h"
+#include "maps/base_map_fetch.h"
+#include "maps/base_map_requests.h"
+#include "maps/blend_state.h"
 #include "maps/map_state.h"
 #include "maps/ui/map_drawing.h"
 #include "maps/ui/map_picture.h"
 #include "maps/ui/window_text.h"
+#include "platform/message_box.h"
+#include "platform/qt/image_qt.h"
 #include "platform/text_qt.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -16,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QSlider>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -74,6 +80,12 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     row->addLayout(panel);
     BuildViewControls(panel);
     AddToolButtons(kUserToolButtons);
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setRange(0, 10);
+    TrackBar1->setValue(blendState.BlendLevel);
+    TrackBar1->setToolTip(Shown(u"úroveň překrytí historickou mapou"));
+    TrackBar1->setVisible(false);
+    panel->addWidget(TrackBar1);
 
     GroupBox2 = new QGroupBox(Shown(u"Registrované body"), this);
     auto* points = new QVBoxLayout(GroupBox2);
@@ -112,6 +124,15 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
         if (Tools.ShowWmsSettings)
             Tools.ShowWmsSettings();
     });
+    connect(SpeedButton(12), &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    connect(SpeedButton(25), &QToolButton::clicked, this, [this] { SpeedButton25Click(); });
+    connect(SpeedButton(29), &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
+    // A drag redraws once, when the button is let go.
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] {
+        if (!TrackBar1->isSliderDown())
+            TrackBar1Change();
+    });
+    connect(TrackBar1, &QSlider::sliderReleased, this, [this] { TrackBar1Change(); });
     connect(SpeedButton(16), &QToolButton::clicked, this, [this] {
         mapState.ShowShapeLines = !mapState.ShowShapeLines;
         RefreshForeground();
@@ -174,9 +195,11 @@ void TForm29::RefreshToolButtons()
     SetToolEnabled(14, environment.OnlineAvailable && bool(t.ShowWmsSettings));
     SetToolEnabled(28, bool(t.AdjustBaseMapColours) && InColourAdjustMapTypes(view.MapType) && !view.BaseMapHidden &&
                            mapState.LayerLoadOk[1]);
-    // Blending and comparison of historical maps come with the imagery.
-    for (int number : {12, 25, 29})
-        SetToolEnabled(number, false);
+    const bool historical = blendState.HistPictureState == kHistPictureLoaded;
+    SetToolEnabled(12, historical);
+    SetToolEnabled(25, historical && bool(t.AdjustBlend));
+    TrackBar1->setVisible(historical);
+    SetToolEnabled(29, ComparisonAvailable(view.MapType, view.Zoom) && bool(t.StartMapComparison));
     SetToolEnabled(16, userPointStore.BasicLayerHasLines);
     SetToolEnabled(18, bool(t.ShowPointNameStyle));
     SetToolEnabled(19, bool(t.ShowLabelList));
@@ -350,6 +373,56 @@ void TForm29::DrawElevationMarkerUserMap(int x, int y, int radius, Qt::PenStyle 
     DrawElevationMarker(Image1->Picture, x, y, radius, penStyle, filled,
                         ElevationMarkerColour(mapState.UserMap.MapType));
     Image1->update();
+}
+
+void TForm29::SpeedButton12Click()
+{
+    BlendState& b = blendState;
+    b.HistBlendOn = !b.HistBlendOn;
+    SpeedButton(12)->setToolTip(b.HistBlendOn ? Shown(u"Vypnout prolnutí historické mapy")
+                                              : Shown(u"Zapnout prolnutí historické mapy"));
+    b.BlendRedo = true;
+    RefreshUserMap();
+}
+
+void TForm29::TrackBar1Change()
+{
+    blendState.BlendLevel = TrackBar1->value();
+    if (!blendState.HistBlendOn)
+        return;
+    blendState.BlendRedo = true;
+    RefreshUserMap();
+}
+
+void TForm29::SpeedButton25Click()
+{
+    if (!Tools.AdjustBlend || baseMapStore.Historical.empty())
+        return;
+    const QImage historical = QImageFromRaster(baseMapStore.Historical).convertToFormat(QImage::Format_RGB32);
+    const bool accepted = Tools.AdjustBlend(historical);
+    if (accepted && (blendState.HistBlendOn || blendState.LensBlendOn)) {
+        blendState.BlendRedo = true;
+        RefreshUserMap();
+    }
+}
+
+void TForm29::SpeedButton29Click()
+{
+    const ViewGeometry& view = mapState.UserMap;
+    if (!ComparisonAvailable(view.MapType, view.Zoom) || !Tools.StartMapComparison)
+        return;
+    if (!blendState.ComparisonMapsLoaded) {
+        if (Tools.ShowSplash)
+            Tools.ShowSplash("Načítají se porovnávací mapy");
+        const bool loaded = LoadComparisonMaps();
+        if (Tools.HideSplash)
+            Tools.HideSplash();
+        if (!loaded) {
+            platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Porovnávací mapy nelze načíst!");
+            return;
+        }
+    }
+    Tools.StartMapComparison();
 }
 
 void TForm29::closeEvent(QCloseEvent* event)

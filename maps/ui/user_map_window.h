@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QListWidget;
+class QSlider;
 
 namespace zx {
 
@@ -45,7 +46,14 @@ public:
     TMapPicture* ActivePicture() override { return Image1; }
     void Refresh() override { RefreshUserMap(); }
 
+    // The historical blend and the comparison.
+    void SpeedButton12Click();  // "Zapnout prolnutí historické mapy"
+    void TrackBar1Change();     // "úroveň překrytí historickou mapou"
+    void SpeedButton25Click();  // "nastavení jasu a kontrastu prolínané mapy"
+    void SpeedButton29Click();  // "Porovnání map"
+
     TMapPicture* Image1 = nullptr;
+    QSlider* TrackBar1 = nullptr;  // 0..10
     QGroupBox* GroupBox2 = nullptr;        // "Registrované body"
     QListWidget* CheckListBox1 = nullptr;  // the registered points
     TrsGraphicEdit* rsGraphicEdit1 = nullptr;  // "počet registrovaných bodů"

@@ -32,10 +32,13 @@
 #include "mapdata/shp_dbf_choice.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "mapdata/user_points.h"
+#include "maps/base_map_fetch.h"
+#include "maps/blend_state.h"
 #include "maps/hull_cache.h"
 #include "maps/map_state.h"
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
+#include "maps/wms_settings.h"
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/point_style_dialog.h"
 #include "maps/ui/trans_map_window.h"
@@ -192,7 +195,7 @@ void ResetSubsystemWindowStates()
                 selectionFrames, computedPoints, elevationQuery, progress, terrainEntries,
                 conversionParams, batchRun, userInputFormat, inputDbfView, shpDbfChoice, mapState, transPoints,
                 pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames, EnteredCentre, computedHull,
-                baseMapSource);
+                baseMapSource, wmsSettings, blendState, baseMapStore);
     // Too large for a temporary on the stack.
     const auto freshUserPoints = std::make_unique<UserPointStore>();
     userPointStore = *freshUserPoints;

@@ -19,6 +19,8 @@
 #include "app/video_guide_window.h"
 #include "batch/ui/point_name_window.h"
 #include "localparams/ui/ident_filter_window.h"
+#include "maps/ui/imagery_dialogs.h"
+#include "maps/ui/wms_layer_dialog.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -132,6 +134,11 @@ const WindowCase kWindows[] = {
     {"TForm22_identical", IdenticalPointsInMap},
     {"TForm29", UserPointsMap},
     {"TForm45", ComputedPointStyle},
+    {"TForm36", Plain<TForm36>},
+    {"TForm58", Plain<TForm58>},
+    {"TForm54", Plain<TForm54>},
+    {"TForm55", Plain<TForm55>},
+    {"TForm59", Plain<TForm59>},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/azimuth.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(SphereDestination, OverThePoleStaysOnTheSphere)
         long double lat = 0, lon = 0;
         SphereDestination(lat, lon, lat1, 15, 10, 0);
         EXPECT_TRUE(std::isfinite(lat) && std::isfinite(lon)) << static_cast<double>(lat1);
-        EXPECT_NEAR(static_cast<double>(lat), 90 - 10 / 6371.0 * 180 / 3.141592653589793 + (90 - lat1), 1e-6);
+        EXPECT_NEAR(static_cast<double>(lat), 90 - 10 / 6371.0 * static_cast<double>(kRadToDeg) + (90 - lat1), 1e-6);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/conversion_entries.h"
 #include "core/geocentric.h"
 #include "core/input_kinds.h"
@@ -13,7 +14,6 @@ namespace zx::test {
 namespace {
 
 constexpr long double kNoValue = -12345.0L;  // a result no conversion leaves
-constexpr long double kDegToRad = 0.017453292519943295L;
 
 TEST(InputRangeChecks, JtskRange)
 {

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/angle_text.h"
 #include "core/conversion_hub.h"
 #include "core/epoch_date.h"
@@ -77,7 +78,7 @@ TEST_F(ConversionHub, PragueAgainstProjAndGeographicLib)
     EXPECT_NEAR(c.Jtsk05X - 5000000, kX, 1.5L);
     // Geocentric at the point's heights and at height 0; DMS texts of the positions.
     long double x, y, z;
-    GeoToXyz(kWgs84, x, y, z, c.Wgs84Latitude * 0.017453292519943295L, c.Wgs84Longitude * 0.017453292519943295L,
+    GeoToXyz(kWgs84, x, y, z, c.Wgs84Latitude * kDegToRad, c.Wgs84Longitude * kDegToRad,
              c.Wgs84EllipsoidalHeight);
     EXPECT_NEAR(c.GeocentricXyz[3].X, x, 1e-6L);
     EXPECT_NEAR(c.GeocentricXyz[3].Z, z, 1e-6L);
@@ -209,7 +210,7 @@ TEST_F(ConversionHub, TypedGeographicInputsKeepTheirDatumsPosition)
     }
     // The S-42 plane pair of a typed S-42 position is that position's own.
     long double x, y, scale, convergence;
-    KrasovskyGeoToGk(x, y, scale, lat * 0.017453292519943295L, lon * 0.017453292519943295L, 3, convergence);
+    KrasovskyGeoToGk(x, y, scale, lat * kDegToRad, lon * kDegToRad, 3, convergence);
     SheetListArray sheets;
     long double X, Y, hBessel;
     int code;
@@ -237,8 +238,8 @@ TEST_F(ConversionHub, KrasovskijPositionFollowsTheS42Method)
         long double zone, latitude, longitude, scale, convergence;
         GkToKrasovskyGeo(zone, latitude, longitude, c.S42X, c.S42Y, scale, convergence);
         const long double shift = method == 0 ? 0.0000000833L : 0;
-        EXPECT_NEAR(c.KrasovskyLatitude, latitude * 57.29577951308232L, 1e-12L);
-        EXPECT_NEAR(c.KrasovskyLongitude, longitude * 57.29577951308232L - shift, 1e-12L);
+        EXPECT_NEAR(c.KrasovskyLatitude, latitude * kRadToDeg, 1e-12L);
+        EXPECT_NEAR(c.KrasovskyLongitude, longitude * kRadToDeg - shift, 1e-12L);
         EXPECT_EQ(c.S42Zone3X, c.S42X);  // Prague lies in zone 3
         EXPECT_NEAR(c.S42Y, 3458517.318L, 5.0L);  // the methods agree to a few metres
     }
@@ -334,7 +335,7 @@ TEST_F(ConversionHub, TerrainHeightsFromTheGrid)
     terrain.calls.clear();
     SheetListArray sheets;
     long double X, Y, x, y, z;
-    GeoToXyz(kWgs84, x, y, z, 50 * 0.017453292519943295L, 15 * 0.017453292519943295L, 500);
+    GeoToXyz(kWgs84, x, y, z, 50 * kDegToRad, 15 * kDegToRad, 500);
     Input(kKindXyzWgs84, x, y);
     ASSERT_TRUE(ConvertFromXyz(1, X, Y, x, y, z, sheets));
     EXPECT_TRUE(terrain.calls.empty());

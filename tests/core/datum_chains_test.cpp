@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/datum_chains.h"
 #include "core/helmert.h"
 #include "core/local_param_sets.h"
@@ -13,8 +14,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDeg = kPi / 180.0L;
 constexpr long double kMetresPerRadian = 6371000.0L;  // for differences of a few millimetres
 
 using ChainFn = void (*)(long double&, long double&, long double&, long double, long double, long double);
@@ -63,9 +62,9 @@ TEST(DatumChains, AgreeWithProjPipelines)
         const auto it = Chains().find(name);
         ASSERT_NE(it, Chains().end()) << name;
         long double latOut, lonOut, hOut;
-        it->second.fn(latOut, lonOut, hOut, lat * kDeg, lon * kDeg, h);
-        EXPECT_NEAR((latOut / kDeg - latRef) * kDeg * kMetresPerRadian, 0, 1e-4) << line;
-        EXPECT_NEAR((lonOut / kDeg - lonRef) * kDeg * kMetresPerRadian * std::cos(lat * kDeg), 0, 1e-4) << line;
+        it->second.fn(latOut, lonOut, hOut, lat * kDegToRad, lon * kDegToRad, h);
+        EXPECT_NEAR((latOut / kDegToRad - latRef) * kDegToRad * kMetresPerRadian, 0, 1e-4) << line;
+        EXPECT_NEAR((lonOut / kDegToRad - lonRef) * kDegToRad * kMetresPerRadian * std::cos(lat * kDegToRad), 0, 1e-4) << line;
         EXPECT_NEAR(hOut - it->second.addend - hRef, 0, 1e-4) << line;
         ++rows;
         ++seen[name];
@@ -77,7 +76,7 @@ TEST(DatumChains, AgreeWithProjPipelines)
 TEST(DatumChains, OutputsMayBeTheInputs)
 {
     for (const auto& [name, info] : Chains()) {
-        long double lat = 49.7L * kDeg, lon = 15.3L * kDeg, h = 412.0L;
+        long double lat = 49.7L * kDegToRad, lon = 15.3L * kDegToRad, h = 412.0L;
         long double latRef, lonRef, hRef;
         info.fn(latRef, lonRef, hRef, lat, lon, h);
         info.fn(lat, lon, h, lat, lon, h);
@@ -109,10 +108,10 @@ TEST(DatumChains, PairsDoNotUndoEachOtherExactly)
     };
     for (const RoundTrip& c : cases) {
         long double lat, lon, h;
-        Chains().at(c.forward).fn(lat, lon, h, 50 * kDeg, 15 * kDeg, 300);
+        Chains().at(c.forward).fn(lat, lon, h, 50 * kDegToRad, 15 * kDegToRad, 300);
         Chains().at(c.backward).fn(lat, lon, h, lat, lon, h);
-        EXPECT_NEAR((lat - 50 * kDeg) * kMetresPerRadian * 1000, c.northMm, c.toleranceMm) << c.forward;
-        EXPECT_NEAR((lon - 15 * kDeg) * kMetresPerRadian * std::cos(50 * kDeg) * 1000, c.eastMm, c.toleranceMm)
+        EXPECT_NEAR((lat - 50 * kDegToRad) * kMetresPerRadian * 1000, c.northMm, c.toleranceMm) << c.forward;
+        EXPECT_NEAR((lon - 15 * kDegToRad) * kMetresPerRadian * std::cos(50 * kDegToRad) * 1000, c.eastMm, c.toleranceMm)
             << c.forward;
         EXPECT_NEAR((h - 300) * 1000, c.heightMm, 0.1L) << c.forward;
     }
@@ -121,9 +120,9 @@ TEST(DatumChains, PairsDoNotUndoEachOtherExactly)
 TEST(DatumChains, Grs80ToWgs84IsAPureChangeOfEllipsoid)
 {
     long double lat, lon, h;
-    Grs80ToWgs84Geo(lat, lon, h, 50 * kDeg, 15 * kDeg, 300);
-    EXPECT_NEAR((lat - 50 * kDeg) * kMetresPerRadian * 1000, -0.10L, 0.01L);  // about 0.1 mm
-    EXPECT_NEAR(lon, 15 * kDeg, 1e-15L);
+    Grs80ToWgs84Geo(lat, lon, h, 50 * kDegToRad, 15 * kDegToRad, 300);
+    EXPECT_NEAR((lat - 50 * kDegToRad) * kMetresPerRadian * 1000, -0.10L, 0.01L);  // about 0.1 mm
+    EXPECT_NEAR(lon, 15 * kDegToRad, 1e-15L);
     EXPECT_NEAR((h - 300) * 1000, -0.06L, 0.01L);  // about 0.06 mm lower
 }
 
@@ -149,7 +148,7 @@ protected:
     static LocalParamSet SetFromSeconds(long double rx, long double ry, long double rz, long double m, long double tx,
                                         long double ty, long double tz)
     {
-        constexpr long double k = kPi / 648000.0L;
+        constexpr long double k = kDegToRad / 3600.0L;
         LocalParamSet set;
         set.rx = rx * k;
         set.ry = ry * k;
@@ -170,7 +169,7 @@ TEST_F(LocalChainsTest, SelectorAndDirectionPickTheRecord)
         SetFromSeconds(4.97311727L, 1.52900087L, 5.24832714L, 0.9999964607L, -572.203L, -85.328L, -461.934L);
     const LocalParamSet backward =
         SetFromSeconds(-4.97316164L, -1.52899176L, -5.24836073L, 1.0000035378L, 572.213L, 85.334L, 461.94L);
-    const long double lat = 49.4L * kDeg, lon = 17.1L * kDeg, h = 321.0L;
+    const long double lat = 49.4L * kDegToRad, lon = 17.1L * kDegToRad, h = 321.0L;
     long double latStd, lonStd, hStd, latLoc, lonLoc, hLoc;
 
     for (int selector : {1, 2, 0}) {
@@ -198,7 +197,7 @@ TEST_F(LocalChainsTest, SelectorAndDirectionPickTheRecord)
 // (from GRS80 to Bessel that is several hundred metres of height).
 TEST_F(LocalChainsTest, ZeroRecordIsTheIdentityStep)
 {
-    const long double lat = 50.2L * kDeg, lon = 14.4L * kDeg, h = 250.0L;
+    const long double lat = 50.2L * kDegToRad, lon = 14.4L * kDegToRad, h = 250.0L;
     long double la, lo, hh, back, backLon, backH;
     Etrs89ToBesselGeoLocal(1, la, lo, hh, lat, lon, h);
     EXPECT_GT(std::fabs(hh - h), 100);

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/settings.h"
 
@@ -11,8 +12,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDeg = kPi / 180.0L;
 constexpr long double kMetresPerRadian = 6371000.0L;
 
 long double NorthMetres(long double lat, long double lat0) { return (lat - lat0) * kMetresPerRadian; }
@@ -34,11 +33,11 @@ TEST(EpochTransform, AgreesWithProjTimeDependentHelmert)
         ASSERT_TRUE(f >> direction >> lat >> lon >> h >> t >> latRef >> lonRef >> hRef) << line;
         long double la, lo, hh;
         if (direction == "Etrs89ToWgs84AtEpoch")
-            Etrs89ToWgs84AtEpoch(la, lo, hh, lat * kDeg, lon * kDeg, h, t);
+            Etrs89ToWgs84AtEpoch(la, lo, hh, lat * kDegToRad, lon * kDegToRad, h, t);
         else
-            Wgs84ToEtrs89AtEpoch(la, lo, hh, lat * kDeg, lon * kDeg, h, t);
-        EXPECT_NEAR(NorthMetres(la, latRef * kDeg), 0, 1e-4) << line;
-        EXPECT_NEAR(EastMetres(lo, lonRef * kDeg, lat * kDeg), 0, 1e-4) << line;
+            Wgs84ToEtrs89AtEpoch(la, lo, hh, lat * kDegToRad, lon * kDegToRad, h, t);
+        EXPECT_NEAR(NorthMetres(la, latRef * kDegToRad), 0, 1e-4) << line;
+        EXPECT_NEAR(EastMetres(lo, lonRef * kDegToRad, lat * kDegToRad), 0, 1e-4) << line;
         EXPECT_NEAR(hh - hRef, 0, 1e-4) << line;
         ++rows;
     }
@@ -57,15 +56,15 @@ TEST(EpochTransform, PlateMotionAtWorkedEpochs)
     };
     for (const auto& c : cases) {
         long double la, lo, hh;
-        Etrs89ToWgs84AtEpoch(la, lo, hh, 50 * kDeg, 15 * kDeg, 300, c.epoch);
-        EXPECT_NEAR(NorthMetres(la, 50 * kDeg), c.northM, 0.005) << static_cast<double>(c.epoch);
-        EXPECT_NEAR(EastMetres(lo, 15 * kDeg, 50 * kDeg), c.eastM, 0.005) << static_cast<double>(c.epoch);
+        Etrs89ToWgs84AtEpoch(la, lo, hh, 50 * kDegToRad, 15 * kDegToRad, 300, c.epoch);
+        EXPECT_NEAR(NorthMetres(la, 50 * kDegToRad), c.northM, 0.005) << static_cast<double>(c.epoch);
+        EXPECT_NEAR(EastMetres(lo, 15 * kDegToRad, 50 * kDegToRad), c.eastM, 0.005) << static_cast<double>(c.epoch);
         EXPECT_LT(std::fabs(hh - 300), 0.01);
 
         // The backward step carries exactly opposite parameters.
         Wgs84ToEtrs89AtEpoch(la, lo, hh, la, lo, hh, c.epoch);
-        EXPECT_NEAR(NorthMetres(la, 50 * kDeg), 0, 1e-5);
-        EXPECT_NEAR(EastMetres(lo, 15 * kDeg, 50 * kDeg), 0, 1e-5);
+        EXPECT_NEAR(NorthMetres(la, 50 * kDegToRad), 0, 1e-5);
+        EXPECT_NEAR(EastMetres(lo, 15 * kDegToRad, 50 * kDegToRad), 0, 1e-5);
         EXPECT_NEAR(hh, 300, 1e-5);
     }
 }
@@ -78,7 +77,7 @@ TEST(EpochTransform, RotationsGrowFromEpoch1989)
     EXPECT_NEAR(at1989.rz, 0, 1e-20L);
     EXPECT_EQ(at1989.m, 1);
     // 2007: 1.458, 8.82, -14.256 mas.
-    const long double mas = kPi / 180.0L / 3600.0L / 1000.0L;
+    const long double mas = kDegToRad / 3600.0L / 1000.0L;
     const HelmertParams at2007 = HelmertEtrf2000ToItrf2000(2007.0L);
     EXPECT_NEAR(at2007.rx / mas, 1.458L, 1e-12L);
     EXPECT_NEAR(at2007.ry / mas, 8.82L, 1e-12L);
@@ -100,7 +99,7 @@ TEST_F(EpochSettingsTest, EntriesReadTheEpochsAtEachCall)
 {
     settings.InputEpoch = 2000.0L;
     settings.OutputEpoch = 2010.0L;
-    const long double lat = 49.8L * kDeg, lon = 15.5L * kDeg, h = 400;
+    const long double lat = 49.8L * kDegToRad, lon = 15.5L * kDegToRad, h = 400;
 
     using Entry = void (*)(long double&, long double&, long double&, long double, long double, long double);
     using AtEpoch = void (*)(long double&, long double&, long double&, long double, long double, long double,

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/etrs_laea.h"
 #include "core/etrs_lcc.h"
 
@@ -5,12 +6,10 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zx {
 namespace {
 
-constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 
 TEST(EtrsLaeaLcc, WorkedValues)
 {
@@ -24,10 +23,10 @@ TEST(EtrsLaeaLcc, WorkedValues)
     };
     for (const Case& c : cases) {
         long double n = 0, e = 0;
-        ASSERT_TRUE(Etrs89GeoToLaea(n, e, c.lat * kDeg, c.lon * kDeg));
+        ASSERT_TRUE(Etrs89GeoToLaea(n, e, c.lat * kDegToRad, c.lon * kDegToRad));
         EXPECT_NEAR(static_cast<double>(e), static_cast<double>(c.laeaE), 0.0005);
         EXPECT_NEAR(static_cast<double>(n), static_cast<double>(c.laeaN), 0.0005);
-        ASSERT_TRUE(Etrs89GeoToLcc(n, e, c.lat * kDeg, c.lon * kDeg));
+        ASSERT_TRUE(Etrs89GeoToLcc(n, e, c.lat * kDegToRad, c.lon * kDegToRad));
         EXPECT_NEAR(static_cast<double>(e), static_cast<double>(c.lccE), 0.0005);
         EXPECT_NEAR(static_cast<double>(n), static_cast<double>(c.lccN), 0.0005);
     }
@@ -36,9 +35,9 @@ TEST(EtrsLaeaLcc, WorkedValues)
 TEST(EtrsLaeaLcc, WestOfTenDegreesHasEastingBelowTheFalseEasting)
 {
     long double n = 0, e = 0;
-    ASSERT_TRUE(Etrs89GeoToLaea(n, e, 50.0L * kDeg, 9.5L * kDeg));
+    ASSERT_TRUE(Etrs89GeoToLaea(n, e, 50.0L * kDegToRad, 9.5L * kDegToRad));
     EXPECT_LT(e, 4321000.0L);
-    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, 9.5L * kDeg));
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDegToRad, 9.5L * kDegToRad));
     EXPECT_LT(e, 4000000.0L);
 }
 
@@ -57,11 +56,11 @@ TEST(EtrsLaeaLcc, LccForwardThenInverse)
     // far better than 1e-9° and 0.01 mm.
     ForEuropeanPoint([](long double lat, long double lon) {
         long double n = 0, e = 0, lat2 = 0, lon2 = 0, n2 = 0, e2 = 0;
-        ASSERT_TRUE(Etrs89GeoToLcc(n, e, lat * kDeg, lon * kDeg));
+        ASSERT_TRUE(Etrs89GeoToLcc(n, e, lat * kDegToRad, lon * kDegToRad));
         ASSERT_TRUE(LccToEtrs89Geo(lat2, lon2, n, e));
         EXPECT_NEAR(static_cast<double>(lat2), static_cast<double>(lat), 1e-11);
         EXPECT_NEAR(static_cast<double>(lon2), static_cast<double>(lon), 1e-11);
-        ASSERT_TRUE(Etrs89GeoToLcc(n2, e2, lat2 * kDeg, lon2 * kDeg));
+        ASSERT_TRUE(Etrs89GeoToLcc(n2, e2, lat2 * kDegToRad, lon2 * kDegToRad));
         EXPECT_NEAR(static_cast<double>(n2), static_cast<double>(n), 1e-5);
         EXPECT_NEAR(static_cast<double>(e2), static_cast<double>(e), 1e-5);
     });
@@ -74,7 +73,7 @@ TEST(EtrsLaeaLcc, LaeaForwardThenInverseHoldsTheSeriesAccuracy)
     // 30-72° N.  The longitude is closed-form.
     ForEuropeanPoint([](long double lat, long double lon) {
         long double n = 0, e = 0, lat2 = 0, lon2 = 0;
-        ASSERT_TRUE(Etrs89GeoToLaea(n, e, lat * kDeg, lon * kDeg));
+        ASSERT_TRUE(Etrs89GeoToLaea(n, e, lat * kDegToRad, lon * kDegToRad));
         ASSERT_TRUE(LaeaToEtrs89Geo(lat2, lon2, n, e));
         EXPECT_NEAR(static_cast<double>(lat2), static_cast<double>(lat), 1.5e-8);
         EXPECT_NEAR(static_cast<double>(lon2), static_cast<double>(lon), 1e-11);
@@ -85,13 +84,13 @@ TEST(EtrsLaeaLcc, LccIsCutOnTheMeridianOppositeTheOrigin)
 {
     // 171° W is 179° east of the origin meridian, not 181° west of it.
     long double n = 0, e = 0, lat = 0, lon = 0;
-    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, -171.0L * kDeg));
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDegToRad, -171.0L * kDegToRad));
     EXPECT_GT(e, 4000000.0L);
     // The inverse gives the point back also far from the origin meridian.
     ASSERT_TRUE(LccToEtrs89Geo(lat, lon, n, e));
     EXPECT_NEAR(static_cast<double>(lat), 50.0, 1e-9);
     EXPECT_NEAR(static_cast<double>(lon), -171.0, 1e-9);
-    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDeg, 120.0L * kDeg));
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, 50.0L * kDegToRad, 120.0L * kDegToRad));
     ASSERT_TRUE(LccToEtrs89Geo(lat, lon, n, e));
     EXPECT_NEAR(static_cast<double>(lat), 50.0, 1e-9);
     EXPECT_NEAR(static_cast<double>(lon), 120.0, 1e-9);
@@ -131,7 +130,7 @@ TEST(EtrsLaeaLcc, RejectsWhatMapsToNoPoint)
         {"to LCC longitude inf", Etrs89GeoToLcc, 0.9L, inf},
         // The south pole lies infinitely far out on the cone, and a plane
         // point that far out is none of the map's.
-        {"to LCC south pole", Etrs89GeoToLcc, -90.0L * kDeg, 0.2L},
+        {"to LCC south pole", Etrs89GeoToLcc, -90.0L * kDegToRad, 0.2L},
         {"LCC far out", LccToEtrs89Geo, -1.0e30L, 4000000.0L},
         // Radians beyond the poles or beyond ±180°.
         {"to LAEA beyond the north pole", Etrs89GeoToLaea, 2.0L, 0.2L},

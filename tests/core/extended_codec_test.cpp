@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/extended_codec.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(ExtendedCodec, KnownByteImages)
 
 TEST(ExtendedCodec, RoundTripKeepsEveryBit)
 {
-    const long double values[] = {17.6666666667L,  -1.0e-4000L, 1.0e4000L, 3.14159265358979323846L,
+    const long double values[] = {17.6666666667L,  -1.0e-4000L, 1.0e4000L, kPi,
                                   std::numeric_limits<long double>::denorm_min(),
                                   std::numeric_limits<long double>::max(), 5000000.123456789L};
     for (long double v : values)

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/gauss_kruger.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDeg = kPi / 180.0L;
 
 TEST(GaussKruger, WorkedPointsBothWays)
 {
@@ -23,22 +22,22 @@ TEST(GaussKruger, WorkedPointsBothWays)
     };
     for (const auto& c : cases) {
         long double x, y, scale, convergence;
-        KrasovskyGeoToGk(x, y, scale, c.latDeg * kDeg, c.lonDeg * kDeg, 3, convergence);
+        KrasovskyGeoToGk(x, y, scale, c.latDeg * kDegToRad, c.lonDeg * kDegToRad, 3, convergence);
         EXPECT_NEAR(x, c.x, 0.0005);
         EXPECT_NEAR(y, c.y, 0.0005);
         EXPECT_NEAR(scale, c.scale, 5e-10);
-        EXPECT_NEAR(convergence / kDeg, c.convergenceDeg, 5e-7);
+        EXPECT_NEAR(convergence / kDegToRad, c.convergenceDeg, 5e-7);
 
         long double zone, lat, lon, scaleBack, convergenceBack;
         GkToKrasovskyGeo(zone, lat, lon, x, y, scaleBack, convergenceBack);
         EXPECT_EQ(zone, 3);
-        EXPECT_NEAR(lat / kDeg, c.latDeg, 1e-7);
-        EXPECT_NEAR(lon / kDeg, c.lonDeg, 1e-7);
+        EXPECT_NEAR(lat / kDegToRad, c.latDeg, 1e-7);
+        EXPECT_NEAR(lon / kDegToRad, c.lonDeg, 1e-7);
         EXPECT_NEAR(scaleBack, c.scale, 1e-9);
-        EXPECT_NEAR(convergenceBack / kDeg, c.convergenceDeg, 5e-7);
+        EXPECT_NEAR(convergenceBack / kDegToRad, c.convergenceDeg, 5e-7);
 
         long double north, east;
-        KrasovskyGeoToGk(x, y, scale, c.latDeg * kDeg, c.lonDeg * kDeg, 3, convergence);
+        KrasovskyGeoToGk(x, y, scale, c.latDeg * kDegToRad, c.lonDeg * kDegToRad, 3, convergence);
         GkZone3ToUtm33(north, east, x, y);
         EXPECT_NEAR(north, 0.9996L * c.x, 0.001);
         EXPECT_NEAR(east, 0.9996L * (c.y - 3500000) + 500000, 0.001);
@@ -60,9 +59,9 @@ TEST(GaussKruger, ForwardAgreesWithProjTmerc)
     long double worstX = 0, worstY = 0;
     for (const auto& p : points) {
         long double x, y, scale, convergence;
-        const long double zone = GkZoneOfLongitude(p.lonDeg * kDeg);
+        const long double zone = GkZoneOfLongitude(p.lonDeg * kDegToRad);
         ASSERT_EQ(zone, p.zone) << static_cast<double>(p.lonDeg);
-        KrasovskyGeoToGk(x, y, scale, p.latDeg * kDeg, p.lonDeg * kDeg, zone, convergence);
+        KrasovskyGeoToGk(x, y, scale, p.latDeg * kDegToRad, p.lonDeg * kDegToRad, zone, convergence);
         const long double limitX = p.insideBox ? 0.0004L : 0.0005L;
         EXPECT_NEAR(x, p.gkX, limitX) << static_cast<double>(p.latDeg) << " " << static_cast<double>(p.lonDeg);
         EXPECT_NEAR(y, p.gkY, 0.00005L) << static_cast<double>(p.latDeg) << " " << static_cast<double>(p.lonDeg);
@@ -81,16 +80,16 @@ TEST(GaussKruger, InverseReturnsTheInputToTheSeriesAccuracy)
     ASSERT_GE(points.size(), 100u);
     for (const auto& p : points) {
         long double x, y, scale, convergence;
-        KrasovskyGeoToGk(x, y, scale, p.latDeg * kDeg, p.lonDeg * kDeg, p.zone, convergence);
+        KrasovskyGeoToGk(x, y, scale, p.latDeg * kDegToRad, p.lonDeg * kDegToRad, p.zone, convergence);
         long double zone, lat, lon;
         GkToKrasovskyGeo(zone, lat, lon, x, y, scale, convergence);
         EXPECT_EQ(zone, p.zone);
-        EXPECT_NEAR(lat / kDeg, p.latDeg, 5e-8) << static_cast<double>(p.lonDeg);
-        EXPECT_NEAR(lon / kDeg, p.lonDeg, 5e-8) << static_cast<double>(p.latDeg);
+        EXPECT_NEAR(lat / kDegToRad, p.latDeg, 5e-8) << static_cast<double>(p.lonDeg);
+        EXPECT_NEAR(lon / kDegToRad, p.lonDeg, 5e-8) << static_cast<double>(p.latDeg);
         // PROJ's coordinates come back to the same accuracy.
         GkToKrasovskyGeo(zone, lat, lon, p.gkX, p.gkY, scale, convergence);
-        EXPECT_NEAR(lat / kDeg, p.latDeg, 5e-8);
-        EXPECT_NEAR(lon / kDeg, p.lonDeg, 5e-8);
+        EXPECT_NEAR(lat / kDegToRad, p.latDeg, 5e-8);
+        EXPECT_NEAR(lon / kDegToRad, p.lonDeg, 5e-8);
     }
 }
 
@@ -112,7 +111,6 @@ TEST(GaussKruger, ZoneFromEasting)
 TEST(GaussKruger, ZoneOfLongitude)
 {
     // The radian constant of the degree conversions used elsewhere in the program.
-    constexpr long double kToRadians = 0.017453292519943295L;
     const struct {
         long double deg;
         long double zone;
@@ -120,8 +118,8 @@ TEST(GaussKruger, ZoneOfLongitude)
         {0.5L, 1}, {11.999L, 2}, {12.0L, 3}, {15.0L, 3}, {17.999L, 3}, {18.0L, 4}, {23.9L, 4}, {24.0L, 5},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GkZoneOfLongitude(c.deg * kDeg), c.zone) << static_cast<double>(c.deg);
-        EXPECT_EQ(GkZoneOfLongitude(c.deg * kToRadians), c.zone) << static_cast<double>(c.deg);
+        EXPECT_EQ(GkZoneOfLongitude(c.deg * kDegToRad), c.zone) << static_cast<double>(c.deg);
+        EXPECT_EQ(GkZoneOfLongitude(c.deg * kDegToRad), c.zone) << static_cast<double>(c.deg);
     }
 }
 

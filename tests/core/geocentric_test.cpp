@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/geocentric.h"
 #include "core/geocentric_text.h"
 #include "core/settings.h"
@@ -13,8 +14,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kDeg = kPi / 180.0L;
 
 const Ellipsoid* const kFixtureOrder[] = {&kBessel, &kKrasovsky, &kWgs84, &kGrs80};
 
@@ -25,7 +24,7 @@ TEST(GeoToXyz, AgreesWithGeographicLibOnAllFourEllipsoids)
     for (const auto& p : points) {
         for (int e = 0; e < 4; ++e) {
             long double x, y, z;
-            GeoToXyz(*kFixtureOrder[e], x, y, z, p.latDeg * kDeg, p.lonDeg * kDeg, p.h);
+            GeoToXyz(*kFixtureOrder[e], x, y, z, p.latDeg * kDegToRad, p.lonDeg * kDegToRad, p.h);
             EXPECT_NEAR(x, p.xyz[e][0], 1e-4) << e << " " << static_cast<double>(p.latDeg);
             EXPECT_NEAR(y, p.xyz[e][1], 1e-4) << e << " " << static_cast<double>(p.latDeg);
             EXPECT_NEAR(z, p.xyz[e][2], 1e-4) << e << " " << static_cast<double>(p.latDeg);
@@ -43,15 +42,15 @@ TEST(XyzToGeo, BothInversesReturnTheInput)
     for (const auto& p : points) {
         for (const Ellipsoid* e : ellipsoids) {
             long double x, y, z;
-            GeoToXyz(*e, x, y, z, p.latDeg * kDeg, p.lonDeg * kDeg, p.h);
+            GeoToXyz(*e, x, y, z, p.latDeg * kDegToRad, p.lonDeg * kDegToRad, p.h);
             long double lat, lon, h;
             XyzToGeoBowring(*e, lat, lon, h, x, y, z);
-            EXPECT_NEAR(lat, p.latDeg * kDeg, 1e-11);
-            EXPECT_NEAR(lon, p.lonDeg * kDeg, 1e-11);
+            EXPECT_NEAR(lat, p.latDeg * kDegToRad, 1e-11);
+            EXPECT_NEAR(lon, p.lonDeg * kDegToRad, 1e-11);
             EXPECT_NEAR(h, p.h, 1e-5);
             ASSERT_TRUE(XyzToGeoIterative(*e, lat, lon, h, x, y, z));
-            EXPECT_NEAR(lat, p.latDeg * kDeg, 1e-11);
-            EXPECT_NEAR(lon, p.lonDeg * kDeg, 1e-11);
+            EXPECT_NEAR(lat, p.latDeg * kDegToRad, 1e-11);
+            EXPECT_NEAR(lon, p.lonDeg * kDegToRad, 1e-11);
             EXPECT_NEAR(h, p.h, 1e-5);
         }
     }
@@ -69,15 +68,15 @@ TEST(XyzToGeo, OffTheTerritoryAndDegeneratePoints)
     };
     for (const Case& c : cases) {
         long double x, y, z;
-        GeoToXyz(kGrs80, x, y, z, c.latDeg * kDeg, c.lonDeg * kDeg, c.h);
+        GeoToXyz(kGrs80, x, y, z, c.latDeg * kDegToRad, c.lonDeg * kDegToRad, c.h);
         long double lat, lon, h;
         XyzToGeoBowring(kGrs80, lat, lon, h, x, y, z);
-        EXPECT_NEAR(lat / kDeg, c.latDeg, 1e-9) << static_cast<double>(c.lonDeg);
-        EXPECT_NEAR(std::remainder(lon / kDeg - c.lonDeg, 360.0L), 0, 1e-9) << static_cast<double>(c.lonDeg);
+        EXPECT_NEAR(lat / kDegToRad, c.latDeg, 1e-9) << static_cast<double>(c.lonDeg);
+        EXPECT_NEAR(std::remainder(lon / kDegToRad - c.lonDeg, 360.0L), 0, 1e-9) << static_cast<double>(c.lonDeg);
         EXPECT_NEAR(h, c.h, 1e-4);
         EXPECT_TRUE(XyzToGeoIterative(kGrs80, lat, lon, h, x, y, z));
-        EXPECT_NEAR(lat / kDeg, c.latDeg, 1e-9) << static_cast<double>(c.lonDeg);
-        EXPECT_NEAR(std::remainder(lon / kDeg - c.lonDeg, 360.0L), 0, 1e-9) << static_cast<double>(c.lonDeg);
+        EXPECT_NEAR(lat / kDegToRad, c.latDeg, 1e-9) << static_cast<double>(c.lonDeg);
+        EXPECT_NEAR(std::remainder(lon / kDegToRad - c.lonDeg, 360.0L), 0, 1e-9) << static_cast<double>(c.lonDeg);
         EXPECT_NEAR(h, c.h, 1e-3);
     }
 }
@@ -109,7 +108,7 @@ TEST(XyzToGeoIterative, StopsAtThePassCapOnNonFiniteInput)
 TEST(XyzToGeographic, InputNumberingChoosesTheEllipsoid)
 {
     long double x, y, z;
-    GeoToXyz(kKrasovsky, x, y, z, 50 * kDeg, 15 * kDeg, 300);
+    GeoToXyz(kKrasovsky, x, y, z, 50 * kDegToRad, 15 * kDegToRad, 300);
     // Read back on each ellipsoid of the input numbering; only number 3
     // (Krasovskij) gives the height the point was made with.
     const struct {
@@ -151,7 +150,7 @@ TEST_F(GeoToXyzTextTest, WorkedValuesOnBesselAndGrs80)
     };
     for (const Case& c : cases) {
         ArXYZ r;
-        ASSERT_TRUE(GeoToXyzText(c.number, r, 50 * kDeg, 15 * kDeg, 0));
+        ASSERT_TRUE(GeoToXyzText(c.number, r, 50 * kDegToRad, 15 * kDegToRad, 0));
         EXPECT_EQ(r.XText, c.x);
         EXPECT_EQ(r.YText, c.y);
         EXPECT_EQ(r.ZText, c.z);
@@ -166,9 +165,9 @@ TEST_F(GeoToXyzTextTest, OutputNumberingAndDecimals)
     const Ellipsoid* const numbering[] = {&kBessel, &kKrasovsky, &kWgs84, &kGrs80};
     for (int n = 1; n <= 4; ++n) {
         ArXYZ r;
-        ASSERT_TRUE(GeoToXyzText(n, r, 49.5L * kDeg, 17.25L * kDeg, 812.5L));
+        ASSERT_TRUE(GeoToXyzText(n, r, 49.5L * kDegToRad, 17.25L * kDegToRad, 812.5L));
         long double x, y, z;
-        GeoToXyz(*numbering[n - 1], x, y, z, 49.5L * kDeg, 17.25L * kDeg, 812.5L);
+        GeoToXyz(*numbering[n - 1], x, y, z, 49.5L * kDegToRad, 17.25L * kDegToRad, 812.5L);
         EXPECT_EQ(r.X, x);
         EXPECT_EQ(r.Y, y);
         EXPECT_EQ(r.Z, z);
@@ -181,7 +180,7 @@ TEST_F(GeoToXyzTextTest, OutputNumberingAndDecimals)
     for (const Case& c : cases) {
         settings.PlaneDecimals = c.decimals;
         ArXYZ r;
-        ASSERT_TRUE(GeoToXyzText(1, r, 50 * kDeg, 15 * kDeg, 0));
+        ASSERT_TRUE(GeoToXyzText(1, r, 50 * kDegToRad, 15 * kDegToRad, 0));
         EXPECT_EQ(r.XText, c.x);
         EXPECT_EQ(r.XText.size(), 15u);
     }
@@ -207,7 +206,7 @@ TEST_F(GeoToXyzTextTest, PairAtHeightAndAtZeroMatchesSingleCalls)
     settings.PlaneDecimals = 4;
     for (int ellipsoid = 1; ellipsoid <= 4; ++ellipsoid) {
         for (long double h : {0.0L, 456.789L, -30.0L}) {
-            const long double lat = 50.1234567L * kDeg, lon = 14.7654321L * kDeg;
+            const long double lat = 50.1234567L * kDegToRad, lon = 14.7654321L * kDegToRad;
             ArXYZ single, singleZero, pair, pairZero;
             ASSERT_TRUE(GeoToXyzText(ellipsoid, single, lat, lon, h));
             ASSERT_TRUE(GeoToXyzText(ellipsoid, singleZero, lat, lon, 0.0L));
@@ -227,7 +226,7 @@ TEST_F(GeoToXyzTextTest, PairAtHeightAndAtZeroMatchesSingleCalls)
 // only by h along the ellipsoid normal.
 TEST(GeoToXyz, HeightMovesAlongTheNormal)
 {
-    const long double lat = 49.2L * kDeg, lon = 16.6L * kDeg, h = 1234.5L;
+    const long double lat = 49.2L * kDegToRad, lon = 16.6L * kDegToRad, h = 1234.5L;
     long double x, y, z, x0, y0, z0;
     GeoToXyz(kKrasovsky, x, y, z, lat, lon, h);
     GeoToXyz(kKrasovsky, x0, y0, z0, lat, lon, 0);

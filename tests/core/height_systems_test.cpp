@@ -1,5 +1,6 @@
 // EVRS heights and the height rules of the conversion hub.
 
+#include "core/ellipsoid.h"
 #include "core/batch_flags.h"
 #include "core/conversion_state.h"
 #include "core/cr2005.h"
@@ -17,12 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 namespace {
 
-constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 constexpr long double kTiltLatitude = 0.8712101849538944L;  // 49° 55′
 
 class HeightSystemsTest : public test::StateResetTest<settings, flags, batchFlags, conversion> {};
@@ -31,30 +30,30 @@ TEST_F(HeightSystemsTest, EvrsOffsetAndTilt)
 {
     // 10° E lies far from every point of the difference table: d = 0, both realisations agree.
     long double nr, e2007;
-    BpvToEvrsHeight(nr, e2007, kTiltLatitude, 10 * kDeg, 300);
+    BpvToEvrsHeight(nr, e2007, kTiltLatitude, 10 * kDegToRad, 300);
     EXPECT_NEAR(nr, 300.130L, 1e-12L);
     EXPECT_NEAR(e2007, 300.130L, 1e-12L);
 
     // One degree north: M ≈ 6.37e6 m adds about 14 mm; one degree south takes it off.
-    BpvToEvrsHeight(nr, e2007, kTiltLatitude + kDeg, 10 * kDeg, 300);
+    BpvToEvrsHeight(nr, e2007, kTiltLatitude + kDegToRad, 10 * kDegToRad, 300);
     EXPECT_NEAR(e2007 - 300.130L, 0.014L, 0.0005L);
-    BpvToEvrsHeight(nr, e2007, kTiltLatitude - kDeg, 10 * kDeg, 300);
+    BpvToEvrsHeight(nr, e2007, kTiltLatitude - kDegToRad, 10 * kDegToRad, 300);
     EXPECT_NEAR(e2007 - 300.130L, -0.014L, 0.0005L);
 
     // No east-west term: EVRS 2007 is the same at every longitude of a parallel.
     long double nrEast, e2007East;
-    BpvToEvrsHeight(nrEast, e2007East, kTiltLatitude - kDeg, 17 * kDeg, 300);
+    BpvToEvrsHeight(nrEast, e2007East, kTiltLatitude - kDegToRad, 17 * kDegToRad, 300);
     EXPECT_NEAR(e2007East, e2007, 1e-12L);
 }
 
 TEST_F(HeightSystemsTest, EvrsNrAddsTheLocalDifference)
 {
     // In the republic the NR height differs from EVRS 2007 by the difference table's value.
-    const long double lat = 50.1L * kDeg, lon = 14.4L * kDeg;
+    const long double lat = 50.1L * kDegToRad, lon = 14.4L * kDegToRad;
     long double nr, e2007;
     BpvToEvrsHeight(nr, e2007, lat, lon, 300);
     long double x, y, d;
-    Etrs89ToJtsk(x, y, lat / kDeg, lon / kDeg, settings.DefaultHeight);
+    Etrs89ToJtsk(x, y, lat / kDegToRad, lon / kDegToRad, settings.DefaultHeight);
     EvrsDifferenceAt(d, x, y);
     EXPECT_NEAR(nr - e2007, d, 1e-12L);
 }
@@ -62,7 +61,7 @@ TEST_F(HeightSystemsTest, EvrsNrAddsTheLocalDifference)
 TEST_F(HeightSystemsTest, EvrsToBpvUndoesBpvToEvrs)
 {
     for (const auto& [latDeg, lonDeg] : {std::pair{49.9L, 14.4L}, {50.8L, 15.1L}, {48.7L, 17.9L}, {49.9L, 10.0L}}) {
-        const long double lat = latDeg * kDeg, lon = lonDeg * kDeg;
+        const long double lat = latDeg * kDegToRad, lon = lonDeg * kDegToRad;
         long double nr, e2007, back;
         BpvToEvrsHeight(nr, e2007, lat, lon, 523.456L);
         EvrsToBpvHeight(true, back, lat, lon, nr);
@@ -108,7 +107,7 @@ TEST_F(HeightSystemsTest, RuleEConvertsEvrsInputBySingleOrBatchFlags)
     conversion.Etrs89Latitude = 49.9L;
     conversion.Etrs89Longitude = 14.4L;
     long double nr, e2007;
-    BpvToEvrsHeight(nr, e2007, 49.9L * kDeg, 14.4L * kDeg, 400);
+    BpvToEvrsHeight(nr, e2007, 49.9L * kDegToRad, 14.4L * kDegToRad, 400);
 
     struct Case {
         bool batch, evrs, nr, batchEvrs, batchNr;

@@ -1,6 +1,7 @@
 // S-JTSK/05 steps and the ETRS89 <-> S-JTSK chains in the three
 // local-parameter modes.
 
+#include "core/ellipsoid.h"
 #include "core/cr2005.h"
 #include "core/delta_jtsk05.h"
 #include "core/etrs_jtsk.h"
@@ -13,14 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
 namespace zx {
 namespace {
 
-constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 constexpr long double kMetresPerDegree = 111000.0L;
 
 class JtskChainTest : public ::testing::Test {
@@ -78,7 +77,7 @@ TEST_F(JtskChainTest, BesselAndJtsk05AreMutualInverses)
 {
     for (const auto& [lat, lon] : kEtrsPoints) {
         long double x05, y05, latB, lonB;
-        BesselToJtsk05(x05, y05, lat * kDeg, lon * kDeg);
+        BesselToJtsk05(x05, y05, lat * kDegToRad, lon * kDegToRad);
         EXPECT_GT(x05, 5900000);
         EXPECT_GT(y05, 5400000);
         Jtsk05ToBessel(latB, lonB, x05, y05);
@@ -86,7 +85,7 @@ TEST_F(JtskChainTest, BesselAndJtsk05AreMutualInverses)
         EXPECT_NEAR((lonB - lon) * kMetresPerDegree, 0, 0.0001L);
         // S-JTSK/05 sits the polynomial's few centimetres off the pure projection.
         long double x, y;
-        BesselToJtskJ05(x, y, lat * kDeg, (lon + Jtsk05FerroLongitude) * kDeg);
+        BesselToJtskJ05(x, y, lat * kDegToRad, (lon + Jtsk05FerroLongitude) * kDegToRad);
         const long double shift = std::hypot(x05 - 5000000 - x, y05 - 5000000 - y);
         EXPECT_GT(shift, 0.005L);
         EXPECT_LT(shift, 1.0L);
@@ -107,7 +106,7 @@ TEST_F(JtskChainTest, EtrsToJtskAndBackWithinAMillimetre)
             EXPECT_LT(x, 1300000);
             JtskToEtrs89Geo(lat2, lon2, h2, x, y, H);
             EXPECT_NEAR((lat2 - lat) * kMetresPerDegree, 0, 0.001L) << static_cast<double>(lat);
-            EXPECT_NEAR((lon2 - lon) * kMetresPerDegree * std::cos(lat * kDeg), 0, 0.001L) << static_cast<double>(lon);
+            EXPECT_NEAR((lon2 - lon) * kMetresPerDegree * std::cos(lat * kDegToRad), 0, 0.001L) << static_cast<double>(lon);
             // The height as the datum step gives it: the first pass takes the
             // Bessel height through another pair of sets, so only to some centimetres.
             EXPECT_NEAR(h2, hE, 0.1L);
@@ -163,7 +162,7 @@ TEST_F(JtskChainTest, NoGridDiffersByTheGridCorrection)
 LocalParamSet LocalSet(long double rx, long double ry, long double rz, long double m, long double tx, long double ty,
                        long double tz)
 {
-    const long double second = kDeg / 3600;
+    const long double second = kDegToRad / 3600;
     LocalParamSet set;
     set.tx = tx;
     set.ty = ty;
@@ -320,8 +319,8 @@ TEST_F(JtskChainTest, DirectWgs84ConversionIsRadiansAndWithinMetres)
     JtskToEtrs89Geo(lat, lon, h, 1058219.6L, 703105.7L, 400);
     JtskToWgs84Geo(latR, lonR, hR, 1058219.6L, 703105.7L, 400);
     // The fixed set is an approximation good to a metre or two; it ignores epochs and grids.
-    EXPECT_NEAR((latR / kDeg - lat) * kMetresPerDegree, 0, 3);
-    EXPECT_NEAR((lonR / kDeg - lon) * kMetresPerDegree, 0, 3);
+    EXPECT_NEAR((latR / kDegToRad - lat) * kMetresPerDegree, 0, 3);
+    EXPECT_NEAR((lonR / kDegToRad - lon) * kMetresPerDegree, 0, 3);
     EXPECT_NEAR(hR, 445, 3);  // the Bessel height taken for 400 m lies near 445 m on GRS80
 }
 

@@ -2,6 +2,7 @@
 // published values, an independent check against PROJ, and behaviour outside
 // the projection's domain.
 
+#include "core/ellipsoid.h"
 #include "core/jtsk_polynomials.h"
 #include "core/krovak.h"
 #include "core/settings.h"
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +19,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 constexpr long double kFerro = 17.6666666667L;
 
 class KrovakTest : public ::testing::Test {
@@ -32,31 +31,31 @@ TEST_F(KrovakTest, ForwardOnBesselGivesThePublishedPoint)
 {
     // Bessel 50° N, 15° E.
     long double x, y;
-    BesselToJtskJ05(x, y, 50 * kDeg, (15 + kFerro) * kDeg);
+    BesselToJtskJ05(x, y, 50 * kDegToRad, (15 + kFerro) * kDegToRad);
     EXPECT_NEAR(x, 1058219.6004L, 0.00005L);
     EXPECT_NEAR(y, 703105.6899L, 0.00005L);
 
     // The copy with scale and convergence carries ρ0 rounded to 0.1 mm and
     // lands a few hundredths of a millimetre short of the full one.
     long double xr, yr, scale, convergence;
-    BesselToJtsk(xr, yr, scale, 50 * kDeg, (15 + kFerro) * kDeg, convergence);
+    BesselToJtsk(xr, yr, scale, 50 * kDegToRad, (15 + kFerro) * kDegToRad, convergence);
     EXPECT_NEAR(xr, 1058219.6003L, 0.00005L);
     EXPECT_NEAR(yr, 703105.6898L, 0.00005L);
     EXPECT_LT(xr, x);
     EXPECT_LT(yr, y);
     EXPECT_GT(x - xr, 0.00001L);
     EXPECT_NEAR(scale, 0.9999093774L, 5e-11L);
-    EXPECT_NEAR(convergence / kDeg, -7.39091211L, 5e-9L);
+    EXPECT_NEAR(convergence / kDegToRad, -7.39091211L, 5e-9L);
 }
 
 TEST_F(KrovakTest, InverseReturnsThePublishedPointWithScaleAndConvergence)
 {
     long double lat, lon, scale, convergence;
     JtskToBessel(lat, lon, scale, 1058219.6004L, 703105.6899L, convergence);
-    EXPECT_NEAR(lat / kDeg, 50.0L, 1e-9L);
-    EXPECT_NEAR(lon / kDeg - kFerro, 15.0L, 1e-9L);
+    EXPECT_NEAR(lat / kDegToRad, 50.0L, 1e-9L);
+    EXPECT_NEAR(lon / kDegToRad - kFerro, 15.0L, 1e-9L);
     EXPECT_NEAR(scale, 0.9999093774L, 5e-11L);
-    EXPECT_NEAR(convergence / kDeg, -7.39091211L, 5e-9L);
+    EXPECT_NEAR(convergence / kDegToRad, -7.39091211L, 5e-9L);
 
     long double latJ, lonJ;
     JtskToBesselJ05(latJ, lonJ, 1058219.6004L, 703105.6899L);
@@ -80,14 +79,14 @@ TEST_F(KrovakTest, DegreeInversesDifferOnlyInTheirFerroLongitude)
     JtskToBesselGreenwichDeg(lat2, lon2, 1058219.6004L, 703105.6899L);
     EXPECT_NEAR(lon1 - lon2, 0.0000735L, 1e-12L);
     EXPECT_NEAR(lon2, 15.0L, 1e-9L);
-    EXPECT_NEAR(AddFerroOffset(0) / kDeg, 17.6665931667L, 1e-12L);
+    EXPECT_NEAR(AddFerroOffset(0) / kDegToRad, 17.6665931667L, 1e-12L);
 }
 
 TEST_F(KrovakTest, SmallOperations)
 {
-    EXPECT_EQ(ToRadians(180), 180 * 0.017453292519943295L);
+    EXPECT_EQ(ToRadians(180), 180 * kDegToRad);
     EXPECT_NEAR(PowerReal(2, 10), 1024, 1e-15L);
-    EXPECT_NEAR(TanReal(kDeg * 45), 1, 1e-18L);
+    EXPECT_NEAR(TanReal(kDegToRad * 45), 1, 1e-18L);
 }
 
 // Reference lines: Bessel latitude, longitude (Greenwich), X, Y.
@@ -120,15 +119,15 @@ TEST_F(KrovakTest, AgreesWithProjOverTheRepublic)
     ASSERT_GE(rows.size(), 100u);
     for (const auto& r : rows) {
         long double x, y;
-        BesselToJtskJ05(x, y, r.lat * kDeg, (r.lon + kFerro) * kDeg);
+        BesselToJtskJ05(x, y, r.lat * kDegToRad, (r.lon + kFerro) * kDegToRad);
         EXPECT_NEAR(x, r.x, 0.001L) << static_cast<double>(r.lat) << " " << static_cast<double>(r.lon);
         EXPECT_NEAR(y, r.y, 0.001L) << static_cast<double>(r.lat) << " " << static_cast<double>(r.lon);
 
         // The inverse takes PROJ's plane point back to the position within the same millimetre.
         long double lat, lon;
         JtskToBesselJ05(lat, lon, r.x, r.y);
-        EXPECT_NEAR((lat / kDeg - r.lat) * 111000, 0, 0.001L);
-        EXPECT_NEAR((lon / kDeg - kFerro - r.lon) * 111000 * std::cos(r.lat * kDeg), 0, 0.001L);
+        EXPECT_NEAR((lat / kDegToRad - r.lat) * 111000, 0, 0.001L);
+        EXPECT_NEAR((lon / kDegToRad - kFerro - r.lon) * 111000 * std::cos(r.lat * kDegToRad), 0, 0.001L);
     }
 }
 
@@ -137,13 +136,13 @@ TEST_F(KrovakTest, KrasovskyMembersAreMutualInverses)
     for (const auto& [lat, lon] : std::vector<std::pair<long double, long double>>{
              {48.6L, 12.1L}, {50.0L, 15.0L}, {51.05L, 18.85L}, {49.2L, 17.3L}}) {
         long double x, y, phi, lambda;
-        KrasovskyToJtskKrovak(x, y, lat * kDeg, (lon + kFerro) * kDeg);
+        KrasovskyToJtskKrovak(x, y, lat * kDegToRad, (lon + kFerro) * kDegToRad);
         JtskKrovakToKrasovsky(phi, lambda, x, y);
-        EXPECT_NEAR(phi / kDeg, lat, 1e-10L);
-        EXPECT_NEAR(lambda / kDeg - kFerro, lon, 1e-10L);
+        EXPECT_NEAR(phi / kDegToRad, lat, 1e-10L);
+        EXPECT_NEAR(lambda / kDegToRad - kFerro, lon, 1e-10L);
         // Same projection, another ellipsoid and cone: tens to hundreds of metres apart.
         long double xb, yb;
-        BesselToJtskJ05(xb, yb, lat * kDeg, (lon + kFerro) * kDeg);
+        BesselToJtskJ05(xb, yb, lat * kDegToRad, (lon + kFerro) * kDegToRad);
         EXPECT_GT(std::hypot(x - xb, y - yb), 10);
         EXPECT_LT(std::hypot(x - xb, y - yb), 1000);
     }
@@ -185,7 +184,7 @@ TEST_F(KrovakTest, S42GeographicPolynomialValues)
 {
     long double dLat, dLon;
     JtskPolynomialCorrection(dLat, dLon, 1100000, 700000);
-    const long double second = kDeg / 3600;
+    const long double second = kDegToRad / 3600;
     EXPECT_NEAR(dLat / second, -1.118784L, 5e-7L);
     EXPECT_NEAR(dLon / second, 2.045175L, 5e-7L);
     // At the origin of the plane the constant terms alone.

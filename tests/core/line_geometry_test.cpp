@@ -1,10 +1,10 @@
+#include "core/ellipsoid.h"
 #include "core/line_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 namespace {
@@ -133,7 +133,7 @@ TEST(ArrowHeadPoints, BarbsFlankTheLineBackFromTheTip)
         for (int k = 0; k < 2; ++k) {
             const double px = P[k].x - tip.x, py = P[k].y - tip.y;
             const double length = std::hypot(px, py);
-            const double angle = std::acos((px * bx + py * by) / (length * std::hypot(bx, by))) * 180 / std::numbers::pi;
+            const double angle = std::acos((px * bx + py * by) / (length * std::hypot(bx, by))) * static_cast<double>(kRadToDeg);
             EXPECT_NEAR(length, L, 2.0) << "from " << F.x << "," << F.y << " barb " << k;
             EXPECT_NEAR(angle, 15.0, 0.2) << "from " << F.x << "," << F.y << " barb " << k;
             cross[k] = bx * py - by * px;

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/mgrs.h"
 #include "core/mgrs_grid.h"
 #include "core/transverse_mercator.h"
@@ -6,13 +7,11 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 
 namespace zx {
 namespace {
 
-constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 
 // MGRS of a WGS84 point the way the conversion does it: UTM in the point's
 // own zone, then the text at the precision.
@@ -21,7 +20,7 @@ std::string MgrsOf(long double lat, long double lon, int precision)
     long double e = 0, n = 0;
     std::string zoneText, text;
     EXPECT_TRUE(GeographicToTransverseMercator(1, 0, e, lat, lon, n, zoneText));
-    EXPECT_TRUE(UtmToMgrs(std::stoi(zoneText), precision, true, lat * kDeg, e, n, text));
+    EXPECT_TRUE(UtmToMgrs(std::stoi(zoneText), precision, true, lat * kDegToRad, e, n, text));
     return text;
 }
 
@@ -31,7 +30,7 @@ TEST(Mgrs, AllPrecisionsOfAPointInPrague)
                               "33UVR597471", "33UVR59774717", "33UVR5977247176"};
     for (int p = 0; p <= 5; ++p) {
         std::string text;
-        ASSERT_TRUE(UtmToMgrs(33, p, true, 50.0755L * kDeg, 459772.016L, 5547176.551L, text));
+        ASSERT_TRUE(UtmToMgrs(33, p, true, 50.0755L * kDegToRad, 459772.016L, 5547176.551L, text));
         EXPECT_EQ(text, expected[p]) << p;
         EXPECT_EQ(MgrsOf(50.0755L, 14.4378L, p), expected[p]) << p;
     }
@@ -70,7 +69,7 @@ TEST(Mgrs, FractionsOfAMillimetreLiftToTheNextMillimetre)
     };
     for (const Case& c : cases) {
         std::string text;
-        ASSERT_TRUE(UtmToMgrs(33, 5, c.roundEasting, 50.0755L * kDeg, c.easting, c.northing, text));
+        ASSERT_TRUE(UtmToMgrs(33, 5, c.roundEasting, 50.0755L * kDegToRad, c.easting, c.northing, text));
         EXPECT_EQ(text, c.text) << c.roundEasting << " " << static_cast<double>(c.easting);
     }
 }
@@ -152,7 +151,7 @@ TEST(Mgrs, BandsAndZoneSets)
                               {84.4999L, true, 'X'}, {84.5L, false, 0}, {-90.0L, false, 0}};
     for (const BandCase& c : bands) {
         int band = -1;
-        EXPECT_EQ(MgrsLatitudeBand(band, c.lat * kDeg), c.exists) << static_cast<double>(c.lat);
+        EXPECT_EQ(MgrsLatitudeBand(band, c.lat * kDegToRad), c.exists) << static_cast<double>(c.lat);
         if (c.exists) {
             EXPECT_EQ(band, c.band - 'A') << static_cast<double>(c.lat);
         }
@@ -197,7 +196,7 @@ TEST(Mgrs, NoTextWhereNoReferenceExists)
     };
     for (const Case& c : cases) {
         std::string text = "x";
-        EXPECT_FALSE(UtmToMgrs(33, c.precision, true, c.lat * kDeg, c.easting, c.northing, text))
+        EXPECT_FALSE(UtmToMgrs(33, c.precision, true, c.lat * kDegToRad, c.easting, c.northing, text))
             << c.precision << " " << static_cast<double>(c.lat) << " " << static_cast<double>(c.easting);
         EXPECT_EQ(text, "");
     }

@@ -1,6 +1,7 @@
 // Our projections against PROJ and our MGRS texts against GeographicLib, on
 // the reference points in data/ (the commands that made them head each file).
 
+#include "core/ellipsoid.h"
 #include "core/etrs_laea.h"
 #include "core/etrs_lcc.h"
 #include "core/mgrs.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +19,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kDeg = std::numbers::pi_v<long double> / 180.0L;
 constexpr double kAgreement = 1e-4;  // 0.1 mm
 constexpr double kRoundTrip = 1e-5;  // 0.01 mm
 
@@ -59,8 +58,8 @@ Plane Forward(Projection p, long double lat, long double lon)
     case Utm34: ok = GeographicToTransverseMercator(1, 34, r.easting, lat, lon, r.northing, zoneText); break;
     case Tm33: ok = GeographicToTransverseMercator(2, 33, r.easting, lat, lon, r.northing, zoneText); break;
     case Tm34: ok = GeographicToTransverseMercator(2, 34, r.easting, lat, lon, r.northing, zoneText); break;
-    case Laea: ok = Etrs89GeoToLaea(r.northing, r.easting, lat * kDeg, lon * kDeg); break;
-    case Lcc: ok = Etrs89GeoToLcc(r.northing, r.easting, lat * kDeg, lon * kDeg); break;
+    case Laea: ok = Etrs89GeoToLaea(r.northing, r.easting, lat * kDegToRad, lon * kDegToRad); break;
+    case Lcc: ok = Etrs89GeoToLcc(r.northing, r.easting, lat * kDegToRad, lon * kDegToRad); break;
     default: break;
     }
     EXPECT_TRUE(ok) << kNames[p] << " " << static_cast<double>(lat) << " " << static_cast<double>(lon);
@@ -105,7 +104,7 @@ TEST(ProjectionReference, AgreesWithProjAndInvertsItself)
             const long double metresPerDegree = 111320.0L;
             const double tolerance = p == Laea ? 1e-3 : kRoundTrip;
             EXPECT_NEAR(static_cast<double>((lat2 - lat) * metresPerDegree), 0.0, tolerance) << kNames[i] << ": " << line;
-            EXPECT_NEAR(static_cast<double>((lon2 - lon) * metresPerDegree * std::cos(lat * kDeg)), 0.0, kRoundTrip)
+            EXPECT_NEAR(static_cast<double>((lon2 - lon) * metresPerDegree * std::cos(lat * kDegToRad)), 0.0, kRoundTrip)
                 << kNames[i] << ": " << line;
         }
     }
@@ -139,7 +138,7 @@ TEST(ProjectionReference, MgrsTextsEqualGeographicLibs)
         const int zone = std::stoi(zoneText);
         for (int p = 0; p <= 5; ++p) {
             std::string text;
-            ASSERT_TRUE(UtmToMgrs(zone, p, true, lat * kDeg, e, n, text)) << line;
+            ASSERT_TRUE(UtmToMgrs(zone, p, true, lat * kDegToRad, e, n, text)) << line;
             EXPECT_EQ(text, expected[static_cast<std::size_t>(p)]) << "precision " << p << ": " << line;
         }
 

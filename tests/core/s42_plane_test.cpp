@@ -1,6 +1,7 @@
 // The S-42 <-> S-JTSK conversions by the method of settings.S42Method, run
 // through the S-JTSK chain.
 
+#include "core/ellipsoid.h"
 #include "core/gauss_kruger.h"
 #include "core/s42_plane.h"
 #include "core/settings.h"
@@ -73,8 +74,8 @@ TEST_F(S42PlaneTest, GeographicInputMatchesThePlaneInput)
             GkToKrasovskyGeo(zone, lat, lon, gkX, gkY, scale, convergence);
             long double xPlane, yPlane, xGeo, yGeo;
             S42GkToJtsk(xPlane, yPlane, gkX, gkY);
-            S42GeoToJtskByMethod(xGeo, yGeo, lat * 180 / 3.14159265358979323846264338327950288L,
-                                 lon * 180 / 3.14159265358979323846264338327950288L);
+            S42GeoToJtskByMethod(xGeo, yGeo, lat * kRadToDeg,
+                                 lon * kRadToDeg);
             EXPECT_NEAR(xGeo, xPlane, tolerance) << method;
             EXPECT_NEAR(yGeo, yPlane, tolerance) << method;
         }

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/trig.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(Trig, AgreesWithTheLibraryOverTheAnglesOfTheChains)
 
 TEST(Trig, QuadrantBoundariesAndZeros)
 {
-    const long double halfPi = 1.57079632679489661923132169163975144L;
+    const long double halfPi = zx::kPi / 2;
     for (int k = -8; k <= 8; ++k) {
         const long double at = k * halfPi;
         for (long double x : {at, std::nextafter(at, 100.0L), std::nextafter(at, -100.0L), at + halfPi / 2,

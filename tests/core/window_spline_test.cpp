@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/window_spline.h"
 
 #include "tests/core/synthetic_grid.h"
@@ -219,10 +220,10 @@ TEST(WindowSpline, WindowMustStayInsideTheGridsOwnNodes)
 TEST(WindowSpline, MarginKeepsTheWindowAwayFromTheEdges)
 {
     const SyntheticGrid s = SplineGrid(Plane);
-    // A margin of 1.99 row steps (1.99 * 6371 km * 0.5 deg / 57.29577951); in
+    // A margin of 1.99 row steps (1.99 * 6371 km * 0.5 deg / kRadToDeg); in
     // columns, at the middle latitude 13 deg, 1.99 * 0.5 / (cos 13 deg * 0.25)
     // = 4.085 steps.
-    const long double margin = 1.99L * 6371 * 0.5L / 57.29577951L;
+    const long double margin = 1.99L * 6371 * 0.5L / kRadToDeg;
     // Positions A, B in the padded array: A = 2 * (q1 - 10), B = 4 * (q2 + 3.75).
     const struct {
         int n;
@@ -251,10 +252,10 @@ TEST(WindowSpline, MarginKeepsTheWindowAwayFromTheEdges)
 TEST(WindowSpline, MarginStepsFoundOnceServeLikeTheMarginItself)
 {
     const SyntheticGrid s = SplineGrid(Plane);
-    const long double margin = 1.99L * 6371 * 0.5L / 57.29577951L;
+    const long double margin = 1.99L * 6371 * 0.5L / kRadToDeg;
     const SplineMargins steps = SplineMarginSteps(s.grid, margin);
     EXPECT_NEAR(steps.m1, 1.99L, 1e-9L);
-    EXPECT_NEAR(steps.m2, 1.99L * 0.5L / (std::cos(13 * 3.14159265358979323846L / 180) * 0.25L), 1e-6L);
+    EXPECT_NEAR(steps.m2, 1.99L * 0.5L / (std::cos(13 * kDegToRad) * 0.25L), 1e-6L);
     const PaddedGrid work(s.grid.nodes, kRows, kCols, kPad);
     const long double q2Origin = s.grid.q2Min - kPad * s.grid.step2;
     int served = 0;

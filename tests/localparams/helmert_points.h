@@ -7,13 +7,12 @@
 #include "core/geocentric.h"
 #include "localparams/helmert7_estimator.h"
 
-#include <numbers>
 #include <random>
 #include <vector>
 
 namespace zx::test {
 
-constexpr long double kArcSecond = std::numbers::pi_v<long double> / 648000.0L;
+constexpr long double kArcSecond = kDegToRad / 3600.0L;
 
 // n points spread over about spanKm around 49.8° N, 15.4° E, heights 200–700 m.
 inline std::vector<Xyz> PatchPoints(int n, long double spanKm, unsigned seed = 7)

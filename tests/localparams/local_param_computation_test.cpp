@@ -2,6 +2,7 @@
 // evaluation through the eight chains; the sets adopted for the conversions
 // then reproduce the chains' figures.
 
+#include "core/ellipsoid.h"
 #include "localparams/local_param_computation.h"
 
 #include "core/etrs_jtsk.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace zx::test {
 namespace {
@@ -47,7 +47,7 @@ TEST(LocalParamProgress, ExpectedPassesAndBarPosition)
 // form: for rotations of a few arc seconds the two part by millimetres.
 TEST(LocalParamLinearisation, FullAndLinearisedSetsDifferByMillimetres)
 {
-    const long double arcSecond = std::numbers::pi_v<long double> / 648000.0L;
+    const long double arcSecond = kDegToRad / 3600.0L;
     const Helmert7Params full{-572.2L, -85.3L, -461.9L, 4.97L * arcSecond, 1.53L * arcSecond, 5.25L * arcSecond,
                               1.0L - 3.54e-6L};
     const LocalParamSet linear = LocalParamSetFromEstimate(full);
@@ -78,7 +78,7 @@ TEST_F(LocalParamComputationTest, PointsOfTheStandardChainGiveSetsThatReproduceI
     EXPECT_NEAR(c.Sets[1].tx, c.Sets[0].tx, 60.0L);
     EXPECT_NEAR(c.Sets[1].s, c.Sets[0].s, 1e-5L);
     // Rotations in arc seconds are radians · 648000/π.
-    EXPECT_NEAR(c.Sets[2].rySeconds, c.Sets[2].ry * 648000.0L / std::numbers::pi_v<long double>, 1e-15L);
+    EXPECT_NEAR(c.Sets[2].rySeconds, c.Sets[2].ry * 3600.0L * kRadToDeg, 1e-15L);
     // Each chain fits the points it was made from within a few centimetres
     // (S-JTSK through its correction grid), S-JTSK/05 within millimetres; the
     // standard chain back to ETRS89 reproduces them exactly.

@@ -2,6 +2,7 @@
 // computation read back, the files the reader must take and those it must
 // refuse whole.
 
+#include "core/ellipsoid.h"
 #include "localparams/lpf_file.h"
 
 #include "localparams/local_param_computation.h"
@@ -99,7 +100,7 @@ TEST(LpfFile, ReadsFilesWithAndWithoutFrame)
         EXPECT_EQ(content.Frame.size(), c.framePoints);
         EXPECT_EQ(content.Sets[0].tx, -572.0L);
         EXPECT_EQ(content.Sets[3].s, 14.0L);
-        EXPECT_NEAR(content.Sets[0].rxSeconds, 2.4e-5L * 648000.0L / 3.14159265358979323846L, 1e-12L);
+        EXPECT_NEAR(content.Sets[0].rxSeconds, 2.4e-5L * 3600.0L * kRadToDeg, 1e-12L);
     }
     LpfContent content;
     std::string message;

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "sheets/cadastral_sheets.h"
 #include "sheets/sheet_geometry.h"
 #include "sheet_test_fixture.h"
@@ -16,7 +17,7 @@ namespace {
 // south sides run to larger X eastward).  The tables of the program have no
 // corners, so the finder is tried on these.
 constexpr long double kMile = 7585.936L;
-const long double kTurn = -3.0L * 3.14159265358979323846L / 180.0L;
+const long double kTurn = -3.0L * kDegToRad;
 // Unit steps in S-JTSK (Y westward, X southward) of the sheet's east and south.
 const PlanePoint kEast{-std::cos(kTurn), -std::sin(kTurn)};
 const PlanePoint kSouth{-std::sin(kTurn), std::cos(kTurn)};

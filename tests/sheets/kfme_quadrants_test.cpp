@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "sheets/kfme_quadrants.h"
 
 #include "core/epoch_transform.h"
@@ -14,7 +15,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kDegToRad = 3.14159265358979323846264338327950288L / 180.0L;
 
 class KfmeQuadrantsTest : public test::SheetStateTest {
 protected:

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "sheets/topo_sheets.h"
 
 #include "core/epoch_transform.h"
@@ -21,7 +22,6 @@
 namespace zx {
 namespace {
 
-constexpr long double kDegToRad = 3.14159265358979323846264338327950288L / 180.0L;
 constexpr int kS42Kinds[] = {7, 8, 9, 17, 18, 19, 20, 21};
 constexpr int kWgsKinds[] = {29, 30, 31};
 

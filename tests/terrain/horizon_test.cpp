@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "terrain/horizon.h"
 
 #include "core/epoch_transform.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace zx {
 namespace {
@@ -25,7 +25,7 @@ protected:
         environment.SrtmFilePath = test::BowlGridPath();
         InstallSrtmGridReader();
         // The S-JTSK station of the bowl's centre.
-        const long double rad = std::numbers::pi_v<long double> / 180.0L;
+        const long double rad = kDegToRad;
         long double latE = 0, lonE = 0, hE = 0;
         Wgs84ToEtrs89EpochB(latE, lonE, hE, test::kBowlStationLat * rad, test::kBowlStationLon * rad, 450.0L);
         Etrs89ToJtsk(stationX, stationY, latE / rad, lonE / rad, 450.0L);

@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "terrain/srtm_grid.h"
 
 #include "core/etrs_jtsk.h"
@@ -11,7 +12,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zx {
 namespace {
@@ -101,7 +101,7 @@ TEST_F(SrtmGridTest, JtskPointIsConvertedAtTheDefaultHeight)
     const long double x = 1045000.0L, y = 745000.0L;
     long double lat = 0.0L, lon = 0.0L, h = 0.0L;
     JtskToWgs84Geo(lat, lon, h, x, y, 450.0L);
-    const long double deg = 180.0L / std::numbers::pi_v<long double>;
+    const long double deg = kRadToDeg;
     const long double byDegrees = SrtmGridHeight(false, lat * deg, lon * deg);
     EXPECT_NEAR(SrtmGridHeight(true, x, y), byDegrees, 1e-6L);
     EXPECT_GT(byDegrees, 100.0L);

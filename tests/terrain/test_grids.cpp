@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "tests/terrain/test_grids.h"
 
 #include "terrain/srtm_grid.h"
@@ -6,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 namespace zx::test {
@@ -59,7 +59,7 @@ const std::string& PlaneGridPath()
 const std::string& BowlGridPath()
 {
     static const std::string path = WriteGrid("bowl.bin", [](int row, int column) {
-        constexpr double kRad = std::numbers::pi / 180.0;
+        constexpr double kRad = static_cast<double>(kDegToRad);
         const double lat = (51.2 - (row - 1) / 1200.0) * kRad, lon = (12.0 + (column - 1) / 1200.0) * kRad;
         const double lat0 = static_cast<double>(kBowlStationLat) * kRad;
         const double lon0 = static_cast<double>(kBowlStationLon) * kRad;

@@ -6,6 +6,7 @@
 #include "app/info_coord_window.h"
 #include "app/local_param_tools.h"
 #include "app/map_windows_install.h"
+#include "app/user_points_install.h"
 #include "app/logic/main_state.h"
 #include "app/logic/startup.h"
 #include "app/online_tools.h"
@@ -164,6 +165,8 @@ int ProgramMain(int argc, char* argv[])
     TForm22 form22;
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
+    UserPointWindows userPointWindows;
+    InstallUserPointWindows(form1, form29, form34, userPointWindows);
     ImageryWindows imagery;
     imagery.Install(form22, form29);
     tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };

@@ -23,6 +23,12 @@ struct GeoRecord {
     bool CoordinatesRead = false;
     bool HeightRead = false;
     std::string LogText;  // the record as read, for the log
+    // GPX: a track point ("trkpt") with the number of its track segment
+    // (from 1; 0 outside any "trkseg"), and the comment and description
+    // apart as the user-point map keeps them.
+    bool TrackPoint = false;
+    int TrackSegment = 0;
+    std::string Comment, Details;
 };
 
 // Record kind 0..3 of an own point file's first line; none when it is no own file.

@@ -82,10 +82,12 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
     text = text.substr(0, text.find(kGpxClosingTag));
     std::vector<GeoRecord> records;
     std::size_t pos = 0;
-    // The next start of each kind is searched again only once reading has
-    // passed it: a track without waypoints is not scanned to its end for a
-    // "<wpt" at every point.
-    std::size_t wpt = text.find("<wpt"), trkpt = text.find("<trkpt");
+    int segment = 0;
+    // The next start of each kind, looked for again only once passed, so
+    // that a file of one kind is not searched to its end for the other at
+    // every record.
+    std::size_t wpt = text.find("<wpt");
+    std::size_t trkpt = text.find("<trkpt");
     while (true) {
         if (wpt < pos)
             wpt = text.find("<wpt", pos);
@@ -106,6 +108,9 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
             const std::size_t end = text.find(close, tagEnd);
             recordEnd = end == std::string_view::npos ? text.size() : end + close.size();
         }
+        for (std::size_t s = text.substr(0, start).find("<trkseg", pos); s != std::string_view::npos;
+             s = text.substr(0, start).find("<trkseg", s + 1))
+            ++segment;
         const std::string_view record = text.substr(start, recordEnd - start);
         const std::string_view body = text.substr(tagEnd + 1, recordEnd > tagEnd + 1 ? recordEnd - tagEnd - 1 : 0);
         pos = recordEnd;
@@ -117,12 +122,14 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
                             TextToReal(lon, r.Longitude);
         bool found = false;
         r.Name = convert(ElementText(body, "<name>", "</name>", found));
-        const std::string comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
-        const std::string description = convert(ElementText(body, "<desc>", "</desc>", found));
-        if (!comment.empty() && !description.empty())
-            r.Description = comment + " (" + description + ")";
+        r.Comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
+        r.Details = convert(ElementText(body, "<desc>", "</desc>", found));
+        if (!r.Comment.empty() && !r.Details.empty())
+            r.Description = r.Comment + " (" + r.Details + ")";
         else
-            r.Description = description.empty() ? comment : description;
+            r.Description = r.Details.empty() ? r.Comment : r.Details;
+        r.TrackPoint = !isWpt;
+        r.TrackSegment = isWpt ? 0 : segment;
         const std::string_view ele = ElementText(body, "<ele>", "</ele>", found);
         r.HeightRead = found && TextToReal(ele, r.Height);
         records.push_back(std::move(r));

@@ -41,15 +41,16 @@ std::vector<std::string> GpxHeaderLines(GpxEncodingKind encoding)
 
 std::vector<std::string> GpxWaypointLines(const GpxWaypoint& w, GpxEncodingKind encoding, const std::string& timeElement)
 {
-    return {"<wpt lat=\"" + Number("%12.9f", w.Latitude) + "\" lon=\"" + Number("%12.9f", w.Longitude) + "\">",
-            "<ele>" + Number("%11.7f", w.Elevation) + "</ele>",
-            timeElement,
-            "<name>" + Text(w.Name, encoding) + "</name>",
-            "<cmt>" + Text(w.Comment, encoding) + "</cmt>",
-            "<desc>" + Text(w.Description, encoding) + "</desc>",
-            "<sym>Waypoint</sym>",
-            "</wpt>",
-            ""};
+    const std::string element = w.TrackPoint ? "trkpt" : "wpt";
+    std::vector<std::string> lines{"<" + element + " lat=\"" + Number("%12.9f", w.Latitude) + "\" lon=\"" +
+                                   Number("%12.9f", w.Longitude) + "\">"};
+    if (!(w.ElevationWhenSet && w.Elevation == 0.0L))
+        lines.push_back("<ele>" + Number("%11.7f", w.Elevation) + "</ele>");
+    lines.insert(lines.end(), {timeElement, "<name>" + Text(w.Name, encoding) + "</name>",
+                               "<cmt>" + Text(w.Comment, encoding) + "</cmt>",
+                               "<desc>" + Text(w.Description, encoding) + "</desc>", "<sym>Waypoint</sym>",
+                               "</" + element + ">", ""});
+    return lines;
 }
 
 std::string XmlEscape(const std::string& text)

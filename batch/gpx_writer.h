@@ -17,6 +17,8 @@ struct GpxWaypoint {
     long double Latitude = 0.0L, Longitude = 0.0L;  // WGS84 degrees
     long double Elevation = 0.0L;                   // metres
     std::string Name, Comment, Description;         // Windows-1250
+    bool TrackPoint = false;         // a "trkpt" of a track instead of a "wpt"
+    bool ElevationWhenSet = false;   // no "<ele>" line for elevation 0 (no height)
 };
 
 // The lines before the first waypoint: the XML declaration (after the

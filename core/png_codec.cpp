@@ -169,8 +169,6 @@ bool LoadPngPicture(const std::filesystem::path& file, PngPicture& picture)
         return false;
     other.width = other.rgba.width;
     other.height = other.rgba.height;
-    for (std::size_t i = 3; i < other.rgba.rgba.size() && !other.hasAlpha; i += 4)
-        other.hasAlpha = other.rgba.rgba[i] != 255;
     picture = std::move(other);
     return true;
 }

@@ -34,7 +34,6 @@ struct PngPicture {
     std::vector<std::uint8_t> paletteAlpha;             // one per palette entry, 255 where the chunk gives none
     bool hasTransparencyChunk = false;                  // a palette picture with tRNS
     RasterImage rgba;                                   // other pictures
-    bool hasAlpha = false;                              // other pictures: some pixel not fully opaque
 };
 
 // False for a damaged or oversized file; the picture is then left as it was.

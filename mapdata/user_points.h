@@ -60,6 +60,9 @@ struct UserPointStore {
     bool PointTableOpen = false;
     // The registered points came from a shapefile with lines.
     bool BasicLayerHasLines = false;
+    bool BasicLayerFromShapefile = false;
+    // The point definition dialog is active: the table cannot be opened.
+    bool PointDialogActive = false;
 };
 
 extern UserPointStore userPointStore;

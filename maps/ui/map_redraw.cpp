@@ -277,7 +277,7 @@ void UserMapBackground(QImage& picture, const ViewGeometry& view, RedrawOutcome&
 
 } // namespace
 
-void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome, const std::function<void(QPainter& painter)>& drawLayers)
 {
     outcome = {};
     ViewGeometry& view = mapState.UserMap;
@@ -287,6 +287,8 @@ void RedrawUserMap(QImage& picture, RedrawOutcome& outcome)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (view.ShowScaleBar)
         DrawScaleBar(painter, view.Zoom, view.PictureHeight, false);
+    if (drawLayers && dataLayers.UserLayerCount > 0)
+        drawLayers(painter);
 
     UserPointStore& store = userPointStore;
     const int count = store.UserPointCount;

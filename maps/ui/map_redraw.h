@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 #include <functional>
 #include <string>
 
@@ -54,7 +56,10 @@ struct RedrawOutcome {
 // The base pictures, overlays and labels of the web map services.
 void InstallWebImagery();
 
-void RedrawUserMap(QImage& picture, RedrawOutcome& outcome);
+// drawLayers, when given, paints the data layers over the background and
+// under the registered points.
+void RedrawUserMap(QImage& picture, RedrawOutcome& outcome,
+                   const std::function<void(QPainter& painter)>& drawLayers = {});
 void RedrawIdentView(QImage& picture, RedrawOutcome& outcome);
 void RedrawComputedView(QImage& picture, RedrawOutcome& outcome);
 

@@ -12,6 +12,7 @@
 #include <string>
 
 class QImage;
+class QPainter;
 
 namespace zx {
 
@@ -35,7 +36,14 @@ struct MapWindowTools {
     std::function<void()> ShowPointTable;                 // Form31
     std::function<void()> SaveBasicLayer;                 // "Uložit body základní vrstvy do souboru"
     std::function<void()> LoadBasicLayer;                 // "Načíst body základní vrstvy ze souboru"
-    std::function<void(QImage& picture)> DrawDataLayers;  // the point files over the user map
+    std::function<void(QPainter& painter)> DrawDataLayers;  // the point files under the user points
+    // Form30 "Definiční hodnoty bodu": a new point at PendingUserPoint (not
+    // modal), record r edited (not modal), record r moved to PendingUserPoint
+    // (modal); and Form30 and Form31 closed with the map window.
+    std::function<void()> NewUserPoint;
+    std::function<void(int record)> EditUserPoint;
+    std::function<void(int record)> MoveUserPoint;
+    std::function<void()> ClosePointWindows;
     std::function<void(const QImage& picture)> PrintPreviewPicture;  // Form41 with the job "Mapa"
 
     // Identical points and local parameters.

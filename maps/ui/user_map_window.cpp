@@ -1,7 +1,11 @@
 #include "maps/ui/user_map_window.h"
 
 #include "core/settings.h"
+#include "core/republic_test.h"
+#include "localparams/ui/ident_point_symbol.h"
 #include "mapdata/data_layers.h"
+#include "mapdata/point_positions.h"
+#include "mapdata/user_point_edit.h"
 #include "mapdata/user_points.h"
 #include "maps/base_map_fetch.h"
 #include "maps/base_map_requests.h"
@@ -20,9 +24,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
-#include <QSlider>
+#include <QPainter>
 #include <QPushButton>
+#include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,7 +117,14 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    StatusPanel4 = new QLabel(StatusBar1);
+    StatusBar1->addPermanentWidget(StatusPanel4);
     outer->addWidget(StatusBar1);
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (!fillingList_)
+            CheckListBox1ClickCheck(CheckListBox1->row(item));
+    });
+    connect(CheckListBox1, &QListWidget::itemDoubleClicked, this, [this] { CheckListBox1DblClick(); });
 
     connect(SpeedButton(13), &QToolButton::clicked, this, [this] { SavePicture(); });
     connect(SpeedButton(21), &QToolButton::clicked, this, [this] { CentreEntryClick(); });
@@ -200,7 +213,8 @@ void TForm29::RefreshToolButtons()
     SetToolEnabled(25, historical && bool(t.AdjustBlend));
     TrackBar1->setVisible(historical);
     SetToolEnabled(29, ComparisonAvailable(view.MapType, view.Zoom) && bool(t.StartMapComparison));
-    SetToolEnabled(16, userPointStore.BasicLayerHasLines);
+    const UserPointStore& store = userPointStore;
+    SetToolEnabled(16, store.UserPointCount > 0 && store.BasicLayerHasLines && store.BasicLayerFromShapefile);
     SetToolEnabled(18, bool(t.ShowPointNameStyle));
     SetToolEnabled(19, bool(t.ShowLabelList));
     SetToolEnabled(26, bool(t.ShowDataLayers));
@@ -213,11 +227,11 @@ void TForm29::RefreshToolButtons()
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
-    const bool anyPoint = userPointStore.UserPointCount > 0;
-    SetToolEnabled(4, anyPoint && bool(t.SaveBasicLayer));
+    const bool anyPoint = store.UserPointCount > 0;
+    SetToolEnabled(4, AnyActivePoint(store) && bool(t.SaveBasicLayer));
     SetToolEnabled(9, bool(t.LoadBasicLayer));
     SetToolEnabled(10, anyPoint);
-    SetToolEnabled(11, anyPoint && bool(t.ShowPointTable));
+    SetToolEnabled(11, anyPoint && !store.PointDialogActive && bool(t.ShowPointTable));
 }
 
 ViewGeometry& TForm29::ActiveView()
@@ -278,9 +292,8 @@ void TForm29::ApplyRedraw(const RedrawOutcome& outcome)
 void TForm29::RedrawUserMap()
 {
     RedrawOutcome outcome;
-    zx::RedrawUserMap(Image1->Picture, outcome);
-    if (Tools.DrawDataLayers && dataLayers.UserLayerCount > 0)
-        Tools.DrawDataLayers(Image1->Picture);
+    LayerFailure.clear();
+    zx::RedrawUserMap(Image1->Picture, outcome, Tools.DrawDataLayers);
     ApplyRedraw(outcome);
 }
 
@@ -291,7 +304,7 @@ void TForm29::RefreshUserMap()
     view3DAllowed_ = ComputeViewExtent(mapState, kUserMapSource, environment.SrtmPresent);
     RedrawUserMap();
     SelectZoomInCombo();
-    StatusBar1->showMessage(Shown(u"          měření vypnuto"));
+    StatusBar1->showMessage(LayerFailure.isEmpty() ? Shown(u"          měření vypnuto") : LayerFailure);
     mapState.ElevMarkerShown[0] = false;
     RefreshToolButtons();
 }
@@ -306,11 +319,14 @@ void TForm29::RefitUserMap()
 void TForm29::RefreshUserMapAfterEdit()
 {
     FillPointList();
-    RefreshUserMap();
+    userPointStore.HighlightSelectedPoint = true;
+    RefreshForeground();
 }
 
 void TForm29::FillPointList()
 {
+    const QSignalBlocker block(CheckListBox1);
+    fillingList_ = true;
     CheckListBox1->clear();
     for (int r = 0; r < userPointStore.UserPointCount; ++r) {
         const int k = userPointStore.UserPointOrder[static_cast<std::size_t>(r)];
@@ -322,6 +338,7 @@ void TForm29::FillPointList()
         item->setCheckState(u.Active ? Qt::Checked : Qt::Unchecked);
     }
     rsGraphicEdit1->SetText(QString::number(userPointStore.UserPointCount));
+    fillingList_ = false;
 }
 
 void TForm29::ShowPointUserMap(long double y, long double x)
@@ -332,15 +349,125 @@ void TForm29::ShowPointUserMap(long double y, long double x)
     view.Zoom = ClampZoomToMapType(view.MapType == 9 ? 14 : 15, view.MapType);
     FillZoomCombo();
     RefreshUserMap();
+    if (userPointStore.UserPointEditMode == 2) {
+        // The dragged point's marker at the centre while its move waits for confirmation.
+        const DataLayers& layers = dataLayers;
+        const TColor colour = layers.UserPointColorByMapType.at(static_cast<std::size_t>(view.MapType));
+        QPainter painter(&Image1->Picture);
+        DrawIdentPointSymbol(painter, view.CentrePixelX, view.CentrePixelY,
+                             PointSymbol{layers.UserPointMarkerSymbol, 8, Qt::SolidLine, colour, colour, false, false},
+                             SymbolTarget::UserMap);
+        Image1->update();
+    }
 }
 
 void TForm29::ClearUserPoints()
 {
-    dataLayers.UserLayerFiles[0].clear();
-    dataLayers.BasicLayerHasPoints = false;
+    DataLayers& layers = dataLayers;
+    layers.UserLayerFiles[0].clear();
+    layers.UserLayerLegends[0].clear();
+    layers.BasicLayerHasPoints = false;
+    userPointStore.BasicLayerHasLines = false;
+    userPointStore.BasicLayerFromShapefile = false;
+    userPointStore.SelectedPointUserMap = 0;
+    userPointStore.HighlightedUserPoint = 0;
+    StatusPanel4->clear();
     ShowUserPointsMap();
     rsGraphicEdit1->SetText(QStringLiteral("0"));
     RefreshToolButtons();
+}
+
+void TForm29::BringUserMapForward()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm29::PointListChanged()
+{
+    FillPointList();
+    RefreshToolButtons();
+}
+
+void TForm29::PointButtonsChanged() { RefreshToolButtons(); }
+
+int TForm29::SelectedListRow() const { return CheckListBox1->currentRow(); }
+
+void TForm29::SelectListRow(int row)
+{
+    if (row >= 0 && row < CheckListBox1->count())
+        CheckListBox1->setCurrentRow(row);
+}
+
+void TForm29::ResetTransientState()
+{
+    blendState.HistBlendOn = false;
+    SpeedButton(12)->setToolTip(Shown(u"Zapnout prolnutí historické mapy"));
+}
+
+void TForm29::SetUserMapCaption(const std::string& caption) { setWindowTitle(Cp1250ToQString(caption)); }
+
+void TForm29::SetLoadedFileStatus(const std::string& text) { StatusPanel4->setText(Cp1250ToQString(text)); }
+
+int TForm29::SelectedRecord() const
+{
+    const int row = CheckListBox1->currentRow();
+    if (row < 0 || row >= userPointStore.UserPointCount)
+        return 0;
+    return userPointStore.UserPointOrder[static_cast<std::size_t>(row)];
+}
+
+void TForm29::NewPointUserMap(int x, int y)
+{
+    const JtskPoint p = PixelToJtsk(mapState.UserMap, x, y);
+    if (!IsPointInRepublic(p.X, p.Y)) {
+        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Bod mimo území ČR");
+        return;
+    }
+    userPointStore.PendingUserPoint = PendingFromJtsk(p.Y, p.X);
+    userPointStore.UserPointEditMode = 0;
+    if (Tools.NewUserPoint)
+        Tools.NewUserPoint();
+}
+
+void TForm29::EditPointValuesUserMap()
+{
+    const int record = SelectedRecord();
+    if (record == 0 || !Tools.EditUserPoint)
+        return;
+    userPointStore.UserPointEditMode = 1;
+    Tools.EditUserPoint(record);
+}
+
+void TForm29::MovePointUserMap(int x, int y)
+{
+    const int record = SelectedRecord();
+    if (record == 0 || !Tools.MoveUserPoint)
+        return;
+    userPointStore.UserPointEditMode = 2;
+    const JtskPoint p = PixelToJtsk(mapState.UserMap, x, y);
+    userPointStore.PendingUserPoint = PendingFromJtsk(p.Y, p.X);
+    Tools.MoveUserPoint(record);
+}
+
+void TForm29::CheckListBox1ClickCheck(int row)
+{
+    if (row < 0 || row >= userPointStore.UserPointCount)
+        return;
+    const int record = userPointStore.UserPointOrder[static_cast<std::size_t>(row)];
+    if (record < 1 || record > userPointStore.UserPointCount)
+        return;
+    userPointStore.UserPoints[static_cast<std::size_t>(record)].Active =
+        CheckListBox1->item(row)->checkState() == Qt::Checked;
+    RefreshToolButtons();
+    RefreshForeground();
+}
+
+void TForm29::CheckListBox1DblClick()
+{
+    if (!userPointStore.PointTableOpen)
+        EditPointValuesUserMap();
 }
 
 MapViewStateRecord TForm29::GetMapViewStateUserMap() const
@@ -427,6 +554,8 @@ void TForm29::SpeedButton29Click()
 
 void TForm29::closeEvent(QCloseEvent* event)
 {
+    if (Tools.ClosePointWindows)
+        Tools.ClosePointWindows();
     mapState.UserMapOpen = false;
     mapState.ElevModeUserMap = false;
     mapState.ElevMarkerShown[0] = false;

@@ -3,10 +3,12 @@
 // TForm29 "Prostorová definice uživatelských bodů": the map window of the
 // user's registered points, with its single view, the user map.
 
+#include "mapdata/user_map_link.h"
 #include "maps/ui/map_redraw.h"
 #include "maps/ui/map_window_base.h"
 
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QSlider;
 
@@ -14,7 +16,7 @@ namespace zx {
 
 class TrsGraphicEdit;
 
-class TForm29 : public TMapWindowBase {
+class TForm29 : public TMapWindowBase, public UserMapLink {
     Q_OBJECT
 public:
     explicit TForm29(QWidget* parent = nullptr);
@@ -23,18 +25,36 @@ public:
 
     // Prepares the window afresh: no registered points, the country centre.
     void ShowUserPointsMap();
-    void RefreshUserMap();
+    void RefreshUserMap() override;
     void RedrawUserMap();
     // After a change of the point store: fit to the points when asked, refresh.
-    void RefitUserMap();
-    void RefreshUserMapAfterEdit();
+    void RefitUserMap() override;
+    void RefreshUserMapAfterEdit() override;
     // True: the country centre at the type's minimum zoom; false: fit to the points.
-    void InitViewUserMap(bool country);
+    void InitViewUserMap(bool country) override;
     // Centred on the point at zoom 15 (14 for map type 9).
-    void ShowPointUserMap(long double y, long double x);
-    void ClearUserPoints();
+    void ShowPointUserMap(long double y, long double x) override;
+    void ClearUserPoints() override;
     // The point list from the store.
     void FillPointList();
+    void BringUserMapForward() override;
+    void PointListChanged() override;
+    void PointButtonsChanged() override;
+    int SelectedListRow() const override;
+    void SelectListRow(int row) override;
+    void ResetTransientState() override;
+    void SetUserMapCaption(const std::string& caption) override;
+    void SetLoadedFileStatus(const std::string& text) override;
+
+    // The registration tool's click at pixel (x, y): a new point there, or
+    // "Bod mimo území ČR".
+    void NewPointUserMap(int x, int y);
+    // The definition values of the selected row's point.
+    void EditPointValuesUserMap();
+    // The selected row's point dragged to pixel (x, y).
+    void MovePointUserMap(int x, int y);
+    void CheckListBox1ClickCheck(int row);
+    void CheckListBox1DblClick();
 
     MapViewStateRecord GetMapViewStateUserMap() const;
     void SetMapViewStateUserMap(int zoom, long double x, long double y);
@@ -57,6 +77,9 @@ public:
     QGroupBox* GroupBox2 = nullptr;        // "Registrované body"
     QListWidget* CheckListBox1 = nullptr;  // the registered points
     TrsGraphicEdit* rsGraphicEdit1 = nullptr;  // "počet registrovaných bodů"
+    QLabel* StatusPanel4 = nullptr;            // the file the points came from
+    // Set by the data layers' drawing when a layer's file could not be read.
+    QString LayerFailure;
     RedrawOutcome LastRedraw;
 
 protected:
@@ -65,6 +88,9 @@ protected:
 
 private:
     void ApplyRedraw(const RedrawOutcome& outcome);
+    // The record of the selected list row, 0 when none.
+    int SelectedRecord() const;
+    bool fillingList_ = false;
 };
 
 } // namespace zx

@@ -29,7 +29,11 @@
 #include "mapdata/data_layers.h"
 #include "mapdata/label_sets.h"
 #include "mapdata/point_names.h"
+#include "mapdata/point_positions.h"
 #include "mapdata/shp_dbf_choice.h"
+#include "mapdata/ui/point_dialog.h"
+#include "mapdata/ui/point_table_window.h"
+#include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "mapdata/user_points.h"
 #include "maps/base_map_fetch.h"
@@ -281,6 +285,43 @@ std::unique_ptr<QWidget> UserPointsMap(const std::filesystem::path& dir)
     InstallBaseMap();
     auto form = std::make_unique<TForm29>();
     form->ShowUserPointsMap();
+    return form;
+}
+
+std::unique_ptr<QWidget> CoordinatesOfAClickedPoint(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm23>();
+    form->ShowPoint(kX, kY);
+    return form;
+}
+
+std::unique_ptr<QWidget> MapSetUpNote(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm25>();
+    form->ShowNote("Inicializace mapového prostředí", 0x800000u);
+    return form;
+}
+
+std::unique_ptr<QWidget> NewPointDefinition(const std::filesystem::path&)
+{
+    userPointStore.PendingUserPoint = PendingFromJtsk(kY, kX);
+    auto form = std::make_unique<TForm30>();
+    form->OpenNewPoint();
+    return form;
+}
+
+std::unique_ptr<QWidget> TableOfRegisteredPoints(const std::filesystem::path&)
+{
+    const char* names[] = {"Kostel sv. Jakuba", "Studánka", "Rozcestí u Kříže"};
+    for (int i = 0; i < 3; ++i) {
+        JTSKUser u;
+        PlaceFromWgs84(u, 50.08L + i * 0.01L, 14.42L, 2);
+        u.Name = names[i];
+        u.Description = "hraniční kámen";
+        AddUserPoint(userPointStore, u);
+    }
+    auto form = std::make_unique<TForm31>();
+    form->FillPointGrid(1, true);
     return form;
 }
 

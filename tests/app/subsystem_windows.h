@@ -38,6 +38,10 @@ std::unique_ptr<QWidget> ComputedPointInMap(const std::filesystem::path& dir);  
 std::unique_ptr<QWidget> IdenticalPointsInMap(const std::filesystem::path& dir); // TForm22
 std::unique_ptr<QWidget> UserPointsMap(const std::filesystem::path& dir);        // TForm29
 std::unique_ptr<QWidget> ComputedPointStyle(const std::filesystem::path& dir);   // TForm45
+std::unique_ptr<QWidget> CoordinatesOfAClickedPoint(const std::filesystem::path& dir);  // TForm23
+std::unique_ptr<QWidget> MapSetUpNote(const std::filesystem::path& dir);                // TForm25
+std::unique_ptr<QWidget> NewPointDefinition(const std::filesystem::path& dir);          // TForm30
+std::unique_ptr<QWidget> TableOfRegisteredPoints(const std::filesystem::path& dir);     // TForm31
 
 std::unique_ptr<QWidget> ElevationOfAPoint(const std::filesystem::path& dir);  // TForm40
 std::unique_ptr<QWidget> ProfileOfALine(const std::filesystem::path& dir);     // TForm49

@@ -1,0 +1,323 @@
+#include "mapdata/point_files.h"
+
+#include "batch/geographic_readers.h"
+#include "batch/gpx_writer.h"
+#include "batch/text_lines.h"
+#include "core/number_text.h"
+#include "core/text_conversion.h"
+#include "core/text_trim.h"
+#include "core/vincenty_distance.h"
+#include "core/whole_file.h"
+#include "mapdata/point_positions.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace zx {
+
+namespace {
+
+// Comments and descriptions are kept to this many characters.
+constexpr std::size_t kTextLimit = 100;
+constexpr long double kFootInMetres = 0.3048L;
+// OziExplorer's altitude for "none".
+constexpr long double kOziNoAltitude = -777.0L;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string Cut(std::string text)
+{
+    if (text.size() > kTextLimit)
+        text.resize(kTextLimit);
+    return text;
+}
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The first two lines of a text (either line end).
+std::string FirstTwoLines(std::string_view text)
+{
+    const std::vector<std::string_view> lines = SplitLines(text.substr(0, 4096));
+    std::string two;
+    for (std::size_t i = 0; i < 2 && i < lines.size(); ++i)
+        two += std::string(lines[i]) + "\n";
+    return two;
+}
+
+// The quoted value of attribute name in a start tag (double or single quotes).
+bool AttributeValue(std::string_view tag, std::string_view name, std::string& value)
+{
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at > 0 && tag[at - 1] != ' ' && tag[at - 1] != '\t' && tag[at - 1] != '\n' && tag[at - 1] != '\r')
+            continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t'))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=')
+            continue;
+        ++i;
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t'))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\''))
+            continue;
+        const std::size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos)
+            return false;
+        value = std::string(tag.substr(i + 1, end - i - 1));
+        return true;
+    }
+    return false;
+}
+
+std::uint32_t U32(std::string_view b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+std::int32_t I32(std::string_view b, std::size_t at) { return static_cast<std::int32_t>(U32(b, at)); }
+
+std::string OziText(std::string_view field)
+{
+    std::string s = TrimBlanks(field);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) == 209)
+            c = ',';
+    return s;
+}
+
+} // namespace
+
+PointFileFormat PointFileFormatOf(const std::filesystem::path& file)
+{
+    const std::string ext = Upper(file.extension().string());
+    if (ext == ".GPX")
+        return PointFileFormat::Gpx;
+    if (ext == ".OV2")
+        return PointFileFormat::Ov2;
+    if (ext == ".WPT")
+        return PointFileFormat::OziWpt;
+    if (ext == ".LOC")
+        return PointFileFormat::Loc;
+    if (ext == ".SHP")
+        return PointFileFormat::Shp;
+    return PointFileFormat::Other;
+}
+
+bool ReadLocPoints(std::string_view text, PointFileContent& content)
+{
+    const std::string head = FirstTwoLines(text);
+    if (head.find("loc") == std::string::npos)
+        return false;
+    const bool cp1250 = text.rfind(kUtf8Bom, 0) != 0 && head.find("encoding=\"windows-1250\"") != std::string::npos;
+    const auto convert = [cp1250](std::string_view raw) {
+        return cp1250 ? XmlUnescape(std::string(raw), false) : Utf8ToCp1250(XmlUnescape(std::string(raw), true));
+    };
+    text = text.substr(0, text.find("</loc>"));
+    std::size_t pos = 0;
+    while ((pos = text.find("<waypoint>", pos)) != std::string_view::npos) {
+        const std::size_t from = pos + 10;
+        const std::size_t end = text.find("</waypoint>", from);
+        const std::string_view body = text.substr(from, end == std::string_view::npos ? text.size() - from : end - from);
+        pos = end == std::string_view::npos ? text.size() : end + 11;
+        FilePoint p;
+        const std::size_t name = body.find("<name");
+        if (name != std::string_view::npos) {
+            const std::size_t tagEnd = body.find('>', name);
+            const std::string_view tag = body.substr(name, tagEnd == std::string_view::npos ? body.size() - name : tagEnd - name);
+            std::string id;
+            if (AttributeValue(tag, "id", id))
+                p.Name = convert(id);
+            const std::size_t cdata = body.find("![CDATA[", name);
+            if (cdata != std::string_view::npos) {
+                const std::size_t close = body.find("]]>", cdata + 8);
+                if (close != std::string_view::npos)
+                    p.Description = Cut(cp1250 ? std::string(body.substr(cdata + 8, close - cdata - 8))
+                                               : Utf8ToCp1250(body.substr(cdata + 8, close - cdata - 8)));
+            }
+        }
+        const std::size_t coord = body.find("<coord");
+        if (coord != std::string_view::npos) {
+            const std::size_t tagEnd = body.find('>', coord);
+            const std::string_view tag = body.substr(coord, tagEnd == std::string_view::npos ? body.size() - coord : tagEnd - coord);
+            std::string lat, lon;
+            p.CoordinatesRead = AttributeValue(tag, "lat", lat) && AttributeValue(tag, "lon", lon) &&
+                                TextToReal(lat, p.Latitude) && TextToReal(lon, p.Longitude);
+        }
+        content.Points.push_back(std::move(p));
+    }
+    return true;
+}
+
+void ReadOv2Points(std::string_view b, PointFileContent& content)
+{
+    std::size_t pos = 0;
+    const auto damaged = [&content](const char* what) {
+        content.Damage = std::string("Soubor OV2 je poškozen (") + what + "); načteny jsou body před poškozeným záznamem.";
+    };
+    while (pos < b.size()) {
+        const unsigned type = static_cast<unsigned char>(b[pos]);
+        if (type == 1) {
+            if (b.size() - pos < 21)
+                return damaged("zkrácený záznam");
+            pos += 21;
+            continue;
+        }
+        if (type > 3)
+            return damaged("neznámý typ záznamu");
+        if (b.size() - pos < 5)
+            return damaged("zkrácený záznam");
+        const std::uint32_t length = U32(b, pos + 1);
+        const std::size_t least = type == 0 ? 5 : type == 2 ? 14 : 15;
+        if (length < least || length > b.size() - pos)
+            return damaged("chybná délka záznamu");
+        const std::string_view record = b.substr(pos, length);
+        pos += length;
+        if (type == 0)
+            continue;
+        FilePoint p;
+        p.Longitude = I32(record, 5) / 100000.0L;
+        p.Latitude = I32(record, 9) / 100000.0L;
+        p.CoordinatesRead = true;
+        const std::string_view texts = record.substr(13);
+        const std::size_t nameEnd = texts.find('\0');
+        if (nameEnd == std::string_view::npos)
+            return damaged("text bez ukončení");
+        p.Name = std::string(texts.substr(0, nameEnd));
+        if (type == 3) {
+            const std::size_t descEnd = texts.find('\0', nameEnd + 1);
+            if (descEnd == std::string_view::npos)
+                return damaged("text bez ukončení");
+            p.Description = Cut(std::string(texts.substr(nameEnd + 1, descEnd - nameEnd - 1)));
+        }
+        content.Points.push_back(std::move(p));
+    }
+}
+
+bool ReadOziWptPoints(std::string_view text, PointFileContent& content)
+{
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.empty() || lines[0].find("OziExplorer Waypoint File") == std::string_view::npos)
+        return false;
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+        if (TrimBlanks(lines[i]).empty())
+            continue;
+        std::vector<std::string_view> fields;
+        std::string_view rest = lines[i];
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            fields.push_back(rest.substr(0, comma));
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
+        }
+        const auto field = [&fields](std::size_t n) { return n <= fields.size() ? fields[n - 1] : std::string_view{}; };
+        FilePoint p;
+        p.Name = OziText(field(2));
+        p.CoordinatesRead = TextToReal(TrimBlanks(field(3)), p.Latitude) && TextToReal(TrimBlanks(field(4)), p.Longitude);
+        p.Description = Cut(OziText(field(11)));
+        long double feet = 0.0L;
+        // The altitude is in feet; −777 says there is none.
+        if (TextToReal(TrimBlanks(field(15)), feet) && feet != kOziNoAltitude)
+            p.Height = std::nearbyint(feet * kFootInMetres * 100.0L) / 100.0L;
+        content.Points.push_back(std::move(p));
+    }
+    return true;
+}
+
+bool ReadGpxPoints(std::string_view text, PointFileContent& content)
+{
+    const std::optional<GpxHeader> header = CheckBatchGpxHeader(text);
+    if (!header)
+        return false;
+    bool anyWaypoint = false, anyTrackPoint = false;
+    for (GeoRecord& r : CutGpxRecords(text, header->InputIsCp1250)) {
+        FilePoint p;
+        p.Latitude = r.Latitude;
+        p.Longitude = r.Longitude;
+        p.CoordinatesRead = r.CoordinatesRead;
+        p.Name = std::move(r.Name);
+        p.Description = Cut(std::move(r.Comment));
+        p.ExtraDescription = Cut(std::move(r.Details));
+        p.Height = r.HeightRead ? r.Height : 0.0L;
+        p.Segment = r.TrackPoint ? r.TrackSegment : 0;
+        (r.TrackPoint ? anyTrackPoint : anyWaypoint) = true;
+        content.Points.push_back(std::move(p));
+    }
+    content.IsTrack = anyTrackPoint && !anyWaypoint;
+    return true;
+}
+
+bool ReadPointFile(const std::filesystem::path& file, PointFileFormat format, PointFileContent& content,
+                   std::string& message)
+{
+    content = {};
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) {
+        message = "Soubor " + UpperCaseCp1250(Utf8ToCp1250(file.filename().string())) + " nelze otevřít";
+        return false;
+    }
+    switch (format) {
+    case PointFileFormat::Gpx:
+        message = kNotGpxMessage;
+        return ReadGpxPoints(bytes, content);
+    case PointFileFormat::Loc:
+        message = kNotLocMessage;
+        return ReadLocPoints(bytes, content);
+    case PointFileFormat::OziWpt:
+        message = kNotOziMessage;
+        return ReadOziWptPoints(bytes, content);
+    case PointFileFormat::Ov2:
+        ReadOv2Points(bytes, content);
+        return true;
+    case PointFileFormat::Shp:
+    case PointFileFormat::Other:
+        break;
+    }
+    return true;
+}
+
+bool UsablePoint(const FilePoint& p) { return p.CoordinatesRead && InsideRepublicBox(p.Latitude, p.Longitude); }
+
+long double TrackLength(const PointFileContent& content)
+{
+    long double length = 0.0L;
+    const FilePoint* previous = nullptr;
+    for (const FilePoint& p : content.Points) {
+        if (!p.CoordinatesRead)
+            continue;
+        if (previous && previous->Segment == p.Segment) {
+            long double d = 0.0L;
+            if (VincentyDistance(1, d, previous->Latitude, previous->Longitude, p.Latitude, p.Longitude))
+                length += d;
+        }
+        previous = &p;
+    }
+    return length;
+}
+
+int ImportFilePoints(UserPointStore& store, const PointFileContent& content, bool numberUnnamed)
+{
+    store.UserPointCount = 0;
+    for (const FilePoint& p : content.Points) {
+        if (!UsablePoint(p) || store.UserPointCount >= kUserPointCapacity)
+            continue;
+        JTSKUser u;
+        PlaceFromWgs84(u, p.Latitude, p.Longitude, 3);
+        u.Name = p.Name.empty() && numberUnnamed ? std::to_string(store.UserPointCount + 1) : p.Name;
+        u.Description = p.Description;
+        u.ExtraDescription = p.ExtraDescription;
+        u.Height = p.Height;
+        AddUserPoint(store, u);
+    }
+    return store.UserPointCount;
+}
+
+} // namespace zx

@@ -1,0 +1,88 @@
+#include "mapdata/point_positions.h"
+
+#include "core/angle_text.h"
+#include "core/epoch_transform.h"
+#include "core/etrs_jtsk.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+
+#include <numbers>
+
+namespace zx {
+
+namespace {
+
+constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180.0L;
+constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
+// The ellipsoidal height a file point is taken at: it has no reliable one.
+constexpr long double kFilePointHeight = 450.0L;
+
+// WGS84 degrees → ETRS89 degrees → S-JTSK.
+void Wgs84ToJtskVia(long double latitude, long double longitude, long double& latE, long double& lonE, long double& x,
+                    long double& y)
+{
+    long double hE = 0.0L;
+    Wgs84ToEtrs89EpochA(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, kFilePointHeight);
+    latE *= kRadToDeg;
+    lonE *= kRadToDeg;
+    Etrs89ToJtsk(x, y, latE, lonE, hE);
+}
+
+} // namespace
+
+void Wgs84ToJtskPosition(long double latitude, long double longitude, long double& x, long double& y)
+{
+    long double latE = 0.0L, lonE = 0.0L;
+    Wgs84ToJtskVia(latitude, longitude, latE, lonE, x, y);
+}
+
+void PlaceFromWgs84(JTSKUser& point, long double latitude, long double longitude, int decimals)
+{
+    long double latE = 0.0L, lonE = 0.0L, x = 0.0L, y = 0.0L;
+    Wgs84ToJtskVia(latitude, longitude, latE, lonE, x, y);
+    point.Latitude = latitude;
+    point.Longitude = longitude;
+    point.X = x;
+    point.Y = y;
+    point.LatitudeText = DegToDmsString(latitude);
+    point.LongitudeText = DegToDmsString(longitude);
+    point.EtrsLatitudeText = DegToDmsString(latE);
+    point.EtrsLongitudeText = DegToDmsString(lonE);
+    const int width = decimals == 3 ? 10 : 9;
+    point.YText = FormatFixed(y, width, decimals);
+    point.XText = FormatFixed(x, width, decimals);
+}
+
+void PlaceFromJtsk(JTSKUser& point, long double x, long double y, long double normalHeight)
+{
+    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L;
+    JtskBpvToEtrs89(latE, lonE, hE, x, y, normalHeight == 0.0L ? settings.DefaultHeight : normalHeight);
+    long double lat = 0.0L, lon = 0.0L, h = 0.0L;
+    Etrs89ToWgs84EpochB(lat, lon, h, latE * kDegToRad, lonE * kDegToRad, hE);
+    point.X = x;
+    point.Y = y;
+    point.XText = FormatFixed(x, 10, 3);
+    point.YText = FormatFixed(y, 10, 3);
+    point.Latitude = lat * kRadToDeg;
+    point.Longitude = lon * kRadToDeg;
+    point.LatitudeText = DegToDmsString(point.Latitude);
+    point.LongitudeText = DegToDmsString(point.Longitude);
+    point.EtrsLatitudeText = DegToDmsString(latE);
+    point.EtrsLongitudeText = DegToDmsString(lonE);
+}
+
+PendingPoint PendingFromJtsk(long double y, long double x)
+{
+    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L;
+    JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
+    long double lat = 0.0L, lon = 0.0L, h = 0.0L;
+    Etrs89ToWgs84EpochB(lat, lon, h, latE * kDegToRad, lonE * kDegToRad, hE);
+    return {lat * kRadToDeg, lon * kRadToDeg, y, x};
+}
+
+bool InsideRepublicBox(long double latitude, long double longitude)
+{
+    return longitude >= 12.0L && longitude <= 19.0L && latitude >= 48.5L && latitude <= 51.2L;
+}
+
+} // namespace zx

@@ -1,0 +1,129 @@
+#include "mapdata/shp_import.h"
+
+#include "core/number_text.h"
+#include "mapdata/point_positions.h"
+
+#include <optional>
+#include <span>
+
+namespace zx {
+
+namespace {
+
+// Heights a table may give; others mean no height.
+constexpr long double kLowestTableHeight = 115.0L;
+constexpr long double kHighestTableHeight = 1602.0L;
+
+struct Attributes {
+    std::string name, description;
+    long double height = 0.0L;
+};
+
+Attributes AttributesOf(int record, int runningNumber, const ShpAttributeChoice& choice, const DbfTable* table)
+{
+    Attributes a;
+    a.name = std::to_string(runningNumber);
+    if (!table || !choice.wanted)
+        return a;
+    const auto& [name, description, height] = choice.columns;
+    if (name > 0)
+        a.name = table->ValueAt(record, name - 1);
+    if (description > 0)
+        a.description = table->ValueAt(record, description - 1);
+    if (height > 0) {
+        long double h = 0.0L;
+        int code = 0;
+        ParseNumberText(table->ValueAt(record, height - 1), h, code);
+        if (code == 0 && h >= kLowestTableHeight && h <= kHighestTableHeight)
+            a.height = h;
+    }
+    return a;
+}
+
+JTSKUser PointOf(const ShpVertex& v, const Attributes& a)
+{
+    JTSKUser u;
+    PlaceFromJtsk(u, -static_cast<long double>(v.y), -static_cast<long double>(v.x), a.height);
+    u.Name = a.name;
+    u.Description = a.description;
+    u.Height = a.height;
+    return u;
+}
+
+bool SameVertex(const ShpVertex& a, const ShpVertex& b) { return a.x == b.x && a.y == b.y; }
+
+} // namespace
+
+bool UsableShpVertex(const ShpVertex& v)
+{
+    const long double Y = -static_cast<long double>(v.x);
+    const long double X = -static_cast<long double>(v.y);
+    return Y >= 400000.0L && Y <= 950000.0L && X >= 900000.0L && X <= 1300000.0L;
+}
+
+void ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttributeChoice& choice,
+                     const DbfTable* table, int& recordsRead)
+{
+    store.UserPointCount = 0;
+    store.BasicLayerHasLines = file.HasLines();
+    recordsRead = 0;
+    auto link = [&store](int k) -> UserPointLink& { return store.UserPointLinks[static_cast<std::size_t>(k)]; };
+    const bool polygon = file.shapeType == kShpTypePolygon;
+    for (std::size_t i = 0; i < file.shapes.size(); ++i) {
+        const ShpShape& shape = file.shapes[i];
+        const int record = static_cast<int>(i);
+        if (!file.HasLines()) {
+            for (const ShpVertex& v : shape.points) {
+                if (!UsableShpVertex(v))
+                    continue;
+                ++recordsRead;
+                const Attributes a = AttributesOf(record, recordsRead, choice, table);
+                AddUserPoint(store, PointOf(v, a));
+            }
+            continue;
+        }
+        const int total = static_cast<int>(shape.points.size());
+        bool decided = false, taken = false;
+        std::optional<Attributes> attributes;
+        for (int p = 0; p < shape.PartCount(); ++p) {
+            std::span<const ShpVertex> part = shape.Part(p);
+            if (polygon && part.size() > 1 && SameVertex(part.front(), part.back()))
+                part = part.first(part.size() - 1);
+            int first = 0, last = 0;
+            for (const ShpVertex& v : part) {
+                if (!UsableShpVertex(v))
+                    continue;
+                ++recordsRead;
+                if (!decided) {
+                    decided = true;
+                    taken = store.UserPointCount + total <= kUserPointCapacity;
+                }
+                if (!attributes)
+                    attributes = AttributesOf(record, recordsRead, choice, table);
+                if (!taken)
+                    continue;
+                Attributes a = *attributes;
+                if (!(table && choice.wanted && choice.columns[0] > 0))
+                    a.name = std::to_string(recordsRead);
+                JTSKUser u = PointOf(v, a);
+                u.ShapeNumber = record + 1;
+                u.ShapePart = p + 1;
+                AddUserPoint(store, u);
+                const int n = store.UserPointCount;
+                if (last != 0) {
+                    link(n).Previous = last;
+                    link(last).Next = n;
+                } else {
+                    first = n;
+                }
+                last = n;
+            }
+            if (polygon && first != 0) {
+                link(first).Previous = last;
+                link(last).Next = first;
+            }
+        }
+    }
+}
+
+} // namespace zx

@@ -1,0 +1,219 @@
+#include "mapdata/ui/basic_layer_files.h"
+
+#include "batch/batch_run.h"
+#include "batch/dbf_table.h"
+#include "batch/shp_file.h"
+#include "core/text_conversion.h"
+#include "core/whole_file.h"
+#include "mapdata/data_layers.h"
+#include "mapdata/point_export.h"
+#include "mapdata/point_files.h"
+#include "mapdata/shp_import.h"
+#include "mapdata/ui/point_dialog.h"
+#include "mapdata/ui/point_table_window.h"
+#include "mapdata/user_map_link.h"
+#include "platform/clock.h"
+#include "platform/file_attributes.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "widgets/busy_cursor.h"
+
+#include <memory>
+
+namespace zx {
+
+namespace {
+
+constexpr const char* kPointFileFilter =
+    "GPS výměnný formát (*.gpx)|*.gpx|TomTom POI formát (*.ov2)|*.ov2|OziExplorer waypoints (*.wpt)|*.wpt|"
+    "Geocache waypoint (*.loc)|*.loc|ESRI Shape Point/Poly/Line (*.shp)|*.shp";
+constexpr const char* kInUseMessage = "Výstupní soubor je používán jiným programem";
+
+// Paths are UTF-8, the program's texts Windows-1250.
+std::string UpperName(const std::filesystem::path& file)
+{
+    return UpperCaseCp1250(Utf8ToCp1250(file.filename().string()));
+}
+
+std::string Upper(const std::string& s)
+{
+    std::string u = s;
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return u;
+}
+
+// The shapefile into the store; false with the message shown when it is refused.
+bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& files, int& recordsRead)
+{
+    ShpFile shp;
+    switch (ReadShapefile(file, shp)) {
+    case ShpReadResult::CannotOpen:
+        platform::ShowErrorMessage("Soubor " + UpperName(file) + " nelze otevřít");
+        return false;
+    case ShpReadResult::NotShapefile:
+        platform::ShowErrorMessage("Vstupní soubor není ve formátu SHP");
+        return false;
+    case ShpReadResult::Damaged:
+        platform::ShowErrorMessage("Soubor SHP je poškozen (záznamy neodpovídají své délce); body nebyly načteny");
+        return false;
+    case ShpReadResult::Read:
+        break;
+    }
+    ShpAttributeChoice choice;
+    const std::filesystem::path dbf = ShpDbfFileName(file);
+    DbfTable table;
+    if (!dbf.empty() && files.AskAttributes) {
+        choice = files.AskAttributes(dbf);
+        if (choice.wanted && table.Open(dbf, choice.translate) != DbfOpenResult::Opened) {
+            platform::ShowErrorMessage("Tabulku " + UpperName(dbf) + " nelze načíst; body jsou načteny bez jejích údajů");
+            choice.wanted = false;
+        }
+    }
+    ImportShpPoints(userPointStore, shp, choice, choice.wanted ? &table : nullptr, recordsRead);
+    userPointStore.BasicLayerFromShapefile = true;
+    return true;
+}
+
+} // namespace
+
+void BasicLayerFiles::LoadBasicLayer()
+{
+    platform::FileDialogRequest request;
+    request.title = "Vstupní datový soubor (GPX, OV2, WPT, LOC, SHP)";
+    request.filter = kPointFileFilter;
+    std::filesystem::path file;
+    if (!platform::ChooseFile(request, file))
+        return;
+    LoadFile(file);
+}
+
+bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
+{
+    UserPointStore& store = userPointStore;
+    DataLayers& layers = dataLayers;
+    const PointFileFormat format = PointFileFormatOf(file);
+    if (format == PointFileFormat::Other) {
+        platform::ShowErrorMessage("Vstupní soubor není v žádném z formátů GPX, OV2, WPT, LOC a SHP");
+        return false;
+    }
+    int recordsRead = 0;
+    {
+        const BusyCursor busy;
+        if (format == PointFileFormat::Shp) {
+            if (!ImportShapefile(file, *this, recordsRead))
+                return false;
+        } else {
+            PointFileContent content;
+            std::string message;
+            if (!ReadPointFile(file, format, content, message)) {
+                platform::ShowErrorMessage(message);
+                return false;
+            }
+            store.BasicLayerHasLines = false;
+            store.BasicLayerFromShapefile = false;
+            ImportFilePoints(store, content, format == PointFileFormat::Gpx);
+            recordsRead = static_cast<int>(content.Points.size());
+            layers.UserLayerHasTrack[0] = content.IsTrack;
+            layers.UserLayerRouteLength[0] = content.IsTrack ? TrackLength(content) : 0.0L;
+            if (!content.Damage.empty())
+                platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění", content.Damage);
+        }
+    }
+    const int count = store.UserPointCount;
+    store.HighlightedUserPoint = 0;
+    store.SelectedPointUserMap = 0;
+    store.HighlightSelectedPoint = true;
+    layers.BasicLayerHasPoints = count > 0;
+    layers.UserLayerHasShapes[0] = store.BasicLayerHasLines && store.BasicLayerFromShapefile;
+    layers.UserLayerFiles[0] = file.string();
+    layers.UserLayerLegends[0].clear();
+    layers.BasicLayerVisible = true;
+    if (PointTable)
+        PointTable->PointTableSortColumn = 0;
+    if (PointDialog)
+        PointDialog->close();
+    if (Map) {
+        Map->ResetTransientState();
+        Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperCaseCp1250(Utf8ToCp1250(file.string())));
+        Map->SetLoadedFileStatus("      načteno " + std::to_string(count) + " z " + std::to_string(recordsRead));
+        Map->PointListChanged();
+        Map->InitViewUserMap(count == 0);
+        Map->RefreshUserMap();
+    }
+    return true;
+}
+
+void BasicLayerFiles::SaveBasicLayer()
+{
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Výstupní GPX/G7T soubor";
+    request.filter = "GPS výměnný formát (*.gpx)|*.gpx|GPS výměnný formát - trackpoint (*.gpx)|*.gpx|"
+                     "G7T soubory (*.g7t)|*.g7t";
+    std::filesystem::path file;
+    if (!platform::ChooseFile(request, file))
+        return;
+    SaveFile(file, request.chosenFilterIndex > 0 ? request.chosenFilterIndex : request.filterIndex);
+}
+
+void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
+{
+    std::string ext = Upper(file.extension().string());
+    if (ext != ".GPX" && ext != ".G7T") {
+        file += filterIndex == 3 ? ".g7t" : ".gpx";
+        ext = filterIndex == 3 ? ".G7T" : ".GPX";
+    }
+    const bool asTrack = filterIndex == 2;
+    const bool gpx = ext == ".GPX";
+    const std::string name = file.string();
+    if (SameFile(name, batchRun.SingleResultFile)) {
+        platform::ShowErrorMessage("Výstupní soubor je otevřen pro nedávkové uložení");
+        return;
+    }
+    bool append = false;
+    if (std::filesystem::exists(file)) {
+        if (platform::IsReadOnly(file)) {
+            platform::ShowErrorMessage(kReadOnlyTargetMessage);
+            return;
+        }
+        const Overwrite answer = AskOverwrite(name, false);
+        if (answer == Overwrite::Cancel)
+            return;
+        append = answer == Overwrite::Append;
+    }
+    if (gpx) {
+        if (append)
+            batchRun.GpxEncoding = GpxEncodingOfFile(name);
+        else
+            AskGpxEncoding();
+    }
+    TextFileSink sink;
+    const bool opened = gpx && append ? sink.OpenGpxForAppend(name) : sink.Open(name, append);
+    if (!opened) {
+        platform::ShowErrorMessage(kInUseMessage);
+        return;
+    }
+    const UtcTime time = UtcTimeOf(platform::UnixTime());
+    if (gpx)
+        WriteUserPointsGpx(sink, userPointStore, batchRun.GpxEncoding == 1 ? GpxEncodingKind::Cp1250 : GpxEncodingKind::Utf8,
+                           asTrack, append, time);
+    else
+        WriteUserPointsG7t(sink, userPointStore, append, time);
+    const bool written = sink.Good() ? sink.Commit() : (sink.Abandon(), false);
+    if (!written) {
+        platform::ShowErrorMessage(kInUseMessage);
+        return;
+    }
+    platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Body uloženy do souboru " + UpperName(file));
+    dataLayers.UserLayerFiles[0] = name;
+    if (Map) {
+        Map->ResetTransientState();
+        Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperName(file));
+        if (dataLayers.LayerLegendShown)
+            Map->RefreshUserMap();
+    }
+}
+
+} // namespace zx

@@ -1,0 +1,285 @@
+// The point files of the user map: each format read from a small file as
+// its list, the records that must be skipped, and damaged or foreign files.
+#include "tests/mapdata/store_fixture.h"
+
+#include "core/text_conversion.h"
+#include "core/whole_file.h"
+#include "mapdata/point_files.h"
+
+#include <cmath>
+#include <string>
+
+namespace zx::test {
+namespace {
+
+const std::filesystem::path kData = ZX_TEST_DATA_DIR;
+
+std::string Utf8(std::string_view cp1250) { return Cp1250ToUtf8(cp1250); }
+
+std::string Le32(std::uint32_t v)
+{
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
+            static_cast<char>((v >> 24) & 0xFF)};
+}
+
+// An OV2 point record of type 2 or 3.
+std::string Ov2Point(int type, double lat, double lon, const std::string& name, const std::string& description = "")
+{
+    std::string texts = name + '\0';
+    if (type == 3)
+        texts += description + '\0';
+    std::string r(1, static_cast<char>(type));
+    r += Le32(static_cast<std::uint32_t>(13 + texts.size()));
+    r += Le32(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(lon * 100000))));
+    r += Le32(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(lat * 100000))));
+    return r + texts;
+}
+
+struct Expected {
+    const char* name;
+    long double latitude, longitude, height;
+    const char* description;
+};
+
+// The four points of points.csv inside the republic, as every fixture made
+// from it must give them (Vídeň lies outside).
+const Expected kListed[] = {
+    {"Sněžka", 50.7360278L, 15.7397500L, 1603.0L, "Nejvyšší hora & Krkonoše"},
+    {"Říp", 50.3866667L, 14.3013889L, 456.0L, "Hora Říp"},
+    {"Ještěd", 50.7325000L, 14.9847222L, 1012.0L, "Vysílač"},
+    {"Praha", 50.0870000L, 14.4210000L, 0.0L, "bez výšky"},
+};
+
+PointFileContent ReadFixture(const char* file)
+{
+    PointFileContent content;
+    std::string message;
+    EXPECT_TRUE(ReadPointFile(kData / file, PointFileFormatOf(file), content, message)) << message;
+    return content;
+}
+
+TEST(PointFiles, GpsbabelFixturesReadAsTheirList)
+{
+    // LOC keeps no height; OziExplorer keeps feet, written by gpsbabel from the metres of the list.
+    for (const char* file : {"points.loc", "points.wpt"}) {
+        SCOPED_TRACE(file);
+        const PointFileContent content = ReadFixture(file);
+        ASSERT_EQ(content.Points.size(), 5u);
+        EXPECT_FALSE(UsablePoint(content.Points[4]));
+        const bool loc = std::string(file) == "points.loc";
+        for (std::size_t i = 0; i < 4; ++i) {
+            const FilePoint& p = content.Points[i];
+            const Expected& e = kListed[i];
+            EXPECT_TRUE(UsablePoint(p));
+            EXPECT_NEAR(static_cast<double>(p.Latitude), static_cast<double>(e.latitude), 1e-6);
+            EXPECT_NEAR(static_cast<double>(p.Longitude), static_cast<double>(e.longitude), 1e-6);
+            EXPECT_EQ(p.Description, e.description);
+            // Feet written whole: the metres come back within half a foot.
+            EXPECT_NEAR(static_cast<double>(p.Height), loc ? 0.0 : static_cast<double>(e.height), 0.16);
+            EXPECT_EQ(p.Name, e.name);
+        }
+    }
+}
+
+TEST(PointFiles, Ov2FromGpsbabelWithItsSkipperRecord)
+{
+    const PointFileContent content = ReadFixture("points.ov2");
+    ASSERT_EQ(content.Points.size(), 3u);
+    EXPECT_TRUE(content.Damage.empty());
+    EXPECT_EQ(content.Points[0].Name, "Nejvyšší hora & Krkonoše");
+    EXPECT_NEAR(static_cast<double>(content.Points[0].Latitude), 50.73603, 1e-9);
+    EXPECT_NEAR(static_cast<double>(content.Points[0].Longitude), 15.73975, 1e-9);
+    EXPECT_TRUE(UsablePoint(content.Points[1]));
+    EXPECT_FALSE(UsablePoint(content.Points[2]));
+}
+
+TEST(PointFiles, Ov2RecordKinds)
+{
+    // A deleted record between two points, then a type-2 point after a type-3 one.
+    const std::string deleted = std::string(1, '\0') + Le32(9) + "xxxx";
+    std::string bytes = Ov2Point(3, 50.1, 14.5, "A", "popis A") + deleted + Ov2Point(2, 50.2, 14.6, "B");
+    PointFileContent content;
+    ReadOv2Points(bytes, content);
+    ASSERT_EQ(content.Points.size(), 2u);
+    EXPECT_EQ(content.Points[0].Description, "popis A");
+    EXPECT_EQ(content.Points[1].Name, "B");
+    EXPECT_EQ(content.Points[1].Description, "");
+    EXPECT_TRUE(content.Damage.empty());
+}
+
+TEST(PointFiles, DamagedOv2KeepsWhatCameBefore)
+{
+    const std::string good = Ov2Point(2, 50.1, 14.5, "A");
+    struct Case {
+        const char* what;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"length 0 would loop", std::string(1, '\2') + Le32(0) + std::string(8, '\0')},
+        {"length past the end", std::string(1, '\2') + Le32(400) + std::string(12, 'x')},
+        {"unknown record type", std::string(1, '\7') + std::string(20, 'x')},
+        {"name without its zero", std::string(1, '\2') + Le32(16) + std::string(8, '\0') + "abc"},
+        {"cut in the header", std::string(1, '\3') + "\x20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointFileContent content;
+        ReadOv2Points(good + c.tail, content);
+        ASSERT_EQ(content.Points.size(), 1u);
+        EXPECT_EQ(content.Points[0].Name, "A");
+        EXPECT_NE(content.Damage.find("poškozen"), std::string::npos);
+    }
+}
+
+TEST(PointFiles, LocEncodingAndHeader)
+{
+    const std::string body = "<waypoint><name id=\"" + Utf8("Říp") + "\"><![CDATA[" + Utf8("Hora Říp") +
+                             "]]></name><coord lat=\"50.38\" lon=\"14.30\"/></waypoint></loc>";
+    // A byte-order mark makes it UTF-8 whatever line 2 declares.
+    PointFileContent bom;
+    ASSERT_TRUE(ReadLocPoints("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<loc encoding=\"windows-1250\">\n" + body, bom));
+    ASSERT_EQ(bom.Points.size(), 1u);
+    EXPECT_EQ(bom.Points[0].Name, "Říp");
+    EXPECT_EQ(bom.Points[0].Description, "Hora Říp");
+    // Declared Windows-1250: taken byte for byte.
+    PointFileContent cp;
+    ASSERT_TRUE(ReadLocPoints("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<loc>\n<waypoint><name id=\"Říp\">"
+                              "</name><coord lat=\"50.38\" lon=\"14.30\"/></waypoint></loc>",
+                              cp));
+    EXPECT_EQ(cp.Points[0].Name, "Říp");
+    PointFileContent none;
+    EXPECT_FALSE(ReadLocPoints("<?xml version=\"1.0\"?>\n<gpx>\n" + body, none));
+    EXPECT_TRUE(none.Points.empty());
+}
+
+TEST(PointFiles, ElementsWithoutCoordinatesAreSkippedNotGivenThePrevious)
+{
+    PointFileContent loc;
+    ASSERT_TRUE(ReadLocPoints("<loc>\n<waypoint><name id=\"A\"></name><coord lat=\"50.1\" lon=\"14.5\"/></waypoint>\n"
+                              "<waypoint><name id=\"B\"></name></waypoint>\n</loc>",
+                              loc));
+    ASSERT_EQ(loc.Points.size(), 2u);
+    EXPECT_FALSE(loc.Points[1].CoordinatesRead);
+
+    PointFileContent gpx;
+    ASSERT_TRUE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50.1\" lon=\"14.5\"><name>A</name></wpt>\n"
+                              "<wpt><name>B</name></wpt>\n</gpx>",
+                              gpx));
+    ASSERT_EQ(gpx.Points.size(), 2u);
+    EXPECT_FALSE(gpx.Points[1].CoordinatesRead);
+}
+
+TEST(PointFiles, OziFields)
+{
+    const std::string text = "OziExplorer Waypoint File Version 1.1\nWGS 84\nReserved 2\nReserved 3\n"
+                             "1,Bod\xD1 jedna,50.1,14.5,,0,1,3,0,65535,popis\xD1 dva,0,0,0,-777,6,0,17\n"
+                             "2,Kopec,50.2,14.6,,0,1,3,0,65535,,0,0,0,350,6,0,17\n"
+                             "3,Mimo,50.2,11.99999,,0,1,3,0,65535,,0,0,0,0,6,0,17\n"
+                             "4,Roh,51.2,12,,0,1,3,0,65535,,0,0,0,xx,6,0,17\n";
+    PointFileContent c;
+    ASSERT_TRUE(ReadOziWptPoints(text, c));
+    ASSERT_EQ(c.Points.size(), 4u);
+    EXPECT_EQ(c.Points[0].Name, "Bod, jedna");
+    EXPECT_EQ(c.Points[0].Description, "popis, dva");
+    EXPECT_EQ(c.Points[0].Height, 0.0L);
+    EXPECT_NEAR(static_cast<double>(c.Points[1].Height), 106.68, 1e-9);  // 350 ft
+    EXPECT_FALSE(UsablePoint(c.Points[2]));
+    EXPECT_TRUE(UsablePoint(c.Points[3]));  // the box's corner is inside
+    EXPECT_EQ(c.Points[3].Height, 0.0L);
+    PointFileContent refused;
+    EXPECT_FALSE(ReadOziWptPoints("Waypoints\n1,A,50,14\n", refused));
+}
+
+TEST(PointFiles, GpxTexts)
+{
+    const std::string longText(120, 'd');
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx>\n"
+                             "<wpt lat=\"50.1\" lon=\"14.5\"><ele>321.5</ele><name>" + Utf8("Kříž &amp; spol.") +
+                             "</name><cmt>" + longText + "</cmt><desc>" + Utf8("doplněk") + "</desc></wpt>\n"
+                             "<wpt lat=\"50.2\" lon=\"14.6\"/>\n"
+                             "<wpt lat=\"50.3\" lon=\"14.7\"><ele>nic</ele></wpt>\n</gpx>\n";
+    PointFileContent c;
+    ASSERT_TRUE(ReadGpxPoints(text, c));
+    ASSERT_EQ(c.Points.size(), 3u);
+    EXPECT_EQ(c.Points[0].Name, "Kříž & spol.");
+    EXPECT_EQ(c.Points[0].Description, longText.substr(0, 100));
+    EXPECT_EQ(c.Points[0].ExtraDescription, "doplněk");
+    EXPECT_EQ(c.Points[0].Height, 321.5L);
+    EXPECT_TRUE(c.Points[1].CoordinatesRead);
+    EXPECT_EQ(c.Points[2].Height, 0.0L);
+
+    // The same file on one line reads the same; the self-closed point takes no other's name.
+    std::string oneLine = text;
+    std::erase(oneLine, '\n');
+    PointFileContent single;
+    ASSERT_TRUE(ReadGpxPoints(oneLine, single));
+    ASSERT_EQ(single.Points.size(), 3u);
+    EXPECT_EQ(single.Points[1].Name, "");
+    EXPECT_EQ(single.Points[0].Name, c.Points[0].Name);
+
+    PointFileContent notGpx;
+    EXPECT_FALSE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<kml>\n", notGpx));
+}
+
+TEST(PointFiles, GpxTracks)
+{
+    // Two track points 1 km apart north-south (GeodSolve -i -E on GRS80:
+    // 50 14 50.00899322 14 gives 1000.000 m).
+    const std::string track = "<?xml version=\"1.0\"?>\n<gpx>\n<trk><trkseg>\n"
+                              "<trkpt lat=\"50\" lon=\"14\"></trkpt>\n<trkpt lat=\"50.00899322\" lon=\"14\"></trkpt>\n"
+                              "</trkseg><trkseg>\n<trkpt lat=\"49\" lon=\"15\"></trkpt>\n"
+                              "<trkpt lat=\"49.00899322\" lon=\"15\"></trkpt>\n</trkseg></trk>\n</gpx>";
+    PointFileContent c;
+    ASSERT_TRUE(ReadGpxPoints(track, c));
+    EXPECT_TRUE(c.IsTrack);
+    ASSERT_EQ(c.Points.size(), 4u);
+    EXPECT_EQ(c.Points[0].Segment, 1);
+    EXPECT_EQ(c.Points[3].Segment, 2);
+    // The jump between the segments is not part of the route.
+    EXPECT_NEAR(static_cast<double>(TrackLength(c)), 2000.0, 0.5);
+
+    PointFileContent mixed;
+    ASSERT_TRUE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50\" lon=\"14\"/>\n<trk><trkseg>"
+                              "<trkpt lat=\"50\" lon=\"14\"/><trkpt lat=\"50.1\" lon=\"14\"/></trkseg></trk></gpx>",
+                              mixed));
+    EXPECT_FALSE(mixed.IsTrack);
+    EXPECT_EQ(mixed.Points.size(), 3u);
+}
+
+TEST_F(StoreTest, ImportKeepsTheStoreCapacityAndCountsEveryRecord)
+{
+    PointFileContent content;
+    for (int i = 0; i < 12000; ++i) {
+        FilePoint p;
+        p.Latitude = 49.0L + i * 1e-5L;
+        p.Longitude = 15.0L;
+        p.CoordinatesRead = true;
+        content.Points.push_back(p);
+    }
+    EXPECT_EQ(ImportFilePoints(*store, content, true), kUserPointCapacity);
+    EXPECT_EQ(content.Points.size(), 12000u);
+    EXPECT_EQ(Point(1).Name, "1");
+    EXPECT_EQ(Point(10000).Name, "10000");
+    EXPECT_EQ(store->UserPointOrder[9999], 10000);
+}
+
+TEST_F(StoreTest, ImportedPointsCarryBothSystemsAndTheirTexts)
+{
+    PointFileContent content = ReadFixture("points.loc");
+    ASSERT_EQ(ImportFilePoints(*store, content, false), 4);
+    const JTSKUser& snezka = Point(1);
+    EXPECT_EQ(snezka.Name, "Sněžka");
+    EXPECT_TRUE(snezka.Active);
+    // cs2cs -f %.3f EPSG:4258 +to EPSG:5514 of 50.736028 15.739750 gives
+    // -640654.665 -983419.279 by PROJ's one-metre Helmert set (no national
+    // correction grid): the two agree within it.
+    EXPECT_NEAR(static_cast<double>(snezka.Y), 640654.665, 1.0);
+    EXPECT_NEAR(static_cast<double>(snezka.X), 983419.279, 1.0);
+    EXPECT_EQ(snezka.YText.size(), 10u);
+    EXPECT_EQ(snezka.YText.find('.'), 6u);  // "%10.3f"
+    EXPECT_EQ(snezka.LatitudeText, "  50° 44' 09.7008\"");
+    EXPECT_FALSE(snezka.EtrsLatitudeText.empty());
+}
+
+} // namespace
+} // namespace zx::test

@@ -1,0 +1,107 @@
+// Shapefiles of tests/batch/data into the store: rings closed by links,
+// chains apart, table attributes per record, and the store's capacity.
+#include "tests/mapdata/store_fixture.h"
+
+#include "batch/shp_file.h"
+#include "mapdata/shp_import.h"
+
+namespace zx::test {
+namespace {
+
+const std::filesystem::path kBatchData = std::filesystem::path(ZX_TEST_DATA_DIR) / "../../batch/data";
+
+ShpFile Read(const char* name)
+{
+    ShpFile file;
+    EXPECT_EQ(ReadShapefile(kBatchData / name, file), ShpReadResult::Read);
+    return file;
+}
+
+TEST_F(StoreTest, PolygonRingsCloseAndStayApart)
+{
+    int read = 0;
+    ImportShpPoints(*store, Read("polygons.shp"), {}, nullptr, read);
+    // Rings of 5 and 4 points, each closing point repeating its first.
+    ASSERT_EQ(store->UserPointCount, 7);
+    EXPECT_EQ(read, 7);
+    EXPECT_TRUE(store->BasicLayerHasLines);
+    EXPECT_EQ(Link(1).Previous, 4);
+    EXPECT_EQ(Link(4).Next, 1);
+    EXPECT_EQ(Link(5).Previous, 7);
+    EXPECT_EQ(Link(7).Next, 5);
+    EXPECT_EQ(Point(5).ShapePart, 2);
+    EXPECT_EQ(Point(5).ShapeNumber, 1);
+    // -740000 -1040000: Y 740000, X 1040000.
+    EXPECT_EQ(Point(1).Y, 740000.0L);
+    EXPECT_EQ(Point(1).X, 1040000.0L);
+    EXPECT_EQ(Point(1).XText, "1040000.000");
+    EXPECT_EQ(Point(3).Name, "3");
+}
+
+TEST_F(StoreTest, PolylinePartsAreSeparateChains)
+{
+    int read = 0;
+    ImportShpPoints(*store, Read("lines.shp"), {}, nullptr, read);
+    ASSERT_EQ(store->UserPointCount, 7);
+    // Part 1: 1-2-3, part 2: 4-5, the second record: 6-7.
+    EXPECT_EQ(Link(1).Previous, 0);
+    EXPECT_EQ(Link(3).Next, 0);
+    EXPECT_EQ(Link(4).Previous, 0);
+    EXPECT_EQ(Link(5).Next, 0);
+    EXPECT_EQ(Link(6).Next, 7);
+    EXPECT_EQ(Point(6).ShapeNumber, 2);
+}
+
+TEST_F(StoreTest, TableAttributesPerRecordAndTheHeightRange)
+{
+    DbfTable table;
+    ASSERT_EQ(table.Open(kBatchData / "points1250.dbf", false), DbfOpenResult::Opened);
+    ShpAttributeChoice choice;
+    choice.wanted = true;
+    choice.columns = {1, 3, 2};  // JMENO, POZN, VYSKA
+    int read = 0;
+    ImportShpPoints(*store, Read("points1250.shp"), choice, &table, read);
+    // The null shape and the point with positive coordinates are not taken.
+    ASSERT_EQ(store->UserPointCount, 2);
+    EXPECT_EQ(read, 2);
+    EXPECT_EQ(Point(1).Name, "Kříž");
+    EXPECT_EQ(Point(1).Description, "žluťoučký kůň");
+    EXPECT_EQ(Point(1).Height, 312.5L);
+    EXPECT_EQ(Point(2).Name, "Říp");
+    EXPECT_NEAR(static_cast<double>(Point(2).Height), 456.7, 1e-9);
+    EXPECT_FALSE(store->BasicLayerHasLines);
+}
+
+ShpShape Line(int points, double x0)
+{
+    ShpShape shape;
+    shape.partStarts = {0};
+    for (int i = 0; i < points; ++i)
+        shape.points.push_back({x0 - i, -1040000.0});
+    return shape;
+}
+
+TEST_F(StoreTest, ShapesThatNoLongerFitAreLeftOutWhole)
+{
+    ShpFile lines;
+    lines.shapeType = kShpTypePolyline;
+    lines.shapes = {Line(9990, -740000.0), Line(20, -750000.0), Line(10, -760000.0)};
+    int read = 0;
+    ImportShpPoints(*store, lines, {}, nullptr, read);
+    // 9,990 + 20 would overflow: that line is skipped whole, the next fits.
+    EXPECT_EQ(store->UserPointCount, kUserPointCapacity);
+    EXPECT_EQ(Point(9991).ShapeNumber, 3);
+    EXPECT_EQ(read, 10020);
+
+    ShpFile points;
+    points.shapeType = kShpTypePoint;
+    for (int i = 0; i < 10010; ++i)
+        points.shapes.push_back(Line(1, -740000.0 - i));
+    ImportShpPoints(*store, points, {}, nullptr, read);
+    EXPECT_EQ(store->UserPointCount, kUserPointCapacity);
+    EXPECT_EQ(read, 10010);
+    EXPECT_FALSE(store->BasicLayerHasLines);
+}
+
+} // namespace
+} // namespace zx::test

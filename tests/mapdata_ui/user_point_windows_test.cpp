@@ -1,0 +1,334 @@
+// The point definition dialog, the points table and the basic layer's
+// files, driven as the user drives them, over a map window that records
+// what it was asked.
+
+#include "mapdata/point_files.h"
+#include "mapdata/point_positions.h"
+#include "mapdata/ui/basic_layer_files.h"
+#include "mapdata/ui/point_dialog.h"
+#include "mapdata/ui/point_table_window.h"
+#include "mapdata/ui/point_windows.h"
+#include "mapdata/user_map_link.h"
+#include "batch/batch_run.h"
+#include "core/settings.h"
+#include "core/whole_file.h"
+#include "platform/file_attributes.h"
+#include "platform/text_qt.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_dir.h"
+#include "widgets/emi_string_grid.h"
+#include "widgets/float_edit.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace zx::test {
+namespace {
+
+const std::filesystem::path kTests = std::filesystem::path(ZX_TEST_DATA_DIR).parent_path().parent_path();
+const std::filesystem::path kData = kTests / "mapdata" / "data";
+const std::filesystem::path kShapes = kTests / "batch" / "data";
+
+class RecordingMap : public UserMapLink {
+public:
+    void RefitUserMap() override { calls.push_back("refit"); }
+    void RefreshUserMap() override { calls.push_back("refresh"); }
+    void RefreshUserMapAfterEdit() override { calls.push_back("after edit"); }
+    void ShowPointUserMap(long double y, long double x) override
+    {
+        calls.push_back("show");
+        shownY = y;
+        shownX = x;
+    }
+    void ClearUserPoints() override
+    {
+        calls.push_back("clear");
+        userPointStore.UserPointCount = 0;
+    }
+    void InitViewUserMap(bool country) override { calls.push_back(country ? "country" : "fit"); }
+    void BringUserMapForward() override {}
+    void PointListChanged() override { ++listChanges; }
+    void PointButtonsChanged() override {}
+    int SelectedListRow() const override { return row; }
+    void SelectListRow(int r) override { row = r; }
+    void ResetTransientState() override { calls.push_back("reset"); }
+    void SetUserMapCaption(const std::string& c) override { caption = c; }
+    void SetLoadedFileStatus(const std::string& t) override { status = t; }
+
+    std::vector<std::string> calls;
+    long double shownY = 0.0L, shownX = 0.0L;
+    int listChanges = 0;
+    int row = -1;
+    std::string caption, status;
+};
+
+class UserPointWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        form30.Map = &map;
+        form31.Map = &map;
+        files.Map = &map;
+        files.PointDialog = &form30;
+        files.PointTable = &form31;
+    }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        const auto fresh = std::make_unique<UserPointStore>();
+        userPointStore = *fresh;
+        dataLayers = DataLayers{};
+        settings = Settings{};
+        environment = Environment{};
+        batchRun = BatchRunVars{};
+    }
+    // A point registered through the dialog at S-JTSK Y, X.
+    void Register(long double y, long double x, const char* name, const char* height = "")
+    {
+        userPointStore.PendingUserPoint = PendingFromJtsk(y, x);
+        form30.OpenNewPoint();
+        form30.Edit1->setText(Cp1250ToQString(name));
+        form30.FloatEdit1->setText(QString::fromLatin1(height));
+        form30.Button1Click();
+    }
+    const JTSKUser& Point(int r) const { return userPointStore.UserPoints[static_cast<std::size_t>(r)]; }
+
+    FakePlatform platform;
+    RecordingMap map;
+    TForm30 form30;
+    TForm31 form31;
+    BasicLayerFiles files;
+};
+
+TEST_F(UserPointWindows, RegisterEditMoveAndCancel)
+{
+    Register(742000.0L, 1044000.0L, "Kříž", "99");
+    ASSERT_EQ(userPointStore.UserPointCount, 1);
+    EXPECT_EQ(form30.windowTitle(), QStringLiteral(u"Nový bod - definiční hodnoty"));
+    EXPECT_EQ(form30.Button1->text(), QStringLiteral(u"Registrovat"));
+    EXPECT_TRUE(form30.CheckBox3->isVisibleTo(&form30));
+    EXPECT_EQ(Point(1).Name, "Kříž");
+    EXPECT_EQ(Point(1).Height, 0.0L);  // below 100 m
+    EXPECT_EQ(Point(1).YText, "742000.00");
+    EXPECT_EQ(map.caption, "Prostorová definice uživatelských bodů - nový soubor dat");
+    EXPECT_EQ(map.row, 0);
+    EXPECT_EQ(map.calls.back(), "refit");
+    // "nastavit mapu na bod" after a registration marks the point too.
+    form30.SpeedButton1Click();
+    EXPECT_EQ(userPointStore.HighlightedUserPoint, 1);
+    EXPECT_EQ(map.shownY, 742000.0L);
+
+    form30.OpenEditPoint(1);
+    EXPECT_EQ(form30.windowTitle(), QStringLiteral(u"Editace definičních hodnot"));
+    EXPECT_EQ(form30.rsGraphicEdit1->Text(), QStringLiteral("742000.00"));
+    EXPECT_FALSE(form30.CheckBox3->isVisibleTo(&form30));
+    form30.Edit2->setText(QStringLiteral(u"u cesty"));
+    form30.CheckBox1->setChecked(true);
+    form30.FloatEdit1->setText(QStringLiteral("2000"));
+    form30.Button1Click();
+    EXPECT_EQ(Point(1).Description, "u cesty");
+    EXPECT_FALSE(Point(1).Active);
+    EXPECT_EQ(Point(1).Height, 2000.0L);
+
+    // A move cancelled leaves the record and restores mode 1; one confirmed moves it.
+    const JTSKUser before = Point(1);
+    userPointStore.PendingUserPoint = PendingFromJtsk(743000.0L, 1045000.0L);
+    QTimer::singleShot(0, [this] {
+        EXPECT_EQ(form30.Button2->text(), QStringLiteral(u"Storno"));
+        form30.Button2Click();
+    });
+    form30.OpenMovePoint(1);
+    EXPECT_EQ(userPointStore.UserPointEditMode, 1);
+    EXPECT_EQ(Point(1).X, before.X);
+    EXPECT_EQ(Point(1).YText, before.YText);
+    QTimer::singleShot(0, [this] { form30.Button1Click(); });
+    form30.OpenMovePoint(1);
+    EXPECT_EQ(userPointStore.UserPointEditMode, 1);
+    EXPECT_EQ(Point(1).Y, 743000.0L);
+    EXPECT_EQ(Point(1).YText, "743000.00");
+    EXPECT_EQ(Point(1).XText, "1045000.00");
+    EXPECT_NE(Point(1).LatitudeText, before.LatitudeText);
+    EXPECT_EQ(Point(1).Description, "u cesty");
+}
+
+TEST_F(UserPointWindows, TheTenThousandAndFirstPointIsRefused)
+{
+    userPointStore.UserPointCount = kUserPointCapacity;
+    userPointStore.PendingUserPoint = PendingFromJtsk(742000.0L, 1044000.0L);
+    form30.OpenNewPoint();
+    form30.Button1Click();
+    EXPECT_EQ(userPointStore.UserPointCount, kUserPointCapacity);
+    ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_EQ(platform.messageBox.shown[0].text, "Překročen maximální možný počet uživatelských bodů");
+    EXPECT_FALSE(form30.isVisible());
+}
+
+TEST_F(UserPointWindows, CoordinateWindowShowsAClickedPoint)
+{
+    TForm23 form23;
+    form23.ShowPoint(1044000.0L, 742000.0L);
+    EXPECT_EQ(form23.rsGraphicEdit1->Text(), QStringLiteral("742000.00"));
+    EXPECT_EQ(form23.rsGraphicEdit2->Text(), QStringLiteral("1044000.00"));
+    EXPECT_TRUE(form23.rsGraphicEdit3->Text().startsWith(QStringLiteral(u"  50°")));
+    EXPECT_TRUE(form23.isVisible());
+}
+
+TEST_F(UserPointWindows, TableSortsSearchesAndDeletes)
+{
+    Register(742000.0L, 1044000.0L, "Žďár");
+    Register(742100.0L, 1044100.0L, "chata");
+    Register(742200.0L, 1044200.0L, "Čechy");
+    form31.FillPointGrid(1, true);
+    form31.FormActivate();
+    EXPECT_TRUE(userPointStore.PointTableOpen);
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(0, 0), QStringLiteral(u"» ID"));
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"Žďár"));
+
+    // Czech order, case-insensitive: Čechy, chata (ch after h), Žďár; the selection stays on its point.
+    form31.HeaderClick(1);
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 0), QStringLiteral(u"» název bodu"));
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"Čechy"));
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 2), QStringLiteral(u"chata"));
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 3), QStringLiteral(u"Žďár"));
+    EXPECT_EQ(form31.SelectedRow(), 3);
+    EXPECT_EQ(form31.CurrentTableRecord, 1);
+    // The map's list follows the table.
+    EXPECT_EQ(userPointStore.UserPointOrder[0], 3);
+    EXPECT_EQ(userPointStore.UserPointOrder[2], 1);
+
+    form31.Edit3->setText(QStringLiteral("CHATA"));
+    form31.SpeedButton4Click();
+    EXPECT_EQ(form31.SelectedRow(), 2);
+    form31.Edit3->setText(QStringLiteral("hrad"));
+    form31.SpeedButton4Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Nebyl nalezen žádný záznam");
+    EXPECT_FALSE(form31.SpeedButton4->isEnabled());
+
+    // "chata" deleted: the rows, the list and the records stay one to one.
+    form31.GridClick(2);
+    platform.messageBox.answers = {0};
+    form31.Button3Click();
+    EXPECT_EQ(platform.messageBox.shown.back().title, "Smazání bodu");
+    ASSERT_EQ(userPointStore.UserPointCount, 2);
+    EXPECT_EQ(form31.EmiStringGrid1->RowCount(), 3);
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"Čechy"));
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(Point(2).Name, "Čechy");
+    EXPECT_EQ(userPointStore.UserPointOrder[0], 2);
+    EXPECT_EQ(userPointStore.UserPointOrder[1], 1);
+
+    // "Ne" keeps the point.
+    platform.messageBox.answers = {1};
+    form31.Button3Click();
+    EXPECT_EQ(userPointStore.UserPointCount, 2);
+}
+
+TEST_F(UserPointWindows, TableNewPointAndBadInput)
+{
+    form31.FillPointGrid(1, true);
+    form31.FloatEdit2->setText(QStringLiteral("48.4"));
+    form31.FloatEdit5->setText(QStringLiteral("14"));
+    form31.Button2Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Zadaný bod leží mimo území ČR");
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    form31.FloatEdit2->setText(QStringLiteral("50"));
+    form31.FloatEdit3->clear();
+    form31.Edit1->clear();
+    form31.Button2Click();
+    ASSERT_EQ(userPointStore.UserPointCount, 1);
+    EXPECT_EQ(Point(1).Name, "nový bod");
+    EXPECT_EQ(Point(1).Latitude, 50.0L);
+    EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"nový bod"));
+
+    // Deleting the only point resets the map window.
+    platform.messageBox.answers = {0};
+    form31.Button3Click();
+    EXPECT_EQ(map.calls.back(), "clear");
+    EXPECT_TRUE(form31.Edit1->text().isEmpty());
+    EXPECT_FALSE(form31.Button3->isEnabled());
+}
+
+TEST_F(UserPointWindows, LoadingAFileReplacesThePointsAndAWrongOneKeepsThem)
+{
+    ASSERT_TRUE(files.LoadFile(kData / "points.loc"));
+    EXPECT_EQ(userPointStore.UserPointCount, 4);
+    EXPECT_EQ(map.status, "      načteno 4 z 5");
+    EXPECT_EQ(map.caption.rfind("Prostorová definice uživatelských bodů - soubor ", 0), 0u);
+    EXPECT_TRUE(dataLayers.BasicLayerHasPoints);
+    EXPECT_EQ(map.calls.back(), "refresh");
+
+    TempDir dir;
+    const auto wrong = dir.file("points.gpx");
+    WriteFileBytes(wrong, "nothing of the kind\n");
+    EXPECT_FALSE(files.LoadFile(wrong));
+    EXPECT_EQ(platform.messageBox.shown.back().text, kNotGpxMessage);
+    EXPECT_EQ(userPointStore.UserPointCount, 4);
+    EXPECT_EQ(map.status, "      načteno 4 z 5");
+
+    // A damaged shapefile is refused whole, the points kept.
+    const auto damaged = dir.file("cut.shp");
+    std::string shp;
+    ASSERT_TRUE(ReadWholeFile(kShapes / "lines.shp", shp));
+    WriteFileBytes(damaged, shp.substr(0, shp.size() - 10));
+    EXPECT_FALSE(files.LoadFile(damaged));
+    EXPECT_NE(platform.messageBox.shown.back().text.find("poškozen"), std::string::npos);
+    EXPECT_EQ(userPointStore.UserPointCount, 4);
+
+    // A polyline shapefile: its lines are drawn, the table is not asked about without its answer.
+    ASSERT_TRUE(files.LoadFile(kShapes / "lines.shp"));
+    EXPECT_EQ(userPointStore.UserPointCount, 7);
+    EXPECT_TRUE(userPointStore.BasicLayerHasLines);
+    EXPECT_TRUE(dataLayers.UserLayerHasShapes[0]);
+}
+
+TEST_F(UserPointWindows, SavingAsksBeforeReplacingOrAppending)
+{
+    files.LoadFile(kData / "points.loc");
+    TempDir dir;
+    const auto file = dir.file("body.gpx");
+    platform.messageBox.answers = {1};  // UTF-8
+    files.SaveFile(file, 1);
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Body uloženy do souboru BODY.GPX");
+    EXPECT_EQ(dataLayers.UserLayerFiles[0], file.string());
+
+    // Existing: "Přidat záznamy" keeps the UTF-8 of the file without asking.
+    platform.messageBox.shown.clear();
+    platform.messageBox.answers = {1};
+    files.SaveFile(file, 1);
+    ASSERT_EQ(platform.messageBox.shown.size(), 2u);
+    EXPECT_EQ(platform.messageBox.shown[0].text, "Soubor BODY.GPX již existuje");
+    EXPECT_EQ(platform.messageBox.shown[0].buttons[1], "Přidat záznamy");
+    PointFileContent back;
+    std::string message;
+    ASSERT_TRUE(ReadPointFile(file, PointFileFormat::Gpx, back, message));
+    EXPECT_EQ(back.Points.size(), 8u);
+    EXPECT_EQ(back.Points[4].Name, "Sněžka");
+
+    // "Přepsat" as a track: the second filter, one track of the four points.
+    platform.messageBox.answers = {0, 0};
+    files.SaveFile(dir.file("trasa"), 2);
+    ASSERT_TRUE(ReadPointFile(dir.file("trasa.gpx"), PointFileFormat::Gpx, back, message));
+    EXPECT_TRUE(back.IsTrack);
+    EXPECT_EQ(back.Points.size(), 4u);
+
+    // A read-only target and the open single-result file are refused untouched.
+    platform::SetReadOnly(file, true);
+    files.SaveFile(file, 1);
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Výstupní soubor je pouze pro čtení");
+    platform::SetReadOnly(file, false);
+    batchRun.SingleResultFile = dir.file("g.g7t").string();
+    files.SaveFile(dir.file("g.g7t"), 3);
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Výstupní soubor je otevřen pro nedávkové uložení");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("g.g7t")));
+}
+
+} // namespace
+} // namespace zx::test

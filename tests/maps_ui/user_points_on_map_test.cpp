@@ -1,0 +1,222 @@
+// The registered points and the data layers on the user map, with the
+// user-point windows installed as the program installs them.
+#include "tests/maps_ui/map_window_fixture.h"
+
+#include "app/user_points_install.h"
+#include "mapdata/point_positions.h"
+#include "mapdata/ui/shp_dbf_dialog.h"
+#include "platform/text_qt.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace zx::test {
+namespace {
+
+const std::filesystem::path kTests = std::filesystem::path(ZX_TEST_DATA_DIR).parent_path().parent_path();
+
+class UserPointsOnMap : public MapWindowTest {
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        // At the ETRF's epoch WGS84 and ETRS89 coincide.
+        settings.InputEpoch = settings.OutputEpoch = 1989.0L;
+        windows = std::make_unique<UserPointWindows>();
+        InstallUserPointWindows(*form, *form29, form34, *windows);
+        form29->ShowUserPointsMap();
+        form29->ShowPointUserMap(742000.0L, 1044000.0L);
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        MapWindowTest::TearDown();
+    }
+    QColor Pixel(int x, int y) const { return form29->Image1->Picture.pixelColor(x, y); }
+
+    FakePlatform platform;
+    TForm34 form34;
+    std::unique_ptr<UserPointWindows> windows;
+};
+
+TEST_F(UserPointsOnMap, ARegisteredPointShowsInTheListAndOnTheMap)
+{
+    EXPECT_FALSE(form29->SpeedButton(4)->isEnabled());
+    form29->NewPointUserMap(400, 300);
+    TForm30& form30 = windows->form30;
+    ASSERT_TRUE(form30.isVisible());
+    EXPECT_EQ(form30.rsGraphicEdit1->Text(), QStringLiteral("742000.00"));
+    // The table cannot be opened while the dialog is active.
+    EXPECT_FALSE(form29->SpeedButton(11)->isEnabled());
+    form30.Edit1->setText(QStringLiteral(u"Kříž"));
+    form30.Button1Click();
+    ASSERT_EQ(form29->CheckListBox1->count(), 1);
+    EXPECT_EQ(form29->CheckListBox1->item(0)->text(), QStringLiteral(u"Kříž"));
+    EXPECT_EQ(form29->rsGraphicEdit1->Text(), QStringLiteral("1"));
+    EXPECT_EQ(form29->windowTitle(), QStringLiteral(u"Prostorová definice uživatelských bodů - nový soubor dat"));
+    EXPECT_TRUE(form29->SpeedButton(4)->isEnabled());
+    // The flag's pole rises over the point in the basic layer's navy.
+    EXPECT_EQ(Pixel(400, 295), QColor(0, 0, 128));
+    form30.Button2Click();
+    EXPECT_TRUE(form29->SpeedButton(11)->isEnabled());
+
+    // Unticking the only point disables saving; ticking enables it again.
+    form29->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(userPointStore.UserPoints[1].Active);
+    EXPECT_FALSE(form29->SpeedButton(4)->isEnabled());
+    form29->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(form29->SpeedButton(4)->isEnabled());
+
+    // A double click opens the definition values, but not while the table is open.
+    form29->CheckListBox1->setCurrentRow(0);
+    form29->CheckListBox1DblClick();
+    EXPECT_EQ(form30.windowTitle(), QStringLiteral(u"Editace definičních hodnot"));
+    form30.close();
+    userPointStore.PointTableOpen = true;
+    form30.setWindowTitle(QString());
+    form29->CheckListBox1DblClick();
+    EXPECT_TRUE(form30.windowTitle().isEmpty());
+}
+
+TEST_F(UserPointsOnMap, AClickOutsideTheRepublicRegistersNothing)
+{
+    form29->ShowPointUserMap(900000.0L, 1250000.0L);  // Austria
+    form29->NewPointUserMap(400, 300);
+    EXPECT_FALSE(windows->form30.isVisible());
+    ASSERT_FALSE(platform.messageBox.shown.empty());
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Bod mimo území ČR");
+}
+
+TEST_F(UserPointsOnMap, DataLayersDrawUnderThePoints)
+{
+    TempDir dir;
+    // A track of two points 400 m apart through the centre, with a waypoint file beside it.
+    const auto track = dir.file("trasa.gpx");
+    WriteFileBytes(track, "<?xml version=\"1.0\"?>\n<gpx>\n<trk><trkseg>\n"
+                          "<trkpt lat=\"50.0807\" lon=\"14.4350\"></trkpt>\n"
+                          "<trkpt lat=\"50.0843\" lon=\"14.4350\"></trkpt>\n</trkseg></trk>\n</gpx>\n");
+    DataLayers& layers = dataLayers;
+    layers.UserLayerCount = 1;
+    layers.UserLayerFiles[1] = track.string();
+    layers.UserLayerVisible[1] = true;
+    layers.UserLayerColors[1] = 0x0000FF;  // red
+    layers.UserLayerSymbols[1] = 2;
+    layers.UserLayerSymbolSizes[1] = 4;
+    form29->RefreshUserMap();
+    EXPECT_TRUE(layers.UserLayerHasTrack[1]);
+    EXPECT_NEAR(static_cast<double>(layers.UserLayerRouteLength[1]), 400.4, 1.0);
+    int red = 0;
+    const QImage& picture = form29->Image1->Picture;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 20);  // two squares
+    const int squaresOnly = red;
+
+    layers.UserLayerDrawTrack[1] = true;
+    form29->RefreshUserMap();
+    red = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, squaresOnly + 50);  // the line between them
+
+    // A layer whose file is gone draws nothing and says so.
+    layers.UserLayerFiles[1] = dir.file("pryč.gpx").string();
+    form29->RefreshUserMap();
+    EXPECT_TRUE(form29->StatusBar1->currentMessage().contains(QStringLiteral(u"nelze načíst")));
+}
+
+} // namespace
+} // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+// A waypoint of a layer lands on the pixel of its exact conversion, at the
+// closest zoom and at the farthest.
+TEST_F(UserPointsOnMap, LayerPointsOnTheirExactPixel)
+{
+    TempDir dir;
+    const auto file = dir.file("body.gpx");
+    WriteFileBytes(file, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50.0831\" lon=\"14.4341\"/>\n"
+                         "<wpt lat=\"50.0834\" lon=\"14.4347\"/>\n<wpt lat=\"49.2\" lon=\"16.6\"/>\n</gpx>\n");
+    DataLayers& layers = dataLayers;
+    layers.UserLayerCount = 1;
+    layers.UserLayerFiles[1] = file.string();
+    layers.UserLayerVisible[1] = true;
+    layers.UserLayerColors[1] = 0x0000FF;
+    layers.UserLayerSymbols[1] = 2;  // square
+    layers.UserLayerSymbolSizes[1] = 3;
+    for (const auto& [lat, lon, zoom] : {std::tuple{50.0831L, 14.4341L, 18}, std::tuple{49.2L, 16.6L, 5}}) {
+        long double x = 0.0L, y = 0.0L;
+        Wgs84ToJtskPosition(lat, lon, x, y);
+        form29->ShowPointUserMap(y + 0.3L, x - 0.2L);
+        mapState.UserMap.Zoom = zoom;
+        form29->RefreshUserMap();
+        const PixelPoint p = JtskToPixel(mapState.UserMap, x, y);
+        SCOPED_TRACE(zoom);
+        // The square's outline runs from x − 3 to x + 2 (its right and lower edges exclusive).
+        EXPECT_NE(Pixel(p.x - 4, p.y), QColor(255, 0, 0));
+        EXPECT_EQ(Pixel(p.x - 3, p.y), QColor(255, 0, 0));
+        EXPECT_EQ(Pixel(p.x + 2, p.y + 1), QColor(255, 0, 0));
+        EXPECT_NE(Pixel(p.x + 3, p.y + 1), QColor(255, 0, 0));
+        EXPECT_EQ(Pixel(p.x, p.y - 3), QColor(255, 0, 0));
+    }
+}
+
+// The user map with registered points over a GPX track layer, and the
+// points table beside it.  With ZX_SCREENSHOT_DIR set the two windows are
+// saved there as pictures.
+TEST_F(UserPointsOnMap, MapWithPointsLayerAndTable)
+{
+    TempDir dir;
+    const auto track = dir.file("vylet.gpx");
+    WriteFileBytes(track, "<?xml version=\"1.0\"?>\n<gpx>\n<trk><trkseg>\n"
+                          "<trkpt lat=\"50.0790\" lon=\"14.4330\"/>\n<trkpt lat=\"50.0815\" lon=\"14.4390\"/>\n"
+                          "<trkpt lat=\"50.0850\" lon=\"14.4340\"/>\n<trkpt lat=\"50.0870\" lon=\"14.4420\"/>\n"
+                          "</trkseg></trk>\n</gpx>\n");
+    DataLayers& layers = dataLayers;
+    layers.UserLayerCount = 1;
+    layers.UserLayerFiles[1] = track.string();
+    layers.UserLayerVisible[1] = true;
+    layers.UserLayerColors[1] = 0x0000C0;
+    layers.UserLayerSymbols[1] = 1;
+    layers.UserLayerSymbolSizes[1] = 4;
+    layers.UserLayerDrawTrack[1] = true;
+    form29->CheckBox1->setChecked(true);
+    form29->NamesClick();
+    const struct {
+        int x, y;
+        const char16_t* name;
+    } points[] = {{330, 250, u"Kostel sv. Jakuba"}, {460, 340, u"Studánka"}, {520, 200, u"Rozcestí u Kříže"}};
+    for (const auto& p : points) {
+        form29->NewPointUserMap(p.x, p.y);
+        windows->form30.Edit1->setText(QString::fromUtf16(p.name));
+        windows->form30.Button1Click();
+    }
+    windows->form30.Button2Click();
+    form29->resize(1366, 728);
+    form29->show();
+    form29->RefreshUserMap();
+    EXPECT_EQ(form29->CheckListBox1->count(), 3);
+    EXPECT_TRUE(layers.UserLayerHasTrack[1]);
+    form29->SpeedButton(11)->click();
+    EXPECT_TRUE(windows->form31.isVisible());
+    EXPECT_EQ(windows->form31.Rows().size(), 3u);
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map.png"));
+        windows->form31.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/point_table.png"));
+    }
+}
+
+} // namespace
+} // namespace zx::test

@@ -1,6 +1,7 @@
 #include "mapdata/point_positions.h"
 
 #include "core/angle_text.h"
+#include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/number_text.h"
@@ -12,8 +13,6 @@ namespace zx {
 
 namespace {
 
-constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180.0L;
-constexpr long double kRadToDeg = 180.0L / std::numbers::pi_v<long double>;
 // The ellipsoidal height a file point is taken at: it has no reliable one.
 constexpr long double kFilePointHeight = 450.0L;
 

@@ -166,7 +166,7 @@ int ProgramMain(int argc, char* argv[])
     TForm29 form29;
     InstallMapWindows(form1, form22, form29);
     UserPointWindows userPointWindows;
-    InstallUserPointWindows(form1, form29, form34, userPointWindows);
+    InstallUserPointWindows(form1, form22, form29, form34, userPointWindows);
     ImageryWindows imagery;
     imagery.Install(form22, form29);
     tools.ShowWmsSettings = [&imagery] { imagery.ShowWmsSettings(); };

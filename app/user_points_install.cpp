@@ -6,13 +6,14 @@
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "mapdata/user_points.h"
 #include "maps/map_state.h"
+#include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 
 #include <QPainter>
 
 namespace zx {
 
-void InstallUserPointWindows(TForm1& form1, TForm29& form29, TForm34& form34, UserPointWindows& w)
+void InstallUserPointWindows(TForm1& form1, TForm22& form22, TForm29& form29, TForm34& form34, UserPointWindows& w)
 {
     w.form30.Map = &form29;
     w.form31.Map = &form29;
@@ -57,6 +58,8 @@ void InstallUserPointWindows(TForm1& form1, TForm29& form29, TForm34& form34, Us
                 QString::fromUtf16(u"          vrstvu %1 nelze načíst").arg(QString::fromStdString(unreadable.front()));
     };
     form29.RefreshToolButtons();
+    form22.Tools.ShowPointCoordinates = [&w](long double x, long double y) { w.form23.ShowPoint(x, y); };
+    form22.Tools.ClosePointCoordinates = [&w] { w.form23.close(); };
 
     form1.Tools.ShowWaitWindow = [&w](const std::string& message, unsigned rgb) { w.form25.ShowNote(message, rgb); };
     form1.Tools.HideWaitWindow = [&w] { w.form25.HideNote(); };

@@ -12,6 +12,7 @@
 namespace zx {
 
 class TForm1;
+class TForm22;
 class TForm29;
 class TForm34;
 
@@ -23,6 +24,7 @@ struct UserPointWindows {
     BasicLayerFiles files;
 };
 
-void InstallUserPointWindows(TForm1& form1, TForm29& form29, TForm34& form34, UserPointWindows& windows);
+void InstallUserPointWindows(TForm1& form1, TForm22& form22, TForm29& form29, TForm34& form34,
+                             UserPointWindows& windows);
 
 } // namespace zx

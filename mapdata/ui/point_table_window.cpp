@@ -99,18 +99,30 @@ TForm31::TForm31(QWidget* parent) : QDialog(parent)
     grid->addWidget(new QLabel(u"doplňující popis"_s), 2, 0);
     grid->addWidget(Edit4, 2, 1, 1, 3);
     grid->addWidget(new QLabel(u"nadmořská výška [Bpv]"_s), 3, 0);
-    grid->addWidget(FloatEdit1, 3, 1);
+    auto* heightRow = new QHBoxLayout;
+    FloatEdit1->setFixedWidth(100);
     SpeedButton3 = ToolButton(u"SRTM"_s, u"doplnit nadmořskou výšku z dat SRTM"_s);
     SpeedButton6 = ToolButton(u"SRTM vše"_s, u"doplnit nadmořskou výšku z dat SRTM u všech bodů"_s);
-    grid->addWidget(SpeedButton3, 3, 2);
-    grid->addWidget(SpeedButton6, 3, 3);
+    heightRow->addWidget(FloatEdit1);
+    heightRow->addWidget(SpeedButton3);
+    heightRow->addWidget(SpeedButton6);
+    heightRow->addStretch();
+    grid->addLayout(heightRow, 3, 1, 1, 3);
     grid->addWidget(CheckBox1, 4, 1);
     TFloatEdit** angles[6] = {&FloatEdit2, &FloatEdit3, &FloatEdit4, &FloatEdit5, &FloatEdit6, &FloatEdit7};
-    grid->addWidget(new QLabel(u"zeměpisná šířka WGS84"_s), 5, 0);
-    grid->addWidget(new QLabel(u"zeměpisná délka WGS84"_s), 6, 0);
-    for (int i = 0; i < 6; ++i) {
-        *angles[i] = new TFloatEdit;
-        grid->addWidget(*angles[i], 5 + i / 3, 1 + i % 3);
+    const QString units[3] = {u"°"_s, u"'"_s, u"\""_s};
+    for (int r = 0; r < 2; ++r) {
+        grid->addWidget(new QLabel(r == 0 ? u"zeměpisná šířka WGS84"_s : u"zeměpisná délka WGS84"_s), 5 + r, 0);
+        auto* row = new QHBoxLayout;
+        for (int c = 0; c < 3; ++c) {
+            TFloatEdit*& edit = *angles[3 * r + c];
+            edit = new TFloatEdit;
+            edit->setFixedWidth(c == 2 ? 90 : 50);
+            row->addWidget(edit);
+            row->addWidget(new QLabel(units[c]));
+        }
+        row->addStretch();
+        grid->addLayout(row, 5 + r, 1, 1, 3);
     }
     layout->addWidget(group);
     auto* buttons = new QHBoxLayout;

@@ -44,6 +44,10 @@ struct MapWindowTools {
     std::function<void(int record)> EditUserPoint;
     std::function<void(int record)> MoveUserPoint;
     std::function<void()> ClosePointWindows;
+    // Form23 "Souřadnice bodu" with the clicked S-JTSK point (the point
+    // information click of the map view), and its closing with that window.
+    std::function<void(long double x, long double y)> ShowPointCoordinates;
+    std::function<void()> ClosePointCoordinates;
     std::function<void(const QImage& picture)> PrintPreviewPicture;  // Form41 with the job "Mapa"
 
     // Identical points and local parameters.

@@ -522,6 +522,8 @@ void TForm22::changeEvent(QEvent* event)
 
 void TForm22::closeEvent(QCloseEvent* event)
 {
+    if (Tools.ClosePointCoordinates)
+        Tools.ClosePointCoordinates();
     mapState.MapViewOpen = false;
     mapState.IdentViewShown = mapState.ComputedViewShown = false;
     mapState.IdentViewOpen = mapState.ComputedViewOpen = false;

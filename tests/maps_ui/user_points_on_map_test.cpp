@@ -4,6 +4,7 @@
 
 #include "app/user_points_install.h"
 #include "mapdata/point_positions.h"
+#include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "platform/text_qt.h"
 #include "tests/support/fake_platform.h"
@@ -30,7 +31,7 @@ protected:
         // At the ETRF's epoch WGS84 and ETRS89 coincide.
         settings.InputEpoch = settings.OutputEpoch = 1989.0L;
         windows = std::make_unique<UserPointWindows>();
-        InstallUserPointWindows(*form, *form29, form34, *windows);
+        InstallUserPointWindows(*form, *form22, *form29, form34, *windows);
         form29->ShowUserPointsMap();
         form29->ShowPointUserMap(742000.0L, 1044000.0L);
     }
@@ -83,6 +84,16 @@ TEST_F(UserPointsOnMap, ARegisteredPointShowsInTheListAndOnTheMap)
     form30.setWindowTitle(QString());
     form29->CheckListBox1DblClick();
     EXPECT_TRUE(form30.windowTitle().isEmpty());
+}
+
+TEST_F(UserPointsOnMap, PointCoordinatesCloseWithTheMapView)
+{
+    ASSERT_TRUE(form22->Tools.ShowPointCoordinates);
+    form22->Tools.ShowPointCoordinates(1044000.0L, 742000.0L);
+    EXPECT_TRUE(windows->form23.isVisible());
+    EXPECT_EQ(windows->form23.rsGraphicEdit2->Text(), QStringLiteral("1044000.00"));
+    form22->close();
+    EXPECT_FALSE(windows->form23.isVisible());
 }
 
 TEST_F(UserPointsOnMap, AClickOutsideTheRepublicRegistersNothing)

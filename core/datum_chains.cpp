@@ -70,10 +70,25 @@ void Etrs89ToBesselGeo(long double& latOut, long double& lonOut, long double& hO
              lat, lon, h);
 }
 
+void Etrs89ToBesselSine(long double& sinLatOut, long double& lonOut, long double lat, long double lon, long double h) {
+    long double x, y, z, hOut;
+    GeoToXyz(kGrs80StoredE2, x, y, z, lat, lon, h);
+    HelmertEtrs89ToBessel(x, y, z, x, y, z);
+    XyzToGeoIterativeSine(kBesselStoredE2, sinLatOut, lonOut, hOut, x, y, z);
+}
+
 void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
                        long double h) {
     GeoChain(kBesselStoredE2, HelmertBesselToEtrs89, kGrs80StoredE2, GeoInverse::Iterative, 0, latOut, lonOut, hOut,
              lat, lon, h);
+}
+
+void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, const GeoToXyzBasis& basis,
+                       long double h) {
+    long double x, y, z;
+    GeoToXyz(kBesselStoredE2, basis, x, y, z, h);
+    HelmertBesselToEtrs89(x, y, z, x, y, z);
+    XyzToGeoIterative(kGrs80StoredE2, latOut, lonOut, hOut, x, y, z);
 }
 
 void Etrs89ToBesselGeoLocal(int selector, long double& latOut, long double& lonOut, long double& hOut,

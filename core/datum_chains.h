@@ -6,6 +6,8 @@
 // (φ, λ, h) first, then the inputs; radians and metres.  An output may be the
 // same variable as an input.
 
+#include "core/geocentric.h"
+
 namespace zx {
 
 // WGS84/S-JTSK first pair (Bowring inverse).
@@ -33,7 +35,14 @@ void Wgs84ToBesselGeoJ05(long double& latOut, long double& lonOut, long double& 
 // ETRS89/S-JTSK standard pair: stored e² on both ellipsoids, iterative inverse.
 void Etrs89ToBesselGeo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
                        long double h);
+// Etrs89ToBesselGeo with the Bessel latitude given by its sine, as the Křovák
+// projection takes it.
+void Etrs89ToBesselSine(long double& sinLatOut, long double& lonOut, long double lat, long double lon, long double h);
 void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
+                       long double h);
+// BesselToEtrs89Geo of a position wanted at several heights, by its basis
+// GeoToXyzBasisOf(kBesselStoredE2, lat, lon): the same results to the last bit.
+void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, const GeoToXyzBasis& basis,
                        long double h);
 
 // The same with the user's local sets (selector 1 S-JTSK, otherwise S-JTSK/05).

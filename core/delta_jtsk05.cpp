@@ -68,7 +68,7 @@ void DeltaJtsk05Corrections(long double& dX, long double& dY, long double X, lon
     if (method == GridMethod::Spline) {
         dX = SplineCorrection(gridX, q1, q2);
         dY = SplineCorrection(gridY, q1, q2);
-    } else {
+    } else if (!InterpolateInCellPair(method, dX, dY, gridX, gridY, q1, q2)) {
         dX = CellCorrection(method, gridX, q1, q2);
         dY = CellCorrection(method, gridY, q1, q2);
     }

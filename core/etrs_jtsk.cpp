@@ -27,11 +27,15 @@ bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude
     const long double lambda = ToRadians(longitude);
     long double phiB, lambdaB, hB;
     const int mode = settings.LocalParamMode;
-    if (mode == 0 || mode == 2) {
-        if (mode == 0)
-            Etrs89ToBesselGeo(phiB, lambdaB, hB, phi, lambda, height);
-        else
-            Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
+    if (mode == 0) {
+        // Křovák takes the Bessel latitude by its sine, which the datum step hands on.
+        long double sinPhiB;
+        Etrs89ToBesselSine(sinPhiB, lambdaB, phi, lambda, height);
+        BesselSineToJtsk05(x05, y05, sinPhiB, lambdaB);
+        return true;
+    }
+    if (mode == 2) {
+        Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
         BesselToJtsk05(x05, y05, phiB, lambdaB);
         return true;
     }
@@ -40,11 +44,17 @@ bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude
     return false;
 }
 
-// First pass from the Bessel position (degrees) of the S-JTSK/05 pair.
-long double FirstPassBesselHeight(long double latB, long double lonB, long double normalHeight)
+// The basis of the geocentric steps from the Bessel position (degrees) of the S-JTSK/05 pair.
+GeoToXyzBasis BesselBasis(long double latB, long double lonB)
+{
+    return GeoToXyzBasisOf(kBesselStoredE2, ToRadians(latB), ToRadians(lonB));
+}
+
+// First pass from the Bessel position of the S-JTSK/05 pair.
+long double FirstPassBesselHeight(const GeoToXyzBasis& bessel, long double normalHeight)
 {
     long double latE, lonE, hE, zeta, phiB, lambdaB, hBessel;
-    BesselToEtrs89Geo(latE, lonE, hE, ToRadians(latB), ToRadians(lonB), normalHeight);
+    BesselToEtrs89Geo(latE, lonE, hE, bessel, normalHeight);
     QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
     // Beyond the quasigeoid the grid's no-value would put the second pass a
     // thousand kilometres up and shift the position by metres; the usual
@@ -78,10 +88,13 @@ void Etrs89ToJtsk05(long double& x05, long double& y05, long double latitude, lo
     const long double phi = ToRadians(latitude);
     const long double lambda = ToRadians(longitude);
     long double phiB, lambdaB, hB;
-    if (settings.LocalParamMode == 0)
-        Etrs89ToBesselGeo(phiB, lambdaB, hB, phi, lambda, height);
-    else
-        Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
+    if (settings.LocalParamMode == 0) {
+        long double sinPhiB;
+        Etrs89ToBesselSine(sinPhiB, lambdaB, phi, lambda, height);
+        BesselSineToJtsk05(x05, y05, sinPhiB, lambdaB);
+        return;
+    }
+    Etrs89ToBesselGeoLocal(2, phiB, lambdaB, hB, phi, lambda, height);
     BesselToJtsk05(x05, y05, phiB, lambdaB);
 }
 
@@ -111,7 +124,7 @@ void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long
 {
     long double latB, lonB;
     Jtsk05ToBessel(latB, lonB, x05, y05);
-    hBessel = FirstPassBesselHeight(latB, lonB, normalHeight);
+    hBessel = FirstPassBesselHeight(BesselBasis(latB, lonB), normalHeight);
 }
 
 JtskChainStart StartJtskToEtrs89(long double x, long double y)
@@ -121,6 +134,7 @@ JtskChainStart StartJtskToEtrs89(long double x, long double y)
     start.y = y;
     JtskToJtsk05(start.x05, start.y05, x, y);
     Jtsk05ToBessel(start.besselLatitude, start.besselLongitude, start.x05, start.y05);
+    start.bessel = BesselBasis(start.besselLatitude, start.besselLongitude);
     return start;
 }
 
@@ -129,13 +143,13 @@ void JtskToEtrs89Geo(long double& latitude, long double& longitude, long double&
 {
     // The first pass always runs the standard steps: it only finds the height addend.
     const long double latB = start.besselLatitude, lonB = start.besselLongitude;
-    jtskChain.BesselHeightAddend = FirstPassBesselHeight(latB, lonB, normalHeight) - normalHeight;
+    jtskChain.BesselHeightAddend = FirstPassBesselHeight(start.bessel, normalHeight) - normalHeight;
     const long double besselHeight = normalHeight + jtskChain.BesselHeightAddend;
 
     long double phi, lambda;
     const int mode = settings.LocalParamMode;
     if (mode == 0)
-        BesselToEtrs89Geo(phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
+        BesselToEtrs89Geo(phi, lambda, height, start.bessel, besselHeight);
     else if (mode == 2)
         BesselToEtrs89GeoLocal(2, phi, lambda, height, ToRadians(latB), ToRadians(lonB), besselHeight);
     else {

@@ -6,6 +6,8 @@
 // Latitudes and longitudes in degrees east of Greenwich unless said; heights
 // and coordinates in metres; H is a normal (Bpv) height, h ellipsoidal.
 
+#include "core/geocentric.h"
+
 namespace zx {
 
 // h: the ETRS89 ellipsoidal height (callers without one pass settings.DefaultHeight).
@@ -36,6 +38,9 @@ struct JtskChainStart {
     long double x05 = 0.0L, y05 = 0.0L;  // S-JTSK/05
     long double besselLatitude = 0.0L;   // of the S-JTSK/05 pair, degrees
     long double besselLongitude = 0.0L;  // east of Greenwich, degrees
+    // That Bessel position (on the stored e²) for the geocentric steps, which
+    // run at two heights or more.
+    GeoToXyzBasis bessel;
 };
 // Leaves jtskChain.LastJtsk05X/Y.
 JtskChainStart StartJtskToEtrs89(long double x, long double y);

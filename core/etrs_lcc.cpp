@@ -21,12 +21,14 @@ constexpr int kNewtonPassCap = 20;
 constexpr long double kLatitudeResolution = 1e-17L;  // rad, a few hundredths of a nanometre
 constexpr long double kCheckTolerance = 1e-6L;       // m
 
-// Isometric latitude (Snyder, Map Projections - A Working Manual, eq. 3-7 in log form).
-long double Isometric(long double phi)
+// Isometric latitude of the latitude with sine s (Snyder, Map Projections - A
+// Working Manual, eq. 3-7 in log form).
+long double IsometricOfSine(long double s)
 {
-    const long double s = Sin(phi);
     return 0.5L * (std::log((1.0L + s) / (1.0L - s)) - kE * std::log((1.0L + kE * s) / (1.0L - kE * s)));
 }
+
+long double Isometric(long double phi) { return IsometricOfSine(Sin(phi)); }
 
 long double M(long double phi)
 {
@@ -60,8 +62,10 @@ void Forward(const Cone& cone, long double& northing, long double& easting, long
     // The cone is cut on the meridian opposite the origin: longitudes are
     // counted within ±180° of it.
     const long double theta = -cone.n * ReducedLongitude(lam - kLon0);
-    easting = kFalseEasting - r * Sin(theta);
-    northing = cone.r0 + kFalseNorthing - r * Cos(theta);
+    long double sinTheta, cosTheta;
+    SinCos(theta, sinTheta, cosTheta);
+    easting = kFalseEasting - r * sinTheta;
+    northing = cone.r0 + kFalseNorthing - r * cosTheta;
 }
 
 } // namespace
@@ -100,9 +104,10 @@ bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double N
     long double phi = std::asin(std::tanh(psi));
     bool settled = !std::isfinite(psi);  // the apex is the pole the conformal latitude already gives
     for (int pass = 0; pass < kNewtonPassCap && !settled; ++pass) {
-        const long double s = Sin(phi);
+        long double s, c;
+        SinCos(phi, s, c);
         const long double w = 1.0L - kE2 * s * s;
-        const long double step = (Isometric(phi) - psi) * w * Cos(phi) / (1.0L - kE2);
+        const long double step = (IsometricOfSine(s) - psi) * w * c / (1.0L - kE2);
         if (!std::isfinite(step))
             break;
         phi -= step;

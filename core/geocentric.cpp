@@ -54,9 +54,10 @@ void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long dou
     const long double a = ellipsoid.a;
     const long double e2 = ellipsoid.e2;
     const long double aOverB = 1.0L / std::sqrt(ellipsoid.oneMinusE2);
-    const long double theta = std::atan(z * aOverB / p);
-    long double sinTheta, cosTheta;
-    SinCos(theta, sinTheta, cosTheta);
+    // θ = atan(z·a/(b·p)) enters by its sine and cosine alone.
+    const long double tanTheta = z * aOverB / p;
+    const long double cosTheta = 1.0L / std::sqrt(1.0L + tanTheta * tanTheta);
+    const long double sinTheta = tanTheta * cosTheta;
     const long double t = (z + e2 * aOverB * a * sinTheta * sinTheta * sinTheta) /
                           (p - e2 * a * cosTheta * cosTheta * cosTheta);
     const long double lat = std::atan(t);
@@ -68,6 +69,37 @@ void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long dou
     height = h;
 }
 
+namespace {
+
+// The classic pass φ' = atan(z/p / (1 − e²·N/(N + h))) carried on t = tan φ:
+// with N = a/√(1 − e²·sin²φ) and h = p/cos φ − N it reads
+//   N/(N + h) = a / (p·√(1 + (1 − e²)·t²)),  h = p·√(1 + t²) − N,
+// so a pass needs square roots and divisions only.  Same passes, same stop as
+// on φ itself: |φ − φ'| = atan(|t − t'| / (1 + t·t')).  p > 0.
+bool LatitudeTangent(const Ellipsoid& ellipsoid, long double& tanLatitude, long double& height, long double p,
+                     long double z) {
+    const long double a = ellipsoid.a;
+    const long double e2 = ellipsoid.e2;
+    const long double oneMinusE2 = ellipsoid.oneMinusE2;
+    const long double zOverP = z / p;
+    long double t = zOverP / oneMinusE2;
+    long double h = 0;
+    bool converged = false;
+    for (int pass = 0; pass < kMaxLatitudePasses && !converged; ++pass) {
+        const long double root = std::sqrt(1.0L + oneMinusE2 * t * t);
+        const long double secant = std::sqrt(1.0L + t * t);
+        h = p * secant - a * secant / root;
+        const long double next = zOverP / (1.0L - e2 * a / (p * root));
+        converged = std::fabs(next - t) < 1e-14L * (1.0L + t * next);
+        t = next;
+    }
+    tanLatitude = t;
+    height = h;
+    return converged;
+}
+
+} // namespace
+
 bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
                        long double x, long double y, long double z) {
     const long double p = std::sqrt(x * x + y * y);
@@ -75,27 +107,28 @@ bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long d
         AxisPoint(ellipsoid, latitude, longitude, height, z);
         return true;
     }
-    const long double a = ellipsoid.a;
-    const long double e2 = ellipsoid.e2;
     // atan2 equals the single-argument arc tangent for x > 0 (the whole
     // territory) and keeps the right quadrant elsewhere.
-    const long double lon = std::atan2(y, x);
-    const long double t = z / p;
-    long double lat = std::atan(t / ellipsoid.oneMinusE2);
-    long double h = 0;
-    bool converged = false;
-    for (int pass = 0; pass < kMaxLatitudePasses && !converged; ++pass) {
-        long double sinLat, cosLat;
-        SinCos(lat, sinLat, cosLat);
-        const long double n = a / std::sqrt(1.0L - e2 * sinLat * sinLat);
-        h = p / cosLat - n;
-        const long double next = std::atan(t / (1.0L - e2 * n / (n + h)));
-        converged = std::fabs(lat - next) < 1e-14L;
-        lat = next;
+    longitude = std::atan2(y, x);
+    long double t;
+    const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
+    latitude = std::atan(t);
+    return converged;
+}
+
+bool XyzToGeoIterativeSine(const Ellipsoid& ellipsoid, long double& sinLatitude, long double& longitude,
+                           long double& height, long double x, long double y, long double z) {
+    const long double p = std::sqrt(x * x + y * y);
+    if (p == 0) {
+        long double latitude;
+        AxisPoint(ellipsoid, latitude, longitude, height, z);
+        sinLatitude = latitude < 0 ? -1.0L : 1.0L;
+        return true;
     }
-    latitude = lat;
-    longitude = lon;
-    height = h;
+    longitude = std::atan2(y, x);
+    long double t;
+    const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
+    sinLatitude = t / std::sqrt(1.0L + t * t);
     return converged;
 }
 

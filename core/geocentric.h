@@ -34,6 +34,10 @@ void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long dou
 // the outputs then hold the last pass.
 bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
                        long double x, long double y, long double z);
+// The same with the latitude given by its sine, for a caller that needs no
+// more of it (the Křovák projection): no arc tangent.
+bool XyzToGeoIterativeSine(const Ellipsoid& ellipsoid, long double& sinLatitude, long double& longitude,
+                           long double& height, long double x, long double y, long double z);
 
 // Geocentric input numbering 1 WGS84, 2 Bessel, 3 Krasovskij, 4 GRS80; Bowring.
 // Returns false (outputs untouched) for any other number.

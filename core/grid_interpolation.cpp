@@ -43,16 +43,38 @@ bool LocateGridCell(GridCell& cell, const GridModel& grid, long double q1, long 
     return true;
 }
 
+namespace {
+
+// Where each cell method can serve a point: the rows and columns its cell
+// and the nodes around it need.
+bool LocateForMethod(GridMethod method, GridCell& cell, const GridModel& grid, long double q1, long double q2)
+{
+    switch (method) {
+    case GridMethod::Bilinear: return LocateGridCell(cell, grid, q1, q2, 2, grid.rows, 1, grid.cols - 1);
+    case GridMethod::Biquadratic: return LocateGridCell(cell, grid, q1, q2, 3, grid.rows, 1, grid.cols - 2);
+    case GridMethod::Bicubic: return LocateGridCell(cell, grid, q1, q2, 3, grid.rows - 1, 2, grid.cols - 2);
+    case GridMethod::Spline: break;
+    }
+    return false;
+}
+
+long double BilinearInCell(const GridModel& grid, const GridCell& cell)
+{
+    const int r = cell.r, c = cell.c;
+    const long double d1 = grid.step1, d2 = grid.step2, u1 = cell.u1, u2 = cell.u2;
+    return (grid.Node(r, c) * (d1 - u1) * (d2 - u2) + grid.Node(r - 1, c) * u1 * (d2 - u2) +
+            grid.Node(r, c + 1) * (d1 - u1) * u2 + grid.Node(r - 1, c + 1) * u1 * u2) /
+           (d1 * d2);
+}
+
+} // namespace
+
 bool InterpolateBilinear(long double& value, const GridModel& grid, long double q1, long double q2)
 {
     GridCell cell;
-    if (!LocateGridCell(cell, grid, q1, q2, 2, grid.rows, 1, grid.cols - 1))
+    if (!LocateForMethod(GridMethod::Bilinear, cell, grid, q1, q2))
         return false;
-    const int r = cell.r, c = cell.c;
-    const long double d1 = grid.step1, d2 = grid.step2, u1 = cell.u1, u2 = cell.u2;
-    value = (grid.Node(r, c) * (d1 - u1) * (d2 - u2) + grid.Node(r - 1, c) * u1 * (d2 - u2) +
-             grid.Node(r, c + 1) * (d1 - u1) * u2 + grid.Node(r - 1, c + 1) * u1 * u2) /
-            (d1 * d2);
+    value = BilinearInCell(grid, cell);
     return true;
 }
 
@@ -67,18 +89,27 @@ std::array<long double, 3> LagrangeWeights(long double u, long double step)
 
 } // namespace
 
-bool InterpolateBiquadratic(long double& value, const GridModel& grid, long double q1, long double q2)
+namespace {
+
+long double BiquadraticInCell(const GridModel& grid, const GridCell& cell)
 {
-    GridCell cell;
-    if (!LocateGridCell(cell, grid, q1, q2, 3, grid.rows, 1, grid.cols - 2))
-        return false;
     const auto w1 = LagrangeWeights(cell.u1, grid.step1);
     const auto w2 = LagrangeWeights(cell.u2, grid.step2);
     long double sum = 0;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             sum += w1[i] * w2[j] * grid.Node(cell.r - i, cell.c + j);
-    value = sum;
+    return sum;
+}
+
+} // namespace
+
+bool InterpolateBiquadratic(long double& value, const GridModel& grid, long double q1, long double q2)
+{
+    GridCell cell;
+    if (!LocateForMethod(GridMethod::Biquadratic, cell, grid, q1, q2))
+        return false;
+    value = BiquadraticInCell(grid, cell);
     return true;
 }
 
@@ -135,11 +166,10 @@ long double EvaluateBicubicPatch(const BicubicPatch& patch, long double t, long 
     return value;
 }
 
-bool InterpolateBicubic(long double& value, const GridModel& grid, long double q1, long double q2)
+namespace {
+
+long double BicubicInCell(const GridModel& grid, const GridCell& cell)
 {
-    GridCell cell;
-    if (!LocateGridCell(cell, grid, q1, q2, 3, grid.rows - 1, 2, grid.cols - 2))
-        return false;
     // Corners counter-clockwise from (r, c); row r - 1 is the next one up in q1.
     const int cornerRow[4] = {cell.r, cell.r - 1, cell.r - 1, cell.r};
     const int cornerCol[4] = {cell.c, cell.c, cell.c + 1, cell.c + 1};
@@ -154,19 +184,56 @@ bool InterpolateBicubic(long double& value, const GridModel& grid, long double q
             grid.diffFactor12;
     }
     const BicubicPatch patch = BicubicCoefficients(f, df1, df2, df12, grid.step1, grid.step2);
-    value = EvaluateBicubicPatch(patch, cell.u1 / grid.step1, cell.u2 / grid.step2);
+    return EvaluateBicubicPatch(patch, cell.u1 / grid.step1, cell.u2 / grid.step2);
+}
+
+long double ValueInCell(GridMethod method, const GridModel& grid, const GridCell& cell)
+{
+    switch (method) {
+    case GridMethod::Bilinear: return BilinearInCell(grid, cell);
+    case GridMethod::Biquadratic: return BiquadraticInCell(grid, cell);
+    default: return BicubicInCell(grid, cell);
+    }
+}
+
+bool SameGeometry(const GridModel& a, const GridModel& b)
+{
+    return a.rows == b.rows && a.cols == b.cols && a.q1Min == b.q1Min && a.q2Min == b.q2Min &&
+           a.step1 == b.step1 && a.step2 == b.step2 && a.perUnit1 == b.perUnit1 && a.perUnit2 == b.perUnit2 &&
+           a.diffFactor1 == b.diffFactor1 && a.diffFactor2 == b.diffFactor2 && a.diffFactor12 == b.diffFactor12;
+}
+
+} // namespace
+
+bool InterpolateBicubic(long double& value, const GridModel& grid, long double q1, long double q2)
+{
+    GridCell cell;
+    if (!LocateForMethod(GridMethod::Bicubic, cell, grid, q1, q2))
+        return false;
+    value = BicubicInCell(grid, cell);
     return true;
 }
 
 bool InterpolateInCell(GridMethod method, long double& value, const GridModel& grid, long double q1, long double q2)
 {
-    switch (method) {
-    case GridMethod::Bicubic: return InterpolateBicubic(value, grid, q1, q2);
-    case GridMethod::Bilinear: return InterpolateBilinear(value, grid, q1, q2);
-    case GridMethod::Biquadratic: return InterpolateBiquadratic(value, grid, q1, q2);
-    case GridMethod::Spline: break;
-    }
-    return false;
+    GridCell cell;
+    if (!LocateForMethod(method, cell, grid, q1, q2))
+        return false;
+    value = ValueInCell(method, grid, cell);
+    return true;
+}
+
+bool InterpolateInCellPair(GridMethod method, long double& valueA, long double& valueB, const GridModel& gridA,
+                           const GridModel& gridB, long double q1, long double q2)
+{
+    if (!SameGeometry(gridA, gridB) || !gridA.HasNodes() || !gridB.HasNodes())
+        return false;
+    GridCell cell;
+    if (!LocateForMethod(method, cell, gridA, q1, q2))
+        return false;
+    valueA = ValueInCell(method, gridA, cell);
+    valueB = ValueInCell(method, gridB, cell);
+    return true;
 }
 
 } // namespace zx

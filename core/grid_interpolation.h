@@ -35,6 +35,12 @@ bool InterpolateBiquadratic(long double& value, const GridModel& grid, long doub
 bool InterpolateBicubic(long double& value, const GridModel& grid, long double q1, long double q2);
 // One of the three above by the method; false for the spline, which is not a cell method.
 bool InterpolateInCell(GridMethod method, long double& value, const GridModel& grid, long double q1, long double q2);
+// Two grids of one geometry at one point by one cell method, the cell located
+// once: each value as InterpolateInCell gives it.  False, leaving both values
+// untouched, for grids of different geometries or without their nodes, or
+// where the method cannot serve the point.
+bool InterpolateInCellPair(GridMethod method, long double& valueA, long double& valueB, const GridModel& gridA,
+                           const GridModel& gridB, long double q1, long double q2);
 
 // Coefficients c[k][l] of the bicubic patch on one cell from the values and
 // derivatives at its four corners, numbered counter-clockwise from the corner

@@ -18,13 +18,31 @@ long double UsableCorrection(long double d) { return d > 1000.0L ? 0.0L : d; }
 
 } // namespace
 
-void BesselToJtsk05(long double& x05, long double& y05, long double latitude, long double longitude)
+namespace {
+
+// The polynomial and the offsets on a Křovák pair.
+void KrovakToJtsk05(long double& x05, long double& y05, long double x, long double y)
 {
-    long double x, y, dX, dY;
-    BesselToJtskJ05(x, y, latitude, longitude + ToRadians(Jtsk05FerroLongitude));
+    long double dX, dY;
     Jtsk05PolynomialCorrection(dX, dY, x, y);
     x05 = x - dX + kJtsk05Offset;
     y05 = y - dY + kJtsk05Offset;
+}
+
+} // namespace
+
+void BesselToJtsk05(long double& x05, long double& y05, long double latitude, long double longitude)
+{
+    long double x, y;
+    BesselToJtskJ05(x, y, latitude, longitude + ToRadians(Jtsk05FerroLongitude));
+    KrovakToJtsk05(x05, y05, x, y);
+}
+
+void BesselSineToJtsk05(long double& x05, long double& y05, long double sinLatitude, long double longitude)
+{
+    long double x, y;
+    BesselSineToJtskJ05(x, y, sinLatitude, longitude + ToRadians(Jtsk05FerroLongitude));
+    KrovakToJtsk05(x05, y05, x, y);
 }
 
 void Jtsk05ToBessel(long double& latitude, long double& longitude, long double x05, long double y05)

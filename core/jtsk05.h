@@ -22,6 +22,8 @@ extern JtskChainState jtskChain;
 
 // Bessel φ, λ (λ east of Greenwich) -> S-JTSK/05 through the polynomial.
 void BesselToJtsk05(long double& x05, long double& y05, long double latitude, long double longitude);
+// The same of a latitude given by its sine.
+void BesselSineToJtsk05(long double& x05, long double& y05, long double sinLatitude, long double longitude);
 // S-JTSK/05 -> Bessel latitude, longitude in degrees east of Greenwich.
 void Jtsk05ToBessel(long double& latitude, long double& longitude, long double x05, long double y05);
 

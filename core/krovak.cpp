@@ -72,51 +72,83 @@ const Derived& Cone()
     return derived;
 }
 
-// sin and cos of the cone axis' latitude Uk of a constant set: every forward
-// step needs them, and Uk lies where the long double sine is slowest.
-struct AxisTrig {
+// What every point of a constant set shares: sin and cos of the cone axis'
+// latitude Uk and of its complement αc (Uk lies where the long double sine is
+// slowest), and k^(−1/α) of the inverse.
+struct SetTrig {
     long double sinUk, cosUk;
+    long double sinAlphaC, cosAlphaC;
+    long double kPower;
 };
 
-const AxisTrig& Axis(const KrovakConstants& c)
+SetTrig SetTrigOf(const KrovakConstants& c)
 {
-    static const AxisTrig bessel{std::sin(kOnBessel.uk), std::cos(kOnBessel.uk)};
-    static const AxisTrig krasovsky{std::sin(kOnKrasovsky.uk), std::cos(kOnKrasovsky.uk)};
-    return c.uk == kOnKrasovsky.uk ? krasovsky : bessel;  // both Bessel copies share one Uk
+    SetTrig t{std::sin(c.uk), std::cos(c.uk), 0.0L, 0.0L, PowerReal(c.k, c.kExponent)};
+    SinCos(c.alphaC, t.sinAlphaC, t.cosAlphaC);
+    return t;
+}
+
+const SetTrig& Trig(const KrovakConstants& c)
+{
+    static const SetTrig bessel = SetTrigOf(kOnBessel);
+    static const SetTrig krasovsky = SetTrigOf(kOnKrasovsky);
+    return c.uk == kOnKrasovsky.uk ? krasovsky : bessel;  // both Bessel copies share Uk, αc and k
 }
 
 // atan(s/√(1 − s²)): the arcsine as the formulas write it.
 long double AtanOfSine(long double s) { return std::atan(s / std::sqrt(1.0L - s * s)); }
 
+// cos of an angle within ±90° from its sine.
+long double CosOfSine(long double s) { return std::sqrt((1.0L - s) * (1.0L + s)); }
+
+// ln tan(θ/2 + 45°) from sin θ: tan(θ/2 + 45°) = √((1 + sin θ)/(1 − sin θ)).
+long double LogTanHalfPlus45(long double sine) { return 0.5L * std::log((1.0L + sine) / (1.0L - sine)); }
+
+// The angle θ = 2·(atan w − 45°) of w = tan(θ/2 + 45°) is not needed where its
+// sine and cosine are: sin θ = (w² − 1)/(w² + 1), cos θ = 2w/(w² + 1).
+void SinCosOfHalfPlus45Tangent(long double w, long double& sine, long double& cosine)
+{
+    const long double w2 = w * w;
+    sine = (w2 - 1.0L) / (w2 + 1.0L);
+    cosine = 2.0L * w / (w2 + 1.0L);
+}
+
+// What the scale and the convergence take from a point: the cone latitude S,
+// the cone longitude D, the sphere latitude U, the plane angle ε and ρ.
 struct KrovakAngles {
-    long double s, d, u, epsilon, rho;
+    long double sinS, cosS, sinD, cosU, epsilon, rho;
 };
 
 void ScaleAndConvergence(const KrovakConstants& c, const KrovakAngles& a, long double& scale,
                          long double& convergence)
 {
-    scale = Cone().n * a.rho / (kGaussRadius * Cos(a.s));
-    convergence = std::asin(Sin(c.alphaC) * Sin(a.d) / Cos(a.u)) - a.epsilon;
+    scale = Cone().n * a.rho / (kGaussRadius * a.cosS);
+    convergence = std::asin(Trig(c).sinAlphaC * a.sinD / a.cosU) - a.epsilon;
 }
 
-KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, long double phi, long double lambda)
+// The angles travel as sines and cosines wherever the formulas allow, so that
+// a point costs four logarithms or exponentials, two sine-cosine pairs and
+// one arc tangent instead of some twenty transcendental calls.
+KrovakAngles ForwardOfSine(const KrovakConstants& c, long double& x, long double& y, long double sinPhi,
+                           long double lambda)
 {
-    const long double esin = c.e * Sin(phi);
-    const long double q = PowerReal((1.0L - esin) / (1.0L + esin), c.alphaEHalf);
-    KrovakAngles a{};
-    a.u = 2.0L * (std::atan(c.k * q * PowerReal(TanReal(phi / 2.0L + kPi / 4.0L), c.alpha)) - kPi / 4.0L);
-    const long double dv = c.vk - c.alpha * lambda;
-    const AxisTrig& axis = Axis(c);
+    const long double esin = c.e * sinPhi;
+    // w = k·((1 − e·sin φ)/(1 + e·sin φ))^(αe/2)·tan(φ/2 + 45°)^α = tan(U/2 + 45°).
+    const long double w = c.k * std::exp(c.alpha * LogTanHalfPlus45(sinPhi) +
+                                         c.alphaEHalf * std::log((1.0L - esin) / (1.0L + esin)));
     long double sinU, cosU, sinDv, cosDv;
-    SinCos(a.u, sinU, cosU);
-    SinCos(dv, sinDv, cosDv);
-    const long double sinS = axis.sinUk * sinU + axis.cosUk * cosU * cosDv;
-    a.s = AtanOfSine(sinS);
-    const long double sinD = cosU * sinDv / Cos(a.s);
-    a.d = AtanOfSine(sinD);
+    SinCosOfHalfPlus45Tangent(w, sinU, cosU);
+    SinCos(c.vk - c.alpha * lambda, sinDv, cosDv);
+    const SetTrig& trig = Trig(c);
+    KrovakAngles a{};
+    a.sinS = trig.sinUk * sinU + trig.cosUk * cosU * cosDv;
+    a.cosS = CosOfSine(a.sinS);
+    a.sinD = cosU * sinDv / a.cosS;
+    a.cosU = cosU;
     const long double n = Cone().n;
-    a.epsilon = n * a.d;
-    a.rho = c.rho0 * Cone().rhoFactor / PowerReal(TanReal(a.s / 2.0L + kPi / 4.0L), n);
+    a.epsilon = n * AtanOfSine(a.sinD);
+    // ρ = ρ0·T0ⁿ / tan(S/2 + 45°)ⁿ.
+    a.rho = c.rho0 * Cone().rhoFactor * std::exp(-n * LogTanHalfPlus45(a.sinS));
     long double sinE, cosE;
     SinCos(a.epsilon, sinE, cosE);
     x = a.rho * cosE;
@@ -124,37 +156,46 @@ KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, l
     return a;
 }
 
+KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, long double phi, long double lambda)
+{
+    return ForwardOfSine(c, x, y, Sin(phi), lambda);
+}
+
 KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& lambda, long double x, long double y)
 {
+    const SetTrig& trig = Trig(c);
     KrovakAngles a{};
     a.rho = std::sqrt(x * x + y * y);
     a.epsilon = std::atan(y / x);
-    a.s = 2.0L * std::atan(PowerReal(c.rho0 / a.rho, kInvN) * Cone().t0) - kPi / 2.0L;
-    a.d = a.epsilon / Cone().n;
-    long double sinA, cosA, sinS, cosS, sinD, cosD;
-    SinCos(c.alphaC, sinA, cosA);
-    SinCos(a.s, sinS, cosS);
-    SinCos(a.d, sinD, cosD);
-    const long double sinU = cosA * sinS - sinA * cosS * cosD;
-    a.u = AtanOfSine(sinU);
-    const long double sinDv = cosS * sinD / Cos(a.u);
-    const long double dv = AtanOfSine(sinDv);
-    lambda = (c.vk - dv) * c.invAlpha;
+    // tan(S/2 + 45°) = (ρ0/ρ)^(1/n)·T0.
+    SinCosOfHalfPlus45Tangent(PowerReal(c.rho0 / a.rho, kInvN) * Cone().t0, a.sinS, a.cosS);
+    long double cosD;
+    SinCos(a.epsilon / Cone().n, a.sinD, cosD);
+    const long double sinU = trig.cosAlphaC * a.sinS - trig.sinAlphaC * a.cosS * cosD;
+    a.cosU = CosOfSine(sinU);
+    const long double sinDv = a.cosS * a.sinD / a.cosU;
+    lambda = (c.vk - AtanOfSine(sinDv)) * c.invAlpha;
 
-    // Fixed-point iteration on the latitude.  Outside the projection's domain
-    // (or for a non-finite input) it need not settle: the cap ends it and the
-    // last pass stands.
-    const long double factor = PowerReal(c.k, c.kExponent) * PowerReal(TanReal(a.u / 2.0L + kPi / 4.0L), c.invAlpha);
-    long double current = a.u;
-    long double next = current;
+    // Fixed-point iteration on the latitude, carried on its sine:
+    //   tan(φ'/2 + 45°) = k^(−1/α)·tan(U/2 + 45°)^(1/α)·((1 + e·sin φ)/(1 − e·sin φ))^(e/2).
+    // It stops as the iteration on φ itself does, when |φ' − φ| < 1e-10
+    // (the sines' difference over the cosine between them).  Outside the
+    // projection's domain (or for a non-finite input) it need not settle: the
+    // cap ends it and the last pass stands.
+    const long double factor = trig.kPower * std::exp(c.invAlpha * LogTanHalfPlus45(sinU));
+    long double sine = sinU;
+    long double w = 0.0L;
     for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
-        const long double esin = c.e * Sin(current);
-        next = 2.0L * (std::atan(factor * PowerReal((1.0L + esin) / (1.0L - esin), c.eHalf)) - kPi / 4.0L);
-        if (std::fabs(next - current) < 1e-10L)
+        const long double esin = c.e * sine;
+        w = factor * std::exp(c.eHalf * std::log((1.0L + esin) / (1.0L - esin)));
+        long double next, cosine;
+        SinCosOfHalfPlus45Tangent(w, next, cosine);
+        const bool settled = std::fabs(next - sine) < 1e-10L * CosOfSine(0.5L * (next + sine));
+        sine = next;
+        if (settled)
             break;
-        current = next;
     }
-    phi = next;
+    phi = 2.0L * (std::atan(w) - kPi / 4.0L);
     return a;
 }
 
@@ -183,6 +224,11 @@ void BesselToJtsk(long double& x, long double& y, long double& scale, long doubl
 void BesselToJtskJ05(long double& x, long double& y, long double latitude, long double longitude)
 {
     Forward(kOnBessel, x, y, latitude, longitude);
+}
+
+void BesselSineToJtskJ05(long double& x, long double& y, long double sinLatitude, long double longitude)
+{
+    ForwardOfSine(kOnBessel, x, y, sinLatitude, longitude);
 }
 
 void JtskToBessel(long double& latitude, long double& longitude, long double& scale, long double x, long double y,

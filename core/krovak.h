@@ -26,6 +26,8 @@ void BesselToJtsk(long double& x, long double& y, long double& scale, long doubl
 // Forward on Bessel, full ρ0.
 void BesselToJtskJ05(long double& x, long double& y, long double latitude, long double longitude);
 
+// The same of a latitude given by its sine.
+void BesselSineToJtskJ05(long double& x, long double& y, long double sinLatitude, long double longitude);
 // Inverse on Bessel with scale and convergence.
 void JtskToBessel(long double& latitude, long double& longitude, long double& scale, long double x, long double y,
                   long double& convergence);

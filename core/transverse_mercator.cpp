@@ -33,12 +33,26 @@ long double ReduceLongitude(long double d)
 // Clenshaw summation of Σ c_j·sin(2j·ζ) over complex ζ = xi + i·eta, j = 1..8
 // (Karney 2011, sec. 4): sign +1 adds the alpha series (forward), −1
 // subtracts the beta series (inverse).  The results are the shifted xi, eta.
-void KruegerSeries(const std::array<long double, TransverseMercatorSeries::kOrder + 1>& c, long double sign,
-                   long double xi, long double eta, long double& xiOut, long double& etaOut)
+// The forward step hands in sin 2ξ, cos 2ξ, sinh 2η and cosh 2η, which it
+// has without a call of its own.
+struct DoubleAngles {
+    long double sin2, cos2, sinh2, cosh2;
+};
+
+DoubleAngles DoubleAnglesOf(long double xi, long double eta)
 {
-    long double sin2, cos2;
-    SinCos(2.0L * xi, sin2, cos2);
-    const long double sinh2 = std::sinh(2.0L * eta), cosh2 = std::cosh(2.0L * eta);
+    DoubleAngles d{};
+    SinCos(2.0L * xi, d.sin2, d.cos2);
+    const long double e = std::exp(2.0L * eta);
+    d.sinh2 = 0.5L * (e - 1.0L / e);
+    d.cosh2 = 0.5L * (e + 1.0L / e);
+    return d;
+}
+
+void KruegerSeries(const std::array<long double, TransverseMercatorSeries::kOrder + 1>& c, long double sign,
+                   long double xi, long double eta, const DoubleAngles& d, long double& xiOut, long double& etaOut)
+{
+    const long double sin2 = d.sin2, cos2 = d.cos2, sinh2 = d.sinh2, cosh2 = d.cosh2;
     // a = 2·cos(2ζ)
     const long double ar = 2.0L * cos2 * cosh2, ai = -2.0L * sin2 * sinh2;
     long double y1r = 0.0L, y1i = 0.0L, y2r = 0.0L, y2i = 0.0L;
@@ -100,9 +114,11 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         return false;
 
     long double xip, etap;  // Gauss–Schreiber ξ′, η′
+    DoubleAngles doubled{};
     if (std::fabs(Latitude) == 90.0L) {
         xip = std::copysign(kPi / 2.0L, Latitude);
         etap = 0.0L;
+        doubled = DoubleAnglesOf(xip, etap);
     } else {
         const long double phi = Latitude * kDegToRad, lam = d * kDegToRad;
         long double sinLam, cosLam, sinPhi, cosPhi;
@@ -110,14 +126,20 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         SinCos(phi, sinPhi, cosPhi);
         const long double c = std::fmax(0.0L, cosLam);
         const long double tau = sinPhi / cosPhi;
-        const long double sec = std::hypot(1.0L, tau);
+        const long double sec = std::sqrt(1.0L + tau * tau);
         const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
-        const long double taup = std::hypot(1.0L, sig) * tau - sig * sec;  // tan of the conformal latitude
+        const long double taup = std::sqrt(1.0L + sig * sig) * tau - sig * sec;  // tan of the conformal latitude
         xip = std::atan2(taup, c);
-        etap = std::asinh(sinLam / std::hypot(taup, c));
+        // sin ξ′ = τ′/r, cos ξ′ = c/r and sinh η′ = sin λ/r with r = √(τ′² + c²).
+        const long double r = std::sqrt(taup * taup + c * c);
+        const long double sinXi = taup / r, cosXi = c / r, sinhEta = sinLam / r;
+        const long double coshEta = std::sqrt(1.0L + sinhEta * sinhEta);
+        etap = std::asinh(sinhEta);
+        doubled = {2.0L * sinXi * cosXi, (cosXi - sinXi) * (cosXi + sinXi), 2.0L * sinhEta * coshEta,
+                   1.0L + 2.0L * sinhEta * sinhEta};
     }
     long double xi, eta;
-    KruegerSeries(s.alpha, 1.0L, xip, etap, xi, eta);
+    KruegerSeries(s.alpha, 1.0L, xip, etap, doubled, xi, eta);
     if (!(std::fabs(eta) <= kMaxEta))
         return false;
     const long double northing = s.A * s.k0 * xi;
@@ -154,7 +176,7 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
         xi = kPi - xi;
 
     long double xip, etap;
-    KruegerSeries(s.beta, -1.0L, xi, eta, xip, etap);
+    KruegerSeries(s.beta, -1.0L, xi, eta, DoubleAnglesOf(xi, eta), xip, etap);
     const long double sh = std::sinh(etap), c = std::fmax(0.0L, Cos(xip));
     const long double r = std::hypot(sh, c);
     long double phi, lam;
@@ -166,11 +188,11 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
         long double tau = taup;
         bool settled = false;
         for (int pass = 0; pass < kNewtonPassCap && !settled; ++pass) {
-            const long double sec = std::hypot(1.0L, tau);
+            const long double sec = std::sqrt(1.0L + tau * tau);
             const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
-            const long double taua = std::hypot(1.0L, sig) * tau - sig * sec;
+            const long double taua = std::sqrt(1.0L + sig * sig) * tau - sig * sec;
             const long double dtau =
-                (taup - taua) * (1.0L + s.e2m * tau * tau) / (s.e2m * sec * std::hypot(1.0L, taua));
+                (taup - taua) * (1.0L + s.e2m * tau * tau) / (s.e2m * sec * std::sqrt(1.0L + taua * taua));
             tau += dtau;
             settled = !(std::fabs(dtau) >= tol);
         }

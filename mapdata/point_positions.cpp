@@ -7,8 +7,6 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 
-#include <numbers>
-
 namespace zx {
 
 namespace {

@@ -95,6 +95,25 @@ TEST(XyzToGeo, PointsOnTheAxisAreThePoles)
     EXPECT_NEAR(h, 50, 1e-6);
 }
 
+// The Křovák chain takes the latitude by its sine: the same passes and height
+// as the angle, on the territory, far off it and on the axis.
+TEST(XyzToGeoIterative, SineOfTheLatitudeAsTheAngleGivesIt)
+{
+    const long double points[][3] = {
+        {3967408.370L, 1063063.869L, 4862294.250L}, {4100000.0L, 900000.0L, 4800000.0L},
+        {6378000.0L, 1000.0L, -2000.0L},            {10.0L, 20.0L, 6356000.0L},
+        {0.0L, 0.0L, -6356800.0L},
+    };
+    for (const auto& p : points) {
+        long double lat, lon, h, sinLat, lonS, hS;
+        const bool converged = XyzToGeoIterative(kBesselStoredE2, lat, lon, h, p[0], p[1], p[2]);
+        EXPECT_EQ(XyzToGeoIterativeSine(kBesselStoredE2, sinLat, lonS, hS, p[0], p[1], p[2]), converged);
+        EXPECT_NEAR(sinLat, std::sin(lat), 1e-18L) << p[2];
+        EXPECT_EQ(lonS, lon);
+        EXPECT_EQ(hS, h);
+    }
+}
+
 TEST(XyzToGeoIterative, StopsAtThePassCapOnNonFiniteInput)
 {
     const long double nan = std::numeric_limits<long double>::quiet_NaN();

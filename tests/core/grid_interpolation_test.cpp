@@ -154,6 +154,37 @@ TEST(GridInterpolation, UnusablePointsAndGridsAreOutside)
     }
 }
 
+// Two grids of one geometry (the dX and dY corrections) share the cell search:
+// each value must be the one the grid gives alone, to the last bit, at served
+// points, at the edges of what each method serves, and outside; grids of
+// another geometry are refused with both values untouched.
+TEST(GridInterpolation, PairOfOneGeometryGivesEachGridsOwnValue)
+{
+    const SyntheticGrid a = GridOf(Bilinear), b = GridOf(TensorQuadratic);
+    const GridMethod methods[] = {GridMethod::Bilinear, GridMethod::Biquadratic, GridMethod::Bicubic};
+    const long double points[][2] = {{11.2L, -2.1L}, {10.0L, -3.0L}, {10.0L + 0.5L * (kRows - 1), -2.0L},
+                                     {12.3L, -3.0L + 0.25L * (kCols - 1)}, {10.26L, -2.74L}, {40.0L, -2.0L}};
+    for (const GridMethod method : methods) {
+        for (const auto& p : points) {
+            long double aloneA = -1, aloneB = -1, pairA = -1, pairB = -1;
+            const bool okA = InterpolateInCell(method, aloneA, a.grid, p[0], p[1]);
+            const bool okB = InterpolateInCell(method, aloneB, b.grid, p[0], p[1]);
+            ASSERT_EQ(okA, okB);
+            EXPECT_EQ(InterpolateInCellPair(method, pairA, pairB, a.grid, b.grid, p[0], p[1]), okA)
+                << static_cast<int>(method) << " at " << p[0] << ", " << p[1];
+            EXPECT_EQ(pairA, aloneA);
+            EXPECT_EQ(pairB, aloneB);
+        }
+    }
+    GridModel shifted = b.grid;
+    shifted.q2Min += shifted.step2;
+    long double valueA = -1, valueB = -1;
+    EXPECT_FALSE(InterpolateInCellPair(GridMethod::Bilinear, valueA, valueB, a.grid, shifted, 11.2L, -2.1L));
+    EXPECT_FALSE(InterpolateInCellPair(GridMethod::Spline, valueA, valueB, a.grid, b.grid, 11.2L, -2.1L));
+    EXPECT_EQ(valueA, -1);
+    EXPECT_EQ(valueB, -1);
+}
+
 TEST(GridInterpolation, BicubicPatchReproducesAnyBicubicFromExactDerivatives)
 {
     // f(x, y) = sum a[k][l] x^k y^l on the cell [0, 0.5] x [0, 0.25]: with the

@@ -82,6 +82,21 @@ TEST_F(KrovakTest, DegreeInversesDifferOnlyInTheirFerroLongitude)
     EXPECT_NEAR(AddFerroOffset(0) / kDegToRad, 17.6665931667L, 1e-12L);
 }
 
+// The ETRS89 chain hands Křovák the sine of the latitude instead of the angle.
+TEST_F(KrovakTest, ForwardOfTheSineAsOfTheAngle)
+{
+    for (const long double lat : {48.5L, 49.5L, 50.1L, 51.1L}) {
+        for (const long double lon : {12.0L, 15.5L, 18.9L}) {
+            long double x, y, xS, yS;
+            const long double phi = lat * kDegToRad, lambda = (lon + Jtsk05FerroLongitude) * kDegToRad;
+            BesselToJtskJ05(x, y, phi, lambda);
+            BesselSineToJtskJ05(xS, yS, std::sin(phi), lambda);
+            EXPECT_NEAR(xS, x, 1e-9L) << lat << ", " << lon;
+            EXPECT_NEAR(yS, y, 1e-9L) << lat << ", " << lon;
+        }
+    }
+}
+
 TEST_F(KrovakTest, SmallOperations)
 {
     EXPECT_EQ(ToRadians(180), 180 * kDegToRad);

@@ -306,10 +306,10 @@ void TForm1::SpeedButton15Click()
         ShowBatchFiles();
         return;
     }
-    const std::string ext = UpperCaseCp1250(chosen.extension().string());
-    r.InputIsCsv = ext == ".CSV";
-    r.InputIsTxt = ext == ".TXT" && r.BatchInputFilterIndex != 2;
-    r.InputIsDbf = ext == ".DBF";
+    const BatchInputType type = InputTypeOf(r.BatchInputFile, r.BatchInputFilterIndex);
+    r.InputIsCsv = type.Csv;
+    r.InputIsTxt = type.Txt;
+    r.InputIsDbf = type.Dbf;
     ShowBatchFiles();
 }
 

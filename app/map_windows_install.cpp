@@ -165,23 +165,7 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
     };
     LocalParamWindowLinks& links = form15.Links;
     links.ShowIdenticalPointsMap = [&form22] {
-        TransPoints& tp = transPoints;
-        tp.TransIdentPoints.clear();
-        for (const IdentMapRecord& r : identList.IdentMapPoints)
-            tp.TransIdentPoints.push_back({r.X, r.Y, r.Name, {}});
-        tp.TransIdentLastIndex = std::max(0, static_cast<int>(tp.TransIdentPoints.size()) - 1);
-        // Record k is listed point k: its tick says whether it takes part.
-        tp.TransIdentSelection.assign(tp.TransIdentPoints.size(), false);
-        for (std::size_t k = 1; k < tp.TransIdentPoints.size() && k <= identList.IdentPointList.size(); ++k)
-            tp.TransIdentSelection[k] = identList.IdentPointList[k - 1].Tick;
-        // The points of the last batch run, drawn on request beside them.
-        tp.SecondPointList.clear();
-        for (int i = 1; i <= computedPoints.ComputedPointCount; ++i) {
-            const ComputedPointXY& p = computedPoints.ComputedPointsXY[static_cast<std::size_t>(i)];
-            tp.SecondPointList.push_back({p.X, p.Y});
-        }
-        tp.IdentListChanged = identList.IdentListChanged;
-        tp.IdentSelectionFromMap = true;
+        SetIdentViewPoints(transPoints, identList, computedPoints.ComputedPointCount, computedPoints.ComputedPointsXY);
         mapState.MapViewRefit = true;
         form22.ShowIdenticalPointsMap();
     };
@@ -235,7 +219,7 @@ void InstallMapWindowDialogs(TForm22& form22, TForm29& form29, TForm3& form3, TF
             datum = infoCoords.InfoGeoDatum;
             return true;
         };
-        window->Tools.OpenNatureInfo = [](long double x, long double y) { OpenNatureInfo(1, x, y); };
+        window->Tools.OpenNatureInfo = [](long double x, long double y) { OpenNatureInfo(1, x, y, 0.0L); };
         window->Tools.OpenCadastralInfo = [](int caller, bool adminOnly, long double x, long double y) {
             // "doplnit údaje" belongs to the view that asked last.
             if (Form37 && mapTools.CadastralCaller != caller) {

@@ -12,10 +12,7 @@ void InstallOnlineTools(Form1Tools& tools)
     tools.ShowCadastralInfo = [](bool administrativeOnly, long double x, long double y) {
         return OpenCadastralInfo(administrativeOnly, x, y);
     };
-    tools.QueryNatureInfo = [](long double x, long double y) {
-        natureHeights.NaturePointHeight = conversion.PointHeight;
-        OpenNatureInfo(0, x, y);
-    };
+    tools.QueryNatureInfo = [](long double x, long double y) { OpenNatureInfo(0, x, y, conversion.PointHeight); };
 }
 
 } // namespace zx

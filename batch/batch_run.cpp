@@ -99,24 +99,34 @@ int GpxEncodingOfFile(const std::string& name)
     return firstTwo.find("encoding=\"windows-1250\"") != std::string::npos ? 1 : 2;
 }
 
-BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex)
+BatchInputType InputTypeOf(const std::string& inputFile, int filterIndex)
 {
     const std::string ext = UpperExtension(inputFile);
+    BatchInputType t;
     if (ext == ".ZMX")
-        return BatchInputKind::Own;
-    if (ext == ".G7T" || filterIndex == 2)
-        return BatchInputKind::G7t;
-    if (ext == ".GPX")
-        return BatchInputKind::Gpx;
-    if (ext == ".SHP")
-        return BatchInputKind::Shapefile;
-    return BatchInputKind::UserFormat;
+        t.Kind = BatchInputKind::Own;
+    else if (ext == ".G7T" || filterIndex == kG7tFilterIndex)
+        t.Kind = BatchInputKind::G7t;
+    else if (ext == ".GPX")
+        t.Kind = BatchInputKind::Gpx;
+    else if (ext == ".SHP")
+        t.Kind = BatchInputKind::Shapefile;
+    else {
+        t.Csv = ext == ".CSV";
+        t.Dbf = ext == ".DBF";
+        t.Txt = !t.Csv && !t.Dbf;
+    }
+    return t;
+}
+
+BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex)
+{
+    return InputTypeOf(inputFile, filterIndex).Kind;
 }
 
 bool IsUserFormatInput(const std::string& inputFile, int filterIndex)
 {
-    const std::string ext = UpperExtension(inputFile);
-    return (ext == ".TXT" && filterIndex == 3) || ext == ".CSV" || ext == ".DBF";
+    return InputKindOf(inputFile, filterIndex) == BatchInputKind::UserFormat;
 }
 
 void SetBatchReader(BatchInputKind kind, BatchReader reader) { Readers()[static_cast<std::size_t>(kind)] = std::move(reader); }
@@ -256,8 +266,12 @@ bool RunBatch(BatchRunUi& ui)
         ui.ClearOutputBox();
         return false;
     }
-    const BatchInputKind kind = InputKindOf(r.BatchInputFile, r.BatchInputFilterIndex);
-    if (IsUserFormatInput(r.BatchInputFile, r.BatchInputFilterIndex) && !userInputFormat.UserFormatSet) {
+    const BatchInputType type = InputTypeOf(r.BatchInputFile, r.BatchInputFilterIndex);
+    const BatchInputKind kind = type.Kind;
+    r.InputIsCsv = type.Csv;
+    r.InputIsTxt = type.Txt;
+    r.InputIsDbf = type.Dbf;
+    if (kind == BatchInputKind::UserFormat && !userInputFormat.UserFormatSet) {
         platform::ShowErrorMessage("Není nastaven uživatelský vstupní formát");
         return false;
     }

@@ -23,6 +23,9 @@
 
 namespace zx {
 
+// The input dialog's filter "G7T soubory": a ".TXT" chosen with it is G7T.
+inline constexpr int kG7tFilterIndex = 2;
+
 // The run variables of the batch that outlive a run or that other windows read.
 struct BatchRunVars {
     std::string BatchInputFile, BatchOutputFile;
@@ -46,7 +49,7 @@ struct BatchRunVars {
     bool RelevantIdentSelection = false;
     std::string ComputedPointsFile;
     bool ComputedFrameOutdated = false, ComputedHullOutdated = false, PointAnalysisOutdated = false;
-    // The input is a user-format file (whether a format is set for it: batch/user_format.h).
+    // The input is a user-format file (whether a format is set for it: batch/user_format.h), by InputTypeOf.
     bool InputIsCsv = false, InputIsTxt = false, InputIsDbf = false;
     // The single-result file open for saving, empty when none.
     std::string SingleResultFile;
@@ -57,8 +60,17 @@ extern BatchRunVars batchRun;
 // The five readers, chosen by the input file's extension.
 enum class BatchInputKind { Own, G7t, Gpx, Shapefile, UserFormat };
 
+// What an input file is: the reader, and for the user format which of its
+// forms (a text in the format's layout, semicolon-separated CSV, a dBase
+// table).  The file panel and the run both ask this one function.
+struct BatchInputType {
+    BatchInputKind Kind = BatchInputKind::UserFormat;
+    bool Csv = false, Txt = false, Dbf = false;
+};
+
 // ".ZMX" own; ".G7T" or the G7T filter (2) G7T; ".GPX" GPX; ".SHP" shapefile;
-// anything else the user format.
+// anything else the user format: ".CSV" CSV, ".DBF" dBase, the rest text.
+BatchInputType InputTypeOf(const std::string& inputFile, int filterIndex);
 BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex);
 
 // Two names of one file: the same file on disk when both exist, else the same normalised path.

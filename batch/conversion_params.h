@@ -55,6 +55,8 @@ struct ConversionParams {
     bool DmsChosen = true;               // RadioButton5
 
     static OneBasedArray<std::int32_t, kOutputItemCount> DefaultOutputItemOrder();
+
+    bool operator==(const ConversionParams&) const = default;
 };
 
 extern ConversionParams conversionParams;

@@ -41,13 +41,12 @@ void ConvertGeographicRecord(BatchFrame& frame, const GeoRecord& record, int dat
     c.InputSystemCode = SystemCodeOfDatum(datum);
     c.InputHeight = height;
 
-    const bool savedNormal = settings.NormalHeightInput;
-    settings.NormalHeightInput = heightIsNormal;
+    HeightInput heights = CurrentHeightInput();
+    heights.Normal = heightIsNormal;
     long double X = 0.0L, Y = 0.0L, hBessel = 0.0L;
     int code = 0;
-    const bool converted =
-        ConvertFromGeographic(datum, true, frame.Sheets(), record.Latitude, record.Longitude, height, X, Y, hBessel, code);
-    settings.NormalHeightInput = savedNormal;
+    const bool converted = ConvertFromGeographic(datum, true, frame.Sheets(), record.Latitude, record.Longitude, height,
+                                                 X, Y, hBessel, code, heights);
     // A point the conversion refuses would otherwise be written with the previous point's results.
     if (!converted) {
         frame.Reject(record.Name, record.LogText);

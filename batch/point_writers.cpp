@@ -56,10 +56,6 @@ GeoItem GeoItemOf(int item)
     }
 }
 
-bool InputHeightWasNormal()
-{
-    return conversion.InputEcho.Kind == 0 ? settings.NormalHeightInput : conversionParams.FileInputHeightIsBpv;
-}
 
 ItemValueList GeographicValues(int item, ValueMode mode)
 {
@@ -75,7 +71,7 @@ ItemValueList GeographicValues(int item, ValueMode mode)
         values.push_back(FormatFixed(own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals));
     }
     if (conversionParams.OutputEllipsoidalHeights) {
-        const bool approximate = InputHeightWasNormal() && c.QuasigeoidEgg97 > 100.0L;
+        const bool approximate = c.Heights.Normal && c.QuasigeoidEgg97 > 100.0L;
         values.push_back((approximate ? "~" : "") + Height(c.*g.height));
     }
     if (mode != ValueMode::Protocol)
@@ -89,7 +85,7 @@ ItemValueList GeocentricValues(int item)
     const ConversionState& c = conversion;
     const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
     const std::string mark =
-        c.InputEcho.Kind != 0 && conversionParams.FileInputHeightIsBpv && c.QuasigeoidEgg97 > 100.0L ? "~" : "";
+        c.InputEcho.Kind != 0 && c.Heights.Normal && c.QuasigeoidEgg97 > 100.0L ? "~" : "";
     return {mark + TrimBlanks(xyz.XText), mark + TrimBlanks(xyz.YText), mark + TrimBlanks(xyz.ZText)};
 }
 

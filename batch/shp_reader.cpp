@@ -89,10 +89,10 @@ public:
         c.InputHeight = a.height;
         c.CurrentInput.Kind = kKindJtsk;
         c.InputEcho.Kind = kKindNone;
-        const bool savedNormal = settings.NormalHeightInput;
-        settings.NormalHeightInput = conversionParams.FileInputHeightIsBpv;
-        const bool converted = ConvertFromJtsk(true, false, true, v.x, v.y, a.height, a.height, frame_.Sheets());
-        settings.NormalHeightInput = savedNormal;
+        HeightInput heights = CurrentHeightInput();
+        heights.Normal = conversionParams.FileInputHeightIsBpv;
+        const bool converted =
+            ConvertFromJtsk(true, false, true, v.x, v.y, a.height, a.height, frame_.Sheets(), heights);
         // A vertex the conversion refuses would otherwise be written with the previous point's results.
         if (!converted) {
             frame_.Reject(recordName, logText);

@@ -356,4 +356,13 @@ ValidationResult ConfirmUserFormat(UserInputFormat& format, const UserFormatChoi
     return result;
 }
 
+HeightInput HeightInputOf(const UserInputFormat& format)
+{
+    HeightInput h;
+    h.Normal = format.UserFormatHeightKind == 1;
+    h.Evrs = format.UserFormatHeightsEvrs;
+    h.EvrsNr = format.UserFormatHeightsEvrsNr;
+    return h;
+}
+
 } // namespace zx

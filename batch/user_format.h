@@ -6,6 +6,7 @@
 // positions in its lists), which StoreUserFormatSettings turns into the
 // format's reading rules and the .uff file stores.
 
+#include "core/height_input.h"
 #include "core/one_based_array.h"
 
 #include <array>
@@ -158,6 +159,10 @@ void UpdateGeographicMandatory(UserInputFormat& format);
 
 // UserFormatLastItem := the last item with a meaning (0 when none).
 void CountAssignedItems(UserInputFormat& format);
+
+// How the format's heights are taken: its own height kind and EVRS choice,
+// whatever the main window's settings say.
+HeightInput HeightInputOf(const UserInputFormat& format);
 
 // The reading rules from the editor's choices.
 void StoreUserFormatSettings(const UserFormatChoices& choices, UserInputFormat& format);

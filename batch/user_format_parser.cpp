@@ -273,6 +273,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
     conversion.InputHeight = v.Height;
     const long double H = v.Height;
     const bool perSystem = f.UserFormatEllipsoidalPerSystem;
+    const HeightInput heights = HeightInputOf(f);
     long double& X = result.X;
     long double& Y = result.Y;
     echo.Kind = kKindNone;
@@ -286,7 +287,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         }
         return ConvertFromMapSheet(PrepareDesignation(v.Sheet, f.UserFormatCadastralSystem), f.UserFormatTopoWgs84,
                                    f.UserFormatMapOrientation, v.MapZ, v.MapJ, H, f.UserFormatMapMethod,
-                                   sheets, X, Y, result.Code);
+                                   sheets, X, Y, result.Code, nullptr, heights);
     }
     case kFormatGeographic: {
         in.Kind = f.UserFormatSystem;
@@ -302,7 +303,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         long double hBessel = 0.0L;
         // Latitude first, as the entry takes it; a point the entry refuses is refused here too.
         return ConvertFromGeographic(f.UserFormatSystem, perSystem, sheets, v.Latitude, v.Longitude, H, X, Y,
-                                     hBessel, result.Code);
+                                     hBessel, result.Code, heights);
     }
     case kFormatGeocentric:
         in.Kind = kKindXyzWgs84 + f.UserFormatSystem - 1;
@@ -313,13 +314,13 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Text2 = FormatFixed(v.GeocentricY, 12, 3);
         in.Text3 = FormatFixed(v.GeocentricZ, 12, 3);
         in.PerSystem = true;
-        return ConvertFromXyz(f.UserFormatSystem, X, Y, v.GeocentricX, v.GeocentricY, v.GeocentricZ, sheets);
+        return ConvertFromXyz(f.UserFormatSystem, X, Y, v.GeocentricX, v.GeocentricY, v.GeocentricZ, sheets, heights);
     case kFormatJtsk: {
         in.Kind = kKindJtsk;
         // Without the GIS switch the items are Y, X; with it −Y, −X, the pair the entry takes negated.
         const bool ok = f.UserFormatGisXy
-                            ? ConvertFromJtsk(true, perSystem, true, v.PlaneFirst, v.PlaneSecond, H, H, sheets)
-                            : ConvertFromJtsk(true, perSystem, false, v.PlaneSecond, v.PlaneFirst, H, H, sheets);
+                            ? ConvertFromJtsk(true, perSystem, true, v.PlaneFirst, v.PlaneSecond, H, H, sheets, heights)
+                            : ConvertFromJtsk(true, perSystem, false, v.PlaneSecond, v.PlaneFirst, H, H, sheets, heights);
         Y = f.UserFormatGisXy ? -v.PlaneFirst : v.PlaneFirst;
         X = f.UserFormatGisXy ? -v.PlaneSecond : v.PlaneSecond;
         if (ok && entryState.Jtsk05) {
@@ -332,13 +333,13 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Kind = kKindS42;
         in.Value1 = v.PlaneSecond;
         in.Value2 = v.PlaneFirst;
-        return ConvertFromS42(perSystem, X, Y, v.PlaneSecond, v.PlaneFirst, H, sheets);
+        return ConvertFromS42(perSystem, X, Y, v.PlaneSecond, v.PlaneFirst, H, sheets, heights);
     case kFormatUtm:
         in.Kind = kKindUtm;
         in.Value1 = v.PlaneSecond;
         in.Value2 = v.PlaneFirst;
         in.Text1 = v.Zone;
-        return ConvertFromUtm(1, v.Zone, X, v.PlaneSecond, v.PlaneFirst, H, Y, sheets);
+        return ConvertFromUtm(1, v.Zone, X, v.PlaneSecond, v.PlaneFirst, H, Y, sheets, heights);
     case kFormatEtrsLaea:
     case kFormatEtrsLcc:
     case kFormatEtrsTm: {
@@ -350,23 +351,23 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Value3 = H;
         in.Text1 = zone;
         in.PerSystem = perSystem;
-        return ConvertFromEtrsPlane(system, perSystem, zone, v.PlaneSecond, v.PlaneFirst, H, X, Y, sheets);
+        return ConvertFromEtrsPlane(system, perSystem, zone, v.PlaneSecond, v.PlaneFirst, H, X, Y, sheets, heights);
     }
     case kFormatMgrs:
         in.Kind = kKindMgrs;
         in.Text1 = v.Code;
-        return ConvertFromMgrs(v.Code, X, Y, H, sheets);
+        return ConvertFromMgrs(v.Code, X, Y, H, sheets, heights);
     case kFormatGeoref: {
         in.Kind = kKindGeoref;
         in.Text1 = v.Code;
         long double latitude = 0.0L, longitude = 0.0L;
-        return ConvertFromGeoref(v.Code, X, Y, H, sheets, latitude, longitude);
+        return ConvertFromGeoref(v.Code, X, Y, H, sheets, latitude, longitude, heights);
     }
     case kFormatKfme:
         in.Kind = kKindKfmeSquare;
         in.Value3 = H;
         in.PerSystem = perSystem;
-        return ConvertFromKfmeSquare(v.Code, 4, perSystem, H, sheets, X, Y);
+        return ConvertFromKfmeSquare(v.Code, 4, perSystem, H, sheets, X, Y, heights);
     default:
         return false;
     }

@@ -1,13 +1,11 @@
 #include "batch/user_format_reader.h"
 
-#include "app/logic/result_texts.h"
 #include "batch/conversion_params.h"
 #include "batch/dbf_view.h"
 #include "batch/shp_reader.h"
 #include "batch/text_lines.h"
 #include "batch/user_format_parser.h"
-#include "core/batch_flags.h"
-#include "core/settings.h"
+#include "core/typed_input_values.h"
 
 #include <string_view>
 #include <vector>
@@ -31,32 +29,6 @@ void ConvertUserFormatRecord(BatchFrame& frame, UserFormatParser& parser, std::s
     frame.HandOver(result.Name, result.Y, result.X);
 }
 
-// The height reading of the format for the time of the run.
-class RunHeightReading {
-public:
-    explicit RunHeightReading(const UserInputFormat& f)
-        : normal_(settings.NormalHeightInput), bpv_(conversionParams.FileInputHeightIsBpv), evrs_(batchFlags.BatchEvrsHeightInput),
-          evrsNr_(batchFlags.BatchEvrsNrHeightInput)
-    {
-        settings.NormalHeightInput = f.UserFormatHeightKind == 1;
-        conversionParams.FileInputHeightIsBpv = f.UserFormatHeightKind == 1;
-        batchFlags.BatchEvrsHeightInput = f.UserFormatHeightsEvrs;
-        batchFlags.BatchEvrsNrHeightInput = f.UserFormatHeightsEvrsNr;
-    }
-    ~RunHeightReading()
-    {
-        settings.NormalHeightInput = normal_;
-        conversionParams.FileInputHeightIsBpv = bpv_;
-        batchFlags.BatchEvrsHeightInput = evrs_;
-        batchFlags.BatchEvrsNrHeightInput = evrsNr_;
-    }
-    RunHeightReading(const RunHeightReading&) = delete;
-    RunHeightReading& operator=(const RunHeightReading&) = delete;
-
-private:
-    bool normal_, bpv_, evrs_, evrsNr_;
-};
-
 } // namespace
 
 void ConvertUserFormatFile(BatchFrame& frame)
@@ -68,7 +40,6 @@ void ConvertUserFormatFile(BatchFrame& frame)
         return;
     }
     frame.Begin(0);
-    const RunHeightReading heights(format);
     UserFormatParser parser(format, batchRun.InputIsCsv);
     if (batchRun.InputIsDbf) {
         for (table.First(); !table.Eof(); table.Next())

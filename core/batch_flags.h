@@ -16,6 +16,8 @@ struct BatchFlags {
     // False while a batch run wants no sheets: the sheet finder leaves the sheet
     // list alone and a map-sheet input outside the republic is not reported.
     bool SheetSearchOn = true;
+
+    bool operator==(const BatchFlags&) const = default;
 };
 
 extern BatchFlags batchFlags;

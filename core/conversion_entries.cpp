@@ -54,9 +54,9 @@ void RunSheetFinder(long double X, long double Y)
 }
 
 // The hub and the sheet finder for an S-JTSK point, the sheets to the caller.
-void ComputePoint(long double X, long double Y, SheetListArray& sheets)
+void ComputePoint(long double X, long double Y, SheetListArray& sheets, const HeightInput& heights)
 {
-    ComputeAllOutputs(X, Y);
+    ComputeAllOutputs(X, Y, heights);
     RunSheetFinder(X, Y);
     sheets = conversion.SheetListWork;
 }
@@ -148,32 +148,20 @@ void S42ToBesselFerro(long double& phi, long double& lambdaF, long double latitu
     }
 }
 
-// Holds NormalHeightInput false for the time of a geocentric conversion.
-class EllipsoidalHeightScope {
-public:
-    EllipsoidalHeightScope() : saved_(settings.NormalHeightInput) { settings.NormalHeightInput = false; }
-    ~EllipsoidalHeightScope() { settings.NormalHeightInput = saved_; }
-    EllipsoidalHeightScope(const EllipsoidalHeightScope&) = delete;
-    EllipsoidalHeightScope& operator=(const EllipsoidalHeightScope&) = delete;
-
-private:
-    bool saved_;
-};
-
 // The entries that end in the geographic one want only its plane position:
 // its Bessel height and its code are dropped.
 bool ThroughGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, long double latitude, long double longitude,
-                       long double H, long double& X, long double& Y)
+                       long double H, long double& X, long double& Y, const HeightInput& heights)
 {
     long double hBessel;
     int code;
-    return ConvertFromGeographic(Datum, PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code);
+    return ConvertFromGeographic(Datum, PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code, heights);
 }
 
 } // namespace
 
 bool ConvertFromJtsk(bool ComputeHeights, bool PerSystem, bool Negated, long double X, long double Y, long double H,
-                     long double Hell, SheetListArray& Sheets)
+                     long double Hell, SheetListArray& Sheets, const HeightInput& Heights)
 {
     ClearCounts(Sheets);
     if (Negated) {
@@ -194,7 +182,7 @@ bool ConvertFromJtsk(bool ComputeHeights, bool PerSystem, bool Negated, long dou
     if (!ComputeHeights) {
         c.Wgs84EllipsoidalHeight = Hell;
     } else {
-        if (settings.NormalHeightInput)
+        if (Heights.Normal)
             c.PointHeight = H;
         if (PerSystem) {
             long double latitude, longitude;
@@ -204,19 +192,20 @@ bool ConvertFromJtsk(bool ComputeHeights, bool PerSystem, bool Negated, long dou
             c.Wgs84EllipsoidalHeight = Hell;
         }
     }
-    ComputePoint(X, Y, Sheets);
+    ComputePoint(X, Y, Sheets, Heights);
     return true;
 }
 
 bool ConvertFromGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, long double Lat, long double Lon,
-                           long double H, long double& X, long double& Y, long double& HBessel, int& Code)
+                           long double H, long double& X, long double& Y, long double& HBessel, int& Code,
+                           const HeightInput& Heights)
 {
     ConversionState& c = conversion;
     Code = kOutsideCode;
     ClearCounts(Sheets);
     if (Datum < 1 || Datum > 4)
         return false;
-    if (settings.NormalHeightInput)
+    if (Heights.Normal)
         c.PointHeight = H;
     c.Wgs84EllipsoidalHeight = H;
     HBessel = H;
@@ -224,7 +213,7 @@ bool ConvertFromGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, lo
     long double lambdaF = AddFerroOffset(Lon * kDegToRad);
     // The ETRS89 position and height that S-JTSK is taken from for WGS84 and ETRS89 input.
     long double etrsLatitude = Lat, etrsLongitude = Lon, etrsHeight = H;
-    const long double placedHeight = settings.NormalHeightInput ? H + kWgs84MinusBessel : H;
+    const long double placedHeight = Heights.Normal ? H + kWgs84MinusBessel : H;
 
     switch (Datum) {
     case 2:
@@ -276,14 +265,14 @@ bool ConvertFromGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, lo
     }
     // A point the S-JTSK entry refuses has no results: the caller must not
     // take the previous point's for it.
-    if (!ConvertFromJtsk(false, false, false, X, Y, HBessel, c.Wgs84EllipsoidalHeight, Sheets))
+    if (!ConvertFromJtsk(false, false, false, X, Y, HBessel, c.Wgs84EllipsoidalHeight, Sheets, Heights))
         return false;
     Code = 0;
     return true;
 }
 
 bool ConvertFromS42(bool PerSystem, long double& X, long double& Y, long double GkX, long double GkY, long double H,
-                    SheetListArray& Sheets)
+                    SheetListArray& Sheets, const HeightInput& Heights)
 {
     ConversionState& c = conversion;
     c.Wgs84EllipsoidalHeight = H;
@@ -292,7 +281,7 @@ bool ConvertFromS42(bool PerSystem, long double& X, long double& Y, long double 
     const bool yOk = (GkY >= 3275000.0L && GkY <= 3800000.0L) || (GkY >= 4278305.0L && GkY <= 4360000.0L);
     if (!xOk || !yOk)
         return false;
-    if (settings.NormalHeightInput) {
+    if (Heights.Normal) {
         c.PointHeight = H;
     } else if (PerSystem) {
         long double zone, latitude, longitude, scale, convergence;
@@ -300,12 +289,12 @@ bool ConvertFromS42(bool PerSystem, long double& X, long double& Y, long double 
         c.Wgs84EllipsoidalHeight = HeightThrough(S42ToWgs84Geo, latitude * kRadToDeg, longitude * kRadToDeg, H);
     }
     S42GkToJtsk(X, Y, GkX, GkY);
-    ComputePoint(X, Y, Sheets);
+    ComputePoint(X, Y, Sheets, Heights);
     return true;
 }
 
 bool ConvertFromUtm(int /*Reserved*/, std::string ZoneText, long double& X, long double North, long double East,
-                    long double H, long double& Y, SheetListArray& Sheets)
+                    long double H, long double& Y, SheetListArray& Sheets, const HeightInput& Heights)
 {
     ClearCounts(Sheets);
     ChooseBatchZone(ZoneText, East);
@@ -317,11 +306,12 @@ bool ConvertFromUtm(int /*Reserved*/, std::string ZoneText, long double& X, long
     conversion.CurrentInput.Value5 = latitude;
     conversion.CurrentInput.Value6 = longitude;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y);
+    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y, Heights);
 }
 
 bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long double C1, long double C2,
-                          long double H, long double& X, long double& Y, SheetListArray& Sheets)
+                          long double H, long double& X, long double& Y, SheetListArray& Sheets,
+                          const HeightInput& Heights)
 {
     ClearCounts(Sheets);
     long double latitude = 0.0L, longitude = 0.0L;
@@ -344,11 +334,11 @@ bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long d
     if (!ok)
         return false;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(4, PerSystem, Sheets, latitude, longitude, H, X, Y);
+    return ThroughGeographic(4, PerSystem, Sheets, latitude, longitude, H, X, Y, Heights);
 }
 
 bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double Xg, long double Yg, long double Zg,
-                    SheetListArray& Sheets)
+                    SheetListArray& Sheets, const HeightInput& Heights)
 {
     long double latitude, longitude, h;
     if (!XyzToGeographic(Ellipsoid, latitude, longitude, h, Xg, Yg, Zg))
@@ -360,11 +350,13 @@ bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double X
           h <= 2000.0L))
         return false;
     // The ellipsoid numbers are the datum numbers; GRS80 stands for ETRS89.
-    const EllipsoidalHeightScope ellipsoidal;
-    return ThroughGeographic(Ellipsoid, true, Sheets, latitude, longitude, h, X, Y);
+    HeightInput ellipsoidal = Heights;
+    ellipsoidal.Normal = false;
+    return ThroughGeographic(Ellipsoid, true, Sheets, latitude, longitude, h, X, Y, ellipsoidal);
 }
 
-bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets)
+bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets,
+                     const HeightInput& Heights)
 {
     const std::string code = CompactMgrsText(Text);
     if (!CheckMgrsSquare(code))
@@ -379,11 +371,11 @@ bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, lo
     conversion.CurrentInput.Value1 = latitude;
     conversion.CurrentInput.Value2 = longitude;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y);
+    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y, Heights);
 }
 
 bool ConvertFromGeoref(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets,
-                       long double& Lat, long double& Lon)
+                       long double& Lat, long double& Lon, const HeightInput& Heights)
 {
     Lat = Lon = 0.0L;
     const bool ok = GeorefToLatLon(Text, Lat, Lon);
@@ -392,11 +384,11 @@ bool ConvertFromGeoref(const std::string& Text, long double& X, long double& Y, 
     if (!ok)
         return false;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(1, false, Sheets, Lat, Lon, H, X, Y);
+    return ThroughGeographic(1, false, Sheets, Lat, Lon, H, X, Y, Heights);
 }
 
 bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, long double H, SheetListArray& Sheets,
-                           long double& X, long double& Y)
+                           long double& X, long double& Y, const HeightInput& Heights)
 {
     // Grid datum (KfmeDatum numbering) -> datum of the geographic entry.
     constexpr int kEntryDatum[] = {0, 2, 3, 1, 4};
@@ -414,23 +406,26 @@ bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, l
     long double scale, convergence;
     KrasovskyGeoToGk(in.Value7, in.Value8, scale, latitude * kDegToRad, longitude * kDegToRad,
                      GkZoneOfLongitude(longitude * kDegToRad), convergence);
-    return ThroughGeographic(kEntryDatum[Datum], PerSystem, Sheets, latitude, longitude, H, X, Y);
+    return ThroughGeographic(kEntryDatum[Datum], PerSystem, Sheets, latitude, longitude, H, X, Y, Heights);
 }
 
 bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orientation, long double ReadingZ,
                          long double ReadingJ, long double H, int Method, SheetListArray& Sheets, long double& X,
-                         long double& Y, int& Code, std::string* Message)
+                         long double& Y, int& Code, std::string* Message, const HeightInput& Heights)
 {
     ConversionState& c = conversion;
     c.InputSystemCode = 0;
-    if (settings.NormalHeightInput)
+    // The sheet code places the frame corners by it before the hub runs.
+    c.Heights = Heights;
+    if (Heights.Normal)
         c.PointHeight = H;
     c.Wgs84EllipsoidalHeight = H;
     ClearCounts(Sheets);
     MapSheetPoint point;
     point.Code = kMapSheetUnavailableCode;
     if (conversionSeams.ConvertMapSheetReadings)
-        point = conversionSeams.ConvertMapSheetReadings({Designation, WgsSheet, Orientation, ReadingZ, ReadingJ, Method});
+        point = conversionSeams.ConvertMapSheetReadings(
+            {Designation, WgsSheet, Orientation, ReadingZ, ReadingJ, Method, Heights});
     if (Message)
         *Message = point.Message;
     if (!point.Ok) {

@@ -45,8 +45,9 @@ struct Position {
     long double latitude = 0.0L, longitude = 0.0L;  // degrees
 };
 
-// A terrain height from the local grid in place of the typed one.
-void TerrainHeight(long double X, long double Y)
+// A terrain height from the local grid in place of the typed one; a batch
+// terrain height is a normal Bpv height whatever the file held.
+void TerrainHeight(long double X, long double Y, HeightInput& heights)
 {
     ConversionState& c = conversion;
     if (!environment.SrtmPresent || IsGeocentricKind(c.CurrentInput.Kind))
@@ -56,8 +57,8 @@ void TerrainHeight(long double X, long double Y)
         if (conversionSeams.ShowTerrainHeight)
             conversionSeams.ShowTerrainHeight(FormatFixed(c.PointHeight, 8, 3));
     } else if (flags.BatchRunning && settings.BatchHeightFromSrtm) {
-        settings.NormalHeightInput = true;
-        batchFlags.BatchEvrsHeightInput = false;
+        heights.Normal = true;
+        heights.Evrs = false;
         GetSrtmHeight(true, c.PointHeight, X, Y);
     }
 }
@@ -128,13 +129,13 @@ void S42Results(const JtskChainStart& chain)
 }
 
 // The ETRS89 position; hE comes in as the working height and leaves as the ETRS89 height.
-void Etrs89Position(const JtskChainStart& chain, long double& hE)
+void Etrs89Position(const JtskChainStart& chain, long double& hE, bool normalHeight)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
     if (in.Kind != kKindGeoEtrs89) {
         long double latitude, longitude;
-        JtskBpvToEtrs89(latitude, longitude, hE, chain, settings.NormalHeightInput ? c.PointHeight : hE);
+        JtskBpvToEtrs89(latitude, longitude, hE, chain, normalHeight ? c.PointHeight : hE);
         PostTransformGeo(c.Etrs89Latitude, c.Etrs89Longitude, latitude, longitude);
     } else {
         c.Etrs89Latitude = in.Value1;
@@ -287,23 +288,25 @@ int LeadingZoneNumber(const std::string& zoneText)
     return zone;
 }
 
-void ComputeAllOutputs(long double X, long double Y)
+void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
 {
     ConversionState& c = conversion;
-    TerrainHeight(X, Y);
+    c.Heights = heights;
+    TerrainHeight(X, Y, c.Heights);
+    const HeightInput& h = c.Heights;
     BesselPosition(X, Y);
     // The S-42 method 5 and the ETRS89 position run the same chain at their own heights.
     const JtskChainStart chain = StartJtskToEtrs89(X, Y);
     c.Jtsk05X = chain.x05;
     c.Jtsk05Y = chain.y05;
     S42Results(chain);
-    long double hE = WorkingHeightRuleW();
-    Etrs89Position(chain, hE);
-    ApplyEvrsInputRuleE();
+    long double hE = WorkingHeightRuleW(h);
+    Etrs89Position(chain, hE, h.Normal);
+    ApplyEvrsInputRuleE(h);
     Wgs84Position(hE);
-    ApplyMapSheetHeightRuleS();
+    ApplyMapSheetHeightRuleS(h);
     GridValues(X, Y);
-    ApplyPointHeightsRuleP();
+    ApplyPointHeightsRuleP(h);
     if (!flags.BatchRunning || batchFlags.BatchEvrsOutput)
         BpvToEvrsHeight(c.EvrsNrHeight, c.Evrs2007Height, c.Wgs84Latitude * kDegToRad, c.Wgs84Longitude * kDegToRad,
                         c.PointHeight);

@@ -4,15 +4,20 @@
 // designation of the program, written into zx::conversion in one fixed order.
 // It reads conversion.CurrentInput (kind and typed values), the heights the
 // entry left (PointHeight, InputHeight, Wgs84EllipsoidalHeight,
-// Etrs89EllipsoidalHeight) and the settings of this moment; it keeps nothing
-// between calls.
+// Etrs89EllipsoidalHeight), how that height is to be taken (the settings' by
+// default) and the settings of this moment; it keeps nothing between calls
+// and writes no setting.
+
+#include "core/height_input.h"
 
 #include <string>
 
 namespace zx {
 
 // X southward, Y westward, metres.
-void ComputeAllOutputs(long double X, long double Y);
+// conversion.Heights receives the height input the point was converted
+// with: a batch terrain height makes it a normal Bpv height.
+void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights = CurrentHeightInput());
 
 // Program start: no input kind yet, input and output epochs today.  The sheet
 // code's town tables start in their own state.

@@ -6,6 +6,8 @@
 // install nothing) the core carries on without them as described below.
 // Tests reset the whole struct by assigning a default-constructed value.
 
+#include "core/height_input.h"
+
 #include <functional>
 #include <string>
 
@@ -19,6 +21,7 @@ struct MapSheetInput {
     long double ReadingZ = 0.0L;  // mm
     long double ReadingJ = 0.0L;  // mm
     int Method = 1;               // 1..3: one perpendicular, two perpendiculars, rhomboid
+    HeightInput Heights;          // how the typed height is taken
 };
 
 // The point of a map-sheet position, or the code of why there is none.

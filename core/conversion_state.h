@@ -7,6 +7,7 @@
 // everything by assigning a default-constructed ConversionState.
 
 #include "core/arxyz.h"
+#include "core/height_input.h"
 #include "core/one_based_array.h"
 #include "core/reclist.h"
 
@@ -77,6 +78,10 @@ struct ConversionState {
     long double EtrsTmZone33East = 0.0L, EtrsTmZone33North = 0.0L;
     long double EtrsLaeaEast = 0.0L, EtrsLaeaNorth = 0.0L;
     long double EtrsLccEast = 0.0L, EtrsLccNorth = 0.0L;
+
+    // How the point's height was taken: as the entry was told, normal where
+    // the batch put a terrain height in its place.
+    HeightInput Heights;
 
     // Heights, metres.
     long double PointHeight = 0.0L;  // normal height in Bpv

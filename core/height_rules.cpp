@@ -1,6 +1,5 @@
 #include "core/height_rules.h"
 
-#include "core/batch_flags.h"
 #include "core/conversion_state.h"
 #include "core/datum_chains.h"
 #include "core/epoch_transform.h"
@@ -21,10 +20,10 @@ constexpr long double kNoValueThreshold = 999000.0L;
 bool IsMapSheetPosition(int kind) { return kind == kKindNone || kind == kKindMapSheet; }
 
 // A map-sheet position whose typed ellipsoidal height is on this ellipsoid (Value1).
-bool TypedSheetHeightOn(int ellipsoid)
+bool TypedSheetHeightOn(int ellipsoid, bool normalHeight)
 {
     const InputMem& in = conversion.CurrentInput;
-    return IsMapSheetPosition(in.Kind) && !settings.NormalHeightInput && static_cast<int>(in.Value1) == ellipsoid;
+    return IsMapSheetPosition(in.Kind) && !normalHeight && static_cast<int>(in.Value1) == ellipsoid;
 }
 
 // The entry already stored the typed height as the ETRS89 ellipsoidal height.
@@ -55,11 +54,11 @@ long double HeightThrough(Chain chain, long double latitude, long double longitu
 
 } // namespace
 
-long double WorkingHeightRuleW()
+long double WorkingHeightRuleW(const HeightInput& heights)
 {
     const ConversionState& c = conversion;
     long double h;
-    if (settings.NormalHeightInput)
+    if (heights.Normal)
         h = c.PointHeight;
     else if (!settings.EllipsoidalPerSystem)
         h = c.Wgs84EllipsoidalHeight - kGeoidStandIn;
@@ -71,26 +70,18 @@ long double WorkingHeightRuleW()
     return h;
 }
 
-void ApplyEvrsInputRuleE()
+void ApplyEvrsInputRuleE(const HeightInput& heights)
 {
-    bool evrs, nr;
-    if (!flags.BatchRunning) {
-        evrs = settings.EvrsHeightInput;
-        nr = settings.EvrsNrHeightInput;
-    } else {
-        evrs = batchFlags.BatchEvrsHeightInput;
-        nr = batchFlags.BatchEvrsNrHeightInput;
-    }
-    if (!evrs)
+    if (!heights.Evrs)
         return;
     ConversionState& c = conversion;
-    EvrsToBpvHeight(nr, c.PointHeight, ToRadians(c.Etrs89Latitude), ToRadians(c.Etrs89Longitude), c.PointHeight);
+    EvrsToBpvHeight(heights.EvrsNr, c.PointHeight, ToRadians(c.Etrs89Latitude), ToRadians(c.Etrs89Longitude), c.PointHeight);
 }
 
-void ApplyMapSheetHeightRuleS()
+void ApplyMapSheetHeightRuleS(const HeightInput& heights)
 {
     ConversionState& c = conversion;
-    if (!IsMapSheetPosition(c.CurrentInput.Kind) || settings.NormalHeightInput)
+    if (!IsMapSheetPosition(c.CurrentInput.Kind) || heights.Normal)
         return;
     const long double typed = c.Wgs84EllipsoidalHeight;
     switch (static_cast<int>(c.CurrentInput.Value1)) {
@@ -114,11 +105,11 @@ void ApplyMapSheetHeightRuleS()
     }
 }
 
-void ApplyPointHeightsRuleP()
+void ApplyPointHeightsRuleP(const HeightInput& heights)
 {
     ConversionState& c = conversion;
     const long double zeta = c.QuasigeoidCr2005;
-    if (settings.NormalHeightInput) {
+    if (heights.Normal) {
         c.Etrs89EllipsoidalHeight = c.PointHeight + zeta;
         if (c.Etrs89EllipsoidalHeight > kNoValueThreshold)
             c.Etrs89EllipsoidalHeight = c.PointHeight + kGeoidStandIn;
@@ -132,10 +123,10 @@ void ApplyPointHeightsRuleP()
         if (c.PointHeight < 0)
             c.PointHeight = c.Etrs89EllipsoidalHeight - kGeoidStandIn;
     }
-    if (!TypedSheetHeightOn(1))
+    if (!TypedSheetHeightOn(1, heights.Normal))
         c.BesselEllipsoidalHeight =
             HeightThrough(Wgs84ToBesselGeoJ05, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
-    if (!TypedSheetHeightOn(2))
+    if (!TypedSheetHeightOn(2, heights.Normal))
         c.KrasovskyEllipsoidalHeight =
             HeightThrough(Wgs84ToS42Geo, c.Wgs84Latitude, c.Wgs84Longitude, c.Wgs84EllipsoidalHeight);
 }

@@ -87,6 +87,8 @@ struct Settings {
     std::string UnnamedPointName = "bezejmenný";
     bool DeleteTempMapOnExit = true;
     std::array<std::string, 4> KfmeDatumNames{"Bessel/S-JTSK", "Krasovskij/S-42", "WGS84/UTM", "GRS80/ETRS-89"};
+
+    bool operator==(const Settings&) const = default;
 };
 
 // Facts probed once at start-up.  Paths are native (UTF-8) file names.

@@ -10,10 +10,10 @@ PointStyleTables::PointStyleTables()
     for (int t = 0; t < kMapTypeCount; ++t) {
         const auto i = static_cast<std::size_t>(t);
         IdentPointShapeByMapType[i] = 5;
-        IdentPointColourByMapType[i] = MapRgb(255, 0, 0);
+        IdentPointColourByMapType[i] = RGBColor(255, 0, 0);
         IdentPointSizeByMapType[i] = 5;
         ComputedPointShapeByMapType[i] = 13;
-        ComputedPointColourByMapType[i] = IsOrthophotoMapType(t) ? MapRgb(255, 255, 0) : MapRgb(0, 0, 128);
+        ComputedPointColourByMapType[i] = IsOrthophotoMapType(t) ? RGBColor(255, 255, 0) : RGBColor(0, 0, 128);
         ComputedPointSizeByMapType[i] = 5;
     }
 }
@@ -39,31 +39,31 @@ void ApplyPointStyle(PointStyleTables& tables, int set, int mapType, bool allMap
 
 MapColour SearchMarkerColour(int mapType)
 {
-    return mapType == 0 || mapType == 10 || mapType == 11 ? MapRgb(0, 0, 128) : MapRgb(255, 0, 0);
+    return mapType == 0 || mapType == 10 || mapType == 11 ? RGBColor(0, 0, 128) : RGBColor(255, 0, 0);
 }
 
 MapColour ElevationMarkerColour(int mapType)
 {
-    return mapType == 1 || mapType == 2 ? MapRgb(0, 0, 0) : MapRgb(255, 0, 0);
+    return mapType == 1 || mapType == 2 ? RGBColor(0, 0, 0) : RGBColor(255, 0, 0);
 }
 
 MapColour HullColour(int mapType)
 {
     static constexpr std::array<MapColour, kMapTypeCount> colours{
-        MapRgb(170, 239, 247), MapRgb(255, 255, 0), MapRgb(255, 255, 0),  MapRgb(170, 239, 247),
-        MapRgb(170, 239, 247), MapRgb(64, 29, 213), MapRgb(225, 154, 17), MapRgb(255, 255, 0),
-        MapRgb(34, 45, 159),   MapRgb(170, 239, 247), MapRgb(170, 239, 247), MapRgb(170, 239, 247)};
+        RGBColor(170, 239, 247), RGBColor(255, 255, 0), RGBColor(255, 255, 0),  RGBColor(170, 239, 247),
+        RGBColor(170, 239, 247), RGBColor(64, 29, 213), RGBColor(225, 154, 17), RGBColor(255, 255, 0),
+        RGBColor(34, 45, 159),   RGBColor(170, 239, 247), RGBColor(170, 239, 247), RGBColor(170, 239, 247)};
     return colours.at(static_cast<std::size_t>(mapType));
 }
 
 MapColour SelectionFrameColour(int mapType)
 {
-    return IsOrthophotoMapType(mapType) ? MapRgb(255, 0, 0) : MapRgb(0, 0, 0);
+    return IsOrthophotoMapType(mapType) ? RGBColor(255, 0, 0) : RGBColor(0, 0, 0);
 }
 
 MapColour BasicLayerStartColour(int mapType)
 {
-    return IsOrthophotoMapType(mapType) ? MapRgb(255, 255, 0) : MapRgb(0, 0, 128);
+    return IsOrthophotoMapType(mapType) ? RGBColor(255, 255, 0) : RGBColor(0, 0, 128);
 }
 
 } // namespace zx

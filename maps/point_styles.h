@@ -1,22 +1,18 @@
 #pragma once
 
 // The point styles of the transformation map, per point set and map type,
-// and the fixed colours of the markers.  Colours are RGB with red in the low
-// byte.
+// and the fixed colours of the markers.
 
 #include "maps/map_types.h"
+#include "widgets/tcolor.h"
 
 #include <array>
 #include <cstdint>
 
 namespace zx {
 
-using MapColour = std::uint32_t;
-
-constexpr MapColour MapRgb(int r, int g, int b)
-{
-    return static_cast<MapColour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
+// A colour of the map: RGBColor makes one.
+using MapColour = TColor;
 
 struct PointStyleTables {
     std::array<int, kMapTypeCount> IdentPointShapeByMapType{};

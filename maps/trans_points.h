@@ -6,6 +6,7 @@
 
 #include "core/computed_points.h"
 #include "core/line_geometry.h"
+#include "localparams/ident_points.h"
 #include "maps/view_model.h"
 
 #include <algorithm>
@@ -78,6 +79,29 @@ void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPoint
     points.ComputedShapeLines = shapeLines;
     points.ComputedPointsFile = fileName;
     points.FilePointsAvailable = n > 0;
+}
+
+// The identical points of the local-parameter window as IdentView records
+// (record 0 the centre): record k is listed point k and takes part when its
+// tick is set; a record beyond the list does not.  The points of the last
+// batch run (records 1..count of the computed-point list) go beside them, to
+// be drawn on request.
+void SetIdentViewPoints(TransPoints& points, const IdentListState& idents, int count, const auto& computedXY)
+{
+    points.TransIdentPoints.clear();
+    for (const IdentMapRecord& r : idents.IdentMapPoints)
+        points.TransIdentPoints.push_back({r.X, r.Y, r.Name, {}});
+    points.TransIdentLastIndex = std::max(0, static_cast<int>(points.TransIdentPoints.size()) - 1);
+    points.TransIdentSelection.assign(points.TransIdentPoints.size(), false);
+    for (std::size_t k = 1; k < points.TransIdentPoints.size() && k <= idents.IdentPointList.size(); ++k)
+        points.TransIdentSelection[k] = idents.IdentPointList[k - 1].Tick;
+    points.SecondPointList.clear();
+    for (int i = 1; i <= count; ++i) {
+        const auto& p = computedXY[static_cast<std::size_t>(i)];
+        points.SecondPointList.push_back({p.X, p.Y});
+    }
+    points.IdentListChanged = idents.IdentListChanged;
+    points.IdentSelectionFromMap = true;
 }
 
 std::vector<JtskPoint> ComputedPointCoordinates(const TransPoints& points);

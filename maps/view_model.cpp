@@ -179,6 +179,12 @@ void ChangeMapType(ViewGeometry& view, int mapType)
     view.Zoom = ClampZoomToMapType(view.Zoom, mapType);
 }
 
+ZoomSteps ZoomStepsOf(const ViewGeometry& view)
+{
+    const auto t = static_cast<std::size_t>(view.MapType);
+    return {view.Zoom < MaxZoomByMapType.at(t), view.Zoom > MinZoomByMapType.at(t)};
+}
+
 int ZoomInJump(int mapType)
 {
     return MaxZoomByMapType.at(static_cast<std::size_t>(mapType));

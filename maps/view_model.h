@@ -117,6 +117,12 @@ void FitToSearchExtent(ViewGeometry& view, SearchMark& mark, long double x1, lon
 
 void GoHome(ViewGeometry& view);
 void ChangeMapType(ViewGeometry& view, int mapType);
+// Which zoom buttons may act: a step in while the view is short of the map
+// type's deepest zoom, a step out while it is beyond the widest.
+struct ZoomSteps {
+    bool In = false, Out = false;
+};
+ZoomSteps ZoomStepsOf(const ViewGeometry& view);
 // The right click on zoom-in and on zoom-out.
 int ZoomInJump(int mapType);
 int ZoomOutJump(int mapType);

@@ -41,10 +41,8 @@ struct NatureInfo {
     bool AnyRequestOk = false;
 };
 
-// The heights of the natural-conditions window: the main window's point
-// height, copied before each call, and the terrain grid height of the last call.
+// The terrain grid height of the natural-conditions window's last call.
 struct NatureHeights {
-    long double NaturePointHeight = 0.0L;
     long double NatureGridHeight = 0.0L;
 };
 

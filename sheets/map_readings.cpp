@@ -277,7 +277,7 @@ MapSheetPoint ConvertMapSheetReadings(const MapSheetInput& input)
         conversion.InputSystemCode = MapSheetInputSystemCode(kind);
     if (!LocateMapSheetPoint(point.Code, point.Message))
         return point;
-    ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY);
+    ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY, input.Heights);
     FindSheetsForComputedPoint();
     point.Ok = true;
     point.X = mapReadingsState.MapPointX;

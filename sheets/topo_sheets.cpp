@@ -226,7 +226,7 @@ PlanePoint S42GeoToJtsk(long double lat, long double lon, int zone, PlanePoint* 
 // The height every WGS84 corner is converted with.
 long double UtmCornerHeight()
 {
-    return conversion.Wgs84EllipsoidalHeight + (settings.NormalHeightInput ? 45.0L : 0.0L);
+    return conversion.Wgs84EllipsoidalHeight + (conversion.Heights.Normal ? 45.0L : 0.0L);
 }
 
 // A WGS84 corner (degrees) to ETRS89 (degrees) at the epoch of the WGS84

@@ -6,6 +6,8 @@
 // these texts into its fields.  Member names are the names of the fields that
 // show them.  Texts are Windows-1250.
 
+#include "core/typed_input_values.h"
+
 #include <string>
 #include <vector>
 
@@ -71,10 +73,6 @@ void PrepareResults();
 // What ClearResults changes in the program-wide state: no result any more,
 // and with ClearOutputOnFailure the geocentric texts emptied too.
 void ClearResultState();
-
-// The typed values of the input system put back over the computed ones, so
-// that the input system shows exactly what was typed.
-void RestoreInputValues();
 
 std::string MethodName(int method);  // Label50
 PlaneResultTexts FormatPlaneResults(const ResultOptions& options);

@@ -144,7 +144,7 @@ void DrawSearchResult(QPainter& painter, const ViewGeometry& view, const SearchM
     if (mark.IsPoint) {
         const PixelPoint p = JtskToPixel(view, mark.PointX, mark.PointY);
         painter.setBrush(colour);
-        painter.setPen(FlatPen(ToQColor(MapRgb(112, 11, 11)), userMap ? 2 : 1));
+        painter.setPen(FlatPen(ToQColor(RGBColor(112, 11, 11)), userMap ? 2 : 1));
         painter.drawPolygon(QPolygon({QPoint(p.x, p.y), QPoint(p.x - 25, p.y - 26), QPoint(p.x - 13, p.y - 26),
                                       QPoint(p.x - 13, p.y - 64), QPoint(p.x + 13, p.y - 64),
                                       QPoint(p.x + 13, p.y - 26), QPoint(p.x + 25, p.y - 26)}));

@@ -201,9 +201,9 @@ void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& ou
 
 void ZoomButtons(const ViewGeometry& view, RedrawOutcome& outcome)
 {
-    const auto t = static_cast<std::size_t>(view.MapType);
-    outcome.zoomInEnabled = view.Zoom < MaxZoomByMapType.at(t);
-    outcome.zoomOutEnabled = view.Zoom > MinZoomByMapType.at(t);
+    const ZoomSteps steps = ZoomStepsOf(view);
+    outcome.zoomInEnabled = steps.In;
+    outcome.zoomOutEnabled = steps.Out;
 }
 
 void Labels(QPainter& painter, const ViewGeometry& view, LabelSet& set, RedrawOutcome& outcome)
@@ -431,7 +431,7 @@ void RedrawComputedView(QImage& picture, RedrawOutcome& outcome)
             if (j < 1 || j > count)
                 continue;
             DrawLink(painter, view, ToPixel(pixels[static_cast<std::size_t>(i - 1)]),
-                     ToPixel(pixels[static_cast<std::size_t>(j - 1)]), MapRgb(255, 0, 0));
+                     ToPixel(pixels[static_cast<std::size_t>(j - 1)]), RGBColor(255, 0, 0));
         }
     }
     if (view.ShowNames) {

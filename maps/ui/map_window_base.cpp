@@ -36,47 +36,36 @@ namespace zx {
 
 namespace {
 
-// A right press on a zoom button jumps to the end of the ladder.
-class RightPressFilter : public QObject {
-public:
-    RightPressFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            action_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-// Reports a press with its modifiers before the button handles it.
+// Hands a press with its button and modifiers to the action before the
+// button handles it; the action says whether the press is used up.
 class PressFilter : public QObject {
 public:
-    PressFilter(QObject* parent, std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action)
-        : QObject(parent), action_(std::move(action))
-    {
-    }
+    using Action = std::function<bool(Qt::KeyboardModifiers, Qt::MouseButton)>;
+    PressFilter(QObject* parent, Action action) : QObject(parent), action_(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            action_(mouse->modifiers(), mouse->button());
-        }
-        return false;
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        return action_(mouse->modifiers(), mouse->button());
     }
 
 private:
-    std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action_;
+    Action action_;
 };
+
+// A right press on a zoom button jumps to the end of the ladder.
+PressFilter* RightPressFilter(QObject* parent, std::function<void()> jump)
+{
+    return new PressFilter(parent, [jump = std::move(jump)](Qt::KeyboardModifiers, Qt::MouseButton button) {
+        if (button != Qt::RightButton)
+            return false;
+        jump();
+        return true;
+    });
+}
 
 int Ask(const char* title, const char* text, const std::vector<std::string>& buttons)
 {
@@ -181,8 +170,8 @@ void TMapWindowBase::BuildViewControls(QVBoxLayout* panel)
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(zoomIn, &QToolButton::clicked, this, [this] { ZoomStepClick(1); });
     connect(zoomOut, &QToolButton::clicked, this, [this] { ZoomStepClick(-1); });
-    zoomIn->installEventFilter(new RightPressFilter(zoomIn, [this] { ZoomJumpMouseDown(true); }));
-    zoomOut->installEventFilter(new RightPressFilter(zoomOut, [this] { ZoomJumpMouseDown(false); }));
+    zoomIn->installEventFilter(RightPressFilter(zoomIn, [this] { ZoomJumpMouseDown(true); }));
+    zoomOut->installEventFilter(RightPressFilter(zoomOut, [this] { ZoomJumpMouseDown(false); }));
     connect(home, &QToolButton::clicked, this, [this] { HomeClick(); });
     connect(north, &QToolButton::clicked, this, [this] { PanClick(PanDirection::North); });
     connect(south, &QToolButton::clicked, this, [this] { PanClick(PanDirection::South); });
@@ -326,7 +315,12 @@ void TMapWindowBase::CentreEntryClick()
 void TMapWindowBase::OnPress(int number, std::function<void(Qt::KeyboardModifiers, Qt::MouseButton)> action)
 {
     QToolButton* button = SpeedButton(number);
-    button->installEventFilter(new PressFilter(button, std::move(action)));
+    // The button still handles the press: the action only looks at it.
+    button->installEventFilter(
+        new PressFilter(button, [action = std::move(action)](Qt::KeyboardModifiers modifiers, Qt::MouseButton b) {
+            action(modifiers, b);
+            return false;
+        }));
 }
 
 void TMapWindowBase::ConnectSharedTools()

@@ -130,7 +130,7 @@ void TForm42::Button1Click() { close(); }
 
 void TForm42::CheckBox1Click()
 {
-    ForestVegetationZone(CheckBox1->isChecked() ? natureHeights.NatureGridHeight : natureHeights.NaturePointHeight);
+    ForestVegetationZone(CheckBox1->isChecked() ? natureHeights.NatureGridHeight : NaturePointHeight);
 }
 
 void TForm42::ForestVegetationZone(long double h)
@@ -183,8 +183,9 @@ void TForm42::Fill(const NatureInfo& info)
     Label35->setVisible(p.ZoneShown);
 }
 
-bool TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
+bool TForm42::QueryNatureInfo(int fromMap, long double X, long double Y, long double pointHeight)
 {
+    NaturePointHeight = pointHeight;
     Clear();
     rsGraphicEdit[31]->hide();
     Label35->hide();
@@ -198,7 +199,7 @@ bool TForm42::QueryNatureInfo(int fromMap, long double X, long double Y)
         GetSrtmHeight(true, natureHeights.NatureGridHeight, X, Y);
     const NatureHeightChoice choice =
         ChooseNatureHeight(fromMap, environment.SrtmPresent, CheckBox1->isChecked(), natureHeights.NatureGridHeight,
-                           natureHeights.NaturePointHeight, settings.DefaultHeight);
+                           NaturePointHeight, settings.DefaultHeight);
     CheckBox1->setEnabled(choice.CheckEnabled);
     CheckBox1->setChecked(choice.CheckTicked);
     Label32->setVisible(choice.AverageHeightShown);

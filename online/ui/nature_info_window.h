@@ -26,9 +26,10 @@ class TForm42 : public QDialog {
 public:
     explicit TForm42(QWidget* parent = nullptr);
 
-    // fromMap 0: the main window's point; 1: a point clicked on a map.
-    // False when no service answered (the user has been told).
-    bool QueryNatureInfo(int fromMap, long double X, long double Y);
+    // fromMap 0: the main window's point, whose height pointHeight is; 1: a
+    // point clicked on a map (pointHeight unused). False when no service
+    // answered (the user has been told).
+    bool QueryNatureInfo(int fromMap, long double X, long double Y, long double pointHeight);
     // Writes the height and the two stages; nothing for h = 0.
     void ForestVegetationZone(long double h);
 
@@ -47,6 +48,8 @@ public:
     QLabel* Label35;
     QCheckBox* CheckBox1;
     QPushButton* Button1;
+    // The main window's point height of the last call: the stages when the grid is not ticked.
+    long double NaturePointHeight = 0.0L;
 
 protected:
     void showEvent(QShowEvent* event) override;

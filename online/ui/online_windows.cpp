@@ -24,9 +24,9 @@ bool ShowCadastralInfo(bool adminOnly, bool parcelGiven, const std::string& parc
     return Form37 && Form37->ShowCadastralInfo(adminOnly, parcelGiven, parcelPage, X, Y);
 }
 
-bool QueryNatureInfo(int fromMap, long double X, long double Y)
+bool QueryNatureInfo(int fromMap, long double X, long double Y, long double pointHeight)
 {
-    return Form42 && Form42->QueryNatureInfo(fromMap, X, Y);
+    return Form42 && Form42->QueryNatureInfo(fromMap, X, Y, pointHeight);
 }
 
 bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
@@ -37,13 +37,13 @@ bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
     return true;
 }
 
-bool OpenNatureInfo(int fromMap, long double X, long double Y)
+bool OpenNatureInfo(int fromMap, long double X, long double Y, long double pointHeight)
 {
     if (!Form42)
         return false;
     // With no answer at all the fields are empty: the message says why, and
     // an empty window (or one still open from an earlier point) would not.
-    if (!QueryNatureInfo(fromMap, X, Y)) {
+    if (!QueryNatureInfo(fromMap, X, Y, pointHeight)) {
         Form42->hide();
         return false;
     }

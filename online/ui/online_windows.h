@@ -19,13 +19,14 @@ extern TForm42* Form42;
 bool ShowCadastralInfo(bool adminOnly, bool parcelGiven, const std::string& parcelPage, long double X, long double Y);
 
 // The natural conditions at the point into Form42 (fromMap 0: the main
-// window's point, 1: a map click); the caller shows the window unless it is
-// false: no service answered (the user has been told) or no window.
-bool QueryNatureInfo(int fromMap, long double X, long double Y);
+// window's point, of height pointHeight; 1: a map click, pointHeight unused);
+// the caller shows the window unless it is false: no service answered (the
+// user has been told) or no window.
+bool QueryNatureInfo(int fromMap, long double X, long double Y, long double pointHeight);
 
 // The tools of a click: the query, then the window shown and raised when filled;
 // false when it stays closed.
 bool OpenCadastralInfo(bool adminOnly, long double X, long double Y);
-bool OpenNatureInfo(int fromMap, long double X, long double Y);
+bool OpenNatureInfo(int fromMap, long double X, long double Y, long double pointHeight);
 
 } // namespace zx

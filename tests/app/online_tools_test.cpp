@@ -72,7 +72,7 @@ TEST_F(Form1OnlineTools, NatureButtonOpensTheFilledWindowWithThePointHeight)
     conversion.PointHeight = 1100.0L;
     form->SpeedButton(36)->click();
     EXPECT_TRUE(form42.isVisible());
-    EXPECT_EQ(natureHeights.NaturePointHeight, 1100.0L);
+    EXPECT_EQ(form42.NaturePointHeight, 1100.0L);
     EXPECT_EQ(QStringToCp1250(form42.rsGraphicEdit[18]->Text()), "středohorský (supramontánní)");
     EXPECT_EQ(QStringToCp1250(form42.rsGraphicEdit[1]->Text()), "Hercynský systém");
 }

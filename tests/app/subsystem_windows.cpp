@@ -358,7 +358,7 @@ std::unique_ptr<QWidget> NatureInfoOfPrague(const std::filesystem::path& dir)
     PointServicesAt(server.baseUrl());
     ServeAllAnswers(server);
     auto form = std::make_unique<TForm42>();
-    form->QueryNatureInfo(0, kX, kY);
+    form->QueryNatureInfo(0, kX, kY, 0.0L);
     return form;
 }
 

@@ -8,6 +8,7 @@
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/geographic_readers.h"
+#include "batch/user_format.h"
 #include "core/batch_flags.h"
 #include "core/computed_points.h"
 #include "core/conversion_seams.h"
@@ -51,6 +52,29 @@ struct RecordingUi : BatchRunUi {
     bool toolbarEnabled = true, mapButton = false, analysisButton = false, identButton = false;
     bool openResult = false;
 };
+
+// A semicolon-separated format name;Y;X;<fourth item> with the header
+// choice headerIndex, confirmed as the format editor does it.
+inline void ConfirmJtskCsvFormat(int fourthCode, int headerIndex, bool quotes)
+{
+    UserInputFormat& f = userInputFormat;
+    f.UserFormatKind = kFormatJtsk;
+    f.UserFormatItemCount = 4;
+    f.UserFormatItemCodes[1] = kCodeName;
+    f.UserFormatItemCodes[2] = kCodePlaneFirst;
+    f.UserFormatItemCodes[3] = kCodePlaneSecond;
+    f.UserFormatItemCodes[4] = fourthCode;
+    UserFormatChoices choices;
+    choices.GroupIndex = kGroupPlane;
+    choices.SubgroupIndex = kSubgroupJtsk;
+    choices.SeparatorIndex = kSeparatorSemicolon;
+    choices.HeaderIndex = headerIndex;
+    choices.CsvQuotes = quotes;
+    ItemPreviews previews;
+    previews[2] = "742000";
+    previews[3] = "1044000";
+    ASSERT_EQ(ConfirmUserFormat(f, choices, previews, false).code, 0);
+}
 
 class BatchTest : public ::testing::Test {
 public:

@@ -296,5 +296,49 @@ TEST_F(BatchRunTest, InputKindByExtensionAndFilter)
     EXPECT_TRUE(IsUserFormatInput("a.DBF", 1));
 }
 
+TEST_F(BatchRunTest, InputTypeOfEveryExtensionUnderEveryFilter)
+{
+    // The G7T filter (2) makes any file but an own one G7T; the other six
+    // filters leave the choice to the extension.  U: user format.
+    enum Form { None, Txt, Csv, Dbf };
+    using K = BatchInputKind;
+    const struct {
+        const char* file;
+        K kind;
+        Form form;  // under every filter but 2
+    } cases[] = {
+        {"a.zmx", K::Own, None},        {"a.ZMX", K::Own, None},        {"a.g7t", K::G7t, None},
+        {"a.gpx", K::Gpx, None},        {"a.SHP", K::Shapefile, None},  {"a.txt", K::UserFormat, Txt},
+        {"a.TXT", K::UserFormat, Txt},  {"a.csv", K::UserFormat, Csv},  {"a.Csv", K::UserFormat, Csv},
+        {"a.dbf", K::UserFormat, Dbf},  {"a.dat", K::UserFormat, Txt},  {"bez_přípony", K::UserFormat, Txt},
+    };
+    for (const auto& c : cases)
+        for (int filter = 1; filter <= 7; ++filter) {
+            SCOPED_TRACE(testing::Message() << c.file << " filter " << filter);
+            const bool g7tFilter = filter == kG7tFilterIndex && c.kind != K::Own;
+            const BatchInputType t = InputTypeOf(c.file, filter);
+            EXPECT_EQ(t.Kind, g7tFilter ? K::G7t : c.kind);
+            const Form form = g7tFilter ? None : c.form;
+            EXPECT_EQ(t.Txt, form == Txt);
+            EXPECT_EQ(t.Csv, form == Csv);
+            EXPECT_EQ(t.Dbf, form == Dbf);
+            // The run asks for a set format exactly where the panel offers the editor.
+            EXPECT_EQ(IsUserFormatInput(c.file, filter), t.Txt || t.Csv || t.Dbf);
+        }
+}
+
+TEST_F(BatchRunTest, EveryUserFormatInputNeedsASetFormat)
+{
+    // A text chosen under the own-file filter, and a file of no known extension.
+    UseFormat(2);
+    for (const char* name : {"a.txt", "a.dat"}) {
+        batchRun.BatchInputFilterIndex = 1;
+        Files(Write(name, "A;742000;1044000\n"), dir.file("o.txt").string());
+        EXPECT_FALSE(RunBatch(ui)) << name;
+        EXPECT_EQ(LastMessage(), "Není nastaven uživatelský vstupní formát") << name;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("o.txt")));
+    }
+}
+
 } // namespace
 } // namespace zx::test

@@ -199,31 +199,9 @@ TEST_F(ShapeReaderRun, DamagedShapefileIsRefusedWithNothingWritten)
     }
 }
 
-// A CSV format name;Y;X confirmed as the editor does it.
-void SetJtskCsvFormat(bool quotes)
-{
-    UserInputFormat& f = userInputFormat;
-    f.UserFormatKind = kFormatJtsk;
-    f.UserFormatItemCount = 4;
-    f.UserFormatItemCodes[1] = kCodeName;
-    f.UserFormatItemCodes[2] = kCodePlaneFirst;
-    f.UserFormatItemCodes[3] = kCodePlaneSecond;
-    f.UserFormatItemCodes[4] = kCodeDescription;
-    UserFormatChoices choices;
-    choices.GroupIndex = kGroupPlane;
-    choices.SubgroupIndex = kSubgroupJtsk;
-    choices.SeparatorIndex = kSeparatorSemicolon;
-    choices.HeaderIndex = 1;
-    choices.CsvQuotes = quotes;
-    ItemPreviews previews;
-    previews[2] = "742000";
-    previews[3] = "1044000";
-    ASSERT_EQ(ConfirmUserFormat(f, choices, previews, false).code, 0);
-}
-
 TEST_F(ShapeReaderRun, CsvInUserFormatWithQuotesAndARejectedLine)
 {
-    SetJtskCsvFormat(true);
+    ConfirmJtskCsvFormat(kCodeDescription, 1, true);
     batchRun.InputIsCsv = true;
     Run(Write("in.csv", "nazev;Y;X;popis\r\n\"Bod; A\";742000.5;1044000.25;\"u lesa\"\r\nB;742000\r\n\r\nC;750000;1030000;-\n"));
     ASSERT_EQ(computedPoints.ComputedPointCount, 2);

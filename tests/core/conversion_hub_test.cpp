@@ -349,8 +349,11 @@ TEST_F(ConversionHub, TerrainHeightsFromTheGrid)
     settings.BatchHeightFromSrtm = true;
     ComputeJtsk();
     EXPECT_EQ(terrain.calls.size(), 1u);
-    EXPECT_TRUE(settings.NormalHeightInput);
-    EXPECT_FALSE(batchFlags.BatchEvrsHeightInput);
+    EXPECT_TRUE(conversion.Heights.Normal);
+    EXPECT_FALSE(conversion.Heights.Evrs);
+    // ... for this point only: the settings of the run stay as they were.
+    EXPECT_FALSE(settings.NormalHeightInput);
+    EXPECT_TRUE(batchFlags.BatchEvrsHeightInput);
     EXPECT_EQ(conversion.PointHeight, 321.25L);
     EXPECT_NEAR(conversion.Etrs89EllipsoidalHeight, 321.25L + conversion.QuasigeoidCr2005, 1e-9L);
     EXPECT_EQ(shown.size(), 1u);  // nothing shown in batch

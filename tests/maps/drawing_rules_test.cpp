@@ -72,20 +72,20 @@ TEST(PointStyles, StartValuesAndChanges)
 {
     PointStyleTables tables;
     EXPECT_EQ(tables.ComputedPointShapeByMapType[8], 13);
-    EXPECT_EQ(tables.ComputedPointColourByMapType[8], MapRgb(0, 0, 128));
-    EXPECT_EQ(tables.ComputedPointColourByMapType[7], MapRgb(255, 255, 0));
+    EXPECT_EQ(tables.ComputedPointColourByMapType[8], RGBColor(0, 0, 128));
+    EXPECT_EQ(tables.ComputedPointColourByMapType[7], RGBColor(255, 255, 0));
     EXPECT_EQ(tables.IdentPointShapeByMapType[0], 5);
 
     bool visible = true;
-    ApplyPointStyle(tables, 2, 8, false, {MapRgb(1, 2, 3), 7, 2, true}, visible);
-    EXPECT_EQ(tables.ComputedPointColourByMapType[8], MapRgb(1, 2, 3));
+    ApplyPointStyle(tables, 2, 8, false, {RGBColor(1, 2, 3), 7, 2, true}, visible);
+    EXPECT_EQ(tables.ComputedPointColourByMapType[8], RGBColor(1, 2, 3));
     EXPECT_EQ(tables.ComputedPointSizeByMapType[8], 7);
     EXPECT_EQ(tables.ComputedPointShapeByMapType[8], 2);
     EXPECT_EQ(tables.ComputedPointShapeByMapType[0], 13);  // only the type shown
     EXPECT_FALSE(visible);
     EXPECT_EQ(tables.IdentPointShapeByMapType[8], 5);
 
-    ApplyPointStyle(tables, 1, 8, true, {MapRgb(9, 9, 9), 12, 1, true}, visible);
+    ApplyPointStyle(tables, 1, 8, true, {RGBColor(9, 9, 9), 12, 1, true}, visible);
     for (int t = 0; t < kMapTypeCount; ++t)
         EXPECT_EQ(tables.IdentPointSizeByMapType[static_cast<std::size_t>(t)], 12);
     EXPECT_FALSE(visible);  // the identical points' set leaves the computed points alone
@@ -93,12 +93,12 @@ TEST(PointStyles, StartValuesAndChanges)
 
 TEST(PointStyles, MarkerColours)
 {
-    EXPECT_EQ(SearchMarkerColour(0), MapRgb(0, 0, 128));
-    EXPECT_EQ(SearchMarkerColour(8), MapRgb(255, 0, 0));
-    EXPECT_EQ(ElevationMarkerColour(1), MapRgb(0, 0, 0));
-    EXPECT_EQ(ElevationMarkerColour(7), MapRgb(255, 0, 0));
-    EXPECT_EQ(HullColour(5), MapRgb(64, 29, 213));
-    EXPECT_EQ(SelectionFrameColour(2), MapRgb(255, 0, 0));
+    EXPECT_EQ(SearchMarkerColour(0), RGBColor(0, 0, 128));
+    EXPECT_EQ(SearchMarkerColour(8), RGBColor(255, 0, 0));
+    EXPECT_EQ(ElevationMarkerColour(1), RGBColor(0, 0, 0));
+    EXPECT_EQ(ElevationMarkerColour(7), RGBColor(255, 0, 0));
+    EXPECT_EQ(HullColour(5), RGBColor(64, 29, 213));
+    EXPECT_EQ(SelectionFrameColour(2), RGBColor(255, 0, 0));
 }
 
 } // namespace

@@ -173,6 +173,25 @@ TEST(ViewModel, ZoomJumpsAndMapTypes)
     EXPECT_EQ(view.Zoom, 13);
 }
 
+TEST(ViewModel, ZoomButtonsByMapTypeAndZoom)
+{
+    // Type 0 goes 6..16, type 4 11..15, type 6 13..18, type 9 8..14.
+    const struct {
+        int type, zoom;
+        bool in, out;
+    } cases[] = {
+        {0, 6, true, false},   {0, 7, true, true},    {0, 15, true, true},   {0, 16, false, true},
+        {4, 11, true, false},  {4, 13, true, true},   {4, 15, false, true},  {6, 12, true, false},
+        {6, 13, true, false},  {6, 18, false, true},  {9, 8, true, false},   {9, 14, false, true},
+        {9, 18, false, true},  {kInitialMapType, 5, true, false},             {kInitialMapType, 18, false, true},
+    };
+    for (const auto& c : cases) {
+        const ZoomSteps steps = ZoomStepsOf(ViewAt(c.zoom, 1044000, 742000, c.type));
+        EXPECT_EQ(steps.In, c.in) << c.type << " zoom " << c.zoom;
+        EXPECT_EQ(steps.Out, c.out) << c.type << " zoom " << c.zoom;
+    }
+}
+
 TEST(ViewModel, HomePanAndViewState)
 {
     ViewGeometry view = ViewAt(12, 1100000.0L, 700000.0L, 8);

@@ -49,15 +49,15 @@ TEST_F(ImageryDialogTest, WmsOkWritesTheSettingsAndRedrawsTheOpenMap)
     TForm36& d = imagery->form36;
     d.show();
     EXPECT_TRUE(d.CheckBox(8)->isChecked()) << "overlays off at start";
-    EXPECT_EQ(d.GradBtn(20)->BeginColor(), MapRgb(0, 0, 128));
-    EXPECT_EQ(d.GradBtn(21)->BeginColor(), MapRgb(0, 255, 255));
+    EXPECT_EQ(d.GradBtn(20)->BeginColor(), RGBColor(0, 0, 128));
+    EXPECT_EQ(d.GradBtn(21)->BeginColor(), RGBColor(0, 255, 255));
     d.CheckBox(8)->setChecked(false);
     d.CheckBox(13)->setChecked(true);
     d.CheckBox(41)->setChecked(true);
     d.Form58->TickAll(false);
     d.CheckListBox1->item(8)->setCheckState(Qt::Checked);
     d.TrackBar(4)->setValue(30);
-    platform.colourDialog.answers = {MapRgb(255, 255, 255)};
+    platform.colourDialog.answers = {RGBColor(255, 255, 255)};
     d.GradBtnClick(20);
     const int before = fetches;
     d.Button1Click();
@@ -105,7 +105,7 @@ TEST_F(ImageryDialogTest, SavedWfcHas1048BytesAndLoadsIntoEqualSettings)
     d.RadioButton2->setChecked(true);
     d.TrackBar(1)->setValue(80);
     d.TrackBar(5)->setValue(35);
-    platform.colourDialog.answers = {MapRgb(10, 20, 30)};
+    platform.colourDialog.answers = {RGBColor(10, 20, 30)};
     d.GradBtnClick(28);
     const std::filesystem::path chosen = dir.file("Vrstvy.WFC");
     platform.fileDialog.answers = {chosen};
@@ -133,7 +133,7 @@ TEST_F(ImageryDialogTest, SavedWfcHas1048BytesAndLoadsIntoEqualSettings)
     other.Button1Click();
     EXPECT_EQ(wmsSettings.ReliefStrength, 51.0L) << "255 - Round(80 * 2.55)";
     EXPECT_EQ(wmsSettings.ProtectedAreasOpacity, 65.0L);
-    EXPECT_EQ(wmsSettings.Styles.DefunctNamesColour, MapRgb(10, 20, 30));
+    EXPECT_EQ(wmsSettings.Styles.DefunctNamesColour, RGBColor(10, 20, 30));
     EXPECT_TRUE(wmsSettings.Styles.DefunctNamesOn);
     EXPECT_TRUE(wmsSettings.WmsDataShown);
     EXPECT_EQ(wmsSettings.ComparativeVariant, 2);

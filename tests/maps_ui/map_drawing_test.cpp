@@ -102,9 +102,9 @@ TEST(MapDrawing, ElevationMarkerTwiceRestoresThePicture)
         for (int x = 0; x < 100; ++x)
             picture.setPixelColor(x, y, QColor(x * 2, y * 2, (x + y) % 256));
     const QImage before = picture.copy();
-    DrawElevationMarker(picture, 50, 50, 4, Qt::SolidLine, false, MapRgb(255, 0, 0));
+    DrawElevationMarker(picture, 50, 50, 4, Qt::SolidLine, false, RGBColor(255, 0, 0));
     EXPECT_NE(picture, before);
-    DrawElevationMarker(picture, 50, 50, 4, Qt::SolidLine, false, MapRgb(255, 0, 0));
+    DrawElevationMarker(picture, 50, 50, 4, Qt::SolidLine, false, RGBColor(255, 0, 0));
     EXPECT_EQ(picture, before);
 }
 

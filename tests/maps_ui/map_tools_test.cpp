@@ -174,7 +174,7 @@ TEST_F(MapWindowTest, DataLayerLegend)
     dataLayers.UserLayerVisible[1] = true;
     dataLayers.UserLayerFiles[1] = "/data/body.gpx";
     dataLayers.UserLayerSymbols[1] = 2;
-    dataLayers.UserLayerColors[1] = MapRgb(0, 128, 0);
+    dataLayers.UserLayerColors[1] = RGBColor(0, 128, 0);
     form29->RefreshForeground();
     const QImage& picture = form29->Image1->Picture;
     // White box from x 20, y 30; the second entry's square at (35, 85).

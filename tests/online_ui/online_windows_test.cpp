@@ -87,7 +87,7 @@ TEST_F(OnlineWindows, OutsideTheRepublicNothingToShow)
 TEST_F(OnlineWindows, NatureWindowFromAMapWithoutTheGridUsesTheAverageHeight)
 {
     TForm42 form;
-    form.QueryNatureInfo(1, kX, kY);
+    form.QueryNatureInfo(1, kX, kY, 0.0L);
     EXPECT_EQ(TextOf(form.rsGraphicEdit[1]), "Hercynský systém");
     EXPECT_EQ(TextOf(form.rsGraphicEdit[9]), "České termofytikum");
     EXPECT_EQ(TextOf(form.rsGraphicEdit[15]), "Přechodová stadia lesa a křoviny");
@@ -114,7 +114,7 @@ TEST_F(NatureWindowOffline, NoAnswerAtAllIsReported)
 {
     test::PointServicesAt("http://127.0.0.1:1");
     TForm42 form;
-    EXPECT_FALSE(form.QueryNatureInfo(0, kX, kY));
+    EXPECT_FALSE(form.QueryNatureInfo(0, kX, kY, 0.0L));
     EXPECT_EQ(TextOf(form.rsGraphicEdit[1]), "");
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Služba je momentálně nedostupná"});
 }
@@ -126,10 +126,10 @@ TEST_F(NatureWindowOffline, NoAnswerLeavesTheWindowClosed)
     test::PointServicesAt("http://127.0.0.1:1");
     TForm42 form42;
     Form42 = &form42;
-    EXPECT_FALSE(OpenNatureInfo(0, kX, kY));
+    EXPECT_FALSE(OpenNatureInfo(0, kX, kY, 0.0L));
     EXPECT_FALSE(form42.isVisible());
     form42.show();
-    EXPECT_FALSE(OpenNatureInfo(1, kX, kY));
+    EXPECT_FALSE(OpenNatureInfo(1, kX, kY, 0.0L));
     EXPECT_FALSE(form42.isVisible());
     EXPECT_EQ(ShownTexts().size(), 2U);
     Form42 = nullptr;
@@ -140,10 +140,9 @@ TEST_F(OnlineWindows, NatureWindowHeightFollowsTheGridTick)
     environment.SrtmPresent = true;
     test::FakeTerrain terrain;
     terrain.height = 700.0L;
-    natureHeights.NaturePointHeight = 300.0L;
     TForm42 form;
     ASSERT_TRUE(form.CheckBox1->isEnabled());
-    form.QueryNatureInfo(0, kX, kY);
+    form.QueryNatureInfo(0, kX, kY, 300.0L);
     ASSERT_EQ(terrain.calls.size(), 1u);
     EXPECT_TRUE(terrain.calls[0].byJtsk);
     EXPECT_EQ(TextOf(form.rsGraphicEdit[29]), " 300.000");
@@ -152,12 +151,12 @@ TEST_F(OnlineWindows, NatureWindowHeightFollowsTheGridTick)
     EXPECT_EQ(TextOf(form.rsGraphicEdit[29]), " 700.000");
     EXPECT_EQ(TextOf(form.rsGraphicEdit[19]), "smrko-bukový");
     // The tick stays for the next call from the main window.
-    form.QueryNatureInfo(0, kX, kY);
+    form.QueryNatureInfo(0, kX, kY, 300.0L);
     EXPECT_EQ(TextOf(form.rsGraphicEdit[29]), " 700.000");
     form.CheckBox1->click();
     EXPECT_EQ(TextOf(form.rsGraphicEdit[29]), " 300.000");
     // From a map the grid height is taken and the tick shows it.
-    form.QueryNatureInfo(1, kX, kY);
+    form.QueryNatureInfo(1, kX, kY, 0.0L);
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_FALSE(form.CheckBox1->isEnabled());
     EXPECT_EQ(TextOf(form.rsGraphicEdit[29]), " 700.000");
@@ -172,7 +171,7 @@ TEST_F(OnlineWindows, EntriesReachTheWindowsOfTheProgram)
     Form42 = &form42;
     EXPECT_TRUE(OpenCadastralInfo(false, kX, kY));
     EXPECT_TRUE(form37.isVisible());
-    EXPECT_TRUE(OpenNatureInfo(1, kX, kY));
+    EXPECT_TRUE(OpenNatureInfo(1, kX, kY, 0.0L));
     EXPECT_TRUE(form42.isVisible());
     EXPECT_EQ(TextOf(form42.rsGraphicEdit[5]), "Pražská plošina celek");
     form37.Button1->click();

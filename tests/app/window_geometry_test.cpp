@@ -22,6 +22,7 @@
 #include "mapdata/ui/map_data_windows.h"
 #include "maps/ui/imagery_dialogs.h"
 #include "maps/ui/wms_layer_dialog.h"
+#include "online/ui/search_reduction_window.h"
 #include "online/ui/search_window.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
@@ -115,6 +116,23 @@ std::unique_ptr<QWidget> LabelListOfThreeLabels(const std::filesystem::path&)
     return form;
 }
 
+// The search window with the address-point source and its fields.
+std::unique_ptr<QWidget> SearchWindowForAddressPoints(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm44>();
+    form->SelectSource(4);
+    return form;
+}
+
+// The reductions of a search by municipality, one line longer than the list.
+std::unique_ptr<QWidget> ReductionsOfTwoMunicipalities(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm52>();
+    form->SetReductions({"obec Praha [redukováno ze 250 záznamů]",
+                         "obec Brandýs nad Labem-Stará Boleslav, okres Praha-východ [redukováno ze 1210 záznamů]"});
+    return form;
+}
+
 const WindowCase kWindows[] = {
     {"TForm1", MainWindowWithResults},
     {"TForm1_map_position", MainWindowOn<&TForm1::RadioButton1>},
@@ -135,6 +153,8 @@ const WindowCase kWindows[] = {
     {"TForm37", CadastralInfoOfPrague},
     {"TForm42", NatureInfoOfPrague},
     {"TForm44", Plain<TForm44>},
+    {"TForm44_address_points", SearchWindowForAddressPoints},
+    {"TForm52", ReductionsOfTwoMunicipalities},
     {"TForm32", IdentEditorLoaded},
     {"TForm33", SuspectPointsFound},
     {"TForm24", Plain<TForm24>},

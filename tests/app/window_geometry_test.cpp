@@ -24,6 +24,7 @@
 #include "maps/ui/wms_layer_dialog.h"
 #include "online/ui/search_reduction_window.h"
 #include "online/ui/search_window.h"
+#include "platform/window_widths.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -31,6 +32,7 @@
 #include "sheets/ui/sheet_dimensions_window.h"
 #include "sheets/ui/smo_table_window.h"
 #include "sheets/ui/zabaged_window.h"
+#include "widgets/jd_message_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +49,7 @@
 #include <ostream>
 
 namespace zx::test {
+using namespace Qt::StringLiterals;
 namespace {
 
 struct WindowCase {
@@ -113,6 +116,30 @@ std::unique_ptr<QWidget> LabelListOfThreeLabels(const std::filesystem::path&)
     }
     auto form = std::make_unique<TForm46>();
     form->ShowUserLabelList(0);
+    return form;
+}
+
+// A message box with the text of a cadastral sheet whose corners are missing:
+// a sentence of a few lines, not a column of words.
+std::unique_ptr<QWidget> MessageOfMissingCorners(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TfrmMsgBox>();
+    TjdMessageBox box;
+    const std::uint8_t ok[] = {msgOK};
+    box.BuildForm(*form, u"Chyba zadání"_s,
+                  u"Souřadnice rohů triangulačního listu ZS-I-04 systému Gusterberg nejsou v programu k dispozici."_s,
+                  mtExclamation, ok, 1, msgOK, msgOK);
+    return form;
+}
+
+// A question whose title is longer than its text.
+std::unique_ptr<QWidget> QuestionWithALongTitle(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TfrmMsgBox>();
+    TjdMessageBox box;
+    const std::uint8_t yesNo[] = {msgYes, msgNo};
+    box.BuildForm(*form, u"Souřadnice rohů mapových listů (systém S-JTSK)"_s, u"Uložit?"_s, mtQuestion, yesNo, 2,
+                  msgYes, msgNo);
     return form;
 }
 
@@ -200,6 +227,8 @@ const WindowCase kWindows[] = {
     {"TForm54", Plain<TForm54>},
     {"TForm55", Plain<TForm55>},
     {"TForm59", Plain<TForm59>},
+    {"TfrmMsgBox_missing_corners", MessageOfMissingCorners},
+    {"TfrmMsgBox_long_title", QuestionWithALongTitle},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -212,6 +241,8 @@ protected:
         ResetAll();
         ResetSubsystemWindowStates();
         InstallConversionServices();
+        // As the program does at its start.
+        platform::InstallTitleWidthRule();
     }
     void TearDown() override
     {

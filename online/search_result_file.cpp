@@ -25,25 +25,47 @@ std::string Number(long double value)
     return text;
 }
 
+// Writer and Reader have the same members, so that one description of a
+// kind's lines (the templates below) serves both directions: what is written
+// is what is read.
 class Writer {
 public:
-    void Line(const std::string& text) { out_ += text + "\r\n"; }
-    void Int(int value) { Line(std::to_string(value)); }
-    void Numbers(std::initializer_list<long double> values)
+    void Text(const std::string& text) { out_ += text + "\r\n"; }
+    void Int(int value, int /*least*/, int /*most*/) { Text(std::to_string(value)); }
+    void Flag(bool value) { Text(value ? "1" : "0"); }
+    template <class... Values>
+    void Numbers(const Values&... values)
     {
         std::string text;
-        for (long double v : values)
-            text += (text.empty() ? "" : " ") + Number(v);
-        Line(text);
+        ((text += (text.empty() ? "" : " ") + Number(values)), ...);
+        Text(text);
     }
     void Box(const std::array<long double, 4>& box)
     {
         std::string text;
         for (long double v : box)
             text += Number(v) + " ";
-        Line(text);
+        Text(text);
     }
-    void Counts(int count, int total) { Line(std::to_string(count) + " " + std::to_string(total)); }
+    template <class Rows>
+    void Size(const Rows& rows, int /*capacity*/)
+    {
+        Text(std::to_string(rows.size()));
+    }
+    template <class RowsA, class RowsB>
+    void Sizes(const RowsA& a, const RowsB& b, int /*capacity*/)
+    {
+        Text(std::to_string(a.size()) + " " + std::to_string(b.size()));
+    }
+    template <class Store>
+    void Counted(const Store& store)
+    {
+        Text(std::to_string(store.Rows.size()) + " " + std::to_string(store.Total));
+    }
+    template <class Store>
+    void Unselect(const Store&)
+    {
+    }
     std::string Take() { return std::move(out_); }
 
 private:
@@ -72,12 +94,7 @@ public:
         }
     }
 
-    std::string Line()
-    {
-        if (next_ >= lines_.size())
-            throw Fault{int(next_) + 1, "soubor končí předčasně"};
-        return lines_[next_++];
-    }
+    void Text(std::string& text) { text = Line(); }
 
     int Int(int least, int most)
     {
@@ -86,6 +103,73 @@ public:
         if (!TextToReal(text, value) || value != std::nearbyint(value) || value < least || value > most)
             throw Fault{int(next_), "očekáváno celé číslo od " + std::to_string(least) + " do " + std::to_string(most)};
         return int(value);
+    }
+    void Int(int& value, int least, int most) { value = Int(least, most); }
+    void Flag(bool& value) { value = Int(0, 1) == 1; }
+
+    template <class... Values>
+    void Numbers(Values&... values)
+    {
+        const std::vector<long double> read = Numbers(sizeof...(Values));
+        std::size_t k = 0;
+        ((values = read[k++]), ...);
+    }
+    void Box(std::array<long double, 4>& box)
+    {
+        const std::vector<long double> v = Numbers(4);
+        std::copy(v.begin(), v.end(), box.begin());
+    }
+
+    template <class Rows>
+    void Size(Rows& rows, int capacity)
+    {
+        rows.assign(std::size_t(Int(0, capacity)), {});
+    }
+    // Two counts on one line, each within the capacity.
+    template <class RowsA, class RowsB>
+    void Sizes(RowsA& a, RowsB& b, int capacity)
+    {
+        const std::vector<long double> counts = Numbers(2);
+        for (long double c : counts)
+            if (c < 0 || c > capacity || c != std::nearbyint(c))
+                throw Fault{int(next_), "počet záznamů mimo rozsah 0 až " + std::to_string(capacity)};
+        a.assign(std::size_t(counts[0]), {});
+        b.assign(std::size_t(counts[1]), {});
+    }
+    // "count total" with the count within the store's capacity.
+    template <class Store>
+    void Counted(Store& store)
+    {
+        const std::vector<long double> v = Numbers(2);
+        if (v[0] < 0 || v[0] > Store::kCapacity || v[0] != std::nearbyint(v[0]) || v[1] != std::nearbyint(v[1])
+            || v[1] < 0 || v[1] > 1e9L)
+            throw Fault{int(next_), "počet záznamů mimo rozsah 0 až " + std::to_string(Store::kCapacity)};
+        store.Total = int(v[1]);
+        store.Rows.assign(std::size_t(v[0]), {});
+    }
+
+    // A read store starts with its first row chosen.
+    template <class Store>
+    void Unselect(Store& store)
+    {
+        store.Selected = 0;
+    }
+
+    bool AtEnd() const
+    {
+        for (std::size_t k = next_; k < lines_.size(); ++k)
+            if (!lines_[k].empty())
+                return false;
+        return true;
+    }
+    int LineNumber() const { return int(next_) + 1; }
+
+private:
+    std::string Line()
+    {
+        if (next_ >= lines_.size())
+            throw Fault{int(next_) + 1, "soubor končí předčasně"};
+        return lines_[next_++];
     }
 
     std::vector<long double> Numbers(std::size_t count)
@@ -108,288 +192,142 @@ public:
         return values;
     }
 
-    std::array<long double, 4> Box()
-    {
-        const std::vector<long double> v = Numbers(4);
-        return {v[0], v[1], v[2], v[3]};
-    }
-
-    // "count total" with the count within the store's capacity.
-    std::pair<int, int> Counts(int capacity)
-    {
-        const std::vector<long double> v = Numbers(2);
-        if (v[0] < 0 || v[0] > capacity || v[0] != std::nearbyint(v[0]) || v[1] != std::nearbyint(v[1])
-            || v[1] < 0 || v[1] > 1e9L)
-            throw Fault{int(next_), "počet záznamů mimo rozsah 0 až " + std::to_string(capacity)};
-        return {int(v[0]), int(v[1])};
-    }
-
-    bool AtEnd() const
-    {
-        for (std::size_t k = next_; k < lines_.size(); ++k)
-            if (!lines_[k].empty())
-                return false;
-        return true;
-    }
-    int LineNumber() const { return int(next_) + 1; }
-
-private:
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
 };
 
-void WriteGazetteer(Writer& w, const SearchState& s)
+// The lines of each kind, for a Writer over a const state or a Reader over a
+// state being filled.
+
+template <class Io, class State>
+void Gazetteer(Io& io, State& s)
 {
-    const GazetteerStore& g = s.Gazetteer;
-    w.Line(s.Input.Text);
-    w.Line(std::to_string(g.Addresses.size()) + " " + std::to_string(g.Names.size()));
-    for (const GazetteerAddress& a : g.Addresses) {
-        w.Line(a.Text);
-        w.Line(a.Specification);
-        w.Numbers({a.X, a.Y});
+    auto& g = s.Gazetteer;
+    io.Text(s.Input.Text);
+    io.Sizes(g.Addresses, g.Names, GazetteerStore::kCapacity);
+    io.Unselect(g);
+    for (auto& a : g.Addresses) {
+        io.Text(a.Text);
+        io.Text(a.Specification);
+        io.Numbers(a.X, a.Y);
     }
-    for (const GazetteerName& n : g.Names) {
-        w.Line(n.Text);
-        w.Line(n.Specification);
-        w.Numbers({n.CentreX, n.CentreY});
+    for (auto& n : g.Names) {
+        io.Text(n.Text);
+        io.Text(n.Specification);
+        io.Numbers(n.CentreX, n.CentreY);
         for (std::size_t j = 0; j < 5; ++j)
-            w.Numbers({n.RingX[j], n.RingY[j]});
+            io.Numbers(n.RingX[j], n.RingY[j]);
     }
 }
 
-void ReadGazetteer(Reader& r, SearchState& s)
+template <class Io, class State>
+void Osm(Io& io, State& s)
 {
-    GazetteerStore& g = s.Gazetteer;
-    s.Input.Text = r.Line();
-    const std::vector<long double> counts = r.Numbers(2);
-    for (long double c : counts)
-        if (c < 0 || c > GazetteerStore::kCapacity || c != std::nearbyint(c))
-            throw Fault{r.LineNumber() - 1, "počet záznamů mimo rozsah 0 až 100"};
-    g.Addresses.assign(std::size_t(counts[0]), {});
-    g.Names.assign(std::size_t(counts[1]), {});
-    g.Selected = 0;
-    for (GazetteerAddress& a : g.Addresses) {
-        a.Text = r.Line();
-        a.Specification = r.Line();
-        const auto xy = r.Numbers(2);
-        a.X = xy[0];
-        a.Y = xy[1];
-    }
-    for (GazetteerName& n : g.Names) {
-        n.Text = r.Line();
-        n.Specification = r.Line();
-        const auto centre = r.Numbers(2);
-        n.CentreX = centre[0];
-        n.CentreY = centre[1];
-        for (std::size_t j = 0; j < 5; ++j) {
-            const auto xy = r.Numbers(2);
-            n.RingX[j] = xy[0];
-            n.RingY[j] = xy[1];
-        }
-    }
-}
-
-void WriteOsm(Writer& w, const SearchState& s)
-{
-    w.Line(s.Input.Text);
-    w.Int(int(s.Osm.Places.size()));
-    for (const OsmPlace& p : s.Osm.Places) {
-        w.Line(p.PlaceId);
-        w.Line(p.DisplayName);
-        w.Line(p.Class);
-        w.Line(p.Type);
-        w.Numbers({p.Latitude, p.Longitude, p.X, p.Y});
+    io.Text(s.Input.Text);
+    io.Size(s.Osm.Places, OsmStore::kCapacity);
+    io.Unselect(s.Osm);
+    for (auto& p : s.Osm.Places) {
+        io.Text(p.PlaceId);
+        io.Text(p.DisplayName);
+        io.Text(p.Class);
+        io.Text(p.Type);
+        io.Numbers(p.Latitude, p.Longitude, p.X, p.Y);
         for (std::size_t j = 0; j < 5; ++j)
-            w.Numbers({p.RingLatitude[j], p.RingLongitude[j], p.RingX[j], p.RingY[j]});
+            io.Numbers(p.RingLatitude[j], p.RingLongitude[j], p.RingX[j], p.RingY[j]);
     }
 }
 
-void ReadOsm(Reader& r, SearchState& s)
+template <class Io, class State>
+void Geonames(Io& io, State& s)
 {
-    s.Input.Text = r.Line();
-    s.Osm.Places.assign(std::size_t(r.Int(0, OsmStore::kCapacity)), {});
-    s.Osm.Selected = 0;
-    for (OsmPlace& p : s.Osm.Places) {
-        p.PlaceId = r.Line();
-        p.DisplayName = r.Line();
-        p.Class = r.Line();
-        p.Type = r.Line();
-        const auto v = r.Numbers(4);
-        p.Latitude = v[0];
-        p.Longitude = v[1];
-        p.X = v[2];
-        p.Y = v[3];
-        for (std::size_t j = 0; j < 5; ++j) {
-            const auto ring = r.Numbers(4);
-            p.RingLatitude[j] = ring[0];
-            p.RingLongitude[j] = ring[1];
-            p.RingX[j] = ring[2];
-            p.RingY[j] = ring[3];
-        }
+    io.Text(s.Input.Text);
+    io.Int(s.Input.MatchMode, 0, 3);
+    io.Flag(s.Input.WithDefunct);
+    io.Counted(s.Geonames);
+    io.Unselect(s.Geonames);
+    for (auto& row : s.Geonames.Rows) {
+        io.Text(row.Id);
+        io.Text(row.Name);
+        io.Text(row.Kind);
+        io.Text(row.Localisation);
+        io.Numbers(row.X, row.Y);
+        io.Box(row.Box);
     }
 }
 
-void WriteGeonames(Writer& w, const SearchState& s)
+template <class Io, class State>
+void AddressInputs(Io& io, State& s)
 {
-    w.Line(s.Input.Text);
-    w.Int(s.Input.MatchMode);
-    w.Line(s.Input.WithDefunct ? "1" : "0");
-    w.Counts(int(s.Geonames.Rows.size()), s.Geonames.Total);
-    for (const GeonameRow& row : s.Geonames.Rows) {
-        w.Line(row.Id);
-        w.Line(row.Name);
-        w.Line(row.Kind);
-        w.Line(row.Localisation);
-        w.Numbers({row.X, row.Y});
-        w.Box(row.Box);
+    io.Text(s.Input.Street);
+    io.Text(s.Input.Municipality);
+    io.Text(s.Input.OrientationNumber);
+    io.Text(s.Input.HouseNumber);
+}
+
+template <class Io, class State>
+void AddressPoints(Io& io, State& s)
+{
+    AddressInputs(io, s);
+    io.Counted(s.AddressPoints);
+    io.Unselect(s.AddressPoints);
+    for (auto& row : s.AddressPoints.Rows) {
+        io.Text(row.Id);
+        io.Text(row.Municipality);
+        io.Text(row.Street);
+        io.Text(row.HouseNumber);
+        io.Text(row.OrientationNumber);
+        io.Text(row.Locality);
+        io.Numbers(row.X, row.Y);
+        io.Box(row.Box);
     }
 }
 
-void ReadGeonames(Reader& r, SearchState& s)
+template <class Io, class State>
+void Parcels(Io& io, State& s)
 {
-    s.Input.Text = r.Line();
-    s.Input.MatchMode = r.Int(0, 3);
-    s.Input.WithDefunct = r.Int(0, 1) == 1;
-    const auto [count, total] = r.Counts(GeonamesStore::kCapacity);
-    s.Geonames.Total = total;
-    s.Geonames.Selected = 0;
-    s.Geonames.Rows.assign(std::size_t(count), {});
-    for (GeonameRow& row : s.Geonames.Rows) {
-        row.Id = r.Line();
-        row.Name = r.Line();
-        row.Kind = r.Line();
-        row.Localisation = r.Line();
-        const auto xy = r.Numbers(2);
-        row.X = xy[0];
-        row.Y = xy[1];
-        row.Box = r.Box();
+    AddressInputs(io, s);
+    io.Text(s.Input.AreaName);
+    io.Text(s.Input.ParcelNumber);
+    io.Text(s.Input.Subdivision);
+    io.Counted(s.Parcels);
+    io.Unselect(s.Parcels);
+    for (auto& row : s.Parcels.Rows) {
+        io.Text(row.Id);
+        io.Text(row.Number);
+        io.Text(row.NumberingKind);
+        io.Text(row.LandType);
+        io.Text(row.Area);
+        io.Numbers(row.X, row.Y);
+        io.Box(row.Box);
     }
 }
 
-void WriteAddressInputs(Writer& w, const SearchParam& in)
+template <class Io, class State>
+void Areas(Io& io, State& s)
 {
-    w.Line(in.Street);
-    w.Line(in.Municipality);
-    w.Line(in.OrientationNumber);
-    w.Line(in.HouseNumber);
-}
-
-void ReadAddressInputs(Reader& r, SearchParam& in)
-{
-    in.Street = r.Line();
-    in.Municipality = r.Line();
-    in.OrientationNumber = r.Line();
-    in.HouseNumber = r.Line();
-}
-
-void WriteAddressPoints(Writer& w, const SearchState& s)
-{
-    WriteAddressInputs(w, s.Input);
-    w.Counts(int(s.AddressPoints.Rows.size()), s.AddressPoints.Total);
-    for (const AddressPointRow& row : s.AddressPoints.Rows) {
-        w.Line(row.Id);
-        w.Line(row.Municipality);
-        w.Line(row.Street);
-        w.Line(row.HouseNumber);
-        w.Line(row.OrientationNumber);
-        w.Line(row.Locality);
-        w.Numbers({row.X, row.Y});
-        w.Box(row.Box);
+    io.Text(s.Input.AreaName);
+    io.Counted(s.CadastralAreas);
+    io.Unselect(s.CadastralAreas);
+    for (auto& row : s.CadastralAreas.Rows) {
+        io.Text(row.Id);
+        io.Text(row.Code);
+        io.Text(row.Name);
+        io.Text(row.Municipality);
+        io.Numbers(row.X, row.Y);
+        io.Box(row.Box);
     }
 }
 
-void ReadAddressPoints(Reader& r, SearchState& s)
+template <class Io, class State>
+void Kind(Io& io, State& s, int kind)
 {
-    ReadAddressInputs(r, s.Input);
-    const auto [count, total] = r.Counts(AddressPointStore::kCapacity);
-    s.AddressPoints.Total = total;
-    s.AddressPoints.Selected = 0;
-    s.AddressPoints.Rows.assign(std::size_t(count), {});
-    for (AddressPointRow& row : s.AddressPoints.Rows) {
-        row.Id = r.Line();
-        row.Municipality = r.Line();
-        row.Street = r.Line();
-        row.HouseNumber = r.Line();
-        row.OrientationNumber = r.Line();
-        row.Locality = r.Line();
-        const auto xy = r.Numbers(2);
-        row.X = xy[0];
-        row.Y = xy[1];
-        row.Box = r.Box();
-    }
-}
-
-void WriteParcels(Writer& w, const SearchState& s)
-{
-    WriteAddressInputs(w, s.Input);
-    w.Line(s.Input.AreaName);
-    w.Line(s.Input.ParcelNumber);
-    w.Line(s.Input.Subdivision);
-    w.Counts(int(s.Parcels.Rows.size()), s.Parcels.Total);
-    for (const ParcelRow& row : s.Parcels.Rows) {
-        w.Line(row.Id);
-        w.Line(row.Number);
-        w.Line(row.NumberingKind);
-        w.Line(row.LandType);
-        w.Line(row.Area);
-        w.Numbers({row.X, row.Y});
-        w.Box(row.Box);
-    }
-}
-
-void ReadParcels(Reader& r, SearchState& s)
-{
-    ReadAddressInputs(r, s.Input);
-    s.Input.AreaName = r.Line();
-    s.Input.ParcelNumber = r.Line();
-    s.Input.Subdivision = r.Line();
-    const auto [count, total] = r.Counts(ParcelStore::kCapacity);
-    s.Parcels.Total = total;
-    s.Parcels.Selected = 0;
-    s.Parcels.Rows.assign(std::size_t(count), {});
-    for (ParcelRow& row : s.Parcels.Rows) {
-        row.Id = r.Line();
-        row.Number = r.Line();
-        row.NumberingKind = r.Line();
-        row.LandType = r.Line();
-        row.Area = r.Line();
-        const auto xy = r.Numbers(2);
-        row.X = xy[0];
-        row.Y = xy[1];
-        row.Box = r.Box();
-    }
-}
-
-void WriteAreas(Writer& w, const SearchState& s)
-{
-    w.Line(s.Input.AreaName);
-    w.Counts(int(s.CadastralAreas.Rows.size()), s.CadastralAreas.Total);
-    for (const CadastralAreaRow& row : s.CadastralAreas.Rows) {
-        w.Line(row.Id);
-        w.Line(row.Code);
-        w.Line(row.Name);
-        w.Line(row.Municipality);
-        w.Numbers({row.X, row.Y});
-        w.Box(row.Box);
-    }
-}
-
-void ReadAreas(Reader& r, SearchState& s)
-{
-    s.Input.AreaName = r.Line();
-    const auto [count, total] = r.Counts(CadastralAreaStore::kCapacity);
-    s.CadastralAreas.Total = total;
-    s.CadastralAreas.Selected = 0;
-    s.CadastralAreas.Rows.assign(std::size_t(count), {});
-    for (CadastralAreaRow& row : s.CadastralAreas.Rows) {
-        row.Id = r.Line();
-        row.Code = r.Line();
-        row.Name = r.Line();
-        row.Municipality = r.Line();
-        const auto xy = r.Numbers(2);
-        row.X = xy[0];
-        row.Y = xy[1];
-        row.Box = r.Box();
+    switch (kind) {
+    case kGazetteerKind: Gazetteer(io, s); break;
+    case kOsmKind: Osm(io, s); break;
+    case kGeonamesKind: Geonames(io, s); break;
+    case kAddressPointKind: AddressPoints(io, s); break;
+    case kParcelKind: Parcels(io, s); break;
+    default: Areas(io, s); break;
     }
 }
 
@@ -401,15 +339,8 @@ std::string WriteSearchResultFile(const SearchState& state)
     if (kind < kGazetteerKind || kind > kCadastralAreaKind)
         return {};
     Writer w;
-    w.Int(kind);
-    switch (kind) {
-    case kGazetteerKind: WriteGazetteer(w, state); break;
-    case kOsmKind: WriteOsm(w, state); break;
-    case kGeonamesKind: WriteGeonames(w, state); break;
-    case kAddressPointKind: WriteAddressPoints(w, state); break;
-    case kParcelKind: WriteParcels(w, state); break;
-    default: WriteAreas(w, state); break;
-    }
+    w.Int(kind, kGazetteerKind, kCadastralAreaKind);
+    Kind(w, state, kind);
     return w.Take();
 }
 
@@ -421,14 +352,7 @@ std::string ReadSearchResultFile(std::string_view file, SearchState& state)
     try {
         const int kind = r.Int(kGazetteerKind, kCadastralAreaKind);
         copy.Input = {};
-        switch (kind) {
-        case kGazetteerKind: ReadGazetteer(r, copy); break;
-        case kOsmKind: ReadOsm(r, copy); break;
-        case kGeonamesKind: ReadGeonames(r, copy); break;
-        case kAddressPointKind: ReadAddressPoints(r, copy); break;
-        case kParcelKind: ReadParcels(r, copy); break;
-        default: ReadAreas(r, copy); break;
-        }
+        Kind(r, copy, kind);
         if (!r.AtEnd())
             throw Fault{r.LineNumber(), "za posledním záznamem následují další údaje"};
         copy.ResultKind = kind;

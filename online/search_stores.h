@@ -21,6 +21,15 @@ enum SearchKind : int {
     kCadastralAreaKind = 6,
 };
 
+// The stores that count what the service reported beside the rows they keep.
+template <class Row, int Capacity>
+struct CountedStore {
+    static constexpr int kCapacity = Capacity;
+    int Total = 0;  // records the service reported, or rows kept
+    int Selected = 0;
+    std::vector<Row> Rows;
+};
+
 struct GazetteerAddress {
     std::string Text, Specification;
     long double X = 0.0L, Y = 0.0L;
@@ -64,12 +73,7 @@ struct GeonameRow {
     std::string Name, Kind, Localisation;
 };
 
-struct GeonamesStore {
-    static constexpr int kCapacity = 1500;
-    int Total = 0;  // records the service reported, or rows kept
-    int Selected = 0;
-    std::vector<GeonameRow> Rows;
-};
+using GeonamesStore = CountedStore<GeonameRow, 1500>;
 
 struct AddressPointRow {
     std::string Id;
@@ -78,12 +82,7 @@ struct AddressPointRow {
     std::string Municipality, Street, HouseNumber, OrientationNumber, Locality;
 };
 
-struct AddressPointStore {
-    static constexpr int kCapacity = 1000;
-    int Total = 0;
-    int Selected = 0;
-    std::vector<AddressPointRow> Rows;
-};
+using AddressPointStore = CountedStore<AddressPointRow, 1000>;
 
 struct ParcelRow {
     std::string Id;
@@ -92,12 +91,7 @@ struct ParcelRow {
     std::string Number, NumberingKind, LandType, Page, Area;
 };
 
-struct ParcelStore {
-    static constexpr int kCapacity = 100;
-    int Total = 0;
-    int Selected = 0;
-    std::vector<ParcelRow> Rows;
-};
+using ParcelStore = CountedStore<ParcelRow, 100>;
 
 struct CadastralAreaRow {
     std::string Id;
@@ -106,12 +100,7 @@ struct CadastralAreaRow {
     std::array<long double, 4> Box{};
 };
 
-struct CadastralAreaStore {
-    static constexpr int kCapacity = 500;
-    int Total = 0;
-    int Selected = 0;
-    std::vector<CadastralAreaRow> Rows;
-};
+using CadastralAreaStore = CountedStore<CadastralAreaRow, 500>;
 
 // The inputs of the last search, copied from the window by "Vyhledat".
 struct SearchParam {

@@ -20,7 +20,7 @@ struct InputDbfView {
 extern InputDbfView inputDbfView;
 
 // Whether a table's texts are to be translated: its language driver byte is
-// 31.  The file's read-only attribute is cleared first.
+// 31.  Reading leaves the file as it is (its read-only attribute too).
 bool DetectDbfTranslation(const std::filesystem::path& file);
 
 inline constexpr int kDbfListedFields = 100;

@@ -16,8 +16,9 @@
 
 namespace zx::fuzz {
 
-inline void FeedBatchReader(void (*reader)(BatchFrame&), const char* inputName, const std::uint8_t* data,
-                            std::size_t size)
+// inputName is the file the reader may open itself (a shapefile, a dBase
+// table); text is what the run read from it.
+inline void FeedBatchReader(void (*reader)(BatchFrame&), const std::string& inputName, std::string text)
 {
     static bool prepared = false;
     if (!prepared) {
@@ -31,10 +32,16 @@ inline void FeedBatchReader(void (*reader)(BatchFrame&), const char* inputName, 
     }
     BatchRunUi ui;
     MemorySink output, log;
-    BatchFrame frame(ui, output, &log, inputName, std::string(reinterpret_cast<const char*>(data), size));
+    BatchFrame frame(ui, output, &log, inputName, std::move(text));
     reader(frame);
     if (frame.Begun())
         frame.End();
+}
+
+inline void FeedBatchReader(void (*reader)(BatchFrame&), const char* inputName, const std::uint8_t* data,
+                            std::size_t size)
+{
+    FeedBatchReader(reader, inputName, std::string(reinterpret_cast<const char*>(data), size));
 }
 
 } // namespace zx::fuzz

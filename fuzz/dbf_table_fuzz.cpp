@@ -1,5 +1,5 @@
-// The dBase access over any bytes: every field of every record, translated
-// and as stored.
+// The dBase access over any bytes: the translation the editor detects, then
+// every field of every record, translated and as stored.
 
 #include "batch/dbf_table.h"
 #include "batch/dbf_view.h"
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    (void)zx::DetectDbfTranslation(file);
     for (bool translate : {true, false}) {
         zx::DbfTable table;
         if (table.Open(file, translate) != zx::DbfOpenResult::Opened)

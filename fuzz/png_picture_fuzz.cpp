@@ -1,5 +1,6 @@
-// Overlay pictures: the PNG read that keeps a palette with its transparency,
-// and the drawing of what it reads over a map picture.
+// PNG files: the read of any picture as colours, and the read of overlay
+// pictures that keeps a palette with its transparency, with the drawing of
+// what it reads over a map picture.
 
 #include "core/png_codec.h"
 #include "maps/overlay_drawing.h"
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    zx::RasterImage image;
+    (void)zx::LoadPngFile(file, image);
     zx::PngPicture picture;
     if (zx::LoadPngPicture(file, picture) && static_cast<long long>(picture.width) * picture.height <= 4'000'000) {
         zx::RasterImage map(64, 48);

@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fwrite(data, 1, size, file);
     }
     std::fclose(file);
+    // The grid of the full size is taken whatever it holds; an input cut short never is.
+    if (zx::IsCompleteSrtmGrid(path) != (seed % 8 != 0))
+        __builtin_trap();
     zx::environment.SrtmFilePath = path;
 
     for (const auto& p : points) {

@@ -109,7 +109,7 @@ std::filesystem::path WithCfgExtension(const std::filesystem::path& path);
 // read-only target is refused, not made writable.
 bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer& buffer, std::string& message);
 
-// Reads path, clearing a read-only attribute first.  The file must hold
+// Reads path, leaving it as it is (read-only stays read-only).  The file must hold
 // exactly one record that ReadOptionsRecord accepts; only then are buffer and
 // record replaced.  Otherwise both stay as they were and message says why.
 bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffer, OptionsFileRecord& record,

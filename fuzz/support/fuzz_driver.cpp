@@ -1,8 +1,13 @@
 // Drives one harness (LLVMFuzzerTestOneInput) with inputs mutated from its
 // seed files, deterministically, so that the harness runs as an ordinary test
-// under the sanitizers.  Arguments: seed folder, number of inputs, and an
-// optional dictionary of the format's markers (one token a line; \n, \r, \t,
-// \\ and \xHH escapes).
+// under the sanitizers.  Arguments: seed folder (or one file), number of
+// inputs, and an optional dictionary of the format's markers (one token a
+// line; \n, \r, \t, \\ and \xHH escapes).
+//
+// CI runs the fixed mutator seed.  For long runs (fuzz/long_run.sh) the
+// environment chooses another: ZX_FUZZ_SEED=n, and ZX_FUZZ_KEEP=file, where
+// every input is written before it is run, so that the one a crash stops at
+// stays behind; `harness file 0` runs that file alone again.
 
 #include <algorithm>
 #include <cstddef>
@@ -68,8 +73,8 @@ std::vector<Bytes> ReadDictionary(const char* path)
 
 class Mutator {
 public:
-    Mutator(std::vector<Bytes> seeds, std::vector<Bytes> dictionary)
-        : seeds_(std::move(seeds)), dictionary_(std::move(dictionary))
+    Mutator(std::vector<Bytes> seeds, std::vector<Bytes> dictionary, std::uint64_t seed)
+        : seeds_(std::move(seeds)), dictionary_(std::move(dictionary)), rng_(seed)
     {
     }
 
@@ -88,7 +93,7 @@ private:
     void Mutate(Bytes& input)
     {
         static const std::uint8_t kInteresting[] = {0, 1, 0x7F, 0x80, 0xFF, '\n', '\r', '"', ';', ',', '.', '-', '<', '>', '9'};
-        switch (Below(8)) {
+        switch (Below(9)) {
         case 0:  // flip a bit
             if (!input.empty()) input[Below(input.size())] ^= static_cast<std::uint8_t>(1u << Below(8));
             break;
@@ -111,7 +116,14 @@ private:
             input.insert(input.begin() + static_cast<std::ptrdiff_t>(Below(input.size() + 1)), token.begin(), token.end());
             break;
         }
-        case 5: {  // repeat a chunk
+        case 5: {  // a marker of the format over the bytes there, the size kept (binary records)
+            if (dictionary_.empty() || input.empty()) break;
+            const Bytes& token = dictionary_[Below(dictionary_.size())];
+            const std::size_t at = Below(input.size());
+            for (std::size_t i = 0; i < token.size() && at + i < input.size(); ++i) input[at + i] = token[i];
+            break;
+        }
+        case 6: {  // repeat a chunk
             if (input.empty()) break;
             const std::size_t from = Below(input.size());
             const std::size_t length = 1 + Below(std::min<std::size_t>(input.size() - from, 256));
@@ -119,7 +131,7 @@ private:
             input.insert(input.begin() + static_cast<std::ptrdiff_t>(Below(input.size() + 1)), chunk.begin(), chunk.end());
             break;
         }
-        case 6: {  // splice with another seed
+        case 7: {  // splice with another seed
             const Bytes& other = seeds_[Below(seeds_.size())];
             const std::size_t keep = Below(input.size() + 1);
             const std::size_t from = Below(other.size() + 1);
@@ -135,8 +147,20 @@ private:
 
     std::vector<Bytes> seeds_;
     std::vector<Bytes> dictionary_;
-    std::mt19937_64 rng_{20261212};
+    std::mt19937_64 rng_;
 };
+
+constexpr std::uint64_t kCiSeed = 20261212;
+
+// Runs one input, first written to keep (when given) so that a crash leaves it there.
+void Run(const Bytes& input, const char* keep)
+{
+    if (keep) {
+        std::ofstream out(keep, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+    }
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+}
 
 } // namespace
 
@@ -147,7 +171,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::vector<Bytes> seeds;
-    if (std::filesystem::is_directory(argv[1])) {
+    if (std::filesystem::is_regular_file(argv[1])) {
+        seeds.push_back(ReadFile(argv[1]));
+    } else if (std::filesystem::is_directory(argv[1])) {
         std::vector<std::filesystem::path> paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[1]))
             if (entry.is_regular_file()) paths.push_back(entry.path());
@@ -158,12 +184,15 @@ int main(int argc, char* argv[])
     const long runs = std::strtol(argv[2], nullptr, 10);
     std::vector<Bytes> dictionary = argc > 3 ? ReadDictionary(argv[3]) : std::vector<Bytes>{};
 
-    for (const Bytes& seed : seeds) LLVMFuzzerTestOneInput(seed.data(), seed.size());
-    Mutator mutator(seeds, std::move(dictionary));
-    for (long i = 0; i < runs; ++i) {
-        const Bytes input = mutator.Next();
-        LLVMFuzzerTestOneInput(input.data(), input.size());
-    }
-    std::printf("%zu seeds, %ld mutated inputs, no fault\n", seeds.size(), runs);
+    const char* seedText = std::getenv("ZX_FUZZ_SEED");
+    const std::uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : kCiSeed;
+    const char* keep = std::getenv("ZX_FUZZ_KEEP");
+
+    for (const Bytes& input : seeds) Run(input, keep);
+    Mutator mutator(seeds, std::move(dictionary), seed);
+    for (long i = 0; i < runs; ++i) Run(mutator.Next(), keep);
+    if (keep) std::remove(keep);
+    std::printf("%zu seeds, %ld mutated inputs (mutator seed %llu), no fault\n", seeds.size(), runs,
+                static_cast<unsigned long long>(seed));
     return 0;
 }

@@ -1,0 +1,28 @@
+// JPEG files (map pictures and tiles) read through libjpeg: a damaged file
+// is a failed read, never a crash, and what is read has the size it claims.
+
+#include "core/jpeg_codec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zx_jpeg_fuzz_" + std::to_string(getpid()) + ".jpg");
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    zx::RasterImage image;
+    if (zx::LoadJpegFile(file, image) &&
+        (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4))
+        __builtin_trap();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return 0;
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A long fuzzing run outside CI: every harness of a built test tree, over many
+# mutator seeds.  CI runs each harness once with its fixed seed; this runs it
+# with seeds 1..SEEDS, RUNS inputs each, JOBS harness runs at a time.
+#
+#   fuzz/long_run.sh BUILD_DIR [SEEDS=100] [RUNS=3000] [JOBS=2] [FILTER=.]
+#
+# FILTER is a regular expression on the harness names (e.g. 'shp|dbf').  An
+# input that stops a harness is kept as OUT/<harness>-seed-<n>.input (OUT is
+# BUILD_DIR/fuzz-long-run), with the sanitizer's report beside it; run it
+# alone again with `BUILD_DIR/fuzz/fuzz_<harness> OUT/<file>.input 0`.
+set -uo pipefail
+
+build=${1:?usage: $0 BUILD_DIR [SEEDS] [RUNS] [JOBS] [FILTER]}
+seeds=${2:-100}
+runs=${3:-3000}
+jobs=${4:-2}
+filter=${5:-.}
+out="$build/fuzz-long-run"
+mkdir -p "$out"
+
+# Each harness with the arguments ctest gives it (seed folder, runs, dictionary).
+ctest --test-dir "$build" -R '^fuzz_' --show-only=json-v1 |
+    python3 -c '
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    print("\t".join(test["command"]))' |
+    grep -E "fuzz_[^/]*(${filter})" >"$out/harnesses.tsv"
+
+run_one() {
+    local seed=$1 line=$2
+    IFS=$'\t' read -r -a command <<<"$line"
+    local program=${command[0]} name
+    name=$(basename "$program")
+    name=${name#fuzz_}
+    local keep="$out/$name-seed-$seed.input"
+    command[2]=$runs
+    if ! ZX_FUZZ_SEED=$seed ZX_FUZZ_KEEP=$keep ASAN_OPTIONS=detect_leaks=1 \
+        "${command[@]}" >"$out/$name-seed-$seed.log" 2>&1; then
+        echo "FAULT $name seed $seed: $keep"
+        return 1
+    fi
+    rm -f "$out/$name-seed-$seed.log"
+}
+export -f run_one
+export out runs
+
+start=$(date +%s)
+count=$(wc -l <"$out/harnesses.tsv")
+echo "$count harnesses x $seeds seeds x $runs inputs, $jobs at a time, faults kept in $out"
+for ((seed = 1; seed <= seeds; ++seed)); do
+    while IFS= read -r line; do printf '%s\0%s\0' "$seed" "$line"; done <"$out/harnesses.tsv"
+done | xargs -0 -n 2 -P "$jobs" bash -c 'run_one "$0" "$1"'
+status=$?
+echo "done in $(($(date +%s) - start)) s"
+exit $((status != 0))

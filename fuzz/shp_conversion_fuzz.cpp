@@ -1,0 +1,64 @@
+// The batch conversion of a shapefile past its reading: every vertex is
+// converted, lines and rings linked, attributes taken from the table beside
+// it in the columns the first byte chooses.  Input: one byte of choices, the
+// .shp, then (after the part marker) the .dbf.
+
+#include "batch/shp_reader.h"
+#include "core/computed_points.h"
+#include "fuzz/batch_reader_feed.h"
+#include "fuzz/split_input.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void Write(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("zx_shp_conversion_fuzz_" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    if (size == 0)
+        return 0;
+    const std::uint8_t choice = data[0];
+    const auto [shp, dbf] = zx::fuzz::SplitInput(data + 1, size - 1);
+    const std::filesystem::path shpFile = folder / "input.shp", dbfFile = folder / "input.dbf";
+    Write(shpFile, shp);
+    std::error_code ignored;
+    if (dbf.empty())
+        std::filesystem::remove(dbfFile, ignored);
+    else
+        Write(dbfFile, dbf);
+
+    // Name, description and height each from column 0 (none) to 3.
+    zx::SetShpAttributeDialog([choice](const std::filesystem::path&) {
+        zx::ShpAttributeChoice c;
+        c.wanted = choice & 1;
+        c.translate = choice & 2;
+        c.columns = {(choice >> 2) & 3, (choice >> 4) & 3, (choice >> 6) & 3};
+        return c;
+    });
+    zx::batchRun.ShpLineInput = false;
+    zx::fuzz::FeedBatchReader(zx::ConvertShpFile, shpFile.string(), std::string());
+
+    // Every vertex of a line input links to a point of the list.
+    const zx::ComputedPoints& points = zx::computedPoints;
+    for (int k = 1; zx::batchRun.ShpLineInput && k <= points.ComputedPointCount; ++k)
+        if (points.ShpPointLinks[k] < 0 || points.ShpPointLinks[k] > points.ComputedPointCount)
+            __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,62 @@
+// A saved user format (.uff) loaded into the editor for an input file, as
+// "Načíst" does: the file read, the record checked and applied, the sample
+// line read and cut into the previews, the format confirmed and closed.
+// Input: the .uff file, then (after the part marker) the input file, a
+// dBase table when it begins with the dBase III mark, CSV when its first line
+// holds a semicolon, else text.  A format that loads saves to a record that
+// loads again.
+
+#include "batch/uff_file.h"
+#include "batch/user_format.h"
+#include "batch/user_format_editor.h"
+#include "fuzz/split_input.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void Write(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("zx_uff_editor_fuzz_" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    const auto [uff, sample] = zx::fuzz::SplitInput(data, size);
+    zx::EditorInput input;
+    input.dbf = !sample.empty() && sample.front() == '\x03';
+    input.csv = !input.dbf && sample.substr(0, sample.find('\n')).find(';') != std::string_view::npos;
+    input.file = folder / (input.dbf ? "input.dbf" : input.csv ? "input.csv" : "input.txt");
+    Write(input.file, sample);
+    const std::filesystem::path uffFile = folder / "format.uff";
+    Write(uffFile, uff);
+
+    zx::userInputFormat = zx::UserInputFormat{};
+    zx::UserFormatEditor editor;
+    (void)editor.Show(input);
+    std::array<unsigned char, zx::kUffRecordSize> bytes{};
+    if (zx::LoadUffFile(uffFile, bytes) != zx::UffFileResult::Done || !editor.Load(bytes, "11.02").empty())
+        return 0;
+    editor.ReadSampleLine();
+    editor.PreviewSampleItems();
+    (void)editor.Confirm();
+    editor.Close();
+    if (zx::CheckInputFormatRecord(zx::EncodeInputFormatRecord(editor.RecordToSave()), "11.02", input.dbf) !=
+        zx::UffCheck::Accepted)
+        __builtin_trap();
+    return 0;
+}

@@ -313,7 +313,7 @@ void TForm21::SpeedButton24Click()
 
 void TForm21::FloatEdit21KeyDown(TFloatEdit& edit, int& key, Qt::KeyboardModifiers shift)
 {
-    // The edit drops Ctrl+V with every other control key, so the paste is ours.
+    // The paste is ours: the pasted text keeps its signs for the field's own cleaning.
     if (key == Qt::Key_V && (shift & Qt::ControlModifier) && !(shift & (Qt::AltModifier | Qt::ShiftModifier))) {
         edit.insert(Cp1250ToQString(platform::ClipboardText()));
         key = 0;

@@ -5,6 +5,7 @@
 #include "app/logic/result_texts.h"
 #include "sheets/ui/kfme_input_page.h"
 #include "sheets/ui/series_popup.h"
+#include "widgets/edit_keys.h"
 #include "widgets/enter_presses_button.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
@@ -46,6 +47,7 @@ QLineEdit* Output()
     edit->setReadOnly(true);
     edit->setFont(FixedFont());
     edit->setMinimumWidth(120);
+    CopyResultWithoutPadding(*edit);
     return edit;
 }
 

@@ -331,8 +331,9 @@ void TForm1::GeoDatumClick()
 
 void TForm1::ConnectKeys()
 {
-    // Ctrl+V pastes (the numeric fields drop the control character); Enter
-    // moves on, and from a height field to the compute button.
+    // A paste into a coordinate field keeps its signs and separators for the
+    // field's own cleaning; Enter moves on, and from a height field to the
+    // compute button.
     const auto chain = [this](TFloatEdit* edit, QWidget* next, bool paste) {
         edit->OnKeyDown = [edit, next, paste](int& key, Qt::KeyboardModifiers modifiers) {
             const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);

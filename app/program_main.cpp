@@ -43,6 +43,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
+#include "platform/window_widths.h"
 #include "sheets/designation_compose.h"
 #include "sheets/sheet_state.h"
 #include "sheets/ui/quadrant_extent_window.h"
@@ -84,6 +85,7 @@ int ProgramMain(int argc, char* argv[])
         QApplication::installTranslator(&qtTexts);
     platform::QtPlatform platform;
     platform.Install();
+    platform::InstallTitleWidthRule();
     JdMessageBoxService messageBox;
     messageBox.Install();
     platform::SystemProbe probe;

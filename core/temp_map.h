@@ -13,6 +13,8 @@ inline constexpr const char* kTempMapFolderName = "TempMap";
 
 // Fixed answer files of the queries.
 inline constexpr const char* kFeatureInfoFile = "Feature.txt";
+inline constexpr const char* kAddressAttributesFile = "Feature2.txt";
+inline constexpr const char* kMunicipalityPageFile = "Ruian.txt";
 inline constexpr const char* kBaseMapPngFile = "mapa.png";
 inline constexpr const char* kBaseMapJpgFile = "mapa.jpg";
 inline constexpr const char* kTileJpgFile = "Tile.jpg";

@@ -70,30 +70,60 @@ bool CanAdd(const GeonamesStore& store) { return int(store.Rows.size()) < Geonam
 
 } // namespace
 
+GeoNamesAnswer ReadGeoNamesAnswer(std::string_view answer)
+{
+    GeoNamesAnswer read;
+    pugi::xml_document document;
+    if (!ParseXmlAnswer(answer, document))
+        return read;
+    ForEachElement(document, [&](const pugi::xml_node& node) {
+        if (read.Total < 0 && node.attribute("totalRecords")) {
+            long double total = 0.0L;
+            if (ReadServiceNumber(node.attribute("totalRecords").value(), total) && total >= 0.0L && total < 1e9L)
+                read.Total = int(total);
+        }
+    });
+    ForEachElement(document, [&](const pugi::xml_node& node) {
+        if (LocalName(node) != "GeoName")
+            return;
+        GeoNameEntry entry;
+        entry.HasId = bool(node.attribute("id"));
+        entry.Id = Utf8ToCp1250(node.attribute("id").value());
+        if (!ReadNegatedBox(node.attribute("bbox").value(), entry.Box))
+            entry.Box = {};
+        entry.Name = ElementText(FirstBelow(node, "Name"));
+        entry.Description = Utf8ToCp1250(MarkedText(FirstBelow(node, "Description")));
+        const std::string coordinates = TrimBlanks(ElementText(FirstBelow(node, "Coordinates")));
+        const std::size_t blank = coordinates.find(' ');
+        entry.HasPoint = blank != std::string::npos && ReadServiceNumber(coordinates.substr(0, blank), entry.Y)
+            && ReadServiceNumber(coordinates.substr(blank + 1), entry.X);
+        if (entry.HasPoint) {
+            entry.Y = -entry.Y;
+            entry.X = -entry.X;
+        } else {
+            entry.X = entry.Y = 0.0L;
+        }
+        read.Entries.push_back(std::move(entry));
+    });
+    return read;
+}
+
 GeonamesPage ReadGeonamesPage(std::string_view answer, int group, std::string_view text, int mode,
                               GeonamesStore& store)
 {
     GeonamesPage page;
-    pugi::xml_document document;
-    if (!ParseXmlAnswer(answer, document))
-        return page;
-    ForEachElement(document, [&](const pugi::xml_node& node) {
-        if (page.Total < 0 && node.attribute("totalRecords")) {
-            long double total = 0.0L;
-            if (ReadServiceNumber(node.attribute("totalRecords").value(), total) && total >= 0.0L && total < 1e9L)
-                page.Total = int(total);
-        }
-    });
-    ForEachElement(document, [&](const pugi::xml_node& node) {
-        if (LocalName(node) != "GeoName" || !node.attribute("id"))
-            return;
+    GeoNamesAnswer read = ReadGeoNamesAnswer(answer);
+    page.Total = read.Total;
+    for (GeoNameEntry& entry : read.Entries) {
+        if (!entry.HasId || !entry.HasPoint)
+            continue;
         GeonameRow row;
-        row.Id = Utf8ToCp1250(node.attribute("id").value());
-        if (!ReadNegatedBox(node.attribute("bbox").value(), row.Box))
-            row.Box = {};
-        row.Name = ElementText(FirstBelow(node, "Name"));
-
-        const std::string description = Utf8ToCp1250(MarkedText(FirstBelow(node, "Description")));
+        row.Id = std::move(entry.Id);
+        row.Box = entry.Box;
+        row.Name = std::move(entry.Name);
+        row.X = entry.X;
+        row.Y = entry.Y;
+        const std::string& description = entry.Description;
         const std::size_t italic = description.find("<i>");
         row.Kind = TrimBlanks(std::string_view(description).substr(0, italic));
         if (italic != std::string::npos) {
@@ -106,23 +136,15 @@ GeonamesPage ReadGeonamesPage(std::string_view answer, int group, std::string_vi
             row.Kind = WithoutEnds(row.Kind);
         else
             row.Localisation = WithoutEnds(row.Localisation);
-
-        const std::string coordinates = TrimBlanks(ElementText(FirstBelow(node, "Coordinates")));
-        const std::size_t blank = coordinates.find(' ');
-        if (blank == std::string::npos || !ReadServiceNumber(coordinates.substr(0, blank), row.Y)
-            || !ReadServiceNumber(coordinates.substr(blank + 1), row.X))
-            return;
-        row.Y = -row.Y;
-        row.X = -row.X;
         if (!NameMatches(row.Name, text, mode))
-            return;
+            continue;
         if (!CanAdd(store)) {
             page.Capped = true;
-            return;
+            continue;
         }
         store.Rows.push_back(std::move(row));
         ++page.Added;
-    });
+    }
     return page;
 }
 
@@ -203,38 +225,66 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
     return outcome;
 }
 
-GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text, int mode, GeonamesStore& store)
+std::string QueryServiceItem::Field(std::string_view name) const
 {
-    GeonamesPage page;
+    for (const auto& [key, value] : Fields)
+        if (key == name)
+            return value;
+    return {};
+}
+
+QueryServiceAnswer ReadQueryServiceAnswer(std::string_view answer)
+{
+    QueryServiceAnswer read;
     pugi::xml_document document;
     if (!ParseXmlAnswer(answer, document))
-        return page;
-    if (const pugi::xml_node count = FirstBelow(document, "RecordsCount")) {
-        long double total = 0.0L;
-        if (ReadServiceNumber(TrimBlanks(ElementText(count)), total) && total >= 0.0L && total < 1e9L)
-            page.Total = int(total);
-    }
+        return read;
+    const auto count = [&](std::string_view name) {
+        long double value = 0.0L;
+        if (const pugi::xml_node node = FirstBelow(document, name))
+            if (ReadServiceNumber(TrimBlanks(ElementText(node)), value) && value >= 0.0L && value < 1e9L)
+                return int(value);
+        return -1;
+    };
+    read.Pages = count("PagesCount");
+    read.Total = count("RecordsCount");
     ForEachElement(document, [&](const pugi::xml_node& node) {
         if (LocalName(node) != "Item" || !node.attribute("bbox"))
             return;
-        GeonameRow row;
-        if (!ReadNegatedBox(node.attribute("bbox").value(), row.Box))
+        QueryServiceItem item;
+        if (!ReadNegatedBox(node.attribute("bbox").value(), item.Box))
             return;
+        ForEachElement(node, [&](const pugi::xml_node& field) {
+            item.Fields.emplace_back(std::string(LocalName(field)), ElementText(field));
+        });
+        read.Items.push_back(std::move(item));
+    });
+    return read;
+}
+
+GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text, int mode, GeonamesStore& store)
+{
+    GeonamesPage page;
+    QueryServiceAnswer read = ReadQueryServiceAnswer(answer);
+    page.Total = read.Total;
+    for (const QueryServiceItem& item : read.Items) {
+        GeonameRow row;
+        row.Box = item.Box;
         row.X = (row.Box[1] + row.Box[3]) / 2.0L;
         row.Y = (row.Box[0] + row.Box[2]) / 2.0L;
-        row.Id = ElementText(FirstBelow(node, "ID"));
-        row.Name = ElementText(FirstBelow(node, "JMENO"));
-        row.Kind = ElementText(FirstBelow(node, "DRUH"));
-        row.Localisation = ElementText(FirstBelow(node, "LOKALIZACE"));
+        row.Id = item.Field("ID");
+        row.Name = item.Field("JMENO");
+        row.Kind = item.Field("DRUH");
+        row.Localisation = item.Field("LOKALIZACE");
         if (!NameMatches(row.Name, text, mode))
-            return;
+            continue;
         if (!CanAdd(store)) {
             page.Capped = true;
-            return;
+            continue;
         }
         store.Rows.push_back(std::move(row));
         ++page.Added;
-    });
+    }
     return page;
 }
 

@@ -9,8 +9,10 @@
 #include "online/search_stores.h"
 #include "online/search_text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zx {
@@ -29,6 +31,41 @@ struct SearchOutcome {
     bool Aborted = false;  // the user stopped the search between pages
     bool TooMany = false;  // rows were left out at the store's capacity
 };
+
+// One entry of a geographic-names answer as the searches cut it: the name,
+// the description with its <i> markers kept, the point (positive S-JTSK, the
+// service's values negated) and the box.  Texts in Windows-1250.
+struct GeoNameEntry {
+    bool HasId = false;
+    std::string Id;
+    std::array<long double, 4> Box{};  // zero when the entry has none
+    std::string Name, Description;
+    bool HasPoint = false;
+    long double X = 0.0L, Y = 0.0L;
+};
+
+// A page of the geographic-names service: the record count (-1 when the
+// page gives none) and the entries in order.  Not XML: no count, no entries.
+struct GeoNamesAnswer {
+    int Total = -1;
+    std::vector<GeoNameEntry> Entries;
+};
+GeoNamesAnswer ReadGeoNamesAnswer(std::string_view answer);
+
+// A page of the geoportal's query service: its page and record counts (-1
+// when missing) and the items whose box reads, each with the box negated
+// and its fields by element name.
+struct QueryServiceItem {
+    std::array<long double, 4> Box{};
+    std::vector<std::pair<std::string, std::string>> Fields;  // element name, text (Windows-1250)
+    std::string Field(std::string_view name) const;           // "" when the item has none
+};
+struct QueryServiceAnswer {
+    int Pages = -1;
+    int Total = -1;
+    std::vector<QueryServiceItem> Items;
+};
+QueryServiceAnswer ReadQueryServiceAnswer(std::string_view answer);
 
 // The rows of one answer page of a group (1 or 2) added to the store while
 // it has room; rows whose name does not match are dropped.  total is the

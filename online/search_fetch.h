@@ -13,6 +13,8 @@ struct SearchRun {
     // Lets the window process its messages; false when the user stopped the search.
     std::function<bool()> KeepGoing;
     std::function<void(int percent)> Progress;
+    // What the search is doing now, for a line of the window; "" when it is done.
+    std::function<void(const std::string& stage)> Stage;
 };
 
 // One page of a search into TempMap/Feature.txt and back into answer; false

@@ -119,6 +119,7 @@ struct SearchState {
     CadastralAreaStore CadastralAreas;
     SearchParam Input;
     bool AreasOnly = false;  // the cadastral source searched areas, not parcels
+    int AddressSearchMode = 0;  // the flow of the last address-point search; 4 (a street alone) lists by locality
 };
 
 extern SearchState searchState;

@@ -76,4 +76,15 @@ std::string PickSearchKeyword(std::string_view text)
     return longest < 2 ? std::string("qqqqq") : keyword;
 }
 
+std::string PickMainNameWord(std::string_view street)
+{
+    const std::string text = ReduceBlankRuns(TrimBlanks(street, " "));
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos)
+        return text;
+    if (blank > 4)
+        return text.substr(0, blank);
+    return text.substr(blank + 1, 100);
+}
+
 } // namespace zx

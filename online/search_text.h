@@ -28,4 +28,10 @@ bool NameMatches(std::string_view name, std::string_view text, int mode);
 // when the longest word is a single letter.  A text without a blank goes whole.
 std::string PickSearchKeyword(std::string_view text);
 
+// The word of a street name that the geographic-names service is asked for
+// streets: the first word when it is longer than 4 letters, else the rest
+// after it (at most 100 letters); a name of one word goes whole.  Blanks are
+// trimmed and their runs reduced first.
+std::string PickMainNameWord(std::string_view street);
+
 } // namespace zx

@@ -20,16 +20,17 @@ std::string QueryUrl(const std::string& base, const std::string& path, const Que
     return url;
 }
 
-std::string PointBox(long double x, long double y, int decimals)
+std::string PointBox(long double x, long double y, int decimals, long double side)
 {
     const auto number = [decimals](long double value) { return FormatFixed(value, 0, decimals); };
-    return number(-y) + "," + number(-x) + "," + number(1.0L - y) + "," + number(1.0L - x);
+    return number(-y) + "," + number(-x) + "," + number(side - y) + "," + number(side - x);
 }
 
 std::string FeatureInfoUrl(const std::string& base, const std::string& path, long double x, long double y,
-                           int boxDecimals, const QueryParams& layers, int pixel, const std::string& infoFormat)
+                           int boxDecimals, const QueryParams& layers, int pixel, const std::string& infoFormat,
+                           long double boxSide)
 {
-    QueryParams params{{"BBOX", PointBox(x, y, boxDecimals)}, {"WIDTH", "2"}, {"HEIGHT", "2"}, {"CRS", "EPSG:102067"}};
+    QueryParams params{{"BBOX", PointBox(x, y, boxDecimals, boxSide)}, {"WIDTH", "2"}, {"HEIGHT", "2"}, {"CRS", "EPSG:102067"}};
     params.insert(params.end(), layers.begin(), layers.end());
     const std::string at = std::to_string(pixel);
     params.insert(params.end(), {{"I", at},
@@ -44,10 +45,15 @@ std::string FeatureInfoUrl(const std::string& base, const std::string& path, lon
 
 bool DownloadAnswer(const std::string& url, std::string& answer)
 {
+    return DownloadAnswer(url, kFeatureInfoFile, answer);
+}
+
+bool DownloadAnswer(const std::string& url, const std::string& fileName, std::string& answer)
+{
     answer.clear();
-    if (!TempMapDownload(url, kFeatureInfoFile))
+    if (!TempMapDownload(url, fileName))
         return false;
-    ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
+    ReadWholeFile(TempMapFile(fileName), answer);
     return true;
 }
 

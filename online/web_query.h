@@ -17,17 +17,21 @@ using QueryParams = std::vector<std::pair<std::string, std::string>>;
 std::string QueryUrl(const std::string& base, const std::string& path, const QueryParams& params);
 
 // The box with the S-JTSK point X, Y at its lower-left corner in the axes and
-// signs of EPSG:102067: -Y,-X,1-Y,1-X, each with the given decimals.
-std::string PointBox(long double x, long double y, int decimals);
+// signs of EPSG:102067: -Y,-X,side-Y,side-X, each with the given decimals.
+std::string PointBox(long double x, long double y, int decimals, long double side = 1.0L);
 
 // A WMS GetFeatureInfo query of that box as a 2 x 2 picture in EPSG:102067:
 // box, size, CRS, the layer parameters, then the pixel (I = J = pixel), the
-// WMS version and the answer's format.
+// WMS version and the answer's format.  The box is one metre square unless
+// the service is asked for a wider one.
 std::string FeatureInfoUrl(const std::string& base, const std::string& path, long double x, long double y,
-                           int boxDecimals, const QueryParams& layers, int pixel, const std::string& infoFormat);
+                           int boxDecimals, const QueryParams& layers, int pixel, const std::string& infoFormat,
+                           long double boxSide = 1.0L);
 
 // GET into TempMap/Feature.txt (the folder created when missing) and the
 // whole answer read back; false when no answer arrived.
 bool DownloadAnswer(const std::string& url, std::string& answer);
+// The same into another fixed answer file of TempMap.
+bool DownloadAnswer(const std::string& url, const std::string& fileName, std::string& answer);
 
 } // namespace zx

@@ -1,8 +1,12 @@
 #include "widgets/float_edit.h"
 
+#include "platform/clipboard.h"
+#include "platform/text_qt.h"
 #include "widgets/edit_filters.h"
+#include "widgets/edit_keys.h"
 #include "widgets/typed_key.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace zx {
@@ -39,13 +43,42 @@ void DeliverTypedKey(QLineEdit& edit, char16_t original, char16_t filtered,
 
 } // namespace
 
+void TFloatEdit::PasteClipboard()
+{
+    // A window that pastes in its own way (keeping signs it cleans later)
+    // gets every paste as its Ctrl+V.
+    if (OnKeyDown) {
+        int key = Qt::Key_V;
+        OnKeyDown(key, Qt::ControlModifier);
+        if (key == 0)
+            return;
+    }
+    PasteAsTyped(*this, Cp1250ToQString(platform::ClipboardText()), [this](char16_t typed, const QString& current) {
+        return FloatEditFilterKey(typed, current.toStdU16String(), DecimalSeparator);
+    });
+}
+
 void TFloatEdit::keyPressEvent(QKeyEvent* event)
 {
+    const EditCommand command = EditCommandOf(*event);
+    if (command == EditCommand::Paste) {
+        if (!isReadOnly())
+            PasteClipboard();
+        return;
+    }
     int key = event->key();
     if (OnKeyDown) {
         OnKeyDown(key, event->modifiers());
         if (key == 0)
             return;
+    }
+    if (command == EditCommand::Copy || command == EditCommand::Cut) {
+        CopyFromEdit(*this, command == EditCommand::Cut);
+        return;
+    }
+    if (command == EditCommand::Edit) {
+        QLineEdit::keyPressEvent(event);
+        return;
     }
     if (const auto typed = TypedCharacter(*event)) {
         const char16_t filtered = FloatEditFilterKey(*typed, text().toStdU16String(), DecimalSeparator);
@@ -56,6 +89,11 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TFloatEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    ExecEditMenu(*this, *event, [this] { PasteClipboard(); });
 }
 
 } // namespace zx

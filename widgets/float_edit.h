@@ -7,10 +7,11 @@
 namespace zx {
 
 // Single-line numeric edit that accepts only an unsigned decimal number while
-// the user types; a typed comma is its decimal separator.  Signs and other text reach it only through the clipboard or
-// from the program: Ctrl+V types a control character that the filter drops, so
-// the owning window pastes (and cleans) explicitly in its OnKeyDown handler,
-// which sees every key before the filter.
+// the user types; a typed comma is its decimal separator.  The standard
+// editing keys work as in any edit.  A paste (Ctrl+V, Shift+Insert, the
+// context menu) is first offered to OnKeyDown as Ctrl+V, so a window that
+// pastes signs and cleans them itself does so; otherwise the pasted text goes
+// through the filter as if typed.  Copying leaves out the padding blanks.
 class TFloatEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -28,8 +29,11 @@ public:
 
     char16_t DecimalSeparator = u'.';
 
+    void PasteClipboard();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 } // namespace zx

@@ -1,6 +1,7 @@
 #include "widgets/jd_message_box.h"
 
 #include "platform/text_qt.h"
+#include "platform/window_widths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,6 +71,15 @@ TBtn TjdMessageBox::ShowBox(const QString& title, const QString& text, TMsgType 
                             int count, TBtn defaultButton, TBtn cancelButton)
 {
     TfrmMsgBox form(QApplication::activeWindow());
+    BuildForm(form, title, text, messageType, buttons, count, defaultButton, cancelButton);
+    QApplication::beep();
+    const int result = RunModal(form);
+    return static_cast<TBtn>(static_cast<std::uint8_t>(result - 1));
+}
+
+void TjdMessageBox::BuildForm(TfrmMsgBox& form, const QString& title, const QString& text, TMsgType messageType,
+                              const std::uint8_t* buttons, int count, TBtn defaultButton, TBtn cancelButton) const
+{
     const QIcon icon = LoadIcons()[static_cast<std::size_t>(messageType)];
     form.setWindowIcon(icon);
     form.imgIcon->setPixmap(icon.pixmap(32, 32));
@@ -81,9 +91,19 @@ TBtn TjdMessageBox::ShowBox(const QString& title, const QString& text, TMsgType 
     std::vector<int> widths(entries.size(), 0);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QString caption = QString::fromStdU16String(BtnCaptions().GetCaption(entries[i]));
-        widths[i] = MsgButtonWidth(metrics.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))), ButtonMinWidth);
+        // Never narrower than the style draws the caption with its padding.
+        const int styled = QPushButton(caption).sizeHint().width();
+        widths[i] = std::max(MsgButtonWidth(metrics.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))),
+                                            ButtonMinWidth),
+                             styled);
     }
-    const MsgBoxLayout layout = LayoutMsgButtons(entries, widths, MinWidth(), ButtonsAlign, defaultButton);
+    // The box is as wide as its text (up to a share of the screen, then the
+    // text wraps) and its title; the button row is placed in that width.
+    const int screenWidth = platform::ScreenWidthOf(form.parentWidget());
+    const int textWidth = platform::MessageTextWidth(metrics, text, screenWidth, 56 + 16);
+    const int boxWidth = std::max({MinWidth(), 56 + textWidth + 16,
+                                   std::min(platform::TitleBarWidth(title), screenWidth)});
+    const MsgBoxLayout layout = LayoutMsgButtons(entries, widths, boxWidth, ButtonsAlign, defaultButton);
 
     // A long text would be cut by the label's fixed height: the label grows
     // and the button row moves down with it.
@@ -120,10 +140,6 @@ TBtn TjdMessageBox::ShowBox(const QString& title, const QString& text, TMsgType 
         QWidget::setTabOrder(order[k - 1].second, order[k].second);
     if (layout.defaultIndex >= 0 && created[static_cast<std::size_t>(layout.defaultIndex)])
         created[static_cast<std::size_t>(layout.defaultIndex)]->setFocus();
-
-    QApplication::beep();
-    const int result = RunModal(form);
-    return static_cast<TBtn>(static_cast<std::uint8_t>(result - 1));
 }
 
 int JdMessageBoxService::Show(const platform::MessageBoxRequest& request)

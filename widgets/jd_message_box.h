@@ -44,6 +44,9 @@ public:
                      TBtn defaultButton, TBtn cancelButton);
     TBtn ShowBox(const QString& title, const QString& text, TMsgType messageType, const std::uint8_t* buttons, int count,
                  TBtn defaultButton, TBtn cancelButton);
+    // Fills the window of one message as ShowBox shows it.
+    void BuildForm(TfrmMsgBox& form, const QString& title, const QString& text, TMsgType messageType,
+                   const std::uint8_t* buttons, int count, TBtn defaultButton, TBtn cancelButton) const;
 
     // The standard icons of error, question, exclamation and information, so
     // that the index of an icon is the ordinal of its TMsgType.

@@ -1,10 +1,14 @@
 #include "widgets/um_edit.h"
 
+#include "platform/clipboard.h"
+#include "platform/text_qt.h"
 #include "widgets/edit_filters.h"
+#include "widgets/edit_keys.h"
 #include "widgets/gdi_line.h"
 #include "widgets/store_changed.h"
 #include "widgets/typed_key.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -89,8 +93,29 @@ void TumEdit::focusOutEvent(QFocusEvent* event)
 
 TumValidEdit::TumValidEdit(QWidget* parent) : TumEdit(parent) {}
 
+void TumValidEdit::PasteClipboard()
+{
+    PasteAsTyped(*this, Cp1250ToQString(platform::ClipboardText()), [this](char16_t typed, const QString& current) {
+        return ValidEditKey(typed, current.toStdU16String(), ValidChars.toStdU16String(), ValidateChars);
+    });
+}
+
 void TumValidEdit::keyPressEvent(QKeyEvent* event)
 {
+    switch (EditCommandOf(*event)) {
+    case EditCommand::Paste:
+        if (!isReadOnly())
+            PasteClipboard();
+        return;
+    case EditCommand::Copy:
+    case EditCommand::Cut:
+        CopyFromEdit(*this, EditCommandOf(*event) == EditCommand::Cut);
+        return;
+    case EditCommand::Edit:
+        TumEdit::keyPressEvent(event);
+        return;
+    case EditCommand::None: break;
+    }
     if (const auto typed = TypedCharacter(*event)) {
         const char16_t key = ValidEditKey(*typed, text().toStdU16String(), ValidChars.toStdU16String(), ValidateChars);
         if (key == *typed)
@@ -102,6 +127,11 @@ void TumValidEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     TumEdit::keyPressEvent(event);
+}
+
+void TumValidEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    ExecEditMenu(*this, *event, [this] { PasteClipboard(); });
 }
 
 } // namespace zx

@@ -41,7 +41,8 @@ private:
 
 // TumEdit that lets through only the typed characters listed in ValidChars
 // (backspace always); with ValidateChars off every character passes.  Where
-// "." is valid, a typed comma is the decimal point.
+// "." is valid, a typed comma is the decimal point.  The standard editing keys
+// work; a pasted text goes through the same filter as typed characters.
 class TumValidEdit : public TumEdit {
     Q_OBJECT
 public:
@@ -50,8 +51,11 @@ public:
     QString ValidChars;
     bool ValidateChars = true;
 
+    void PasteClipboard();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 } // namespace zx

@@ -2,9 +2,11 @@
 
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/online_windows.h"
+#include "online/ui/search_reduction_window.h"
 
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
+#include "online/address_point_search.h"
 #include "online/defunct_settlements.h"
 #include "online/gazetteer_search.h"
 #include "online/geonames_search.h"
@@ -92,8 +94,6 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
         sourceLayout->addWidget(RadioButtons[std::size_t(k)]);
         connect(RadioButtons[std::size_t(k)], &QRadioButton::clicked, this, [this, k] { SelectSource(k + 1); });
     }
-    // The address-point search is not part of the program yet.
-    RadioButtons[3]->setEnabled(false);
     RadioButtons[2]->setChecked(true);
 
     CheckBox1 = new QCheckBox(u"nepoužívat cache"_s);
@@ -115,6 +115,20 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
         field->setEnabled(false);
         field->hide();
     }
+
+    ComboBox2 = new QComboBox;
+    ComboBox2->addItems({u"10"_s, u"20"_s, u"50"_s, u"100"_s, u"150"_s, u"200"_s, u"250"_s, u"300"_s});
+    ComboBox2->setCurrentIndex(3);
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, [this](const QString& text) { ReductionLimit = text.toInt(); });
+    ComboBox3 = new QComboBox;
+    ComboBox3->addItems({u"0"_s, u"5"_s, u"10"_s, u"30"_s, u"50"_s, u"80"_s, u"100"_s});
+    ComboBox3->setCurrentIndex(1);
+    connect(ComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) { ReductionKeep = text.toInt(); });
+    SpeedButton5 = ToolButton(QStyle::SP_FileDialogInfoView, u"přehled redukce vyhledávání"_s);
+    SpeedButton5->setEnabled(false);
+    Label7 = new QLabel;
+    Label7->hide();
+    Form52 = new TForm52(this);
 
     Button2 = new QPushButton(u"vyhledat názvy KU"_s);
     Button2->setEnabled(false);
@@ -206,6 +220,31 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     cadastral->addWidget(FloatEdit4);
     cadastralRow->hide();
     top->addWidget(cadastralRow, 3, 0, 1, 5);
+    addressRow = new QWidget;
+    auto* address = new QGridLayout(addressRow);
+    address->setContentsMargins(0, 0, 0, 0);
+    address->addWidget(new QLabel(u"název ulice"_s), 0, 0);
+    address->addWidget(Edit2, 0, 1);
+    address->addWidget(new QLabel(u"obec/část obce"_s), 0, 2);
+    address->addWidget(Edit3, 0, 3);
+    address->addWidget(new QLabel(u"orientační číslo"_s), 0, 4);
+    address->addWidget(FloatEdit1, 0, 5);
+    address->addWidget(new QLabel(u"popisné/evidenční číslo"_s), 0, 6);
+    address->addWidget(FloatEdit2, 0, 7);
+    auto* reduction = new QHBoxLayout;
+    reduction->addWidget(new QLabel(u"limit záznamů pro redukci"_s));
+    reduction->addWidget(ComboBox2);
+    reduction->addWidget(new QLabel(u"při ověření částí obcí"_s));
+    reduction->addSpacing(12);
+    reduction->addWidget(new QLabel(u"redukovat na"_s));
+    reduction->addWidget(ComboBox3);
+    reduction->addWidget(SpeedButton5);
+    reduction->addStretch(1);
+    address->addLayout(reduction, 1, 0, 1, 8);
+    address->setColumnStretch(1, 2);
+    address->setColumnStretch(3, 2);
+    addressRow->hide();
+    top->addWidget(addressRow, 4, 0, 1, 5);
     top->setColumnStretch(3, 1);
 
     auto* tools = new QHBoxLayout;
@@ -217,6 +256,7 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     tools->addWidget(Image1);
     tools->addWidget(Label1);
     tools->addWidget(Label2);
+    tools->addWidget(Label7);
     tools->addStretch(1);
     tools->addWidget(ProgressBar1);
 
@@ -247,6 +287,7 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     connect(SpeedButton9, &QToolButton::clicked, this, &TForm44::SpeedButton9Click);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SearchAbort = true; });
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm44::SpeedButton3Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm44::SpeedButton5Click);
     connect(Button2, &QPushButton::clicked, this, &TForm44::Button2Click);
     connect(Edit4, &QLineEdit::textChanged, this, [this](const QString& text) {
         Button2->setEnabled(text.size() >= 2);
@@ -283,10 +324,27 @@ void TForm44::SelectSource(int source)
     if (!CheckBox3->isEnabled())
         CheckBox3->setChecked(false);
     CheckBox2->setEnabled(source == kGeonames);
-    if (source == kCadastral)
+    if (source == kCadastral) {
+        ShowAddressFields(false);
         ShowCadastralFields(true);
-    else if (source == kAddressPoints)
+    } else if (source == kAddressPoints) {
         ShowCadastralFields(false);
+        ShowAddressFields(true);
+    } else {
+        // The name sources leave the fields where the last choice put them, out of use.
+        for (QWidget* field : std::initializer_list<QWidget*>{Edit2, Edit3, FloatEdit1, FloatEdit2, Edit4, FloatEdit3,
+                                                              FloatEdit4, ComboBox4, Button2})
+            field->setEnabled(false);
+    }
+}
+
+void TForm44::ShowAddressFields(bool shown)
+{
+    addressRow->setVisible(shown);
+    for (QWidget* field : std::initializer_list<QWidget*>{Edit2, Edit3, FloatEdit1, FloatEdit2}) {
+        field->setEnabled(shown);
+        field->setVisible(shown);
+    }
 }
 
 void TForm44::ShowCadastralFields(bool shown)
@@ -302,6 +360,7 @@ void TForm44::ShowCadastralFields(bool shown)
 
 void TForm44::Button3Click()
 {
+    SpeedButton5->setEnabled(false);
     SearchParam& in = searchState.Input;
     in.Text = QStringToCp1250(Edit1->text());
     in.Street = QStringToCp1250(Edit2->text());
@@ -330,6 +389,13 @@ void TForm44::RunSearch()
             return;
         }
         searchState.AreasOnly = FloatEdit3->text().trimmed().isEmpty();
+    } else if (source == kAddressPoints) {
+        const AddressQuery query{QStringToCp1250(Edit2->text()), QStringToCp1250(Edit3->text()),
+                                 QStringToCp1250(FloatEdit1->text()), QStringToCp1250(FloatEdit2->text())};
+        if (const std::string fault = AddressQueryFault(query); !fault.empty()) {
+            platform::ShowErrorMessage(fault);
+            return;
+        }
     } else {
         Edit1->setText(Cp1250ToQString(text));
         if (!IsSearchTextLongEnough(text)) {
@@ -363,6 +429,11 @@ void TForm44::RunSearch()
         case kInspire:
             outcome = SearchGazetteerKml(text, run, searchState.Gazetteer);
             kind = kGazetteerKind;
+            break;
+        case kAddressPoints:
+            outcome.Failed = !RunAddressSearch(run);
+            outcome.TooMany = SearchTooManyResults;
+            kind = kAddressPointKind;
             break;
         case kCadastral: {
             ProgressBar1->setValue(0);
@@ -458,6 +529,9 @@ void TForm44::ShowResults()
     }
     if (kind == kOsmKind || kind == kGeonamesKind)
         SortResults(0);
+    // Streets of one name from many places read best by their place.
+    if (kind == kAddressPointKind && searchState.AddressSearchMode == 4)
+        SortResults(1);
     SpeedButton2->setEnabled(true);
     SpeedButton4->setEnabled(true);
     EmiStringGrid1->SetRowCount(rows + 1);
@@ -510,6 +584,32 @@ void TForm44::SpeedButton3Click()
         Form37->raise();
     }
 }
+
+bool TForm44::RunAddressSearch(SearchRun& run)
+{
+    AddressQuery query{QStringToCp1250(Edit2->text()), QStringToCp1250(Edit3->text()),
+                       QStringToCp1250(FloatEdit1->text()), QStringToCp1250(FloatEdit2->text()), ReductionLimit,
+                       ReductionKeep};
+    run.Stage = [this](const std::string& stage) {
+        Label7->setText(Cp1250ToQString(stage));
+        Label7->setVisible(!stage.empty());
+        Label7->repaint();
+    };
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    const AddressSearchOutcome outcome = SearchAddressPoints(query, run, searchState.AddressPoints);
+    ProgressBar1->hide();
+    searchState.AddressSearchMode = outcome.Mode;
+    SearchTooManyResults = outcome.TooMany;
+    if (!outcome.Reductions.empty()) {
+        Form52->SetReductions(outcome.Reductions);
+        SpeedButton5->setEnabled(true);
+        Form52->open();
+    }
+    return !outcome.Failed;
+}
+
+void TForm44::SpeedButton5Click() { Form52->open(); }
 
 void TForm44::SortResults(int column)
 {
@@ -601,6 +701,8 @@ void TForm44::FillFieldsFromInput()
     const int kind = searchState.ResultKind;
     if (kind >= kParcelKind)
         SelectSource(kCadastral);
+    else if (kind == kAddressPointKind)
+        SelectSource(kAddressPoints);
     if (kind <= kGeonamesKind) {
         SelectSource(kind == kGazetteerKind ? kInspire : kind == kOsmKind ? kOsm : kGeonames);
         Edit1->setText(Cp1250ToQString(in.Text));

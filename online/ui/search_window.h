@@ -28,6 +28,7 @@ namespace zx {
 
 class TEmiStringGrid;
 class TFloatEdit;
+class TForm52;
 class TrsGraphicEdit;
 
 // What the window needs of the program around it.
@@ -56,6 +57,7 @@ public:
     void ScrollResultGrid(int delta);
     void Button2Click();        // the area choice list
     void SpeedButton3Click();   // cadastral details of the parcel in the current row
+    void SpeedButton5Click();   // the reductions of the last search by municipality
 
     // The window's search state: what it searched, how far, and whether it may stop.
     bool SearchFailed = false;
@@ -65,6 +67,8 @@ public:
     bool SearchTooManyResults = false;
     int NameMatchMode = 0;
     int ResultGridCol = 0, ResultGridRow = 0;
+    int ReductionLimit = 100;  // "limit záznamů pro redukci"
+    int ReductionKeep = 5;     // "redukovat na"
     bool AreaChosenFromList = false;
     CadastralAreaList AreaList;  // the areas of ComboBox4 and the chosen code
 
@@ -83,6 +87,11 @@ public:
     TFloatEdit* FloatEdit4;
     QPushButton* Button1;  // "Zavřít"
     QPushButton* Button2;  // "vyhledat názvy KU"
+    QComboBox* ComboBox2;  // the reduction limit
+    QComboBox* ComboBox3;  // the reduction size
+    QToolButton* SpeedButton5;  // "přehled redukce vyhledávání"
+    QLabel* Label7;        // what the address search is doing
+    TForm52* Form52;       // the reductions, shown modally
     QComboBox* ComboBox4;  // the choice of cadastral areas
     QToolButton* SpeedButton3;  // the found parcel's cadastral details
     QPushButton* Button3;  // "Vyhledat"
@@ -106,8 +115,11 @@ protected:
 private:
     void EmptyGrid();
     void ShowCadastralFields(bool shown);
+    void ShowAddressFields(bool shown);
+    bool RunAddressSearch(SearchRun& run);
 
     QWidget* cadastralRow = nullptr;
+    QWidget* addressRow = nullptr;
     void SortResults(int column);
     void FillFieldsFromInput();
     int CurrentSource() const;

@@ -1,12 +1,14 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/text_qt.h"
+#include "platform/window_widths.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -27,6 +29,10 @@ int QtMessageBox::Show(const MessageBoxRequest& request)
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Info: box.setIcon(QMessageBox::Information); break;
     }
+    // Qt wraps a message at half the screen or less; it may take more, so that
+    // a sentence does not run over many short lines.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(MessageTextWidth(label->fontMetrics(), box.text(), ScreenWidthOf(&box), 120));
     std::vector<QPushButton*> buttons;
     for (const std::string& caption : request.buttons)
         buttons.push_back(box.addButton(Cp1250ToQString(caption), QMessageBox::ActionRole));

@@ -1,5 +1,6 @@
 #include "tests/app/window_geometry.h"
 
+#include "platform/window_widths.h"
 #include "widgets/page_control98.h"
 
 #include <QAbstractButton>
@@ -235,6 +236,11 @@ std::vector<std::string> WindowGeometryFaults(QWidget& window, const std::functi
         inspector.faults.push_back("the window needs " + std::to_string(size.width()) + "x" +
                                    std::to_string(size.height()) + " inside its frame, the screen gives " +
                                    std::to_string(client.width()) + "x" + std::to_string(client.height()));
+    const QString title = window.windowTitle();
+    const int titleNeeds = std::min(platform::TitleBarWidth(title), kWorkArea.width());
+    if (!title.isEmpty() && window.width() + kWindowFrame.width() < titleNeeds)
+        inspector.faults.push_back("the title \"" + title.toStdString() + "\" needs " + std::to_string(titleNeeds) +
+                                   " pixels, the window is " + std::to_string(window.width()) + " wide");
     inspector.Check("");
     if (visit)
         visit("");

@@ -3,7 +3,8 @@
 // What a surveyor sees of a window at its default size: every control inside
 // its parent and its window, no control over another, none squeezed below
 // the size it needs to show its text, every tab of every page control in
-// reach of the mouse, and the whole window on a small laptop screen.
+// reach of the mouse, the whole window on a small laptop screen, and its
+// whole title in its title bar.
 
 #include <QSize>
 

@@ -22,7 +22,9 @@
 #include "mapdata/ui/map_data_windows.h"
 #include "maps/ui/imagery_dialogs.h"
 #include "maps/ui/wms_layer_dialog.h"
+#include "online/ui/search_reduction_window.h"
 #include "online/ui/search_window.h"
+#include "platform/window_widths.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
 #include "sheets/ui/set_map_window.h"
@@ -30,6 +32,7 @@
 #include "sheets/ui/sheet_dimensions_window.h"
 #include "sheets/ui/smo_table_window.h"
 #include "sheets/ui/zabaged_window.h"
+#include "widgets/jd_message_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +49,7 @@
 #include <ostream>
 
 namespace zx::test {
+using namespace Qt::StringLiterals;
 namespace {
 
 struct WindowCase {
@@ -115,6 +119,47 @@ std::unique_ptr<QWidget> LabelListOfThreeLabels(const std::filesystem::path&)
     return form;
 }
 
+// A message box with the text of a cadastral sheet whose corners are missing:
+// a sentence of a few lines, not a column of words.
+std::unique_ptr<QWidget> MessageOfMissingCorners(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TfrmMsgBox>();
+    TjdMessageBox box;
+    const std::uint8_t ok[] = {msgOK};
+    box.BuildForm(*form, u"Chyba zadání"_s,
+                  u"Souřadnice rohů triangulačního listu ZS-I-04 systému Gusterberg nejsou v programu k dispozici."_s,
+                  mtExclamation, ok, 1, msgOK, msgOK);
+    return form;
+}
+
+// A question whose title is longer than its text.
+std::unique_ptr<QWidget> QuestionWithALongTitle(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TfrmMsgBox>();
+    TjdMessageBox box;
+    const std::uint8_t yesNo[] = {msgYes, msgNo};
+    box.BuildForm(*form, u"Souřadnice rohů mapových listů (systém S-JTSK)"_s, u"Uložit?"_s, mtQuestion, yesNo, 2,
+                  msgYes, msgNo);
+    return form;
+}
+
+// The search window with the address-point source and its fields.
+std::unique_ptr<QWidget> SearchWindowForAddressPoints(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm44>();
+    form->SelectSource(4);
+    return form;
+}
+
+// The reductions of a search by municipality, one line longer than the list.
+std::unique_ptr<QWidget> ReductionsOfTwoMunicipalities(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TForm52>();
+    form->SetReductions({"obec Praha [redukováno ze 250 záznamů]",
+                         "obec Brandýs nad Labem-Stará Boleslav, okres Praha-východ [redukováno ze 1210 záznamů]"});
+    return form;
+}
+
 const WindowCase kWindows[] = {
     {"TForm1", MainWindowWithResults},
     {"TForm1_map_position", MainWindowOn<&TForm1::RadioButton1>},
@@ -135,6 +180,8 @@ const WindowCase kWindows[] = {
     {"TForm37", CadastralInfoOfPrague},
     {"TForm42", NatureInfoOfPrague},
     {"TForm44", Plain<TForm44>},
+    {"TForm44_address_points", SearchWindowForAddressPoints},
+    {"TForm52", ReductionsOfTwoMunicipalities},
     {"TForm32", IdentEditorLoaded},
     {"TForm33", SuspectPointsFound},
     {"TForm24", Plain<TForm24>},
@@ -180,6 +227,8 @@ const WindowCase kWindows[] = {
     {"TForm54", Plain<TForm54>},
     {"TForm55", Plain<TForm55>},
     {"TForm59", Plain<TForm59>},
+    {"TfrmMsgBox_missing_corners", MessageOfMissingCorners},
+    {"TfrmMsgBox_long_title", QuestionWithALongTitle},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -192,6 +241,8 @@ protected:
         ResetAll();
         ResetSubsystemWindowStates();
         InstallConversionServices();
+        // As the program does at its start.
+        platform::InstallTitleWidthRule();
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 #include "online/cadastral_search.h"
 
+#include "tests/online/cadastral_site_pages.h"
 #include "tests/online/online_fixture.h"
 
 #include <gtest/gtest.h>
@@ -7,51 +8,12 @@
 namespace zx {
 namespace {
 
-// The site answers in UTF-8; narrow literals here are Windows-1250.
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-// A result page of the site as its markers describe it (UTF-8): the totals,
-// then rows alternating odd and even, each with its detail link.
-std::string ResultPage(int total, const std::vector<std::array<std::string, 3>>& rows, const std::string& detailPath)
-{
-    std::string page = U8(u8"<html><body>\r\n<div>Celkem záznamů: <b>") + std::to_string(total) + "</b></div>\r\n<table>";
-    bool odd = true;
-    for (const auto& [first, second, id] : rows) {
-        page += std::string("<tr class=\"") + (odd ? "o" : "e") + "\"><td>" + first + "</td><td>" + second +
-                U8(u8"</td><td><a href=\"/obce/1\" title=\"detail obce.\">Praha (Hlavní město Praha)</a></td>") +
-                "<td><a href=\"/vdp/ruian/" + detailPath + "/" + id + "\">detail</a></td></tr>\r\n";
-        odd = !odd;
-    }
-    return page + "</table></body></html>\r\n";
-}
-
-std::string DetailPage(long double y, long double x, const char8_t* landType)
-{
-    return "<html><table><tr><td>Druh pozemku:</td><td>" + U8(landType) +
-           U8(u8"</td></tr>\r\n<tr><td>Definiční bod</td><td>Y: ") + std::to_string(double(y)) +
-           " X: " + std::to_string(double(x)) + "</td></tr></table></html>";
-}
+using test::CadastralResultPage;
+using test::U8;
 
 class CadastralSearch : public test::OnlineTest {
 protected:
-    // n areas named "Lhota k" (codes 1000 + k), 20 to a page, each with its detail page.
-    void ServeAreas(int n, const std::string& exactName = "")
-    {
-        server.Serve("/vdp/ruian/katastralniuzemi/vyhledej", [n, exactName](const test::StandInQuery& q) {
-            const int page = q.Param("kug.page").empty() ? 1 : std::stoi(q.Param("kug.page"));
-            std::vector<std::array<std::string, 3>> rows;
-            for (int k = (page - 1) * 20 + 1; k <= std::min(n, page * 20); ++k)
-                rows.push_back({std::to_string(1000 + k), k == 2 && !exactName.empty() ? exactName
-                                                                                     : "Lhota " + std::to_string(k),
-                                std::to_string(1000 + k)});
-            test::StandInAnswer a;
-            a.body = ResultPage(n, rows, "katastralniuzemi");
-            return a;
-        });
-        for (int k = 1; k <= n; ++k)
-            server.Serve("/vdp/ruian/katastralniuzemi/" + std::to_string(1000 + k),
-                         DetailPage(740000 + k, 1040000 + k, u8""));
-    }
+    void ServeAreas(int n, const std::string& secondName = "") { test::ServeCadastralAreas(server, n, secondName); }
 };
 
 TEST_F(CadastralSearch, ThirtySevenAreasFromTwoPagesWithTheirPoints)
@@ -84,17 +46,7 @@ TEST_F(CadastralSearch, ThirtySevenAreasFromTwoPagesWithTheirPoints)
 TEST_F(CadastralSearch, FortyFiveParcelsFromThreePagesOfTheExactArea)
 {
     ServeAreas(3, U8(u8"Libeň"));
-    server.Serve("/vdp/ruian/parcely/vyhledej", [](const test::StandInQuery& q) {
-        const int page = q.Param("pag.page").empty() ? 1 : std::stoi(q.Param("pag.page"));
-        std::vector<std::array<std::string, 3>> rows;
-        for (int k = (page - 1) * 20 + 1; k <= std::min(45, page * 20); ++k)
-            rows.push_back({k == 1 ? "st. 12" : std::to_string(k) + "/1", U8(u8"Libeň"), std::to_string(5000 + k)});
-        test::StandInAnswer a;
-        a.body = q.Param("ku.kod") == "1002" ? ResultPage(45, rows, "parcely") : ResultPage(0, {}, "parcely");
-        return a;
-    });
-    for (int k = 1; k <= 45; ++k)
-        server.Serve("/vdp/ruian/parcely/" + std::to_string(5000 + k), DetailPage(741000 + k, 1041000 + k, u8"orná půda"));
+    test::ServeParcels(server, 45, "1002");
     ParcelStore store;
     // Typed in other letter case: the area of exactly that name is found among the rows, not only odd ones.
     const CadastralSearchOutcome outcome = SearchCadastralParcels("LIBEŇ ", nullptr, "", "", {}, store);
@@ -112,9 +64,42 @@ TEST_F(CadastralSearch, FortyFiveParcelsFromThreePagesOfTheExactArea)
     EXPECT_EQ(pages, (std::vector<std::string>{"search=Vyhledat", "pag.page=2", "pag.page=3"}));
 }
 
+// More rows than a store holds: the first ones stay, the pages beyond are not
+// asked for, and the outcome says rows were left out (the window's Image1).
+TEST_F(CadastralSearch, FiveHundredAreasAndOneHundredParcelsAtMost)
+{
+    ServeAreas(501);
+    CadastralAreaStore areas;
+    const CadastralSearchOutcome a = SearchCadastralAreas("Lhota", {}, areas);
+    ASSERT_EQ(a.Status, kCadastralDone);
+    EXPECT_TRUE(a.TooMany);
+    EXPECT_EQ(areas.Total, 501);
+    ASSERT_EQ(areas.Rows.size(), 500u);
+    EXPECT_EQ(areas.Rows.back().Code, "1500");
+    EXPECT_EQ(areas.Rows.back().X, 1040500.0L);
+    // 25 result pages and 500 detail pages; the 26th page and area 501 are never asked for.
+    EXPECT_EQ(server.requests().size(), 25u + 500u);
+
+    test::ServeParcels(server, 101, "1002");
+    const std::string code = "1002";
+    ParcelStore parcels;
+    const CadastralSearchOutcome p = SearchCadastralParcels("Lhota 2", &code, "", "", {}, parcels);
+    ASSERT_EQ(p.Status, kCadastralDone);
+    EXPECT_TRUE(p.TooMany);
+    EXPECT_EQ(parcels.Total, 101);
+    ASSERT_EQ(parcels.Rows.size(), 100u);
+    EXPECT_EQ(parcels.Rows.back().Number, "100/1");
+    EXPECT_EQ(parcels.Rows.back().X, 1041100.0L);
+
+    // Exactly full is not too many.
+    test::ServeParcels(server, 100, "1002");
+    EXPECT_FALSE(SearchCadastralParcels("Lhota 2", &code, "", "", {}, parcels).TooMany);
+    EXPECT_EQ(parcels.Rows.size(), 100u);
+}
+
 TEST_F(CadastralSearch, NamesGoOutEscapedAndNothingFoundIsNoFailure)
 {
-    server.Serve("/vdp/ruian/katastralniuzemi/vyhledej", ResultPage(0, {}, "katastralniuzemi"));
+    server.Serve("/vdp/ruian/katastralniuzemi/vyhledej", CadastralResultPage(0, {}, "katastralniuzemi"));
     CadastralAreaStore store;
     EXPECT_EQ(SearchCadastralAreas("Nové Město", {}, store).Status, kCadastralNothing);
     const std::string target = server.requests().at(0).target;
@@ -146,7 +131,7 @@ TEST_F(CadastralSearch, ChoiceListAndItsCode)
     ASSERT_EQ(list.Areas.size(), 25u);
     EXPECT_EQ(list.Areas[24], (std::pair<std::string, std::string>{"1025", "Lhota 25"}));
 
-    server.Serve("/vdp/ruian/parcely/vyhledej", ResultPage(0, {}, "parcely"));
+    server.Serve("/vdp/ruian/parcely/vyhledej", CadastralResultPage(0, {}, "parcely"));
     const std::string code = "1025";
     ParcelStore parcels;
     EXPECT_EQ(SearchCadastralParcels("Lhota 25", &code, "7", "2", {}, parcels).Status, kCadastralNothing);

@@ -37,7 +37,7 @@ inline void PointServicesAt(const std::string& base)
           &serviceCatalogue.CadastralDataPages, &serviceCatalogue.EnvironmentMaps, &serviceCatalogue.GeologyMaps,
           &serviceCatalogue.GeologyWeb, &serviceCatalogue.NatureConservationMaps, &serviceCatalogue.ForestMaps,
           &serviceCatalogue.Gazetteer, &serviceCatalogue.Nominatim, &serviceCatalogue.GeographicNames,
-          &serviceCatalogue.GeoportalQueryProxy})
+          &serviceCatalogue.GeoportalQueryProxy, &serviceCatalogue.ZabagedWms})
         *host = base;
 }
 

@@ -2,10 +2,13 @@
 
 #include "online/ui/cadastral_info_window.h"
 #include "online/ui/online_windows.h"
+#include "online/ui/search_reduction_window.h"
 #include "widgets/float_edit.h"
 
 #include "core/whole_file.h"
 #include "platform/text_qt.h"
+#include "tests/online/address_service_answers.h"
+#include "tests/online/cadastral_site_pages.h"
 #include "tests/online/online_fixture.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/rs_graphic_controls.h"
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -56,7 +60,7 @@ TEST_F(SearchWindow, GeographicNamesFoundSortedAndHandedToTheMap)
         return a;
     });
     EXPECT_TRUE(form.RadioButtons[2]->isChecked());
-    EXPECT_FALSE(form.RadioButtons[3]->isEnabled());  // address points: not in the program yet
+    EXPECT_TRUE(form.RadioButtons[3]->isEnabled());
     EXPECT_FALSE(form.CheckBox3->isEnabled());        // no defunct settlements built in
     form.ComboBox1->setCurrentIndex(2);               // "název končí na"
     form.Edit1->setText(u"hora"_s);
@@ -225,6 +229,128 @@ TEST_F(SearchWindow, ParcelFoundAndItsCadastralDetailsOpened)
     form.SpeedButton3->click();
     EXPECT_TRUE(form37.isVisible());
     Form37 = nullptr;
+}
+
+// The site reports more areas or parcels than the stores hold: the rows shown
+// stop at 500 or 100 and the hint picture says that more cannot be shown.
+TEST_F(SearchWindow, MoreAreasOrParcelsThanTheStoreHoldsRaiseTheHint)
+{
+    test::ServeCadastralAreas(server, 501);
+    test::ServeParcels(server, 101, "1001");
+    form.RadioButtons[4]->click();
+    form.Edit4->setText(u"Lhota"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kCadastralAreaKind);
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "500");
+    EXPECT_EQ(Cell(0, 500), "Lhota 500");
+    EXPECT_FALSE(form.Image1->isHidden());
+    EXPECT_EQ(form.Image1->toolTip(), u"více záznamů pro tento dotaz nelze zobrazit"_s);
+
+    form.Edit4->setText(u"Lhota 1"_s);
+    form.FloatEdit3->setText(u"1"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kParcelKind);
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "100");
+    EXPECT_FALSE(form.Image1->isHidden());
+
+    // The next search that shows everything takes the hint away.
+    test::ServeParcels(server, 3, "1001");
+    form.Button3->click();
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "3");
+    EXPECT_TRUE(form.Image1->isHidden());
+}
+
+// Address points by municipality and house number: the fields of the source,
+// their refusals, the rows found, the reductions listed in their window, and
+// the hand-over of a row.
+TEST_F(SearchWindow, AddressPointsOfAMunicipalityWithTheReductionsListed)
+{
+    test::AddressServices services;
+    services.Attributes[1] = {"12", "1", "", "Praha", "", "Libeň", "730955"};
+    services.Attributes[10] = {"12", "1", "5", "Praha", "Zenklova", "Libeň", "730955"};
+    services.Municipalities["730955"] = "Praha (okres Hlavní město Praha)";
+    services.ServeOn(server);
+    server.Serve("/iqs3/iqs.aspx", [](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        const std::string names = Utf8ToCp1250(q.Param("NAMES"));
+        if (q.Param("group") == "3" && names == "Libeň 12")
+            a.body = test::AddressGeoNamesPage(1, {{1, "LIBEŇ 12", ""}});
+        else if (q.Param("group") == "2")
+            a.body = test::AddressGeoNamesPage(1, {{20, "Libeň", "část obce <i>(Praha; Praha 8; Praha)</i>"}});
+        else if (names == "Praha 12")
+            a.body = test::AddressGeoNamesPage(400, {{10, "PRAHA 12", ""}});
+        else
+            a.body = test::AddressGeoNamesPage(0, {});
+        return a;
+    });
+
+    form.RadioButtons[3]->click();
+    EXPECT_FALSE(form.Edit1->isEnabled());
+    EXPECT_FALSE(form.Edit3->isHidden());
+    EXPECT_TRUE(form.Edit4->isHidden());
+    form.Edit3->setText(u"Libeň"_s);
+    form.FloatEdit1->setText(u"5"_s);
+    form.Button3->click();
+    EXPECT_EQ(LastBox(), "Pro obec lze zadat pouze číslo popisné/evidenční");
+    EXPECT_TRUE(server.requests().empty());
+
+    form.FloatEdit1->clear();
+    form.FloatEdit2->setText(u"12"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kAddressPointKind);
+    EXPECT_EQ(QStringToCp1250(form.EmiStringGrid1->ColTitles().value(0)), "Adresa");
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    EXPECT_EQ(Cell(0, 1), "LIBEŇ 12 ");
+    EXPECT_EQ(Cell(1, 1), "obec Praha, část Libeň (okres Hlavní město Praha)");
+    EXPECT_EQ(Cell(0, 2), "Zenklova 12/5");
+    EXPECT_EQ(Cell(1, 2), "část obce Praha (okres Hlavní město Praha)");
+    EXPECT_TRUE(form.Label7->isHidden());
+    // The reduction of Praha (400 records over the limit of 100) is listed in its window.
+    EXPECT_TRUE(form.Form52->isVisible());
+    ASSERT_EQ(form.Form52->ListBox1->count(), 1);
+    EXPECT_EQ(QStringToCp1250(form.Form52->ListBox1->item(0)->text()), "obec Praha [redukováno ze 400 záznamů]");
+    form.Form52->Button1->click();
+    EXPECT_FALSE(form.Form52->isVisible());
+    ASSERT_TRUE(form.SpeedButton5->isEnabled());
+    form.SpeedButton5->click();
+    EXPECT_TRUE(form.Form52->isVisible());
+    form.Form52->Button1->click();
+
+    form.EmiStringGrid1->setCurrentCell(2, 0);
+    form.SpeedButton2->click();
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0].Kind, kAddressPointKind);
+    EXPECT_EQ(handedOver[0].A, test::PointX(10));
+    EXPECT_EQ(handedOver[0].C, test::PointY(10));
+    EXPECT_EQ(searchState.AddressPoints.Selected, 2);
+
+    // A higher limit: nothing is reduced, and the button of the former list goes out.
+    form.ComboBox2->setCurrentIndex(7);  // 300
+    EXPECT_EQ(form.ReductionLimit, 300);
+    server.Serve("/iqs3/iqs.aspx", std::string(test::AddressGeoNamesPage(0, {})));
+    form.Button3->click();
+    EXPECT_FALSE(form.SpeedButton5->isEnabled());
+    EXPECT_EQ(QStringToCp1250(form.Label1->text()), "nenalezena žádná adresa");
+}
+
+// A street alone: its streets of every place, listed by their place.
+TEST_F(SearchWindow, StreetsOfOneNameListedByTheirPlace)
+{
+    server.Serve("/iqs3/iqs.aspx", std::string(test::AddressGeoNamesPage(
+                                       3, {{1, "Lipová", "ulice <i>okres Kolín</i>"},
+                                           {2, "Lipová", "ulice <i>okres Brno-město</i>"},
+                                           {3, "Lipová", "ulice <i>okres Cheb</i>"}})));
+    form.RadioButtons[3]->click();
+    form.Edit2->setText(u"Lipová"_s);
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kAddressPointKind);
+    EXPECT_EQ(Cell(1, 1), "ulice okres Brno-město");
+    EXPECT_EQ(Cell(1, 2), "ulice okres Cheb");
+    EXPECT_EQ(Cell(1, 3), "ulice okres Kolín");
+    form.EmiStringGrid1->setCurrentCell(1, 0);
+    form.SpeedButton2->click();
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0].A, test::PointX(2));  // the row moved with its store entry
 }
 
 } // namespace

@@ -84,23 +84,21 @@ TEST(FloatEdit, TypingKeepsAnUnsignedNumber)
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
 }
 
-TEST(FloatEdit, CtrlVIsLeftToTheWindowsKeyDownHandler)
+TEST(FloatEdit, WindowsKeyDownHandlerSeesKeysFirst)
 {
     TFloatEdit edit;
     int seenKey = 0;
-    char16_t seenChar = 1;
     edit.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) { seenKey = key; };
-    edit.OnKeyPress = [&](char16_t& key) { seenChar = key; };
     edit.setText(QStringLiteral("1"));
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(seenKey, int(Qt::Key_V));
-    EXPECT_EQ(seenChar, 0) << "the window's key-press handler sees the discarded key";
-    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+    edit.setCursorPosition(1);
+    QTest::keyClick(&edit, Qt::Key_5);
+    EXPECT_EQ(seenKey, int(Qt::Key_5));
+    EXPECT_EQ(edit.text(), QStringLiteral("15"));
 
     // A handler may consume a key before the filter.
     edit.OnKeyDown = [](int& key, Qt::KeyboardModifiers) { key = 0; };
     QTest::keyClick(&edit, Qt::Key_5);
-    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+    EXPECT_EQ(edit.text(), QStringLiteral("15"));
 }
 
 TEST(UmValidEdit, FiltersTypedCharacters)

@@ -1,3 +1,4 @@
+#include "platform/window_widths.h"
 #include "widgets/jd_message_box.h"
 #include "widgets/msg_box_logic.h"
 
@@ -129,6 +130,41 @@ TEST(JdMessageBox, LongTextGrowsTheBoxInsteadOfBeingCut)
     box.Execute(QString(QStringLiteral("Služba poskytující výškové údaje je momentálně nedostupná. ")).repeated(6));
     EXPECT_GT(labelHeight, 65);
     EXPECT_EQ(buttonTop, 85 + labelHeight - 65);
+}
+
+TEST(JdMessageBox, WideAsItsTextAndTitleUpToAShareOfTheScreen)
+{
+    // A sentence ran over eight lines of one or two words in a box of the
+    // least width; the box now takes the text's width and its title's.
+    struct Case {
+        const char16_t* title;
+        const char16_t* text;
+        int maxLines;
+    };
+    const Case cases[] = {
+        {u"Chyba", u"Souřadnice rohů triangulačního listu ZS-I-04 systému Gusterberg nejsou v programu k dispozici.", 2},
+        {u"Souřadnice rohů mapových listů (systém S-JTSK)", u"Uložit?", 1},
+        {u"Ukončení výstupu", u"Ukončit výstup do souboru /home/geodet/zakázky/Praha 2026/body_polygonového_pořadu.txt?", 2},
+    };
+    const int screenWidth = platform::ScreenWidthOf(nullptr);
+    for (const Case& c : cases) {
+        const QString title = QString::fromStdU16String(c.title);
+        const QString text = QString::fromStdU16String(c.text);
+        TfrmMsgBox form;
+        TjdMessageBox box;
+        const std::uint8_t yesNo[] = {msgYes, msgNo};
+        box.BuildForm(form, title, text, mtQuestion, yesNo, 2, msgYes, msgNo);
+        const QFontMetrics metrics(form.font());
+        const int lines = (form.lblMessage->heightForWidth(form.lblMessage->width()) + metrics.leading()) /
+                          metrics.lineSpacing();
+        EXPECT_LE(lines, c.maxLines) << text.toStdString();
+        EXPECT_GE(form.width(), std::min(platform::TitleBarWidth(title), screenWidth)) << title.toStdString();
+        EXPECT_LE(form.width(), std::max(platform::TitleBarWidth(title), int(screenWidth * 0.6)) + 1);
+        // The button row stays centred in the wider box.
+        const auto* yes = form.findChild<QPushButton*>(QStringLiteral("btn0"));
+        const auto* no = form.findChild<QPushButton*>(QStringLiteral("btn1"));
+        EXPECT_NEAR(yes->x(), form.width() - (no->x() + no->width()), 1) << text.toStdString();
+    }
 }
 
 TEST(JdMessageBoxService, AnswersPlatformRequests)

@@ -9,6 +9,7 @@
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "core/text_conversion.h"
+#include "core/text_encoding.h"
 #include "core/whole_file.h"
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
@@ -293,6 +294,9 @@ bool RunBatch(BatchRunUi& ui)
         platform::ShowErrorMessage("Vstupní soubor je používán jiným programem");
         return false;
     }
+    // GPX declares its encoding itself; the other texts are taken as they come.
+    if (kind == BatchInputKind::Own || kind == BatchInputKind::G7t || kind == BatchInputKind::UserFormat)
+        inputText = TextInputToCp1250(inputText);
     const std::string logName = LogNameOf(r.BatchOutputFile, format);
     if (r.BatchLogOn && SameFile(logName, r.BatchInputFile)) {
         platform::ShowErrorMessage("Soubor log by přepsal vstupní soubor " + UpperFileName(r.BatchInputFile));
@@ -369,6 +373,11 @@ bool RunBatch(BatchRunUi& ui)
                   " se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
         else if (!logWritten)
             platform::ShowErrorMessage("Soubor log " + UpperFileName(logName) + " se nepodařilo zapsat");
+        else if (r.SavedPointCount == 0)
+            // "Výpočet dokončen" alone would report a run that converted nothing as a success.
+            platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění",
+                                    "Výpočet dokončen, nebyl převeden žádný bod (odmítnuté záznamy: " +
+                                        std::to_string(r.RejectedLineCount) + ")");
         else
             platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
                                     r.ShpExportCount > 0 && ui.ShapeExportChosen() && r.ShapeFilesWritten

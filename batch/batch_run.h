@@ -129,7 +129,8 @@ public:
     BatchFrame& operator=(const BatchFrame&) = delete;
 
     const std::string& InputFile() const { return inputFile_; }
-    // The whole input as read (Windows-1250 bytes or UTF-8, as the file holds).
+    // The whole input: a GPX as read (it declares its encoding), any other
+    // text in Windows-1250 (a UTF-8 file converted, core/text_encoding.h).
     const std::string& InputText() const { return inputText_; }
 
     // The input is not of the reader's format: the message, boxes emptied, nothing written.

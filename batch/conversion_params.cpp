@@ -163,9 +163,14 @@ const char* OutputExtension(int format)
 
 std::string WithOutputExtension(const std::string& name, int format)
 {
-    if (KnownExtension(name))
-        return name;
-    return name + "." + OutputExtension(format);
+    if (!KnownExtension(name))
+        return name + "." + OutputExtension(format);
+    // A workbook only in ".xlsx", and no text in a name a spreadsheet program would open as a workbook.
+    const std::string ext = UpperCaseCp1250(std::filesystem::path(name).extension().string());
+    const bool workbookName = ext == ".XLS" || ext == ".XLSX";
+    if (format == kFormatExcel ? ext != ".XLSX" : workbookName)
+        return ReplaceOutputExtension(name, format);
+    return name;
 }
 
 std::string ReplaceOutputExtension(const std::string& name, int format)

@@ -87,7 +87,9 @@ void ConfirmConversionParams(ConversionParams& p);
 const char* OutputExtension(int format);
 
 // A name whose extension is none the batch knows gets the format's one; a
-// name with a known extension stays.
+// name with a known extension stays, except that the spreadsheet always
+// gets ".xlsx" and the other formats never ".xls" or ".xlsx" (their
+// extension replaces it).
 std::string WithOutputExtension(const std::string& name, int format);
 // The name with its extension replaced by the format's one (a name without
 // one gets it appended).

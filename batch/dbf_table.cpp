@@ -103,6 +103,7 @@ DbfOpenResult DbfTable::Open(const std::filesystem::path& file, bool translate)
     if (!handle->dbf)
         return DbfOpenResult::Damaged;
     handle_ = std::move(handle);
+    declaredPage_ = CodePageBesideTable(file);
     const int driver = ReadDbfLanguageDriver(file);
     declaresDos852_ = driver == kDbfDriverCzechDos || driver == kDriverDos852Windows;
     translate_ = translate;
@@ -162,6 +163,8 @@ std::string DbfTable::ValueAt(int record, int field) const
 
 std::string DbfTable::Text(std::string_view stored) const
 {
+    if (declaredPage_ != DbfCodePage::Unknown)
+        return DbfTextToCp1250(declaredPage_, stored);
     return translate_ && declaresDos852_ ? Cp852ToCp1250(stored) : std::string(stored);
 }
 

@@ -5,10 +5,14 @@
 // after the header has been checked against the file, so a damaged table is
 // refused instead of being read beyond its end.
 //
-// Texts come back in Windows-1250.  With translation on, a table whose
-// language driver byte (header byte 29) declares the Czech DOS page 852 has
-// its texts translated; any other table, or translation off, gives the bytes
-// as stored.
+// Texts come back in Windows-1250.  A ".cpg" beside the table that names a
+// page (UTF-8, 1250, 852, ISO 8859-2: batch/dbf_code_page.h) is followed
+// whatever the translation switch says: the tool that wrote the table wrote
+// it too.  Otherwise, with translation on, a table whose language driver
+// byte (header byte 29) declares the Czech DOS page 852 has its texts
+// translated; any other table, or translation off, gives the bytes as stored.
+
+#include "batch/dbf_code_page.h"
 
 #include <filesystem>
 #include <memory>
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<Handle> handle_;
     bool translate_ = false;
     bool declaresDos852_ = false;
+    DbfCodePage declaredPage_ = DbfCodePage::Unknown;
     int record_ = 0;
 };
 

@@ -16,9 +16,24 @@ std::string Number(const char* format, long double value)
     return text;
 }
 
+// XML allows no control character but TAB, CR and LF, and a parser refuses a
+// byte the declared code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98
+// in Windows-1250): both become "?", so that every reader takes the file.
+std::string XmlSafe(std::string text, GpxEncodingKind encoding)
+{
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool control = u < 0x20 && c != '\t';
+        const bool undefined = u == 0x81 || u == 0x83 || u == 0x88 || u == 0x90 || u == 0x98;
+        if (control || undefined)
+            c = '?';
+    }
+    return encoding == GpxEncodingKind::Utf8 ? Cp1250ToUtf8(text) : text;
+}
+
 std::string Text(const std::string& cp1250, GpxEncodingKind encoding)
 {
-    return XmlEscape(encoding == GpxEncodingKind::Utf8 ? Cp1250ToUtf8(cp1250) : cp1250);
+    return XmlEscape(XmlSafe(cp1250, encoding));
 }
 
 } // namespace

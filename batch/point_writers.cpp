@@ -7,6 +7,7 @@
 #include "batch/text_lines.h"
 #include "core/angle_text.h"
 #include "core/conversion_state.h"
+#include "core/height_marks.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "platform/clock.h"
@@ -57,6 +58,8 @@ GeoItem GeoItemOf(int item)
 }
 
 
+std::string NormalMark() { return LastPointHeightMarks().Normal ? "~" : ""; }
+
 ItemValueList GeographicValues(int item, ValueMode mode)
 {
     const ConversionState& c = conversion;
@@ -71,8 +74,7 @@ ItemValueList GeographicValues(int item, ValueMode mode)
         values.push_back(FormatFixed(own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals));
     }
     if (conversionParams.OutputEllipsoidalHeights) {
-        const bool approximate = c.Heights.Normal && c.QuasigeoidEgg97 > 100.0L;
-        values.push_back((approximate ? "~" : "") + Height(c.*g.height));
+        values.push_back((LastPointHeightMarks().Ellipsoidal ? "~" : "") + Height(c.*g.height));
     }
     if (mode != ValueMode::Protocol)
         for (std::string& v : values)
@@ -84,9 +86,13 @@ ItemValueList GeocentricValues(int item)
 {
     const ConversionState& c = conversion;
     const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
-    const std::string mark =
-        c.InputEcho.Kind != 0 && c.Heights.Normal && c.QuasigeoidEgg97 > 100.0L ? "~" : "";
-    return {mark + TrimBlanks(xyz.XText), mark + TrimBlanks(xyz.YText), mark + TrimBlanks(xyz.ZText)};
+    // The main window's texts of a single result carry the mark already.
+    const std::string mark = LastPointHeightMarks().Ellipsoidal ? "~" : "";
+    const auto value = [&mark](const std::string& text) {
+        const std::string bare = TrimBlanks(text);
+        return mark + (bare.starts_with('~') ? TrimBlanks(std::string_view(bare).substr(1)) : bare);
+    };
+    return {value(xyz.XText), value(xyz.YText), value(xyz.ZText)};
 }
 
 bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
@@ -156,8 +162,10 @@ ItemValueList ItemValues(int item, const SheetListArray& sheets, long double Y, 
     case 35: case 36: case 37: case 38: return GeographicValues(item, mode);
     case 29: return numbers({Plane(Y, mode), Plane(X, mode)});
     case 30:
-        return numbers({c.PointHeight >= 0.0L ? Height(c.PointHeight) : "~" + TrimBlanks(Height(c.Wgs84EllipsoidalHeight - 45.0L))});
-    case 61: return numbers({Height(c.EvrsNrHeight)});
+        if (c.PointHeight < 0.0L)
+            return numbers({"~" + TrimBlanks(Height(c.Wgs84EllipsoidalHeight - 45.0L))});
+        return numbers({NormalMark() + Height(c.PointHeight)});
+    case 61: return numbers({NormalMark() + Height(c.EvrsNrHeight)});
     case 62: return numbers({Height(c.Evrs2007Height)});
     case 33: return {numbers({Plane(c.UtmEast, mode)})[0], numbers({Plane(c.UtmNorth, mode)})[0], c.UtmZoneText};
     case 34: return numbers({Plane(c.UtmZone33East, mode), Plane(c.UtmZone33North, mode)});

@@ -3,6 +3,7 @@
 #include "batch/dbf_table.h"
 #include "batch/shp_file.h"
 #include "core/dos_text.h"
+#include "core/ellipsoid.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
 #include "platform/file_dialog.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -84,15 +86,32 @@ bool WriteTable(const std::filesystem::path& path,
     return ok;
 }
 
+// S-JTSK / Krovak East North (EPSG:5514) in the ESRI form GIS programs read
+// from a .prj (gdalsrsinfo -o wkt_esri EPSG:5514, on one line): its axes are
+// the negated pair the file holds.
+std::string KrovakEastNorthEsriWkt()
+{
+    char degree[32];
+    std::snprintf(degree, sizeof degree, "%.15g", static_cast<double>(kDegToRad));
+    return "PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\",DATUM[\"D_S_JTSK\","
+           "SPHEROID[\"Bessel_1841\",6377397.155,299.1528128]],PRIMEM[\"Greenwich\",0.0],"
+           "UNIT[\"Degree\"," + std::string(degree) + "]],PROJECTION[\"Krovak\"],PARAMETER[\"False_Easting\",0.0],"
+           "PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Pseudo_Standard_Parallel_1\",78.5],"
+           "PARAMETER[\"Scale_Factor\",0.9999],PARAMETER[\"Azimuth\",30.28813975277778],"
+           "PARAMETER[\"Longitude_Of_Center\",24.83333333333333],PARAMETER[\"Latitude_Of_Center\",49.5],"
+           "PARAMETER[\"X_Scale\",-1.0],PARAMETER[\"Y_Scale\",1.0],PARAMETER[\"XY_Plane_Rotation\",90.0],"
+           "UNIT[\"Meter\",1.0]]";
+}
+
 } // namespace
 
-std::array<std::filesystem::path, 3> ShapeFileNames(const std::filesystem::path& chosen)
+std::array<std::filesystem::path, 4> ShapeFileNames(const std::filesystem::path& chosen)
 {
     std::filesystem::path base = chosen;
     base.replace_extension();
     const std::string stem = base.string();
     return {std::filesystem::path(stem + ".SHP"), std::filesystem::path(stem + ".SHX"),
-            std::filesystem::path(stem + ".DBF")};
+            std::filesystem::path(stem + ".DBF"), std::filesystem::path(stem + ".PRJ")};
 }
 
 std::array<unsigned char, 100> InitShpHeader(int shapeType)
@@ -142,16 +161,18 @@ ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
     PutHeaderTail(shp, box);
     PutHeaderTail(shx, box);
 
-    std::array<std::filesystem::path, 3> temporary;
+    std::array<std::filesystem::path, 4> temporary;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         temporary[i] = targets[i];
         temporary[i].replace_extension(".zxpart" + targets[i].extension().string());
     }
     // The table's temporary name ends in ".dbf" as shapelib names it.
     temporary[2].replace_extension(".dbf");
+    const std::string wkt = KrovakEastNorthEsriWkt();
+    const std::vector<unsigned char> prj(wkt.begin(), wkt.end());
     const bool written = WriteBytes(temporary[0], shp) && WriteBytes(temporary[1], shx) &&
-                         WriteTable(temporary[2], records, count);
-    // The three files are one set: all new, or all as they were.
+                         WriteTable(temporary[2], records, count) && WriteBytes(temporary[3], prj);
+    // The four files are one set: all new, or all as they were.
     const bool replaced = written && PutPartsInPlace({temporary.begin(), temporary.end()},
                                                      {targets.begin(), targets.end()});
     for (const auto& path : temporary) {

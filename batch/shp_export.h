@@ -16,13 +16,15 @@ namespace zx {
 
 enum class ShapeWriteResult { Written, ReadOnly, WriteFailed };
 
-// The three files base.SHP, base.SHX, base.DBF for the extensionless name of
-// the file the user chose ("body.shp" and "body" give the same files).
-std::array<std::filesystem::path, 3> ShapeFileNames(const std::filesystem::path& chosen);
+// The files base.SHP, base.SHX, base.DBF and base.PRJ (the system, S-JTSK /
+// Krovak East North, so that GIS programs place the points) for the
+// extensionless name of the file the user chose ("body.shp" and "body" give
+// the same files).
+std::array<std::filesystem::path, 4> ShapeFileNames(const std::filesystem::path& chosen);
 
 // Writes records 1..count.  Every file is written beside its target first and
-// the three replace the old ones only when all are complete; a read-only one
-// among the three old files, or a failure, leaves them as they were.
+// the four replace the old ones only when all are complete; a read-only one
+// among the old files, or a failure, leaves them as they were.
 ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
                                      const OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records, int count);
 

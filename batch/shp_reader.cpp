@@ -2,6 +2,7 @@
 
 #include "batch/conversion_params.h"
 #include "batch/dbf_table.h"
+#include "batch/prj_file.h"
 #include "batch/shp_file.h"
 #include "core/computed_points.h"
 #include "core/conversion_entries.h"
@@ -179,6 +180,12 @@ void ConvertShpFile(BatchFrame& frame)
     }
     if (read != ShpReadResult::Read) {
         frame.Refuse("Vstupní soubor není ve formátu SHP");
+        return;
+    }
+    // Coordinates in another system would be rejected point by point, in silence.
+    const std::string foreign = ForeignSystemMessage(PrjBesideShapefile(frame.InputFile()));
+    if (!foreign.empty()) {
+        frame.Refuse(foreign);
         return;
     }
     batchRun.ShpLineInput = shp.HasLines();

@@ -87,7 +87,7 @@ const std::vector<std::string> kUserFormatGroups = {"nezvoleno", "Mapové", "Rov
 const std::vector<std::string> kUserFormatSubgroups = {"nezvoleno", "S-JTSK",   "S-42",  "UTM/WGS84",   "ETRS-LAEA",
                                                         "ETRS-LCC",  "ETRS-TMzn", "MGRS", "GEOREF", "Mapovací síť"};
 
-const std::array<std::string, 15> UserFormatMessages = {
+const std::array<std::string, 16> UserFormatMessages = {
     "Konfigurace je nastavena korektně",
     "Není nastaven typ vstupních souřadnic",
     "Typ vstupu vyžaduje větší počet položek",
@@ -103,7 +103,13 @@ const std::array<std::string, 15> UserFormatMessages = {
     "Neodpovídá formát geografických souřadnic",
     "Neodpovídá formát rovinných souřadnic",
     "Neodpovídá formát geocentrických souřadnic",
+    "Položky souboru CSV musí být odděleny středníkem",
 };
+
+bool IsCommaSeparatedLine(std::string_view line)
+{
+    return line.find(',') != std::string_view::npos && line.find(';') == std::string_view::npos;
+}
 
 UserInputFormat::UserInputFormat()
 {

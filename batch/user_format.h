@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zx {
@@ -142,7 +143,13 @@ inline constexpr int kSubgroupJtsk = 1;
 // The group and subgroup lists of the editor, in their order.
 extern const std::vector<std::string> kUserFormatGroups;
 extern const std::vector<std::string> kUserFormatSubgroups;
-extern const std::array<std::string, 15> UserFormatMessages;
+extern const std::array<std::string, 16> UserFormatMessages;
+// The message of a ".CSV" input separated by commas (code 15).
+inline constexpr int kCsvNotSemicolonCode = 15;
+
+// A line of a ".CSV" input separated by commas, as English-language
+// spreadsheets write CSV, while the program reads the Czech semicolon form.
+bool IsCommaSeparatedLine(std::string_view line);
 
 struct MeaningList {
     std::vector<std::string> names;

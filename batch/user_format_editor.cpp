@@ -3,6 +3,7 @@
 #include "batch/dbf_view.h"
 #include "batch/text_lines.h"
 #include "batch/user_format_parser.h"
+#include "core/text_encoding.h"
 #include "core/whole_file.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ void UserFormatEditor::ReadSampleLine()
         return;
     std::string text;
     ReadWholeFile(input_.file, text);
+    text = TextInputToCp1250(text);
     // A shorter file gives its last line.
     const std::vector<std::string_view> lines = SplitLineFeedLines(text);
     if (!lines.empty())
@@ -208,6 +210,8 @@ void UserFormatEditor::PreviewSampleItems()
 
 ValidationResult UserFormatEditor::Confirm()
 {
+    if (input_.csv && IsCommaSeparatedLine(sampleLine))
+        return {kCsvNotSemicolonCode, {}, false};
     return ConfirmUserFormat(userInputFormat, choices, previews, input_.dbf);
 }
 

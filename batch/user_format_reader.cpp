@@ -7,6 +7,8 @@
 #include "batch/user_format_parser.h"
 #include "core/typed_input_values.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,16 @@ void ConvertUserFormatFile(BatchFrame& frame)
         frame.Refuse("Vstupní soubor není čitelná tabulka dBase");
         return;
     }
+    const std::vector<std::string_view> lines =
+        batchRun.InputIsDbf ? std::vector<std::string_view>{} : SplitLineFeedLines(frame.InputText());
+    const auto first = std::min(lines.size(), static_cast<std::size_t>(format.UserFormatHeaderLines));
+    const auto data = std::span(lines).subspan(first);
+    // Every line would be rejected on its own, with a message that does not say why.
+    if (batchRun.InputIsCsv && std::ranges::any_of(data, IsCommaSeparatedLine) &&
+        std::ranges::none_of(data, [](std::string_view line) { return line.find(';') != std::string_view::npos; })) {
+        frame.Refuse(UserFormatMessages[kCsvNotSemicolonCode]);
+        return;
+    }
     frame.Begin(0);
     UserFormatParser parser(format, batchRun.InputIsCsv);
     if (batchRun.InputIsDbf) {
@@ -46,9 +58,8 @@ void ConvertUserFormatFile(BatchFrame& frame)
             ConvertUserFormatRecord(frame, parser, "DBF", &table);
         return;
     }
-    const std::vector<std::string_view> lines = SplitLineFeedLines(frame.InputText());
-    for (std::size_t i = static_cast<std::size_t>(format.UserFormatHeaderLines); i < lines.size(); ++i)
-        ConvertUserFormatRecord(frame, parser, lines[i], nullptr);
+    for (std::string_view line : data)
+        ConvertUserFormatRecord(frame, parser, line, nullptr);
 }
 
 void InstallShapeAndUserFormatReaders()

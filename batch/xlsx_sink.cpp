@@ -3,10 +3,38 @@
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string_view>
 #include <xlsxwriter.h>
 
 namespace zx {
+
+namespace {
+
+// The decimals of a plain number ("-12.345" has 3), -1 for any other text:
+// marked values ("~…", "?"), angles, zones, sheet designations, names.
+int PlainNumberDecimals(std::string_view text)
+{
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const std::size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == digitsStart || i - digitsStart > 15)
+        return -1;
+    if (i == text.size())
+        return 0;
+    if (text[i] != '.')
+        return -1;
+    const std::size_t point = i++;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const std::size_t decimals = i - point - 1;
+    return i == text.size() && decimals > 0 && decimals <= 15 ? static_cast<int>(decimals) : -1;
+}
+
+} // namespace
 
 struct XlsxSink::Book {
     std::string target, part;
@@ -14,6 +42,19 @@ struct XlsxSink::Book {
     lxw_worksheet* sheet = nullptr;
     lxw_row_t row = 0;
     bool ok = true;
+    std::map<int, lxw_format*> numberFormats;  // by decimals
+
+    // A number format showing as many decimals as the text outputs do.
+    lxw_format* NumberFormat(int decimals)
+    {
+        lxw_format*& format = numberFormats[decimals];
+        if (!format) {
+            format = workbook_add_format(workbook);
+            const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+            format_set_num_format(format, pattern.c_str());
+        }
+        return format;
+    }
 };
 
 XlsxSink::XlsxSink() = default;
@@ -49,9 +90,18 @@ void XlsxSink::Row(const std::vector<std::string>& cells)
     for (std::size_t col = 0; col < cells.size() && col < LXW_COL_MAX; ++col) {
         if (cells[col].empty())
             continue;
-        const std::string text = Cp1250ToUtf8(cells[col]);
-        if (worksheet_write_string(book_->sheet, book_->row, static_cast<lxw_col_t>(col), text.c_str(), nullptr) !=
-            LXW_NO_ERROR)
+        const auto column = static_cast<lxw_col_t>(col);
+        // The first cell is the point's name, whatever it looks like.
+        const int decimals = col == 0 ? -1 : PlainNumberDecimals(cells[col]);
+        lxw_error result;
+        if (decimals >= 0) {
+            result = worksheet_write_number(book_->sheet, book_->row, column, std::strtod(cells[col].c_str(), nullptr),
+                                            book_->NumberFormat(decimals));
+        } else {
+            const std::string text = Cp1250ToUtf8(cells[col]);
+            result = worksheet_write_string(book_->sheet, book_->row, column, text.c_str(), nullptr);
+        }
+        if (result != LXW_NO_ERROR)
             book_->ok = false;
     }
     ++book_->row;

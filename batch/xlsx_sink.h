@@ -1,8 +1,12 @@
 #pragma once
 
-// The spreadsheet output: an .xlsx workbook of one sheet whose cells are all
-// text (UTF-8 in the file), rows streamed to disk.  Written beside the target
-// and renamed over it by Commit, like the text files.
+// The spreadsheet output: an .xlsx workbook of one sheet, rows streamed to
+// disk.  A cell that holds a plain number (coordinates, heights, map
+// readings) is a numeric cell whose format shows the decimals of the text
+// outputs; the first cell of a row (the point's name) and every other text
+// (angles, zones, sheet designations, values marked "~" or "?") stay text,
+// UTF-8 in the file.  Written beside the target and renamed over it by
+// Commit, like the text files.
 
 #include "batch/output_sink.h"
 

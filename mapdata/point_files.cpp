@@ -5,6 +5,7 @@
 #include "batch/text_lines.h"
 #include "core/number_text.h"
 #include "core/text_conversion.h"
+#include "core/text_encoding.h"
 #include "core/text_trim.h"
 #include "core/vincenty_distance.h"
 #include "core/whole_file.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 
 namespace zx {
 
@@ -156,7 +158,10 @@ bool ReadLocPoints(std::string_view text, PointFileContent& content)
     return true;
 }
 
-void ReadOv2Points(std::string_view b, PointFileContent& content)
+namespace {
+
+// The records of an OV2 file, texts as they stand.
+void CutOv2Records(std::string_view b, PointFileContent& content)
 {
     std::size_t pos = 0;
     const auto damaged = [&content](const char* what) {
@@ -195,14 +200,38 @@ void ReadOv2Points(std::string_view b, PointFileContent& content)
             const std::size_t descEnd = texts.find('\0', nameEnd + 1);
             if (descEnd == std::string_view::npos)
                 return damaged("text bez ukončení");
-            p.Description = Cut(std::string(texts.substr(nameEnd + 1, descEnd - nameEnd - 1)));
+            p.Description = std::string(texts.substr(nameEnd + 1, descEnd - nameEnd - 1));
         }
         content.Points.push_back(std::move(p));
     }
 }
 
-bool ReadOziWptPoints(std::string_view text, PointFileContent& content)
+} // namespace
+
+// The texts are in the code page of the device or tool that wrote the file,
+// or UTF-8; the texts of the whole file tell which.
+void ReadOv2Points(std::string_view b, PointFileContent& content)
 {
+    const auto first = static_cast<std::ptrdiff_t>(content.Points.size());
+    CutOv2Records(b, content);
+    const auto read = std::ranges::subrange(content.Points.begin() + first, content.Points.end());
+    std::string all;
+    for (const FilePoint& p : read)
+        all += p.Name + '\n' + p.Description + '\n';
+    const bool utf8 = IsUtf8Text(all);
+    for (FilePoint& p : read) {
+        if (utf8) {
+            p.Name = Utf8ToCp1250(p.Name);
+            p.Description = Utf8ToCp1250(p.Description);
+        }
+        p.Description = Cut(std::move(p.Description));
+    }
+}
+
+bool ReadOziWptPoints(std::string_view bytes, PointFileContent& content)
+{
+    // OziExplorer writes the system's code page; gpsbabel and newer tools may write UTF-8.
+    const std::string text = TextInputToCp1250(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.empty() || lines[0].find("OziExplorer Waypoint File") == std::string_view::npos)
         return false;

@@ -3,6 +3,7 @@
 #include "app/logic/main_state.h"
 #include "core/angle_text.h"
 #include "core/conversion_state.h"
+#include "core/height_marks.h"
 #include "core/input_kinds.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -21,13 +22,9 @@ namespace {
 std::string Plane(long double value) { return FormatFixed(value, 20, settings.PlaneDecimals); }
 std::string Height(long double value) { return FormatFixed(value, 8, 3); }
 
-// CR2005, the quasigeoid the height conversion goes through, does not cover
-// the point: a fixed difference stood in for it, so the heights derived from
-// the typed one are approximate.  (EGG97 is only shown; a point outside it,
-// or a build without it, takes nothing from the heights.)
-bool OutsideCr2005() { return conversion.QuasigeoidCr2005 > 100.0L; }
-bool ApproximateEllipsoidalHeights() { return settings.NormalHeightInput && OutsideCr2005(); }
-bool ApproximateNormalHeights() { return !settings.NormalHeightInput && OutsideCr2005(); }
+// The heights of the point as converted, with their approximation marks (core/height_marks.h).
+bool ApproximateEllipsoidalHeights() { return LastPointHeightMarks().Ellipsoidal; }
+bool ApproximateNormalHeights() { return LastPointHeightMarks().Normal; }
 
 // Z and J of the first sheet of a series by a reading method (1 one
 // perpendicular, 2 two perpendiculars, 3 rhomboid).

@@ -133,9 +133,10 @@ TEST_F(ResultTextsTest, HeightsApproximateAndOutsideTheirGrids)
     EXPECT_EQ(t.Edit14, "~ 500.000");
     EXPECT_EQ(t.Edit51, "?");
 
-    settings.NormalHeightInput = false;
+    c.Heights.Normal = false;
     // An ellipsoidal height typed outside CR2005: the normal heights came
-    // through the fixed difference.
+    // through the fixed difference.  (The marks follow the height the point
+    // was converted with, not the settings of this moment.)
     t = FormatHeights();
     EXPECT_EQ(t.Edit14, " 500.000");
     EXPECT_EQ(t.Edit17, "~ 455.125");

@@ -238,7 +238,7 @@ TEST_F(BatchRunTest, ReaderSeamRefusesShapefilesUntilAReaderIsInstalled)
     });
     RunBatch(ui);
     EXPECT_TRUE(called);
-    EXPECT_EQ(LastMessage(), "Výpočet dokončen");
+    EXPECT_EQ(LastMessage(), "Výpočet dokončen, nebyl převeden žádný bod (odmítnuté záznamy: 0)");
     SetBatchReader(BatchInputKind::Shapefile, nullptr);
 }
 

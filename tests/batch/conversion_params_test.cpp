@@ -114,7 +114,11 @@ TEST_F(ParamsTest, OutputNamesGetOrKeepTheirExtension)
         {"/d/data.txt", 6, "/d/data.txt", "/d/data.gpx"},
         {"/d/data", 6, "/d/data.gpx", "/d/data.gpx"},
         {"/d/body.results", 8, "/d/body.results.xlsx", "/d/body.xlsx"},
-        {"/d/a.XLS", 4, "/d/a.XLS", "/d/a.csv"},
+        {"/d/a.XLS", 4, "/d/a.csv", "/d/a.csv"},
+        {"/d/single.txt", 8, "/d/single.xlsx", "/d/single.xlsx"},
+        {"/d/old.xls", 8, "/d/old.xlsx", "/d/old.xlsx"},
+        {"/d/sheet.xlsx", 8, "/d/sheet.xlsx", "/d/sheet.xlsx"},
+        {"/d/list.csv", 1, "/d/list.csv", "/d/list.txt"},
         {"/d/a.b.g7t", 0, "/d/a.b.g7t", "/d/a.b.txt"},
     };
     for (const Case& c : cases) {

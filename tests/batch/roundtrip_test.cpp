@@ -156,6 +156,30 @@ TEST_F(RoundTripTest, SpreadsheetReadByOpenpyxl)
     EXPECT_EQ(lines[2].substr(0, 9), "Sn\xC4\x9B\xC5\xBEka|");
 }
 
+TEST_F(RoundTripTest, SpreadsheetNumbersAreNumericCellsWithTheTextDecimals)
+{
+    conversionParams.DmsChosen = true;
+    conversionParams.EllipsoidalHeightsBox = true;
+    UseFormat(8, {29, 30, 37, 44});
+    const std::string xlsx = dir.file("n.xlsx").string();
+    Run(kData + "/points.zmx", xlsx);
+    // Per cell: the type openpyxl gives and its number format.
+    const std::string rows = test::CommandOutput(
+        "/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
+        "[print('|'.join(type(c.value).__name__ + ':' + c.number_format for c in r)) for r in ws.iter_rows()]\" '" +
+        xlsx + "'");
+    std::istringstream in(rows);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u) << rows;
+    // Name, Y, X, Bpv, latitude and longitude (DMS), ellipsoidal height, CR2005.
+    EXPECT_EQ(lines[1], "str:General|float:0.000|float:0.000|float:0.000|str:General|str:General|float:0.000|float:0.000")
+        << rows;
+    EXPECT_EQ(lines[0].find("float"), std::string::npos) << rows;  // the header stays text
+}
+
 // Golden outputs: a whole run per case, the clock fixed.  ZX_UPDATE_GOLDEN=1 rewrites them.
 // The items chosen do not depend on the geoid models, whose data may come later.
 TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)

@@ -4,6 +4,7 @@
 #include "batch/shp_export.h"
 #include "batch/shp_reader.h"
 #include "batch/user_format.h"
+#include "batch/user_format_editor.h"
 #include "batch/user_format_reader.h"
 #include "core/conversion_entries.h"
 #include "tests/batch/batch_fixture.h"
@@ -35,6 +36,7 @@ protected:
     // A fixture copied into the run's folder with the files beside it.
     std::string Copy(const std::string& stem, std::initializer_list<const char*> extensions)
     {
+        std::filesystem::create_directories(dir.file(stem).parent_path());
         for (const char* extension : extensions)
             std::filesystem::copy_file(kData / (stem + extension), dir.file(stem + extension));
         return dir.file(stem + ".shp").string();
@@ -83,6 +85,52 @@ TEST_F(ShapeReaderRun, TableColumnsGiveNamesDescriptionsAndHeights)
     EXPECT_EQ(computedPoints.ComputedPointInfo[1].Description, "žluťoučký kůň");
     EXPECT_EQ(computedPoints.ShpExportRecords[1].Height, 312.5L);
     EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[2].Height), 456.7, 1e-12);
+}
+
+// Shapefiles as ogr2ogr writes them: .prj and .cpg beside the table.
+TEST_F(ShapeReaderRun, ForeignSystemRefusedBeforeAnythingIsWritten)
+{
+    UseFormat(2, {}, 3);
+    batchRun.BatchOutputFile = Write("out.txt", "earlier result\r\n");
+    platform.messageBox.answers = {0};  // "Přepsat"
+    Run(Copy("foreign/wgs84", {".shp", ".shx", ".dbf", ".prj", ".cpg"}));
+    EXPECT_EQ(platform.messageBox.shown.back().text,
+              "Vstupní soubor SHP je podle souboru PRJ v zeměpisných souřadnicích \"GCS_WGS_1984\", ne v S-JTSK "
+              "(Křovák); nebyl převeden žádný bod");
+    EXPECT_EQ(ReadFileBytes(dir.file("out.txt")), "earlier result\r\n");
+    EXPECT_EQ(batchRun.RejectedLineCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("err.log")) && !Log().empty());
+}
+
+TEST_F(ShapeReaderRun, TablesInUtf8AndWindows1250GiveTheSameNames)
+{
+    const std::vector<std::string> names = {"Sněžka 1", "Příbram & spol.", "Praha – centrum", "<Kóta> 452"};
+    for (const char* stem : {"foreign/jtsk_utf8", "foreign/jtsk1250"}) {
+        SCOPED_TRACE(stem);
+        // Translation off: the .cpg decides whatever the switch says.
+        SetShpAttributeDialog([](const std::filesystem::path&) { return ShpAttributeChoice{true, {1, 0, 2}, false}; });
+        std::filesystem::remove_all(dir.file("foreign"));
+        Run(Copy(stem, {".shp", ".shx", ".dbf", ".prj", ".cpg"}));
+        ASSERT_EQ(computedPoints.ComputedPointCount, 4);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(NameOf(k), names[static_cast<std::size_t>(k - 1)]);
+        // Heights from the table: 1603.2 lies beyond the 1602 m the reader takes, 502.4 is taken.
+        EXPECT_EQ(computedPoints.ShpExportRecords[1].Height, settings.DefaultHeight);
+        EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[2].Height), 502.4, 1e-9);
+        EXPECT_EQ(platform.messageBox.shown.back().text, "Výpočet dokončen");
+    }
+}
+
+TEST_F(ShapeReaderRun, RunThatConvertsNothingSaysSo)
+{
+    // Positive coordinates in the file (S-JTSK not negated): every point rejected.
+    OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;
+    records[1] = {-1044000.0L, -742000.0L, 312.5L, "A", ""};
+    ASSERT_EQ(WritePointShapefile(dir.file("body"), records, 1), ShapeWriteResult::Written);
+    Run(dir.file("body.SHP").string());
+    EXPECT_EQ(platform.messageBox.shown.back().text,
+              "Výpočet dokončen, nebyl převeden žádný bod (odmítnuté záznamy: 1)");
+    EXPECT_EQ(platform.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
 }
 
 TEST_F(ShapeReaderRun, PolygonRingsCloseAndPolylinePartsStartAtThemselves)
@@ -160,7 +208,7 @@ TEST_F(ShapeReaderRun, ExportThatCannotReplaceEveryFileLeavesTheOldSetWhole)
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
         ++entries;
-    EXPECT_EQ(entries, 3);  // nothing left beside the set
+    EXPECT_EQ(entries, 4);  // the four of the set, nothing left beside them
 }
 
 TEST_F(ShapeReaderRun, TableHeightsOutside115To1602GetTheDefaultHeight)
@@ -197,6 +245,29 @@ TEST_F(ShapeReaderRun, DamagedShapefileIsRefusedWithNothingWritten)
         EXPECT_EQ(ReadFileBytes(dir.file("out.txt")), "old result");
         EXPECT_EQ(batchRun.SavedPointCount, 0);
     }
+}
+
+TEST_F(ShapeReaderRun, CommaSeparatedCsvIsRefusedWithItsReason)
+{
+    UseFormat(2, {}, 3);
+    batchRun.BatchOutputFile = dir.file("out.txt").string();
+    const std::string message = "Položky souboru CSV musí být odděleny středníkem";
+    ConfirmJtskCsvFormat(kCodeHeight, 1, false);
+    Run(Write("comma.csv", "name,Y,X,H\r\nA,742000.5,1044000.25,300\r\nB,742000,1044000,310\r\n"));
+    EXPECT_EQ(platform.messageBox.shown.back().text, message);
+    EXPECT_EQ(batchRun.RejectedLineCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
+    // A semicolon file with commas inside its names is read as always.
+    ConfirmJtskCsvFormat(kCodeHeight, 1, false);
+    Run(Write("names.csv", "name;Y;X;H\r\nBrno, náměstí;742000.5;1044000.25;300\r\n"));
+    EXPECT_EQ(NameOf(1), "Brno, náměstí");
+
+    // The format editor says the same at "Nastavit konfiguraci".
+    UserFormatEditor editor;
+    editor.Show({dir.file("comma.csv"), false, true});
+    editor.choices.HeaderIndex = 1;
+    editor.ReadSampleLine();
+    EXPECT_EQ(editor.Confirm().Message(), message);
 }
 
 TEST_F(ShapeReaderRun, CsvInUserFormatWithQuotesAndARejectedLine)

@@ -1,7 +1,9 @@
 // The shapefile reader, the point shapefile export and the dBase access,
 // checked against files GDAL writes and reads.
 
+#include "batch/dbf_code_page.h"
 #include "batch/dbf_table.h"
+#include "batch/prj_file.h"
 #include "batch/shp_export.h"
 #include "batch/shp_file.h"
 #include "core/dos_text.h"
@@ -152,8 +154,8 @@ TEST_F(PointExport, WritesTheBytesOfMainFileAndIndex)
     const std::string dbf = test::ReadFileBytes(dir.file("body.DBF"));
     ASSERT_GT(dbf.size(), 30u);
     EXPECT_EQ(static_cast<unsigned char>(dbf[29]), 31);
-    // No other file beside the three.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+    // No other file beside the four.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
 }
 
 TEST_F(PointExport, ChosenNameWithOrWithoutExtensionGivesTheSameThreeFiles)
@@ -163,6 +165,7 @@ TEST_F(PointExport, ChosenNameWithOrWithoutExtensionGivesTheSameThreeFiles)
         EXPECT_EQ(names[0], dir.file("body.SHP"));
         EXPECT_EQ(names[1], dir.file("body.SHX"));
         EXPECT_EQ(names[2], dir.file("body.DBF"));
+        EXPECT_EQ(names[3], dir.file("body.PRJ"));
     }
 }
 
@@ -181,6 +184,18 @@ TEST_F(PointExport, GdalReadsFieldsCzechNamesAndExtent)
     }
     // The description is cut to 50 characters.
     EXPECT_NE(info.find("POPIS (String) = " + std::string(50, 'p') + "\n"), std::string::npos) << info;
+}
+
+TEST_F(PointExport, GdalNamesTheSystemFromThePrj)
+{
+    ASSERT_EQ(WritePointShapefile(dir.file("body"), *records, 2), ShapeWriteResult::Written);
+    const std::string info = test::CommandOutput("ogrinfo -ro -so -al " + dir.file("body.SHP").string() + " 2>&1");
+    EXPECT_NE(info.find("S-JTSK"), std::string::npos) << info;
+    EXPECT_NE(info.find("Krovak"), std::string::npos) << info;
+    const std::string epsg = test::CommandOutput("gdalsrsinfo -e " + dir.file("body.PRJ").string() + " 2>&1");
+    EXPECT_NE(epsg.find("EPSG:5514"), std::string::npos) << epsg;
+    // And the program's own reader takes its own file.
+    EXPECT_EQ(DescribePrj(test::ReadFileBytes(dir.file("body.PRJ"))).System, PrjSystem::Krovak);
 }
 
 TEST_F(PointExport, ReaderGetsBackCoordinatesNamesAndHeights)
@@ -282,7 +297,89 @@ TEST(DosCodePage, CzechLettersSurviveBothWays)
     const std::string czech = "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž";
     EXPECT_EQ(Cp852ToCp1250(Cp1250ToCp852(czech)), czech);
     EXPECT_EQ(Cp1250ToCp852("Ř"), "\xFC");
-    EXPECT_EQ(Cp1250ToCp852("„x“"), "?x?");  // no such quotes in page 852
+    // Page 852 has no typographic dashes and quotes: their nearest ASCII signs, never "?".
+    EXPECT_EQ(Cp1250ToCp852("Praha – „Staré“ ‚město‘ … ‰"), "Praha - \"Star\x82\" 'm\xd8sto' . %");
+    EXPECT_EQ(Cp1250ToCp852("\x98"), "?");  // undefined in Windows-1250
+}
+
+TEST(Latin2CodePage, CzechAndPolishLetters)
+{
+    // iconv -f CP1250 -t ISO-8859-2 of the letters where the two pages differ.
+    EXPECT_EQ(Latin2ToCp1250("\xA9\xAB\xAE\xB9\xBB\xBE\xA1\xB1\xA6\xB6"), "ŠŤŽšťžĄąŚś");
+    EXPECT_EQ(Latin2ToCp1250("P\xF8\xED" "bram"), "Příbram");
+}
+
+// The .cpg spellings of GDAL (ogr2ogr -lco ENCODING=...), ArcGIS and QGIS.
+TEST(DbfCodePages, CpgSpellings)
+{
+    const struct {
+        const char* text;
+        DbfCodePage page;
+    } cases[] = {
+        {"UTF-8", DbfCodePage::Utf8},       {"utf8\r\n", DbfCodePage::Utf8},     {"\xEF\xBB\xBFUTF-8", DbfCodePage::Utf8},
+        {"CP1250", DbfCodePage::Cp1250},    {"1250", DbfCodePage::Cp1250},        {"ANSI 1250", DbfCodePage::Cp1250},
+        {"windows-1250", DbfCodePage::Cp1250}, {"LDID/200", DbfCodePage::Cp1250},
+        {"852", DbfCodePage::Dos852},       {"OEM 852", DbfCodePage::Dos852},     {"CP852", DbfCodePage::Dos852},
+        {"LDID/31", DbfCodePage::Dos852},   {"ISO-8859-2", DbfCodePage::Latin2},  {"88592", DbfCodePage::Latin2},
+        {"ISO 88592", DbfCodePage::Latin2},
+        {"1252", DbfCodePage::Unknown},     {"", DbfCodePage::Unknown},           {"UTF-16", DbfCodePage::Unknown},
+        {"LDID/87", DbfCodePage::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePageOfCpg(c.text), c.page) << c.text;
+}
+
+TEST(DbfCodePages, CpgBesideTheTableDecidesItsTexts)
+{
+    test::TempDir dir;
+    for (const char* extension : {".shp", ".shx", ".dbf"})
+        std::filesystem::copy_file(kData / (std::string("foreign/jtsk_utf8") + extension), dir.file(std::string("t") + extension));
+    DbfTable table;
+    ASSERT_EQ(table.Open(dir.file("t.dbf"), false), DbfOpenResult::Opened);
+    EXPECT_EQ(table.Value(0), Cp1250ToUtf8("Sněžka 1"));  // no .cpg: the bytes as stored
+    test::WriteFileBytes(dir.file("t.CPG"), "UTF-8");
+    ASSERT_EQ(table.Open(dir.file("t.dbf"), false), DbfOpenResult::Opened);
+    EXPECT_EQ(table.Value(0), "Sněžka 1");
+    table.Next();
+    table.Next();
+    EXPECT_EQ(table.Value(0), "Praha – centrum");
+}
+
+TEST(PrjFiles, SystemsAndTheirNames)
+{
+    const struct {
+        const char* wkt;
+        PrjSystem system;
+        const char* name;
+    } cases[] = {
+        // ESRI WKT as ogr2ogr writes it.
+        {"GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\",SPHEROID[\"WGS_1984\",6378137.0,298.257223563]]]",
+         PrjSystem::Geographic, "GCS_WGS_1984"},
+        {"PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\"],PROJECTION[\"Krovak\"],UNIT[\"Meter\",1.0]]",
+         PrjSystem::Krovak, "S-JTSK_Krovak_East_North"},
+        {"PROJCS[\"WGS 84 / UTM zone 33N\",GEOGCS[\"WGS 84\"],PROJECTION[\"Transverse_Mercator\"]]",
+         PrjSystem::OtherProjection, "WGS 84 / UTM zone 33N"},
+        // ISO 19162 (WKT 2), across lines.
+        {"PROJCRS[\"S-JTSK / Krovak East North\",\n  BASEGEOGCRS[\"S-JTSK\"],\n  CONVERSION[\"Krovak East North (orientated)\",\n"
+         "    METHOD[\"Krovak (North Orientated)\"]]]",
+         PrjSystem::Krovak, "S-JTSK / Krovak East North"},
+        {"GEOGCRS[\"ETRS89\",\n DATUM[\"European Terrestrial Reference System 1989\"]]", PrjSystem::Geographic, "ETRS89"},
+        {"PROJCRS [ \"ETRS89 / LAEA Europe\", METHOD[\"Lambert Azimuthal Equal Area\"]]", PrjSystem::OtherProjection,
+         "ETRS89 / LAEA Europe"},
+        // Nothing to judge by: the file is read as S-JTSK, as without a .prj.
+        {"", PrjSystem::Unknown, ""},
+        {"LOCAL_CS[\"site grid\"]", PrjSystem::Unknown, ""},
+        {"PROJCS[", PrjSystem::OtherProjection, ""},
+    };
+    for (const auto& c : cases) {
+        const PrjDescription d = DescribePrj(c.wkt);
+        EXPECT_EQ(d.System, c.system) << c.wkt;
+        EXPECT_EQ(d.Name, c.name) << c.wkt;
+    }
+    EXPECT_EQ(ForeignSystemMessage({PrjSystem::OtherProjection, "WGS 84 / UTM zone 33N"}),
+              "Vstupní soubor SHP je podle souboru PRJ v systému \"WGS 84 / UTM zone 33N\", ne v S-JTSK (Křovák); nebyl "
+              "převeden žádný bod");
+    EXPECT_EQ(ForeignSystemMessage({PrjSystem::Krovak, "x"}), "");
 }
 
 } // namespace

@@ -106,6 +106,23 @@ TEST_F(SingleResultTest, GpxAndSpreadsheetAreWholeAfterEverySave)
     EXPECT_EQ(ReadFileBytes(sui.file).rfind("PK", 0), 0u);  // a whole workbook already
 }
 
+TEST_F(SingleResultTest, TheExtensionFollowsTheFormat)
+{
+    // A workbook chosen as "single.txt" goes to single.xlsx; a text chosen as a workbook name to .txt.
+    UseFormat(8, {29});
+    sui.file = dir.file("single.txt").string();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(batchRun.SingleResultFile, dir.file("single.xlsx").string());
+    EXPECT_EQ(ReadFileBytes(dir.file("single.xlsx")).rfind("PK", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("single.txt")));
+
+    singleResult = SingleResultState{};
+    UseFormat(1, {29});
+    sui.file = dir.file("text.xlsx").string();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(batchRun.SingleResultFile, dir.file("text.txt").string());
+}
+
 TEST_F(SingleResultTest, RefusalsLeaveTheOutputClosed)
 {
     UseFormat(1);

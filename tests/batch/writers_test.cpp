@@ -42,6 +42,72 @@ TEST_F(WritersTest, NegativeNormalHeightShowsTheApproximationAndGpxElevationTheV
     EXPECT_NE(Point().find("<ele>300.2500000</ele>"), std::string::npos);
 }
 
+// One rule for "~" (core/height_marks.h): the heights derived through CR2005
+// from the typed kind are approximate only where CR2005 does not cover the point.
+TEST_F(WritersTest, ApproximationMarksFollowCr2005AndTheTypedHeightKind)
+{
+    struct Case {
+        bool insideCr2005, normalInput;
+        bool ellipsoidalMark, normalMark;
+    };
+    const Case cases[] = {
+        {true, true, false, false},
+        {true, false, false, false},
+        {false, true, true, false},
+        {false, false, false, true},
+    };
+    // Every output format that writes heights: protocol, separated, fixed, CSV, spreadsheet.
+    const int formats[] = {0, 1, 3, 4, 8};
+    for (const Case& c : cases) {
+        for (int format : formats) {
+            SCOPED_TRACE(testing::Message() << "inside " << c.insideCr2005 << " normal " << c.normalInput
+                                            << " format " << format);
+            ResetAll();
+            conversion.QuasigeoidCr2005 = c.insideCr2005 ? 44.5L : 999999.0L;
+            conversion.QuasigeoidEgg97 = 999999.0L;  // no EGG97 model: it takes nothing from the heights
+            conversion.Heights.Normal = c.normalInput;
+            conversion.PointHeight = 1603.2L;
+            conversion.EvrsNrHeight = 1603.3L;
+            conversion.Wgs84EllipsoidalHeight = 1647.7L;
+            conversion.InputEcho.Kind = 1;
+            conversion.GeocentricXyz[3].XText = "  3900000.000";
+            conversionParams.EllipsoidalHeightsBox = true;
+            UseFormat(format, {37, 41, 30, 61});
+            MemorySink sink;
+            WriteConvertedPoint(sink, sheets, "A", 740000.0L, 1045000.0L);
+            std::string text = sink.text;
+            for (const auto& row : sink.rows)
+                for (const std::string& cell : row)
+                    text += cell + "|";
+            const auto marked = [&text](const std::string& value) {
+                const std::size_t at = text.find(value);
+                EXPECT_NE(at, std::string::npos) << value << " in " << text;
+                if (at == std::string::npos)
+                    return false;
+                std::size_t before = at;
+                while (before > 0 && text[before - 1] == ' ')
+                    --before;
+                return before > 0 && text[before - 1] == '~';
+            };
+            EXPECT_EQ(marked("1647.700"), c.ellipsoidalMark);
+            EXPECT_EQ(marked("3900000.000"), c.ellipsoidalMark);
+            EXPECT_EQ(marked("1603.200"), c.normalMark);
+            EXPECT_EQ(marked("1603.300"), c.normalMark);
+        }
+    }
+}
+
+TEST_F(WritersTest, SingleResultTextsMarkedByTheMainWindowAreMarkedOnce)
+{
+    conversion.QuasigeoidCr2005 = 999999.0L;
+    conversion.Heights.Normal = true;
+    conversion.GeocentricXyz[3].XText = "~  3900000.000";
+    UseFormat(4, {41});
+    EXPECT_EQ(Point().substr(0, 15), "A;~3900000.000;");
+    conversion.QuasigeoidCr2005 = 44.5L;
+    EXPECT_EQ(Point().substr(0, 14), "A;3900000.000;");
+}
+
 TEST_F(WritersTest, MapSeriesValuesWithAndWithoutSheet)
 {
     settings.MapCoordMethod = 1;

@@ -61,7 +61,7 @@ PointFileContent ReadFixture(const char* file)
 TEST(PointFiles, GpsbabelFixturesReadAsTheirList)
 {
     // LOC keeps no height; OziExplorer keeps feet, written by gpsbabel from the metres of the list.
-    for (const char* file : {"points.loc", "points.wpt"}) {
+    for (const char* file : {"points.loc", "points.wpt", "points_utf8.wpt"}) {
         SCOPED_TRACE(file);
         const PointFileContent content = ReadFixture(file);
         ASSERT_EQ(content.Points.size(), 5u);
@@ -105,6 +105,27 @@ TEST(PointFiles, Ov2RecordKinds)
     EXPECT_EQ(content.Points[1].Name, "B");
     EXPECT_EQ(content.Points[1].Description, "");
     EXPECT_TRUE(content.Damage.empty());
+}
+
+TEST(PointFiles, Ov2TextsInUtf8OrTheDevicesCodePage)
+{
+    struct Case {
+        const char* what;
+        std::string name, description;
+    };
+    const Case cases[] = {
+        {"UTF-8", Utf8("Říp"), Utf8("Hora – Říp")},
+        {"Windows-1250", "Říp", "Hora – Říp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointFileContent content;
+        ReadOv2Points(Ov2Point(3, 50.38, 14.30, c.name, c.description) + Ov2Point(2, 50.1, 14.5, "A"), content);
+        ASSERT_EQ(content.Points.size(), 2u);
+        EXPECT_EQ(content.Points[0].Name, "Říp");
+        EXPECT_EQ(content.Points[0].Description, "Hora – Říp");
+        EXPECT_EQ(content.Points[1].Name, "A");
+    }
 }
 
 TEST(PointFiles, DamagedOv2KeepsWhatCameBefore)

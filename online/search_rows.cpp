@@ -71,25 +71,25 @@ std::pair<std::string, std::string> ResultRowTexts(const SearchState& state, int
     }
 }
 
-std::vector<int> SortedRowOrder(const SearchState& state, int kind, int column, const TextCompare& compare)
+std::vector<int> SortedRowOrder(const SearchState& state, int kind, int column, const TextRanks& ranks)
 {
     const int count = ResultRowCount(state, kind);
-    std::vector<std::pair<std::string, std::string>> cells;
-    cells.reserve(std::size_t(count));
-    for (int row = 1; row <= count; ++row)
-        cells.push_back(ResultRowTexts(state, kind, row));
+    // The texts of the sort column, then those of the first column.
+    std::vector<std::string> texts(2 * std::size_t(count));
+    for (int row = 1; row <= count; ++row) {
+        auto [first, second] = ResultRowTexts(state, kind, row);
+        texts[std::size_t(row - 1)] = column == 0 ? first : std::move(second);
+        texts[std::size_t(count + row - 1)] = std::move(first);
+    }
+    const std::vector<int> rank = ranks(texts);
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 1);
-    const auto cell = [&](int row, int c) -> const std::string& {
-        const auto& pair = cells[std::size_t(row - 1)];
-        return c == 0 ? pair.first : pair.second;
-    };
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        if (const int by = compare(cell(a, column), cell(b, column)); by != 0)
-            return by < 0;
-        if (column != 0)
-            if (const int by = compare(cell(a, 0), cell(b, 0)); by != 0)
-                return by < 0;
+        const std::size_t i = std::size_t(a - 1), j = std::size_t(b - 1), n = std::size_t(count);
+        if (rank[i] != rank[j])
+            return rank[i] < rank[j];
+        if (rank[n + i] != rank[n + j])
+            return rank[n + i] < rank[n + j];
         return std::to_string(a) < std::to_string(b);
     });
     return order;
@@ -97,16 +97,38 @@ std::vector<int> SortedRowOrder(const SearchState& state, int kind, int column, 
 
 namespace {
 
+// Moves the rows in place, cycle by cycle, so that a sort allocates nothing
+// (a store of 2,000 places is a megabyte).  An order that is not a
+// permutation of the rows leaves them as they are.
 template <class Row>
 void Permute(std::vector<Row>& rows, const std::vector<int>& order)
 {
-    if (order.size() != rows.size())
+    const std::size_t n = rows.size();
+    if (order.size() != n)
         return;
-    std::vector<Row> moved;
-    moved.reserve(rows.size());
-    for (int former : order)
-        moved.push_back(std::move(rows[std::size_t(former - 1)]));
-    rows = std::move(moved);
+    std::vector<bool> placed(n, false);
+    for (int former : order) {
+        if (former < 1 || std::size_t(former) > n || placed[std::size_t(former - 1)])
+            return;
+        placed[std::size_t(former - 1)] = true;
+    }
+    std::fill(placed.begin(), placed.end(), false);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (placed[start])
+            continue;
+        Row held = std::move(rows[start]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const std::size_t from = std::size_t(order[at] - 1);
+            if (from == start) {
+                rows[at] = std::move(held);
+                break;
+            }
+            rows[at] = std::move(rows[from]);
+            at = from;
+        }
+    }
 }
 
 } // namespace

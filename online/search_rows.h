@@ -30,14 +30,16 @@ std::pair<std::string, std::string> ResultRowTexts(const SearchState& state, int
 // municipality) and house number, "/" and the orientation number when given.
 std::string AddressPointText(const AddressPointRow& row);
 
-// -1, 0, 1 as the window's collation orders two texts.
-using TextCompare = std::function<int(const std::string&, const std::string&)>;
+// The texts' places in the window's collation: ranks[i] for texts[i], equal
+// for texts the collation holds equal.  Each text is prepared once, which
+// is what keeps 2,000 rows quick.
+using TextRanks = std::function<std::vector<int>(const std::vector<std::string>& texts)>;
 
 // The order in which the rows of a kind stand after sorting by a column
 // (0 or 1): former row numbers (from 1).  Rows equal in that column keep the
 // order the window has always given them: by the first column, then by the
 // former row number written as text (so row 10 before row 9).
-std::vector<int> SortedRowOrder(const SearchState& state, int kind, int column, const TextCompare& compare);
+std::vector<int> SortedRowOrder(const SearchState& state, int kind, int column, const TextRanks& ranks);
 
 // Moves the store entries of the kind (2, 3 or 4) into the order.
 void ApplyRowOrder(SearchState& state, int kind, const std::vector<int>& order);

@@ -27,7 +27,10 @@ TForm52::TForm52(QWidget* parent) : QDialog(parent)
     // Long lines scroll sideways rather than being cut.
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    // The list is read, not worked in: Enter belongs to "OK".
+    ListBox1->setFocusPolicy(Qt::NoFocus);
     Button1 = new QPushButton(u"OK"_s);
+    Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "online/ui/search_window.h"
 
 #include "online/ui/cadastral_info_window.h"
+#include "online/ui/czech_collation.h"
 #include "online/ui/online_windows.h"
 #include "online/ui/search_reduction_window.h"
 
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,6 +115,11 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
         field->setEnabled(false);
         field->hide();
     }
+    // Names get the room; numbers need a few digits.
+    for (QWidget* name : std::initializer_list<QWidget*>{Edit2, Edit3, Edit4})
+        name->setMinimumWidth(150);
+    for (QWidget* number : std::initializer_list<QWidget*>{FloatEdit1, FloatEdit2, FloatEdit3, FloatEdit4})
+        number->setFixedWidth(70);
 
     ComboBox2 = new QComboBox;
     ComboBox2->addItems({u"10"_s, u"20"_s, u"50"_s, u"100"_s, u"150"_s, u"200"_s, u"250"_s, u"300"_s});
@@ -134,7 +139,7 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     Button2->setEnabled(false);
     ComboBox4 = new QComboBox;
     ComboBox4->setEnabled(false);
-    ComboBox4->setMinimumWidth(220);
+    ComboBox4->setMinimumWidth(160);
     SpeedButton3 = ToolButton(QStyle::SP_FileDialogDetailedView, u"detailní údaje o vybraném záznamu"_s);
     SpeedButton3->hide();
     Button3 = new QPushButton(u"Vyhledat"_s);
@@ -207,17 +212,29 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     top->addWidget(CheckBox2, 1, 2);
     top->addWidget(CheckBox3, 1, 3);
     top->addWidget(CheckBox1, 2, 1);
+    // The fields of the two sources share the place under the name fields; one
+    // set shows at a time, names on the first line, numbers below them.
+    const auto numberLine = [](std::initializer_list<std::pair<QString, QWidget*>> fields) {
+        auto* line = new QHBoxLayout;
+        for (const auto& [caption, field] : fields) {
+            line->addWidget(new QLabel(caption));
+            line->addWidget(field);
+            line->addSpacing(12);
+        }
+        return line;
+    };
     cadastralRow = new QWidget;
-    auto* cadastral = new QHBoxLayout(cadastralRow);
+    auto* cadastral = new QGridLayout(cadastralRow);
     cadastral->setContentsMargins(0, 0, 0, 0);
-    cadastral->addWidget(new QLabel(u"katastrální území"_s));
-    cadastral->addWidget(Edit4, 1);
-    cadastral->addWidget(Button2);
-    cadastral->addWidget(ComboBox4);
-    cadastral->addWidget(new QLabel(u"parcelní číslo"_s));
-    cadastral->addWidget(FloatEdit3);
-    cadastral->addWidget(new QLabel(u"poddělení"_s));
-    cadastral->addWidget(FloatEdit4);
+    cadastral->addWidget(new QLabel(u"katastrální území"_s), 0, 0);
+    auto* area = new QHBoxLayout;
+    area->addWidget(Edit4, 1);
+    area->addWidget(Button2);
+    area->addWidget(ComboBox4, 1);
+    cadastral->addLayout(area, 0, 1);
+    QHBoxLayout* parcel = numberLine({{u"parcelní číslo"_s, FloatEdit3}, {u"poddělení"_s, FloatEdit4}});
+    parcel->addStretch(1);
+    cadastral->addLayout(parcel, 1, 0, 1, 2);
     cadastralRow->hide();
     top->addWidget(cadastralRow, 3, 0, 1, 5);
     addressRow = new QWidget;
@@ -227,10 +244,9 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     address->addWidget(Edit2, 0, 1);
     address->addWidget(new QLabel(u"obec/část obce"_s), 0, 2);
     address->addWidget(Edit3, 0, 3);
-    address->addWidget(new QLabel(u"orientační číslo"_s), 0, 4);
-    address->addWidget(FloatEdit1, 0, 5);
-    address->addWidget(new QLabel(u"popisné/evidenční číslo"_s), 0, 6);
-    address->addWidget(FloatEdit2, 0, 7);
+    QHBoxLayout* numbers = numberLine({{u"orientační číslo"_s, FloatEdit1}, {u"popisné/evidenční číslo"_s, FloatEdit2}});
+    numbers->addStretch(1);
+    address->addLayout(numbers, 1, 0, 1, 4);
     auto* reduction = new QHBoxLayout;
     reduction->addWidget(new QLabel(u"limit záznamů pro redukci"_s));
     reduction->addWidget(ComboBox2);
@@ -240,11 +256,11 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     reduction->addWidget(ComboBox3);
     reduction->addWidget(SpeedButton5);
     reduction->addStretch(1);
-    address->addLayout(reduction, 1, 0, 1, 8);
-    address->setColumnStretch(1, 2);
-    address->setColumnStretch(3, 2);
+    address->addLayout(reduction, 2, 0, 1, 4);
+    address->setColumnStretch(1, 1);
+    address->setColumnStretch(3, 1);
     addressRow->hide();
-    top->addWidget(addressRow, 4, 0, 1, 5);
+    top->addWidget(addressRow, 3, 0, 1, 5);
     top->setColumnStretch(3, 1);
 
     auto* tools = new QHBoxLayout;
@@ -281,6 +297,17 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     // Enter in the search box acts as the button, so that the inputs saved
     // with the results are those of this search.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm44::Button3Click);
+    // So does Enter in the fields of the address and cadastral searches (the
+    // number fields filter Enter out, so they hand it over before the filter).
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{Edit2, Edit3, Edit4})
+        connect(field, &QLineEdit::returnPressed, this, &TForm44::Button3Click);
+    for (TFloatEdit* field : {FloatEdit1, FloatEdit2, FloatEdit3, FloatEdit4})
+        field->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                key = 0;
+                Button3Click();
+            }
+        };
     connect(Button1, &QPushButton::clicked, this, &QDialog::close);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ShowSearchResultOnMap(EmiStringGrid1->currentRow()); });
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm44::SpeedButton4Click);
@@ -613,13 +640,8 @@ void TForm44::SpeedButton5Click() { Form52->open(); }
 
 void TForm44::SortResults(int column)
 {
-    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     const int kind = searchState.ResultKind;
-    const std::vector<int> order = SortedRowOrder(searchState, kind, column, [&](const std::string& a, const std::string& b) {
-        return collator.compare(Cp1250ToQString(a), Cp1250ToQString(b));
-    });
-    ApplyRowOrder(searchState, kind, order);
+    ApplyRowOrder(searchState, kind, SortedRowOrder(searchState, kind, column, CzechCollationRanks));
 }
 
 void TForm44::ShowSearchResultOnMap(int row)

@@ -7,7 +7,9 @@
 #include "batch/user_format_editor.h"
 #include "batch/user_format_reader.h"
 #include "core/conversion_entries.h"
+#include "core/text_conversion.h"
 #include "tests/batch/batch_fixture.h"
+#include "tests/support/command_output.h"
 
 namespace zx::test {
 namespace {
@@ -119,6 +121,19 @@ TEST_F(ShapeReaderRun, TablesInUtf8AndWindows1250GiveTheSameNames)
         EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[2].Height), 502.4, 1e-9);
         EXPECT_EQ(platform.messageBox.shown.back().text, "Výpočet dokončen");
     }
+}
+
+TEST_F(ShapeReaderRun, Utf8ShapefileToPointExportReadByOgrinfo)
+{
+    SetShpAttributeDialog([](const std::filesystem::path&) { return ShpAttributeChoice{true, {1, 0, 2}, true}; });
+    Run(Copy("foreign/jtsk_utf8", {".shp", ".shx", ".dbf", ".prj", ".cpg"}));
+    ASSERT_EQ(computedPoints.ComputedPointCount, 4);
+    ASSERT_EQ(WritePointShapefile(dir.file("out"), computedPoints.ShpExportRecords, 4), ShapeWriteResult::Written);
+    // ogrinfo answers in UTF-8; page 852 has no en dash, so the name keeps a hyphen.
+    const std::string info = test::CommandOutput("ogrinfo -ro -al " + dir.file("out.SHP").string() + " 2>&1");
+    for (const char* name : {"Sněžka 1", "Příbram & spol.", "Praha - centrum", "<Kóta> 452"})
+        EXPECT_NE(info.find("NAZEV (String) = " + Cp1250ToUtf8(name) + "\n"), std::string::npos) << name << "\n" << info;
+    EXPECT_NE(info.find("Krovak"), std::string::npos) << info;
 }
 
 TEST_F(ShapeReaderRun, RunThatConvertsNothingSaysSo)

@@ -88,6 +88,16 @@ TEST_F(TextEncodingInputs, OwnFileSavedAsUtf8ReadsLikeTheOriginal)
     EXPECT_EQ(utf8, cp1250);
 }
 
+TEST_F(TextEncodingInputs, GpsbabelGpxGivesTheSameNamesAndHeights)
+{
+    UseFormat(2, {}, 3);
+    const std::string text = ReadFileBytes(Run("names.gpx", "g.txt"));
+    EXPECT_EQ(ComputedNames(), kNames);
+    EXPECT_NE(text.find("Sněžka 1;"), std::string::npos);
+    EXPECT_NE(text.find(";1603.200\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("<Kóta> 452;"), std::string::npos);
+}
+
 TEST_F(TextEncodingInputs, GpxOutputsInBothEncodingsReadByXmllintAndGpsbabel)
 {
     for (int encoding : {0, 1}) {  // "Windows 1250", "UTF-8"

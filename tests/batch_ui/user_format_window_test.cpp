@@ -14,6 +14,7 @@
 #include "core/conversion_seams.h"
 #include "core/epoch_date.h"
 #include "core/settings.h"
+#include "core/text_conversion.h"
 #include "platform/text_qt.h"
 #include "sheets/kfme_quadrants.h"
 #include "sheets/sheet_finder.h"
@@ -130,6 +131,27 @@ TEST_F(EditorWindow, CsvFormatSetAndRun)
     ASSERT_EQ(computedPoints.ComputedPointCount, 1);
     EXPECT_EQ(NameOf(1), "Kříž, u cesty");
     EXPECT_EQ(computedPoints.ComputedPointInfo[1].Description, "pole");
+}
+
+TEST_F(EditorWindow, Utf8CsvShowsItsLettersAndCommaCsvGetsItsReason)
+{
+    // As a spreadsheet saves "CSV UTF-8": a byte-order mark, Czech letters and an en dash.
+    const auto input = Write("utf8.csv", "\xEF\xBB\xBF" "nazev;Y;X\r\n" + Cp1250ToUtf8("Praha – Žižkov") + ";742000.5;1044000.25\r\n");
+    form.FormShow({input, false, true});
+    Choose(form.ComboBox6, 1);
+    EXPECT_EQ(Text(form.Edit1), "Praha – Žižkov;742000.5;1044000.25");
+    ChooseJtsk({1, 3, 4});
+    EXPECT_EQ(Text(form.ItemPreviews[0]), "Praha – Žižkov");
+    form.ButtonSet->click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurace je nastavena korektně");
+
+    const auto comma = Write("comma.csv", "nazev,Y,X\r\nA,742000.5,1044000.25\r\n");
+    form.FormShow({comma, false, true});
+    Choose(form.ComboBox6, 1);
+    ChooseJtsk({1, 3, 4});
+    form.ButtonSet->click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Položky souboru CSV musí být odděleny středníkem");
+    EXPECT_FALSE(userInputFormat.UserFormatSet);
 }
 
 TEST_F(EditorWindow, AnyInterpretationChangeUnsetsTheFormat)

@@ -64,15 +64,15 @@ inline void ServeCadastralAreas(HttpStandIn& server, int n, const std::string& s
                      CadastralDetailPage(740000 + k, 1040000 + k, u8""));
 }
 
-// n parcels of the area code ("st. 12", then "k/1"), 20 to a page, each with
-// its detail page; another area has none.
+// n parcels of the area code ("st. 12", then "k/1", of 100 + k m2), 20 to a
+// page, each with its detail page; another area has none.
 inline void ServeParcels(HttpStandIn& server, int n, const std::string& areaCode)
 {
     server.Serve("/vdp/ruian/parcely/vyhledej", [n, areaCode](const StandInQuery& q) {
         const int page = PageAsked(q, "pag.page");
         std::vector<std::array<std::string, 3>> rows;
         for (int k = (page - 1) * 20 + 1; k <= std::min(n, page * 20); ++k)
-            rows.push_back({k == 1 ? "st. 12" : std::to_string(k) + "/1", U8(u8"Libeň"), std::to_string(5000 + k)});
+            rows.push_back({k == 1 ? "st. 12" : std::to_string(k) + "/1", std::to_string(100 + k), std::to_string(5000 + k)});
         StandInAnswer a;
         a.body = q.Param("ku.kod") == areaCode ? CadastralResultPage(n, rows, "parcely")
                                                : CadastralResultPage(0, {}, "parcely");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace zx {
@@ -88,7 +89,14 @@ TEST(SearchHandOver, EachKindHandsItsRowAndRemembersIt)
     EXPECT_FALSE(SelectSearchResult(s, 1).Call);
 }
 
-int PlainCompare(const std::string& a, const std::string& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+// Byte order as the collation: each text's rank is the number of smaller texts.
+std::vector<int> PlainRanks(const std::vector<std::string>& texts)
+{
+    std::vector<int> ranks;
+    for (const std::string& text : texts)
+        ranks.push_back(int(std::count_if(texts.begin(), texts.end(), [&](const std::string& o) { return o < text; })));
+    return ranks;
+}
 
 TEST(SearchSort, EqualNamesKeepTheirFormerRowsAsTextAndEntriesMoveWithTheirRows)
 {
@@ -101,13 +109,21 @@ TEST(SearchSort, EqualNamesKeepTheirFormerRowsAsTextAndEntriesMoveWithTheirRows)
         row.X = 1000000 + k;
         s.Geonames.Rows.push_back(row);
     }
-    const std::vector<int> order = SortedRowOrder(s, kGeonamesKind, 0, PlainCompare);
+    const std::vector<int> order = SortedRowOrder(s, kGeonamesKind, 0, PlainRanks);
     // Beroun 2,4,6,8; Lhota 10 before 9 (row numbers compared as text); then the odd rows.
     EXPECT_EQ(order, (std::vector<int>{2, 4, 6, 8, 10, 9, 1, 3, 5, 7}));
     ApplyRowOrder(s, kGeonamesKind, order);
     for (std::size_t r = 0; r < order.size(); ++r) {
         EXPECT_EQ(s.Geonames.Rows[r].Id, std::to_string(order[r]));  // markers in a name do not scramble the store
         EXPECT_EQ(s.Geonames.Rows[r].X, 1000000 + order[r]);
+    }
+    // An order that is no permutation of the rows moves nothing.
+    const std::vector<GeonameRow> before = s.Geonames.Rows;
+    for (const std::vector<int>& bad : {std::vector<int>{1, 1, 2, 3, 4, 5, 6, 7, 8, 9}, std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                        std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, std::vector<int>{2, 1}}) {
+        ApplyRowOrder(s, kGeonamesKind, bad);
+        for (std::size_t r = 0; r < before.size(); ++r)
+            EXPECT_EQ(s.Geonames.Rows[r].Id, before[r].Id);
     }
 }
 
@@ -118,7 +134,7 @@ TEST(SearchSort, AddressPointsByLocalityThenAddress)
     s.AddressPoints.Rows = {{"1", 0, 0, {}, "", "Dlouhá", "5", "", "obec Praha"},
                             {"2", 0, 0, {}, "", "Dlouhá", "3", "", "obec Brno"},
                             {"3", 0, 0, {}, "", "Dlouhá", "1", "", "obec Praha"}};
-    EXPECT_EQ(SortedRowOrder(s, kAddressPointKind, 1, PlainCompare), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(SortedRowOrder(s, kAddressPointKind, 1, PlainRanks), (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(ResultRowTexts(s, kAddressPointKind, 1).first, "Dlouhá 5");
 }
 

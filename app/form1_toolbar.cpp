@@ -126,6 +126,7 @@ void TForm1::SpeedButton30Click()
 {
     TFolder folder;
     folder.LabelCaption = Q(u"Aktuálně nastavená složka");
+    folder.SetNewFolderCaption(Q(u"Nová složka"));
     folder.SetShowNewFolder(true);
     folder.Folder = QString::fromStdString(environment.ShapeOutputFolder);
     if (folder.Execute()) {

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/qt/czech_texts.h"
 #include "platform/text_qt.h"
 #include "sheets/sheet_state.h"
 #include "widgets/page_control98.h"
@@ -102,6 +103,8 @@ TForm53::TForm53(QWidget* parent) : QDialog(parent)
     DateEdit1 = new QDateEdit;
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    // Its calendar names months and days in Czech.
+    DateEdit1->setLocale(platform::CzechLocale());
     auto* epochs = new QGridLayout;
     epochs->addWidget(RadioButton8, 0, 0);
     epochs->addWidget(RadioButton10, 1, 0);

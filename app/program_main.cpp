@@ -41,6 +41,7 @@
 #include "online/ui/online_windows.h"
 #include "online/ui/search_window.h"
 #include "platform/message_box.h"
+#include "platform/qt/czech_texts.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 #include "platform/window_widths.h"
@@ -59,9 +60,6 @@
 #include "widgets/prn_cells.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <fstream>
 
@@ -79,10 +77,7 @@ int ProgramMain(int argc, char* argv[])
 
     QApplication application(argc, argv);
     // Qt's own dialogs (files, colours, fonts, printing) speak Czech like the rest.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    platform::InstallQtTranslations();
     platform::QtPlatform platform;
     platform.Install();
     platform::InstallTitleWidthRule();

@@ -1,5 +1,7 @@
 #include "widgets/folder_dialog.h"
 
+#include "platform/qt/czech_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -113,6 +115,7 @@ bool TFolder::Execute()
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setLabelText(QFileDialog::LookIn, LabelCaption);
+        platform::UseCzechFileTexts(dialog);
         const bool exists = !Folder.isEmpty() && QFileInfo(Folder).isDir();
         dialog.setDirectory(exists ? Folder : RootPath(RootFolder));
 

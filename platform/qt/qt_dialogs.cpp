@@ -1,6 +1,7 @@
 // The Qt file, colour, font and print dialogs behind the platform services.
 #include "platform/qt/qt_platform.h"
 #include "platform/font_qt.h"
+#include "platform/qt/czech_texts.h"
 #include "platform/text_qt.h"
 
 #include <algorithm>
@@ -40,13 +41,20 @@ bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::pat
     const QString title = Cp1250ToQString(request.title);
     const QString folder = QString::fromStdString(request.initialFolder.string());
     const QStringList filters = QtFilter(request.filter).split(QStringLiteral(";;"));
-    QString selected = filters.value(request.filterIndex - 1);
-    const QString name = request.save ? QFileDialog::getSaveFileName(nullptr, title, folder, filters.join(QStringLiteral(";;")), &selected)
-                                      : QFileDialog::getOpenFileName(nullptr, title, folder, filters.join(QStringLiteral(";;")), &selected);
-    if (name.isEmpty())
+    // Qt's own dialog, so that its file list can be written in Czech.
+    QFileDialog dialog(nullptr, title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(request.filterIndex - 1));
+    UseCzechFileTexts(dialog);
+    // Wide enough for the columns of the file list (Qt's default elides them).
+    dialog.resize(900, 500);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    request.chosenFilterIndex = std::max<int>(1, static_cast<int>(filters.indexOf(selected)) + 1);
-    chosen = std::filesystem::path(name.toStdString());
+    request.chosenFilterIndex = std::max<int>(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    chosen = std::filesystem::path(dialog.selectedFiles().first().toStdString());
     return true;
 }
 

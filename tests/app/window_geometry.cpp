@@ -4,11 +4,13 @@
 #include "widgets/page_control98.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -267,6 +269,91 @@ std::vector<std::string> WindowGeometryFaults(QWidget& window, const std::functi
         Settle();
     }
     return inspector.faults;
+}
+
+} // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+// Words Qt shows when its own texts are not translated: captions of its
+// dialogs and buttons, file-list columns and types, month and day names.
+const char* const kQtEnglishWords[] = {
+    "New folder", "New Folder", "Current folder", "Folder", "Directory", "Look in", "File name", "Files of type",
+    "Open", "Save", "Cancel", "Choose", "Back", "Forward", "Parent Directory", "Create New Folder", "List View",
+    "Detail View", "Name", "Size", "Type", "Date Modified", "Computer", "Yes", "No", "Apply", "Close", "Reset",
+    "Help", "Abort", "Retry", "Ignore", "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All",
+    "Basic colors", "Custom colors", "Pick Screen Color", "Add to Custom Colors", "Hue", "Sat", "Val", "Red",
+    "Green", "Blue", "Alpha channel", "Font", "Font style", "Effects", "Strikeout", "Underline", "Sample",
+    "Writing System", "Print", "Printer", "Properties", "Options", "document", "Jan", "Feb", "Mar", "Apr", "May",
+    "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// The program's own captions that are also such a word.
+const char* const kProgramOwnTexts[] = {
+    "Font",  // the font button of the data-layer dialog
+};
+
+bool HoldsWord(const QString& text, const QString& word)
+{
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        const bool startsWord = at == 0 || !text[at - 1].isLetter();
+        const qsizetype end = at + word.size();
+        if (startsWord && (end == text.size() || !text[end].isLetter()))
+            return true;
+    }
+    return false;
+}
+
+void CheckText(std::vector<std::string>& found, const QString& where, QString text)
+{
+    text.remove(u'&');
+    for (const char* own : kProgramOwnTexts)
+        if (text == QString::fromLatin1(own))
+            return;
+    for (const char* word : kQtEnglishWords)
+        if (HoldsWord(text, QString::fromLatin1(word))) {
+            found.push_back(where.toStdString() + ": \"" + text.toStdString() + "\"");
+            return;
+        }
+}
+
+void CheckModel(std::vector<std::string>& found, const QString& where, const QAbstractItemModel& model,
+                const QModelIndex& parent)
+{
+    for (int column = 0; column < model.columnCount(parent); ++column)
+        CheckText(found, where + QStringLiteral(" header"), model.headerData(column, Qt::Horizontal).toString());
+    for (int row = 0; row < std::min(model.rowCount(parent), 40); ++row)
+        for (int column = 0; column < model.columnCount(parent); ++column)
+            CheckText(found, where, model.index(row, column, parent).data().toString());
+}
+
+} // namespace
+
+std::vector<std::string> EnglishQtTexts(QWidget& window)
+{
+    std::vector<std::string> found;
+    CheckText(found, QStringLiteral("title"), window.windowTitle());
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        const QString where = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        CheckText(found, where + QStringLiteral(" hint"), w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            CheckText(found, where, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            CheckText(found, where, button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            CheckText(found, where, group->title());
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                CheckText(found, where, combo->itemText(i));
+        else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                CheckText(found, where, tabs->tabText(i));
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
+            CheckModel(found, where, *view->model(), view->rootIndex());
+    }
+    return found;
 }
 
 } // namespace zx::test

@@ -29,3 +29,12 @@ std::vector<std::string> WindowGeometryFaults(QWidget& window,
                                               const std::function<void(const std::string& state)>& visit = {});
 
 } // namespace zx::test
+
+namespace zx::test {
+
+// The texts of the window a surveyor can read (title, captions, hints, list
+// and table entries) that hold an English word of Qt's own defaults
+// ("Folder", "Cancel", "Dec", …), each with where it stands.
+std::vector<std::string> EnglishQtTexts(QWidget& window);
+
+} // namespace zx::test

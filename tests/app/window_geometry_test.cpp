@@ -24,6 +24,7 @@
 #include "maps/ui/wms_layer_dialog.h"
 #include "online/ui/search_reduction_window.h"
 #include "online/ui/search_window.h"
+#include "platform/qt/czech_texts.h"
 #include "platform/window_widths.h"
 #include "localparams/ui/local_param_settings_window.h"
 #include "sheets/ui/quadrant_extent_window.h"
@@ -243,6 +244,7 @@ protected:
         InstallConversionServices();
         // As the program does at its start.
         platform::InstallTitleWidthRule();
+        platform::InstallQtTranslations();
     }
     void TearDown() override
     {
@@ -277,6 +279,10 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
     for (const std::string& fault : faults)
         all += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << c.name << ":" << all;
+    std::string english;
+    for (const std::string& text : EnglishQtTexts(*window))
+        english += "\n  " + text;
+    EXPECT_TRUE(english.empty()) << c.name << " shows English:" << english;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),

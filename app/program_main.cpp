@@ -174,6 +174,7 @@ int ProgramMain(int argc, char* argv[])
     MapDataWindows mapDataWindows;
     InstallMapDataWindows(form1, form22, form29, terrain.form60, mapDataWindows);
     InstallView3D(form1, form22, form29, terrain.form47);
+    InstallView3DLabelsAndPrint(terrain.form47, mapDataWindows);
     InstallMapWindowDialogs(form22, form29, form3, form57);
     UserPointWindows userPointWindows;
     InstallUserPointWindows(form1, form22, form29, form34, userPointWindows);

@@ -2,6 +2,9 @@
 
 #include "app/form1.h"
 #include "core/settings.h"
+#include "mapdata/label_sets.h"
+#include "mapdata/ui/label_drawing.h"
+#include "mapdata/ui/map_data_windows.h"
 #include "maps/map_state.h"
 #include "maps/map_types.h"
 #include "maps/ui/map_picture.h"
@@ -114,6 +117,36 @@ void InstallView3D(TForm1& form1, TForm22& form22, TForm29& form29, TForm47& for
     for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29})
         window->RefreshToolButtons();
     form1.RefreshToolButtons();
+}
+
+void InstallView3DLabelsAndPrint(TForm47& form47, MapDataWindows& windows)
+{
+    MapDataWindows& w = windows;
+    View3DLinks& links = form47.Links;
+    links.DrawLabels = [](QImage& picture) {
+        LabelSet& set = labelSets.View3DLabels();
+        if (set.LabelsOn)
+            DrawUserLabels3D(picture, set);
+    };
+    links.AddLabel = [&w](int x, int y) {
+        LabelSet& set = labelSets.View3DLabels();
+        if (!BeginLabel(set, x, y))
+            return false;  // 50 labels already
+        w.form48.ShowUserText3DDialog();
+        if (!set.LabelAccepted)
+            return false;  // the dialog gave the slot back
+        CompleteLabel(set, 0.0L, 0.0L);  // a 3D label has no map position
+        return true;
+    };
+    links.EditLabels = [&w] {
+        w.form46.ShowUserLabelList(3);
+        w.form46.ShowModally();
+        return !w.form46.LabelListCancelled;
+    };
+    links.PrintPreviewPicture = [&w](const QImage& picture) {
+        w.form41.ShowPicture(picture, QStringLiteral("Vizualizace3D"));
+    };
+    form47.UpdateLinkedButtons();
 }
 
 } // namespace zx

@@ -1,8 +1,12 @@
 // The batch conversion of a shapefile past its reading: every vertex is
 // converted, lines and rings linked, attributes taken from the table beside
 // it in the columns the first byte chooses.  Input: one byte of choices, the
-// .shp, then (after the part marker) the .dbf.
+// .shp, then (after the part marker) the .dbf.  The reading itself has its
+// own harness (shapefile), so for most inputs the header's file length is
+// set to the part's length, and a record changed in size still reaches the
+// conversion; one in eight keeps the length it has.
 
+#include "batch/shp_file.h"
 #include "batch/shp_reader.h"
 #include "core/computed_points.h"
 #include "fuzz/batch_reader_feed.h"
@@ -35,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::uint8_t choice = data[0];
-    const auto [shp, dbf] = zx::fuzz::SplitInput(data + 1, size - 1);
+    const auto [shpPart, dbf] = zx::fuzz::SplitInput(data + 1, size - 1);
+    std::string shp(shpPart);
+    if (size % 8 != 0 && shp.size() >= static_cast<std::size_t>(zx::kShpHeaderSize))
+        zx::PutInt32BigEndian(static_cast<std::int32_t>(shp.size() / 2),
+                              reinterpret_cast<unsigned char*>(shp.data()) + 24);
     const std::filesystem::path shpFile = folder / "input.shp", dbfFile = folder / "input.dbf";
     Write(shpFile, shp);
     std::error_code ignored;

@@ -3,8 +3,10 @@
 // line read and cut into the previews, the format confirmed and closed.
 // Input: the .uff file, then (after the part marker) the input file, a
 // dBase table when it begins with the dBase III mark, CSV when its first line
-// holds a semicolon, else text.  A format that loads saves to a record that
-// loads again.
+// holds a semicolon, else text.  Most .uff parts are fitted to one record
+// (cut or padded with zeros), so that the record's checks are reached; one
+// in eight goes as it is.  A format that loads saves to a record that loads
+// again.
 
 #include "batch/uff_file.h"
 #include "batch/user_format.h"
@@ -42,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.csv = !input.dbf && sample.substr(0, sample.find('\n')).find(';') != std::string_view::npos;
     input.file = folder / (input.dbf ? "input.dbf" : input.csv ? "input.csv" : "input.txt");
     Write(input.file, sample);
+    std::string record(uff);
+    if (size % 8 != 0)
+        record.resize(zx::kUffRecordSize);
     const std::filesystem::path uffFile = folder / "format.uff";
-    Write(uffFile, uff);
+    Write(uffFile, record);
 
     zx::userInputFormat = zx::UserInputFormat{};
     zx::UserFormatEditor editor;

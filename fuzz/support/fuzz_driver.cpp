@@ -4,6 +4,9 @@
 // inputs, and an optional dictionary of the format's markers (one token a
 // line; \n, \r, \t, \\ and \xHH escapes).
 //
+// A fourth argument "markup" is for answers in XML or JSON: most inputs keep
+// the seed's markup and change its values only (see NextKeepingMarkup).
+//
 // CI runs the fixed mutator seed.  For long runs (fuzz/long_run.sh) the
 // environment chooses another: ZX_FUZZ_SEED=n, and ZX_FUZZ_KEEP=file, where
 // every input is written before it is run, so that the one a crash stops at
@@ -87,7 +90,104 @@ public:
         return input;
     }
 
+    // Mutations anywhere break most markup at once (a cut tag, a lost quote),
+    // so the reader would meet little but the parser's refusal.  Three inputs
+    // in four change only values: texts between tags, quoted strings, digits;
+    // a marker goes only where it keeps the markup whole.  The fourth is
+    // mutated freely, so that broken markup is met too.
+    Bytes NextKeepingMarkup()
+    {
+        if (Below(4) == 0)
+            return Next();
+        Bytes input = seeds_[Below(seeds_.size())];
+        const std::size_t steps = 1 + Below(3);
+        for (std::size_t s = 0; s < steps; ++s) MutateValue(input);
+        if (input.size() > kMaxInput) input.resize(kMaxInput);
+        return input;
+    }
+
 private:
+    struct ValuePosition {
+        std::size_t at;
+        bool text;  // between elements, where a whole element may go
+    };
+
+    // Plain ASCII only: a changed byte of a UTF-8 letter would break the encoding, not the markup.
+    static bool IsValueByte(std::uint8_t c)
+    {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || c == '.' ||
+               c == '-' || c == '_';
+    }
+
+    // Bytes of values: inside quotes, between tags (XML), digits outside quotes (JSON numbers).
+    static std::vector<ValuePosition> ValuePositions(const Bytes& input)
+    {
+        std::vector<ValuePosition> positions;
+        const bool xml = std::find(input.begin(), input.end(), '<') != input.end();
+        bool inTag = false, inQuote = false;
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            const std::uint8_t c = input[i];
+            if (inQuote) {
+                if (c == '"') inQuote = false;
+                else if (IsValueByte(c)) positions.push_back({i, false});
+            } else if (c == '"') {
+                inQuote = true;
+            } else if (c == '<') {
+                inTag = true;
+            } else if (c == '>') {
+                inTag = false;
+            } else if (!inTag && IsValueByte(c) && (xml || (c >= '0' && c <= '9'))) {
+                positions.push_back({i, xml});
+            }
+        }
+        return positions;
+    }
+
+    // A marker whole in itself: plain value bytes and UTF-8 letters, or (between elements) an element.
+    static bool FitsAt(const Bytes& token, const ValuePosition& position)
+    {
+        if (token.empty()) return false;
+        if (position.text && token.front() == '<' && token.back() == '>') return true;
+        return std::all_of(token.begin(), token.end(), [](std::uint8_t c) { return c >= 0x80 || IsValueByte(c); });
+    }
+
+    void MutateValue(Bytes& input)
+    {
+        static const char kValueBytes[] = "0123456789azAZ .-_";
+        const std::vector<ValuePosition> positions = ValuePositions(input);
+        if (positions.empty()) return;
+        const ValuePosition& p = positions[Below(positions.size())];
+        switch (Below(5)) {
+        case 0:  // another value byte
+            input[p.at] = static_cast<std::uint8_t>(kValueBytes[Below(sizeof kValueBytes - 1)]);
+            break;
+        case 1:  // another digit
+            input[p.at] = static_cast<std::uint8_t>('0' + Below(10));
+            break;
+        case 2: {  // a marker of the format where it fits
+            if (dictionary_.empty()) break;
+            const Bytes& token = dictionary_[Below(dictionary_.size())];
+            if (FitsAt(token, p))
+                input.insert(input.begin() + static_cast<std::ptrdiff_t>(p.at), token.begin(), token.end());
+            break;
+        }
+        case 3: {  // a value cut short
+            std::size_t end = p.at;
+            const std::size_t most = p.at + 1 + Below(64);
+            while (end < input.size() && end < most && IsValueByte(input[end])) ++end;
+            input.erase(input.begin() + static_cast<std::ptrdiff_t>(p.at), input.begin() + static_cast<std::ptrdiff_t>(end));
+            break;
+        }
+        default: {  // a value repeated
+            std::size_t end = p.at;
+            while (end < input.size() && end < p.at + 256 && IsValueByte(input[end])) ++end;
+            const Bytes chunk(input.begin() + static_cast<std::ptrdiff_t>(p.at), input.begin() + static_cast<std::ptrdiff_t>(end));
+            input.insert(input.begin() + static_cast<std::ptrdiff_t>(p.at), chunk.begin(), chunk.end());
+            break;
+        }
+        }
+    }
+
     std::size_t Below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
     void Mutate(Bytes& input)
@@ -167,7 +267,7 @@ void Run(const Bytes& input, const char* keep)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SEED_DIR RUNS [DICTIONARY]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SEED_DIR RUNS [DICTIONARY [markup]]\n", argv[0]);
         return 2;
     }
     std::vector<Bytes> seeds;
@@ -190,7 +290,8 @@ int main(int argc, char* argv[])
 
     for (const Bytes& input : seeds) Run(input, keep);
     Mutator mutator(seeds, std::move(dictionary), seed);
-    for (long i = 0; i < runs; ++i) Run(mutator.Next(), keep);
+    const bool markup = argc > 4 && std::string(argv[4]) == "markup";
+    for (long i = 0; i < runs; ++i) Run(markup ? mutator.NextKeepingMarkup() : mutator.Next(), keep);
     if (keep) std::remove(keep);
     std::printf("%zu seeds, %ld mutated inputs (mutator seed %llu), no fault\n", seeds.size(), runs,
                 static_cast<unsigned long long>(seed));

@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 
 #include <QApplication>
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int kFitItem = 1;      // "100" is the whole page, not 100 %
 constexpr int kDefaultMargin = 1;  // "1.0"
-
-bool IsInputEvent(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -79,10 +64,18 @@ TForm41::TForm41(PrinterDevice* printer, QWidget* parent) : QDialog(parent), pri
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { close(); });
     ShowModally = [this] { exec(); };
+    // One turn of the wheel anywhere in the program is one zoom item; none
+    // while a print runs.
+    wheelHook_ = new platform::WheelHook(*this, [this](QObject*, QWheelEvent& event) {
+        const int delta = event.angleDelta().y();
+        if (delta != 0 && !PreviewPrinting)
+            WheelStep(delta > 0);
+        return true;
+    });
     resize(900, 680);
 }
 
-TForm41::~TForm41() { InstallHook(false); }
+TForm41::~TForm41() = default;
 
 void TForm41::LayOutPage()
 {
@@ -121,7 +114,7 @@ void TForm41::FormActivate()
     ComboBox1->setCurrentIndex(kDefaultMargin);
     PreviewMarginHiMetric = 1000;
     LayOutPage();
-    InstallHook(true);
+    wheelHook_->Install();
     update();
 }
 
@@ -161,44 +154,22 @@ void TForm41::BitBtn1Click()
             throw EPrinterError("Není nainstalována žádná tiskárna.");
         if (!PrintPreview->Recording() && !PrintPreview->Printing() && platform::ExecutePrintDialog(*printer)) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            InstallHook(false);
+            wheelHook_->Remove();
             PrintPreview->Print();
         }
     } catch (const std::exception&) {
         QApplication::restoreOverrideCursor();
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Chyba tiskového procesu");
         PreviewPrinting = false;
-        InstallHook(isVisible());
+        if (isVisible())
+            wheelHook_->Install();
         return;
     }
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     PreviewPrinting = false;
-    InstallHook(isVisible());
-}
-
-void TForm41::InstallHook(bool on)
-{
-    if (on == hooked_ || !qApp)
-        return;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-    hooked_ = on;
-}
-
-bool TForm41::eventFilter(QObject* watched, QEvent* event)
-{
-    if (PreviewPrinting && IsInputEvent(event->type()))
-        return true;
-    if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
-        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        if (delta != 0)
-            WheelStep(delta > 0);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (isVisible())
+        wheelHook_->Install();
 }
 
 void TForm41::showEvent(QShowEvent* event)
@@ -209,7 +180,7 @@ void TForm41::showEvent(QShowEvent* event)
 
 void TForm41::hideEvent(QHideEvent* event)
 {
-    InstallHook(false);
+    wheelHook_->Remove();
     picture_ = QImage();
     QDialog::hideEvent(event);
 }

@@ -18,6 +18,10 @@ class QPushButton;
 
 namespace zx {
 
+namespace platform {
+class WheelHook;
+}
+
 class TForm41 : public QDialog {
     Q_OBJECT
 public:
@@ -54,20 +58,18 @@ public:
     QPushButton* PrintButton = nullptr; // "Zavřít"
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Closing frees the picture and removes the wheel hook.
     void hideEvent(QHideEvent* event) override;
 
 private:
     void LayOutPage();
-    void InstallHook(bool on);
 
     PrinterDevice* printer_;
     std::unique_ptr<SystemPrinterDevice> systemPrinter_;
     QImage picture_;
     UnitRect pictureRect_;
-    bool hooked_ = false;
+    platform::WheelHook* wheelHook_ = nullptr;  // owned by the window
 };
 
 } // namespace zx

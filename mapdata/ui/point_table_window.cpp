@@ -7,6 +7,7 @@
 #include "mapdata/user_map_link.h"
 #include "mapdata/user_point_edit.h"
 #include "platform/message_box.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <numeric>
@@ -159,6 +161,7 @@ TForm31::TForm31(QWidget* parent) : QDialog(parent)
         SpeedButton5->setEnabled(false);
         SpeedButton4->setEnabled(true);
     });
+    new platform::WheelHook(*this, [this](QObject*, QWheelEvent& event) { return WheelTurned(event.angleDelta().y()); });
 }
 
 bool TForm31::event(QEvent* e)
@@ -520,6 +523,16 @@ void TForm31::Find(bool fromFirst)
         SpeedButton4->setEnabled(false);
         platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Nebyl nalezen žádný záznam");
     }
+}
+
+bool TForm31::WheelTurned(int delta)
+{
+    const int count = static_cast<int>(rows_.size());
+    if (delta != 0 && count > 0) {
+        const int row = std::clamp(SelectedRow() + (delta > 0 ? -1 : 1), 1, count);
+        SelectRow(row, std::max(EmiStringGrid1->currentColumn(), 1));
+    }
+    return true;
 }
 
 void TForm31::SpeedButton4Click() { Find(true); }

@@ -47,6 +47,9 @@ public:
     void SpeedButton4Click();  // "hledat první výskyt"
     void SpeedButton5Click();  // "hledat další"
     void CheckBox2Click();
+    // One turn of the wheel anywhere in the program while the window is
+    // active: the selection one row up (away from the user) or down.
+    bool WheelTurned(int delta);
 
     int CurrentTableRecord = 0;
     int PointTableSortColumn = 0;

@@ -9,6 +9,7 @@
 #include "maps/ui/user_map_window.h"
 
 #include <QEvent>
+#include <QSlider>
 
 namespace zx {
 
@@ -49,6 +50,9 @@ void ImageryWindows::Install(TForm22& form22, TForm29& form29)
     };
     for (TMapWindowBase* window : std::initializer_list<TMapWindowBase*>{&form22, &form29}) {
         window->Tools.ShowWmsSettings = [this] { ShowWmsSettings(); };
+        window->Tools.ShowComparativeTransparency = [this](int trackBar, int transparency) {
+            form36.TrackBar(trackBar)->setValue(transparency);
+        };
         window->Tools.AdjustBaseMapColours = [this](int target, const QImage& base) {
             const bool changed = form54.AdjustBaseMapColours(target, base);
             if (changed && target == kUserMapSource)

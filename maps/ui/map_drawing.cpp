@@ -2,6 +2,7 @@
 
 #include "mapdata/data_layers.h"
 #include "mapdata/label_sets.h"
+#include "mapdata/ui/label_drawing.h"
 #include "localparams/ui/ident_point_symbol.h"
 #include "maps/name_placement.h"
 #include "maps/scale_bar.h"
@@ -237,30 +238,14 @@ void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const Data
 
 void DrawUserTexts(QPainter& painter, const ViewGeometry& view, LabelSet& set)
 {
-    TextParam2& labels = set.Labels;
+    const TextParam2& labels = set.Labels;
     for (int i = 1; i <= set.LabelCount && i <= kLabelCapacity; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (!labels.Visible[k])
             continue;
-        const FontStruct& f = labels.Font[k];
-        QFont font(Cp1250ToQString(f.Name));
-        font.setPointSize(f.Size > 0 ? f.Size : 8);
-        font.setBold(f.Style & 1);
-        font.setItalic(f.Style & 2);
-        font.setUnderline(f.Style & 4);
-        font.setStrikeOut(f.Style & 8);
         const PixelPoint at = labels.Anchored[k] ? JtskToPixel(view, labels.AnchorX[k], labels.AnchorY[k])
                                                  : PixelPoint{labels.PixelX[k], labels.PixelY[k]};
-        const QString text = Cp1250ToQString(labels.Text[k]);
-        const QFontMetrics metrics(font);
-        const int w = metrics.horizontalAdvance(text);
-        // Centred horizontally, the base line on the point.
-        const QRect box(at.x - w / 2, at.y - metrics.ascent(), w, metrics.height());
-        if (!labels.Transparent[k])
-            painter.fillRect(box, ToQColor(labels.Background[k]));
-        painter.setFont(font);
-        painter.setPen(ToQColor(f.Colour));
-        painter.drawText(QPoint(box.left(), at.y), text);
+        DrawUserLabel(painter, labels, i, QPoint(at.x, at.y));
     }
     set.LabelsDrawn = true;
 }

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/timer.h"
 #include "platform/qt/wheel_hook.h"
+#include "platform/qt/picture_print.h"
 #include "platform/qt/picture_save.h"
 #include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
@@ -436,20 +437,7 @@ void TMapWindowBase::PrintPreviewClick()
     if (!Tools.PrintPreviewPicture)
         return;
     QImage& picture = ActivePicture()->Picture;
-    QPainter painter(&picture);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(6);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(QColor(128, 128, 128));
-    const QString footer = Cp1250ToQString("vytištěno programem ZEMETRAX");
-    const QFontMetrics metrics(font);
-    const int width = ActiveView().PictureWidth;
-    const int height = ActiveView().PictureHeight;
-    painter.drawText(QRect(width - metrics.horizontalAdvance(footer) - 20, height + 3, metrics.horizontalAdvance(footer),
-                           metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, footer);
-    painter.end();
+    DrawPrintFooter(picture, ActiveView().PictureWidth, ActiveView().PictureHeight + 3);
     Tools.PrintPreviewPicture(picture);
     wheelHook_->Install();
 }

@@ -156,6 +156,8 @@ protected:
     virtual bool MoveBeforePan(int source, ShiftState shift, int x, int y) = 0;
     virtual void MoveAfterReadout(int source, ShiftState shift, int x, int y) = 0;
     virtual bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) = 0;
+    // A left click on the picture, before the release handler runs.
+    virtual void PictureClick(int) {}
     virtual ClickContext PressContext(int source) const;
     // Status panels with their widths; the read-out goes to panels planePanel and planePanel + 1.
     void BuildStatusPanels(std::initializer_list<int> widths, int planePanel);

@@ -204,6 +204,8 @@ bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
         int opacity = static_cast<int>(std::nearbyint(value));
         if (StepOpacity(opacity, outcome.action)) {
             value = opacity;
+            if (Tools.ShowComparativeTransparency)
+                Tools.ShowComparativeTransparency(w.ComparativeVariant == 1 ? 2 : 3, 100 - opacity);
             refresh(true);
         }
         break;

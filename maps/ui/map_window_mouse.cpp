@@ -436,6 +436,8 @@ void TMapWindowBase::MeasuringRelease(int source, ShiftState shift, int x, int y
 void TMapWindowBase::PictureMouseUp(int source, Qt::MouseButton button, ShiftState shift, int x, int y)
 {
     platform::FreeCursor();
+    if (button == Qt::LeftButton)
+        PictureClick(source);
     PointerTools& p = Pointer();
     p.MoveCounter = 0;
     if (Measure().MeasuringOn && button == Qt::LeftButton) {

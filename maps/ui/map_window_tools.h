@@ -72,6 +72,9 @@ struct MapWindowTools {
     std::function<void(long double x, long double y)> OpenNatureInfo;
     std::function<void(int mapType, int width, int height)> ShowSearchWindow;  // Form44
     std::function<void()> ShowWmsSettings;                                     // Form36; true on OK
+    // The opacity keys move Form36's track bar of the comparative layer
+    // (2 the thematic layers, 3 the current orthophoto) to a transparency.
+    std::function<void(int trackBar, int transparency)> ShowComparativeTransparency;
 
     // Terrain.
     std::function<bool(int zoom, int source, int mapType, long double x, long double y)> Show3DView;

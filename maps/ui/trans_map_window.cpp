@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "mapdata/label_sets.h"
 #include "maps/map_state.h"
+#include "maps/map_tools_state.h"
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
 #include "maps/ui/map_drawing.h"
@@ -477,10 +478,15 @@ void TForm22::SwitchView(int mode)
         setWindowTitle(transPoints.TransComputedCount == 1
                            ? Shown(u"Zobrazení vypočteného bodu")
                            : Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile));
+    ShowStyleColours();
+    // The view's own measurement result comes back with it.
+    const ViewMeasurement& measured = mapTools.Views.at(static_cast<std::size_t>(ActiveSource()));
+    rsGraphicEdit1->SetText(Cp1250ToQString(measured.DistanceText));
+    rsGraphicEdit2->SetText(Cp1250ToQString(measured.DirectionText));
+    Label3->setText(measured.Total > 10000.0L && !measured.DistanceText.empty() ? Shown(u"km") : Shown(u"m"));
     mapState.MapViewRefit = true;
     ShowViewSettings();
     mapState.MapViewRefit = false;
-    ShowStyleColours();
     FillZoomCombo();
     ShowViewControls(mode);
     RefreshToolButtons();

@@ -281,6 +281,23 @@ bool TForm29::OwnRelease(int, Qt::MouseButton, ShiftState, int x, int y)
     return false;
 }
 
+void TForm29::PictureClick(int)
+{
+    // A click on a point opens its definition values, unless the press began
+    // another gesture: a pan that moved, a drag, a zoom, a selection, a
+    // measurement or a lens outline.
+    const PointerTools& p = mapTools.UserMap;
+    if (userPointStore.PointTableOpen || mapState.ElevModeUserMap || p.PointDragActive || p.ZoomRectActive ||
+        p.SelectRectActive || mapTools.UserMeasure.MeasuringOn || mapTools.Lens.LensPolygonMode || p.HoverPoint == 0)
+        return;
+    if (p.PanActive && !(p.CursorPixel == p.ClickPressPixel))
+        return;
+    for (int r = 0; r < userPointStore.UserPointCount && r < CheckListBox1->count(); ++r)
+        if (userPointStore.UserPointOrder[static_cast<std::size_t>(r)] == p.HoverPoint)
+            CheckListBox1->setCurrentRow(r);
+    EditPointValuesUserMap();
+}
+
 void TForm29::SelectPointsInRectangle(PixelPoint start, PixelPoint end)
 {
     platform::MessageBoxRequest request;
@@ -319,12 +336,22 @@ bool TForm29::WheelTurned(QObject*, QWheelEvent& event)
 {
     if (!mapTools.MouseOverUserMap)
         return false;  // the list or box under the pointer scrolls
-    const int step = event.angleDelta().y();
+    ZoomByWheelUserMap(event.angleDelta().y());
+    return true;
+}
+
+void TForm29::ZoomByWheelUserMap(int step)
+{
     if (step > 0 && SpeedButton(1)->isEnabled())
         ZoomStepClick(1);
     else if (step < 0 && SpeedButton(2)->isEnabled())
         ZoomStepClick(-1);
-    return true;
+    // The redraw lost the marker of a point whose move waits for confirmation.
+    if (userPointStore.UserPointEditMode == 2) {
+        const PendingPoint& p = userPointStore.PendingUserPoint;
+        const PixelPoint at = JtskToPixel(mapState.UserMap, p.X, p.Y);
+        DrawPendingPointMarker(at.x, at.y);
+    }
 }
 
 KeyContext TForm29::KeyContextOf() const

@@ -371,16 +371,20 @@ void TForm29::ShowPointUserMap(long double y, long double x)
     view.Zoom = ClampZoomToMapType(view.MapType == 9 ? 14 : 15, view.MapType);
     FillZoomCombo();
     RefreshUserMap();
-    if (userPointStore.UserPointEditMode == 2) {
-        // The dragged point's marker at the centre while its move waits for confirmation.
-        const DataLayers& layers = dataLayers;
-        const TColor colour = layers.UserPointColorByMapType.at(static_cast<std::size_t>(view.MapType));
-        QPainter painter(&Image1->Picture);
-        DrawIdentPointSymbol(painter, view.CentrePixelX, view.CentrePixelY,
-                             PointSymbol{layers.UserPointMarkerSymbol, 8, Qt::SolidLine, colour, colour, false, false},
-                             SymbolTarget::UserMap);
-        Image1->update();
-    }
+    // The dragged point's marker at the centre while its move waits for confirmation.
+    if (userPointStore.UserPointEditMode == 2)
+        DrawPendingPointMarker(view.CentrePixelX, view.CentrePixelY);
+}
+
+void TForm29::DrawPendingPointMarker(int x, int y)
+{
+    const DataLayers& layers = dataLayers;
+    const TColor colour = layers.UserPointColorByMapType.at(static_cast<std::size_t>(mapState.UserMap.MapType));
+    QPainter painter(&Image1->Picture);
+    DrawIdentPointSymbol(painter, x, y,
+                         PointSymbol{layers.UserPointMarkerSymbol, 8, Qt::SolidLine, colour, colour, false, false},
+                         SymbolTarget::UserMap);
+    Image1->update();
 }
 
 void TForm29::ClearUserPoints()

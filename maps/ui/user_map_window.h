@@ -57,6 +57,8 @@ public:
     void EditPointValuesUserMap();
     // The selected row's point dragged to pixel (x, y).
     void MovePointUserMap(int x, int y);
+    // One wheel step on the user map: one zoom level in or out.
+    void ZoomByWheelUserMap(int step);
     void CheckListBox1ClickCheck(int row);
     void CheckListBox1DblClick();
 
@@ -111,12 +113,15 @@ protected:
     bool MoveBeforePan(int source, ShiftState shift, int x, int y) override;
     void MoveAfterReadout(int source, ShiftState shift, int x, int y) override;
     bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) override;
+    void PictureClick(int source) override;  // Image1Click
 
 private:
     class LensInputCanvas;
     void ApplyRedraw(const RedrawOutcome& outcome);
     void DrawDragMarker(int x, int y);
     void DrawRegisteredPointSymbol(QPainter& painter, int x, int y);
+    // The marker of the point whose move the point dialog asks to confirm.
+    void DrawPendingPointMarker(int x, int y);
     void SelectPointsInRectangle(PixelPoint start, PixelPoint end);
     QImage dragMarkerUnder_;
     QPoint dragMarkerAt_;

@@ -297,6 +297,17 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     // Enter in the search box acts as the button, so that the inputs saved
     // with the results are those of this search.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm44::Button3Click);
+    // So does Enter in the fields of the address and cadastral searches (the
+    // number fields filter Enter out, so they hand it over before the filter).
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{Edit2, Edit3, Edit4})
+        connect(field, &QLineEdit::returnPressed, this, &TForm44::Button3Click);
+    for (TFloatEdit* field : {FloatEdit1, FloatEdit2, FloatEdit3, FloatEdit4})
+        field->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                key = 0;
+                Button3Click();
+            }
+        };
     connect(Button1, &QPushButton::clicked, this, &QDialog::close);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ShowSearchResultOnMap(EmiStringGrid1->currentRow()); });
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm44::SpeedButton4Click);

@@ -3,6 +3,8 @@
 #include "core/picture_fit.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 namespace zx {
@@ -17,6 +19,21 @@ void DrawPictureOnPage(QPainter& painter, const QSize& page, const QImage& pictu
     const PageRect r = FitPictureOnPage(picture.width(), picture.height(), page.width(), page.height(), percent);
     if (r.width > 0 && r.height > 0)
         StretchDrawDib(painter, QRect(r.left, r.top, r.width, r.height), picture);
+}
+
+void DrawPrintFooter(QImage& picture, int right, int top)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(6);
+    // A plain grey like the system's bitmap font, no blended edges.
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QString footer = QStringLiteral(u"vytištěno programem ZEMETRAX");
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(footer);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawText(QRect(right - width - 20, top, width, metrics.height()), Qt::AlignLeft | Qt::AlignTop, footer);
 }
 
 bool PrintPicture(const QImage& picture, int percent, QPrinter& printer)

@@ -18,6 +18,10 @@ void StretchDrawDib(QPainter& painter, const QRect& target, const QImage& pictur
 // size in device dots, fitted and scaled by percent.
 void DrawPictureOnPage(QPainter& painter, const QSize& page, const QImage& picture, int percent);
 
+// "vytištěno programem ZEMETRAX" in small grey letters, ending 20 pixels
+// left of right, its top at top: what every printed picture says of itself.
+void DrawPrintFooter(QImage& picture, int right, int top);
+
 // One print job of one page, with the hourglass cursor meanwhile; false when
 // the job cannot start.
 bool PrintPicture(const QImage& picture, int percent, QPrinter& printer);

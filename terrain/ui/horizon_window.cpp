@@ -6,7 +6,9 @@
 #include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
+#include "platform/qt/picture_print.h"
 #include "platform/qt/picture_save.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
@@ -433,19 +435,10 @@ void TForm60::BitBtn1Click()
         return;
     // The footer goes on the printed copy only; the window keeps its picture.
     QImage page = picture_.copy();
-    QPainter painter(&page);
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSize(6);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(QColor(128, 128, 128));
-    const QString footer = u"vytištěno programem ZEMETRAX"_s;
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(footer);
-    painter.drawText(QRect(page.width() - width - 20, page.height() - 14, width, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, footer);
-    painter.end();
+    DrawPrintFooter(page, page.width(), page.height() - 14);
     PrintPreviewPicture(page, u"Horizont"_s);
+    // The preview hooked the wheel; the horizon has no wheel of its own.
+    platform::WheelHook::RemoveAny();
 }
 
 void TForm60::SaveHorizonSettings()

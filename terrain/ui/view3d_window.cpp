@@ -3,7 +3,9 @@
 #include "core/rounding.h"
 #include "platform/colour_dialog.h"
 #include "platform/qt/image_qt.h"
+#include "platform/qt/picture_print.h"
 #include "platform/qt/picture_save.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "terrain/relief_3d.h"
 #include "terrain/show_3d_view.h"
@@ -481,19 +483,12 @@ void TForm47::BitBtn1Click()
 {
     if (!Links.PrintPreviewPicture)
         return;
-    QImage printed = picture_;
-    {
-        QPainter painter(&printed);
-        painter.setFont(QFont(u"MS Sans Serif"_s, 6));
-        painter.setPen(QColor(0x80, 0x80, 0x80));
-        const QString footer = u"vytištěno programem ZEMETRAX"_s;
-        const QFontMetrics metrics = painter.fontMetrics();
-        painter.drawText(printed.width() - metrics.horizontalAdvance(footer) - 20,
-                         printed.height() - 14 + metrics.ascent(), footer);
-    }
+    // The footer goes on the printed copy only; the window keeps its picture.
+    QImage printed = picture_.copy();
+    DrawPrintFooter(printed, printed.width(), printed.height() - 14);
     Links.PrintPreviewPicture(printed);
-    if (Links.RemoveMapWheelHooks)
-        Links.RemoveMapWheelHooks();
+    // The preview hooked the wheel; back here nobody has it, as on activation.
+    platform::WheelHook::RemoveAny();
 }
 
 void TForm47::GradBtn1Click()
@@ -557,8 +552,11 @@ void TForm47::PictureMouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton 
     const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held != Qt::ControlModifier || button != Qt::RightButton || !Links.AddLabel)
         return;
-    Links.AddLabel(x, y);
-    Redraw3DView();
+    const bool accepted = Links.AddLabel(x, y);
+    repaint();
+    // The label goes onto the picture as it stands; nothing is rendered again.
+    if (accepted)
+        ShowPicture();
 }
 
 bool TForm47::eventFilter(QObject* watched, QEvent* event)
@@ -619,8 +617,9 @@ void TForm47::closeEvent(QCloseEvent* event)
 
 void TForm47::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Links.RemoveMapWheelHooks)
-        Links.RemoveMapWheelHooks();
+    // The map windows' wheel zoom stays with them.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        platform::WheelHook::RemoveAny();
     QWidget::changeEvent(event);
 }
 

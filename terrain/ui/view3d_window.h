@@ -50,11 +50,12 @@ struct View3DLinks {
     std::function<void(int source)> RepaintMap;
     std::function<void(bool enabled)> EnableMapSwitch;  // "přepnout do obrazovky 3D vizualizace"
     std::function<void()> ShowMapWindow;                 // restored at its offsets and shown
-    std::function<void()> RemoveMapWheelHooks;
-    // The view's labels (set 3): drawn on the picture, a new one at a pixel, the list.
+    // The view's labels (set 3): drawn on the picture while they are on; a
+    // new one entered at a pixel (false: none added); the list (false when
+    // it was cancelled).
     std::function<void(QImage& picture)> DrawLabels;
-    std::function<void(int x, int y)> AddLabel;
-    std::function<bool()> EditLabels;  // false when the list was cancelled
+    std::function<bool(int x, int y)> AddLabel;
+    std::function<bool()> EditLabels;
     std::function<void(const QImage& picture)> PrintPreviewPicture;  // the job "Vizualizace3D"
 };
 

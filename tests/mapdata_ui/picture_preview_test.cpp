@@ -4,6 +4,7 @@
 
 #include "mapdata/ui/picture_preview_window.h"
 
+#include "platform/qt/wheel_hook.h"
 #include "tests/support/command_output.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
@@ -108,8 +109,10 @@ TEST_F(PicturePreview, ZoomChoicesAndTheWheel)
         wheel(-120);
     EXPECT_EQ(form.ZoomComboBox->currentText(), "50");
     EXPECT_EQ(form.PrintPreview->Zoom(), 50);
-    // Hidden, the window no longer takes the wheel.
+    // Hidden, the window no longer takes the wheel: the one hook of the program is free.
+    EXPECT_TRUE(platform::WheelHook::Current());
     form.hide();
+    EXPECT_EQ(platform::WheelHook::Current(), nullptr);
     wheel(120);
     EXPECT_EQ(form.ZoomComboBox->currentText(), "50");
 }

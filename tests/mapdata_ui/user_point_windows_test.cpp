@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_services.h"
@@ -21,11 +22,14 @@
 #include "widgets/float_edit.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +233,39 @@ TEST_F(UserPointWindows, TableSortsSearchesAndDeletes)
     platform.messageBox.answers = {1};
     form31.Button3Click();
     EXPECT_EQ(userPointStore.UserPointCount, 2);
+}
+
+TEST_F(UserPointWindows, WheelMovesTheTableSelectionOneRowWhileTheTableIsActive)
+{
+    Register(742000.0L, 1044000.0L, "první");
+    Register(742100.0L, 1044100.0L, "druhý");
+    Register(742200.0L, 1044200.0L, "třetí");
+    form31.FillPointGrid(1, true);
+    form31.show();
+    form31.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form31));
+    ASSERT_TRUE(platform::WheelHook::Current());
+    // Anywhere in the program: here over the search box, which would not scroll the grid itself.
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(2, 2), form31.Edit3->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form31.Edit3, &event);
+    };
+    struct Step {
+        int delta;
+        int row;  // the selected row afterwards, its point shown in the edit group
+    };
+    for (const Step step : {Step{-120, 2}, Step{-120, 3}, Step{-120, 3}, Step{120, 2}, Step{120, 1}, Step{120, 1},
+                            Step{0, 1}}) {
+        wheel(step.delta);
+        EXPECT_EQ(form31.SelectedRow(), step.row) << step.delta;
+        EXPECT_EQ(form31.CurrentTableRecord, step.row);
+    }
+    // "Ukončit editaci" gives the wheel back.
+    form31.Button4Click();
+    EXPECT_EQ(platform::WheelHook::Current(), nullptr);
+    wheel(-120);
+    EXPECT_EQ(form31.SelectedRow(), 1);
 }
 
 TEST_F(UserPointWindows, TableNewPointAndBadInput)

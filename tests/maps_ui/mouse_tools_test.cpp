@@ -8,6 +8,7 @@
 #include "app/orientation_window.h"
 #include "maps/map_selections.h"
 #include "maps/map_tools_state.h"
+#include "maps/ui/imagery_windows.h"
 #include "platform/qt/wheel_hook.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -144,6 +146,49 @@ TEST_F(MouseToolsTest, ReloadKeysFetchAnewAndF6Redraws)
     QTest::keyClick(form22.get(), Qt::Key_F6);
     QTest::keyClick(form22.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(fetches, before + 2);
+}
+
+// Ctrl + keypad +/− on the comparative map: the opacity in steps of 10 and
+// the WMS dialog's track bar with it, so that its OK keeps the keyed value.
+TEST_F(MouseToolsTest, OpacityKeysMoveTheComparativeTrackBar)
+{
+    ImageryWindows imagery;
+    imagery.Install(*form22, *form29);
+    // The web imagery stays out of the test: the counted base map again, no overlays.
+    baseMapSource.Fetch = [this](int, const ViewGeometry&, QImage& picture) {
+        ++fetches;
+        picture.fill(QColor(250, 250, 240));
+    };
+    baseMapSource.Layers = {};
+    ViewGeometry& view = mapState.ComputedView;
+    view.MapType = 7;
+    view.Zoom = 11;
+    WmsSettings& w = wmsSettings;
+    w.WmsComparativeOn = w.WmsDataShown = true;
+    const auto key = [this](Qt::Key k) { QTest::keyClick(form22.get(), k, Qt::ControlModifier | Qt::KeypadModifier); };
+
+    w.ComparativeVariant = 1;
+    w.ThematicLayersOpacity = 100.0L;
+    int before = fetches;
+    key(Qt::Key_Plus);
+    EXPECT_EQ(w.ThematicLayersOpacity, 90.0L);
+    EXPECT_EQ(imagery.form36.TrackBar(2)->value(), 10);
+    EXPECT_EQ(fetches, before + 1);
+
+    w.ComparativeVariant = 2;
+    w.CurrentOrthoOpacity = 95.0L;
+    key(Qt::Key_Minus);
+    EXPECT_EQ(w.CurrentOrthoOpacity, 100.0L);
+    EXPECT_EQ(imagery.form36.TrackBar(3)->value(), 0);
+    before = fetches;
+    key(Qt::Key_Minus);  // at the end: nothing moves, nothing is drawn
+    EXPECT_EQ(imagery.form36.TrackBar(3)->value(), 0);
+    EXPECT_EQ(fetches, before);
+
+    // The dialog's OK reads the track bars back into the same values.
+    imagery.form36.Button1Click();
+    EXPECT_EQ(w.ThematicLayersOpacity, 90.0L);
+    EXPECT_EQ(w.CurrentOrthoOpacity, 100.0L);
 }
 
 TEST_F(MouseToolsTest, CtrlQSetsTheHomeView)

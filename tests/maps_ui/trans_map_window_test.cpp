@@ -4,8 +4,10 @@
 
 #include "platform/qt/picture_save.h"
 #include "platform/text_qt.h"
+#include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -147,6 +149,39 @@ TEST_F(MapWindowTest, ViewSwitchReusesEachViewsBackground)
     mapState.ViewSwitchRebuild = true;
     form22->RadioButton1->click();
     EXPECT_TRUE(form22->LastRedraw.rebuilt);
+}
+
+// Each view keeps its measurement's texts; the switch shows them again
+// before its refresh ends the measurement, and the unit follows the view.
+TEST_F(MapWindowTest, ViewSwitchShowsTheViewsOwnMeasurementTexts)
+{
+    transPoints.TransIdentPoints = {{1045000, 740000, "střed", {}}, {1046000, 741000, "2", {}}};
+    transPoints.TransIdentLastIndex = 1;
+    form22->ShowIdenticalPointsMap();
+    ShowPragueInMap();
+    ViewMeasurement& ident = mapTools.Views.at(kIdentViewSource);
+    ident.Total = 12000.0L;
+    ident.DistanceText = "12.000";
+    ident.DirectionText = "SV  45.0";
+
+    // Switched by the entries, without a refresh: the texts stand.
+    mapState.ModeSwitchByCode = true;
+    form22->RadioButton1->click();
+    mapState.ModeSwitchByCode = false;
+    EXPECT_EQ(form22->rsGraphicEdit1->Text(), u"12.000");
+    EXPECT_EQ(form22->rsGraphicEdit2->Text(), u"SV  45.0");
+    EXPECT_EQ(form22->Label3->text(), u"km");
+
+    // The computed-points view measured nothing.
+    form22->RadioButton2->click();
+    EXPECT_TRUE(form22->rsGraphicEdit1->Text().isEmpty());
+    EXPECT_EQ(form22->Label3->text(), u"m");
+    // Back by a click: the refresh ends the measurement; the unit stays with the view's last total.
+    ident.DistanceText = "12.000";
+    form22->RadioButton1->click();
+    EXPECT_TRUE(form22->rsGraphicEdit1->Text().isEmpty());
+    EXPECT_TRUE(ident.DistanceText.empty());
+    EXPECT_EQ(form22->Label3->text(), u"km");
 }
 
 TEST_F(MapWindowTest, SearchResultArrowPointsAtTheFoundPoint)

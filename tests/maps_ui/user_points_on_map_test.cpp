@@ -4,11 +4,15 @@
 
 #include "app/user_points_install.h"
 #include "mapdata/point_positions.h"
+#include "mapdata/ui/map_data_windows.h"
 #include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "platform/text_qt.h"
+#include "terrain/ui/horizon_window.h"
+#include "terrain/ui/progress_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
+#include "widgets/gdi_line.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QLabel>
@@ -228,6 +232,176 @@ TEST_F(UserPointsOnMap, MapWithPointsLayerAndTable)
         form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map.png"));
         windows->form31.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/point_table.png"));
     }
+}
+
+} // namespace
+} // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+int CountNear(const QImage& picture, PixelPoint p, QColor colour)
+{
+    int n = 0;
+    for (int y = p.y - 12; y <= p.y + 12; ++y)
+        for (int x = p.x - 12; x <= p.x + 12; ++x)
+            n += picture.valid(x, y) && picture.pixelColor(x, y) == colour;
+    return n;
+}
+
+// A left press on a point: moved before the release it pans; released on the
+// pressed pixel, also after wandering, it opens the point's definition values.
+TEST_F(UserPointsOnMap, APressOnAPointPansWhenMovedAndOpensThePointWhenReleasedInPlace)
+{
+    constexpr int kUser = kUserMapSource;
+    TForm30& form30 = windows->form30;
+    form29->NewPointUserMap(400, 300);
+    form30.Edit1->setText(QStringLiteral(u"Kříž"));
+    form30.Button1Click();
+    form30.Button2Click();
+    ASSERT_FALSE(form30.isVisible());
+
+    const long double y0 = mapState.UserMap.CentreY;
+    form29->PictureMouseMove(kUser, 0, 400, 300);
+    ASSERT_EQ(mapTools.UserMap.HoverPoint, 1);
+    form29->PictureMouseDown(kUser, Qt::LeftButton, kLeftButton, 400, 300);
+    form29->PictureMouseMove(kUser, kLeftButton, 430, 310);
+    form29->PictureMouseUp(kUser, Qt::LeftButton, 0, 430, 310);
+    EXPECT_FALSE(form30.isVisible());
+    EXPECT_GT(mapState.UserMap.CentreY, y0);  // dragged east: the map shows the west
+
+    // The point went with the map to (430, 310).
+    struct Gesture {
+        const char* name;
+        std::vector<PixelPoint> moves;  // with the button held
+        bool opens;
+    };
+    for (const Gesture& g : {Gesture{"in place", {}, true}, Gesture{"away and back", {{470, 330}, {430, 310}}, true},
+                             Gesture{"away", {{431, 310}}, false}}) {
+        SCOPED_TRACE(g.name);
+        form30.hide();
+        form30.setWindowTitle(QString());
+        form29->CheckListBox1->setCurrentRow(-1);
+        const long double y = mapState.UserMap.CentreY;
+        form29->PictureMouseMove(kUser, 0, 430, 310);
+        ASSERT_EQ(mapTools.UserMap.HoverPoint, 1);
+        form29->PictureMouseDown(kUser, Qt::LeftButton, kLeftButton, 430, 310);
+        PixelPoint last{430, 310};
+        for (const PixelPoint m : g.moves) {
+            form29->PictureMouseMove(kUser, kLeftButton, m.x, m.y);
+            last = m;
+        }
+        form29->PictureMouseUp(kUser, Qt::LeftButton, 0, last.x, last.y);
+        EXPECT_EQ(form30.isVisible(), g.opens);
+        if (g.opens) {
+            EXPECT_EQ(form30.windowTitle(), QStringLiteral(u"Editace definičních hodnot"));
+            EXPECT_EQ(userPointStore.UserPointEditMode, 1);
+            EXPECT_EQ(form29->CheckListBox1->currentRow(), 0);
+            EXPECT_EQ(mapState.UserMap.CentreY, y);  // no pan
+        } else {
+            // Undo the one-pixel pan so that the point stays where the next gesture expects it.
+            form29->PictureMouseMove(kUser, 0, 431, 310);
+            form29->PictureMouseDown(kUser, Qt::LeftButton, kLeftButton, 431, 310);
+            form29->PictureMouseMove(kUser, kLeftButton, 430, 310);
+            form29->PictureMouseUp(kUser, Qt::LeftButton, 0, 430, 310);
+        }
+    }
+
+    // While the points table is open the map click opens nothing.
+    form30.hide();
+    userPointStore.PointTableOpen = true;
+    form29->PictureMouseMove(kUser, 0, 430, 310);
+    form29->PictureMouseDown(kUser, Qt::LeftButton, kLeftButton, 430, 310);
+    form29->PictureMouseUp(kUser, Qt::LeftButton, 0, 430, 310);
+    EXPECT_FALSE(form30.isVisible());
+}
+
+// While the point dialog asks to confirm a move, a wheel zoom draws the
+// marker again at the pending position; otherwise it draws none.
+TEST_F(UserPointsOnMap, WheelZoomRedrawsThePendingMarkerOfAMove)
+{
+    const QColor navy = ToQColor(dataLayers.UserPointColorByMapType.at(static_cast<std::size_t>(mapState.UserMap.MapType)));
+    const JtskPoint p = PixelToJtsk(mapState.UserMap, 560, 180);
+    userPointStore.PendingUserPoint = PendingFromJtsk(p.Y, p.X);
+    userPointStore.UserPointEditMode = 2;
+    const int zoom = mapState.UserMap.Zoom;
+    form29->ZoomByWheelUserMap(-120);
+    ASSERT_EQ(mapState.UserMap.Zoom, zoom - 1);
+    const PixelPoint marker = JtskToPixel(mapState.UserMap, p.X, p.Y);
+    EXPECT_NE(marker.x, 560);
+    EXPECT_GT(CountNear(form29->Image1->Picture, marker, navy), 5);
+
+    userPointStore.UserPointEditMode = 1;
+    form29->ZoomByWheelUserMap(120);
+    ASSERT_EQ(mapState.UserMap.Zoom, zoom);
+    EXPECT_EQ(CountNear(form29->Image1->Picture, {560, 180}, navy), 0);
+}
+
+// The layer dialog and the label dialogs installed as the program installs them.
+class LayersOnUserMap : public UserPointsOnMap {
+protected:
+    void SetUp() override
+    {
+        UserPointsOnMap::SetUp();
+        mapDataWindows = std::make_unique<MapDataWindows>();
+        form61 = std::make_unique<TForm61>();
+        form60 = std::make_unique<TForm60>(*form61);
+        InstallMapDataWindows(*form, *form22, *form29, *form60, *mapDataWindows);
+    }
+    void TearDown() override
+    {
+        form60.reset();
+        form61.reset();
+        mapDataWindows.reset();
+        UserPointsOnMap::TearDown();
+    }
+    int Red() const
+    {
+        int n = 0;
+        const QImage& picture = form29->Image1->Picture;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    }
+
+    std::unique_ptr<MapDataWindows> mapDataWindows;
+    std::unique_ptr<TForm61> form61;
+    std::unique_ptr<TForm60> form60;
+};
+
+TEST_F(LayersOnUserMap, ALayerAddedInTheLayerDialogShowsOnTheMapAndStornoTakesItAway)
+{
+    TempDir dir;
+    // A surveyor's file name, native UTF-8 like every file name.
+    const auto file = dir.path() / std::filesystem::path(u8"kešky.gpx");
+    WriteFileBytes(file, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50.0820\" lon=\"14.4345\"/>\n"
+                         "<wpt lat=\"50.0824\" lon=\"14.4356\"/>\n</gpx>\n");
+    ASSERT_EQ(Red(), 0);
+    TForm38& dialog = mapDataWindows->form38;
+    const auto addRedLayer = [&](bool ok) {
+        dialog.ShowModally = [&, ok] {
+            dialog.FormActivate();  // as its showing does
+            platform.fileDialog.answers.push_back(file);
+            dialog.Button1Click();
+            platform.colourDialog.answers.push_back(0x0000FF);
+            dialog.GradBtn1Click();
+            (ok ? dialog.Button2 : dialog.Button4)->click();
+        };
+        form29->SpeedButton(26)->click();
+    };
+    addRedLayer(false);
+    EXPECT_EQ(dataLayers.UserLayerCount, 0);
+    EXPECT_EQ(Red(), 0);
+
+    addRedLayer(true);
+    ASSERT_EQ(dataLayers.UserLayerCount, 1);
+    long double x = 0.0L, y = 0.0L;
+    Wgs84ToJtskPosition(50.0820L, 14.4345L, x, y);
+    const PixelPoint p = JtskToPixel(mapState.UserMap, x, y);
+    ASSERT_TRUE(PixelInsidePicture(mapState.UserMap, p));
+    EXPECT_GT(CountNear(form29->Image1->Picture, p, QColor(255, 0, 0)), 4);
+    EXPECT_GT(Red(), CountNear(form29->Image1->Picture, p, QColor(255, 0, 0)));  // and the second point
 }
 
 } // namespace

@@ -288,6 +288,7 @@ protected:
         services.Attributes[10] = {"12", "1", "5", "Praha", "Zenklova", "Libeň", "730955"};
         services.Attributes[11] = {"12", "1", "", "Praha", "Sokolovská", "Karlín", "730955"};
         services.Attributes[12] = {"12", "1", "", "Praha", "Na Žertvách", "Libeň", "730955"};
+        services.Attributes[13] = {"12", "1", "", "Praha", "Kandertova", "Libeň", "730955"};
         services.Municipalities["730955"] = "Praha (okres Hlavní město Praha)";
         services.ServeOn(server);
         server.Serve("/iqs3/iqs.aspx", [](const test::StandInQuery& q) {
@@ -309,12 +310,12 @@ protected:
     }
 
     // 250 records of "Praha 12": at 3 point 10, at 4 point 11, at 6 point 1
-    // again, at 230 point 12; the others are other numbers.
+    // again, at 150 point 13, at 230 point 12; the others are other numbers.
     static std::string PragueNumberTwelve(int page)
     {
         std::vector<test::GeoNameText> names;
         for (int k = (page - 1) * 200 + 1; k <= std::min(250, page * 200); ++k) {
-            const int point = k == 3 ? 10 : k == 4 ? 11 : k == 6 ? 1 : k == 230 ? 12 : 1000 + k;
+            const int point = k == 3 ? 10 : k == 4 ? 11 : k == 6 ? 1 : k == 150 ? 13 : k == 230 ? 12 : 1000 + k;
             names.push_back({point, point < 1000 ? "PRAHA 12" : "PRAHA 120", ""});
         }
         return AddressGeoNamesPage(250, names);
@@ -362,8 +363,9 @@ TEST_F(MunicipalitySearch, AHigherLimitReadsEveryRecordOfTheMunicipality)
     query.ReductionLimit = 300;
     const AddressSearchOutcome outcome = SearchAddressPoints(query, Run(), store);
     EXPECT_TRUE(outcome.Reductions.empty());
-    ASSERT_EQ(store.Rows.size(), 4u);  // point 1 found again in Libeň is not listed twice
-    EXPECT_EQ(store.Rows[3].Street, "Na Žertvách");
+    ASSERT_EQ(store.Rows.size(), 5u);  // point 1 found again in Libeň is not listed twice
+    EXPECT_EQ(store.Rows[3].Street, "Kandertova");
+    EXPECT_EQ(store.Rows[4].Street, "Na Žertvách");
     EXPECT_EQ(QueriesTo("/iqs3/iqs.aspx").size(), 4u);  // both pages of Praha 12
 }
 

@@ -296,8 +296,11 @@ TEST_F(SearchWindow, AddressPointsOfAMunicipalityWithTheReductionsListed)
 
     form.FloatEdit1->clear();
     form.FloatEdit2->setText(u"12"_s);
-    form.Button3->click();
+    // Enter in a field searches as the button does.
+    QTest::keyClick(form.FloatEdit2, Qt::Key_Return);
     ASSERT_EQ(searchState.ResultKind, kAddressPointKind);
+    EXPECT_EQ(searchState.Input.Municipality, "Libeň");
+    EXPECT_EQ(searchState.Input.HouseNumber, "12");
     EXPECT_EQ(QStringToCp1250(form.EmiStringGrid1->ColTitles().value(0)), "Adresa");
     EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
     EXPECT_EQ(Cell(0, 1), "LIBEŇ 12 ");
@@ -351,6 +354,49 @@ TEST_F(SearchWindow, StreetsOfOneNameListedByTheirPlace)
     form.SpeedButton2->click();
     ASSERT_EQ(handedOver.size(), 1u);
     EXPECT_EQ(handedOver[0].A, test::PointX(2));  // the row moved with its store entry
+}
+
+// The area choice: "vyhledat názvy KU" lists the areas of the typed name,
+// a choice names the area of the parcel search, typing drops the choice, and
+// the two failures are told apart.
+TEST_F(SearchWindow, AreaChoiceListNamesTheParcelSearchsArea)
+{
+    test::ServeCadastralAreas(server, 3);
+    test::ServeParcels(server, 2, "1002");
+    form.RadioButtons[4]->click();
+    form.Edit4->setText(u"Lhota"_s);
+    form.Button2->click();
+    ASSERT_EQ(form.ComboBox4->count(), 3);
+    EXPECT_TRUE(form.ComboBox4->isEnabled());
+    EXPECT_EQ(form.Edit4->text(), u"Lhota 1"_s);
+    EXPECT_TRUE(form.AreaChosenFromList);
+
+    form.ComboBox4->setCurrentIndex(1);
+    emit form.ComboBox4->activated(1);
+    EXPECT_EQ(form.Edit4->text(), u"Lhota 2"_s);
+    EXPECT_TRUE(form.AreaChosenFromList);
+    form.FloatEdit3->setText(u"7"_s);
+    const std::size_t before = server.requests().size();
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kParcelKind);
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    // The chosen code goes straight to the parcel search: no area search in between.
+    const std::string first = server.requests().at(before).target;
+    EXPECT_TRUE(first.starts_with("/vdp/ruian/parcely/vyhledej?")) << first;
+    EXPECT_NE(first.find("ku.kod=1002"), std::string::npos) << first;
+
+    form.Edit4->setText(u"Lhota 2 "_s);
+    EXPECT_FALSE(form.AreaChosenFromList);
+
+    server.Serve("/vdp/ruian/katastralniuzemi/vyhledej", test::CadastralResultPage(0, {}, "katastralniuzemi"));
+    form.Button2->click();
+    EXPECT_EQ(LastBox(), "Žádné katastrální území nebylo nalezeno");
+    EXPECT_FALSE(form.ComboBox4->isEnabled());
+    EXPECT_FALSE(form.AreaChosenFromList);
+    ServeDrop("/vdp/ruian/katastralniuzemi/vyhledej");
+    form.Button2->click();
+    EXPECT_EQ(LastBox(), "Vyhledávání je momentálně nedostupné");
+    EXPECT_FALSE(form.ComboBox4->isEnabled());
 }
 
 } // namespace

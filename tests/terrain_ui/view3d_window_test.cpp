@@ -1,6 +1,7 @@
 #include "terrain/ui/view3d_window.h"
 
 #include "core/settings.h"
+#include "platform/qt/wheel_hook.h"
 #include "terrain/pantograph.h"
 #include "terrain/relief_3d.h"
 #include "terrain/terrain_grid_3d.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -176,12 +178,26 @@ TEST_F(View3DWindowTest, SectionKeysRedrawOnlyWhenTheFacesShow)
 TEST_F(View3DWindowTest, OnlyCtrlWithTheRightButtonAddsALabel)
 {
     std::vector<std::pair<int, int>> added;
-    window.Links.AddLabel = [&](int x, int y) { added.push_back({x, y}); };
+    window.Links.AddLabel = [&](int x, int y) {
+        added.push_back({x, y});
+        return false;
+    };
     ASSERT_TRUE(OpenFromMainWindow());
     window.PictureMouseDown(Qt::ControlModifier, Qt::LeftButton, 10, 20);
     window.PictureMouseDown(Qt::ControlModifier | Qt::ShiftModifier, Qt::RightButton, 10, 20);
     window.PictureMouseDown(Qt::ControlModifier, Qt::RightButton, 30, 40);
     EXPECT_EQ(added, (std::vector<std::pair<int, int>>{{30, 40}}));
+}
+
+TEST_F(View3DWindowTest, ActivationTakesTheWheelFromTheMapWindows)
+{
+    QWidget mapWindow;  // stands for the map window that opened the view
+    platform::WheelHook mapHook(mapWindow, [](QObject*, QWheelEvent&) { return true; });
+    mapHook.Install();
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(platform::WheelHook::Current(), nullptr);
 }
 
 TEST_F(View3DWindowTest, PictureIsSavedWithTheFilterExtension)

@@ -5,7 +5,6 @@
 #include "batch/point_writers.h"
 #include "batch/user_format.h"
 #include "batch/xlsx_sink.h"
-#include "core/batch_flags.h"
 #include "core/computed_points.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
@@ -161,8 +160,10 @@ void HandOverPoint(const std::string& name, long double Y, long double X, bool t
     }
 }
 
-BatchFrame::BatchFrame(BatchRunUi& ui, OutputSink& output, OutputSink* log, std::string inputFile, std::string inputText)
-    : ui_(ui), output_(output), log_(log), inputFile_(std::move(inputFile)), inputText_(std::move(inputText))
+BatchFrame::BatchFrame(BatchRunUi& ui, OutputSink& output, OutputSink* log, std::string inputFile,
+                       std::string inputText, SheetSearch search)
+    : ui_(ui), output_(output), log_(log), inputFile_(std::move(inputFile)), inputText_(std::move(inputText)),
+      search_(search)
 {
 }
 
@@ -340,10 +341,11 @@ bool RunBatch(BatchRunUi& ui)
             return false;
         }
     }
-    batchFlags.SheetSearchOn =
+    const bool sheetsWanted =
         p.MapSeriesOutputSelected && format != kFormatJtskLine && !mapOnly && format != kFormatG7t;
 
-    BatchFrame frame(ui, *output, r.BatchLogOn ? &logOutput : nullptr, r.BatchInputFile, std::move(inputText));
+    BatchFrame frame(ui, *output, r.BatchLogOn ? &logOutput : nullptr, r.BatchInputFile, std::move(inputText),
+                     sheetsWanted ? SheetSearch::On : SheetSearch::Off);
     const BatchReader& reader = GetBatchReader(kind);
     if (reader)
         reader(frame);
@@ -351,7 +353,6 @@ bool RunBatch(BatchRunUi& ui)
         frame.Refuse(kind == BatchInputKind::Shapefile
                          ? "Čtení souborů ESRI Shape zatím není k dispozici"
                          : "Čtení souborů v uživatelském vstupním formátu zatím není k dispozici");
-    batchFlags.SheetSearchOn = true;
 
     bool written = true;
     if (frame.Begun() && !frame.Refused()) {

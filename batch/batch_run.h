@@ -16,6 +16,7 @@
 
 #include "batch/output_sink.h"
 #include "core/reclist.h"
+#include "core/sheet_search.h"
 
 #include <functional>
 #include <memory>
@@ -120,7 +121,9 @@ enum class RejectStyle { Named, UserFormat };
 
 class BatchFrame {
 public:
-    BatchFrame(BatchRunUi& ui, OutputSink& output, OutputSink* log, std::string inputFile, std::string inputText);
+    // search: whether the run's conversions look for the sheets (the output carries them).
+    BatchFrame(BatchRunUi& ui, OutputSink& output, OutputSink* log, std::string inputFile, std::string inputText,
+               SheetSearch search = SheetSearch::On);
     ~BatchFrame();
     BatchFrame(const BatchFrame&) = delete;
     BatchFrame& operator=(const BatchFrame&) = delete;
@@ -139,8 +142,10 @@ public:
     void Begin(int fixedInputKind);
     bool Begun() const { return begun_; }
 
-    // The sheet list the reader's conversions fill and the writers read.
+    // The sheet list the reader's conversions fill and the writers read, and
+    // whether the conversions are to fill it.
     SheetListArray& Sheets() { return sheets_; }
+    SheetSearch Search() const { return search_; }
 
     // One converted point: WriteConvertedPoint, then the hand-over to the
     // computed-point list and the shapefile records, counters.  toMapList
@@ -166,6 +171,7 @@ private:
     bool begun_ = false;
     long long lastProgressMs_ = 0;
     SheetListArray sheets_{};
+    SheetSearch search_;
 };
 
 // The hand-over of one converted point into the computed-point list, without

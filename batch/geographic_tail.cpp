@@ -46,7 +46,7 @@ void ConvertGeographicRecord(BatchFrame& frame, const GeoRecord& record, int dat
     long double X = 0.0L, Y = 0.0L, hBessel = 0.0L;
     int code = 0;
     const bool converted = ConvertFromGeographic(datum, true, frame.Sheets(), record.Latitude, record.Longitude, height,
-                                                 X, Y, hBessel, code, heights);
+                                                 X, Y, hBessel, code, heights, frame.Search());
     // A point the conversion refuses would otherwise be written with the previous point's results.
     if (!converted) {
         frame.Reject(record.Name, record.LogText);

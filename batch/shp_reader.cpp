@@ -93,7 +93,8 @@ public:
         HeightInput heights = CurrentHeightInput();
         heights.Normal = conversionParams.FileInputHeightIsBpv;
         const bool converted =
-            ConvertFromJtsk(true, false, true, v.x, v.y, a.height, a.height, frame_.Sheets(), heights);
+            ConvertFromJtsk(true, false, true, v.x, v.y, a.height, a.height, frame_.Sheets(), heights,
+                            frame_.Search());
         // A vertex the conversion refuses would otherwise be written with the previous point's results.
         if (!converted) {
             frame_.Reject(recordName, logText);

@@ -247,7 +247,7 @@ void FormatUserLatLonText(long double latitude, long double longitude, InputMem&
 }
 
 bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const DbfTable* table, bool gpxOutput,
-                          SheetListArray& sheets, UserRecordResult& result)
+                          SheetListArray& sheets, UserRecordResult& result, SheetSearch search)
 {
     result = UserRecordResult{};
     flags.TopoWgsInput = false;
@@ -287,7 +287,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         }
         return ConvertFromMapSheet(PrepareDesignation(v.Sheet, f.UserFormatCadastralSystem), f.UserFormatTopoWgs84,
                                    f.UserFormatMapOrientation, v.MapZ, v.MapJ, H, f.UserFormatMapMethod,
-                                   sheets, X, Y, result.Code, nullptr, heights);
+                                   sheets, X, Y, result.Code, nullptr, heights, search);
     }
     case kFormatGeographic: {
         in.Kind = f.UserFormatSystem;
@@ -303,7 +303,7 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         long double hBessel = 0.0L;
         // Latitude first, as the entry takes it; a point the entry refuses is refused here too.
         return ConvertFromGeographic(f.UserFormatSystem, perSystem, sheets, v.Latitude, v.Longitude, H, X, Y,
-                                     hBessel, result.Code, heights);
+                                     hBessel, result.Code, heights, search);
     }
     case kFormatGeocentric:
         in.Kind = kKindXyzWgs84 + f.UserFormatSystem - 1;
@@ -314,13 +314,15 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Text2 = FormatFixed(v.GeocentricY, 12, 3);
         in.Text3 = FormatFixed(v.GeocentricZ, 12, 3);
         in.PerSystem = true;
-        return ConvertFromXyz(f.UserFormatSystem, X, Y, v.GeocentricX, v.GeocentricY, v.GeocentricZ, sheets, heights);
+        return ConvertFromXyz(f.UserFormatSystem, X, Y, v.GeocentricX, v.GeocentricY, v.GeocentricZ, sheets, heights,
+                              search);
     case kFormatJtsk: {
         in.Kind = kKindJtsk;
         // Without the GIS switch the items are Y, X; with it −Y, −X, the pair the entry takes negated.
-        const bool ok = f.UserFormatGisXy
-                            ? ConvertFromJtsk(true, perSystem, true, v.PlaneFirst, v.PlaneSecond, H, H, sheets, heights)
-                            : ConvertFromJtsk(true, perSystem, false, v.PlaneSecond, v.PlaneFirst, H, H, sheets, heights);
+        const bool ok =
+            f.UserFormatGisXy
+                ? ConvertFromJtsk(true, perSystem, true, v.PlaneFirst, v.PlaneSecond, H, H, sheets, heights, search)
+                : ConvertFromJtsk(true, perSystem, false, v.PlaneSecond, v.PlaneFirst, H, H, sheets, heights, search);
         Y = f.UserFormatGisXy ? -v.PlaneFirst : v.PlaneFirst;
         X = f.UserFormatGisXy ? -v.PlaneSecond : v.PlaneSecond;
         if (ok && entryState.Jtsk05) {
@@ -333,13 +335,13 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Kind = kKindS42;
         in.Value1 = v.PlaneSecond;
         in.Value2 = v.PlaneFirst;
-        return ConvertFromS42(perSystem, X, Y, v.PlaneSecond, v.PlaneFirst, H, sheets, heights);
+        return ConvertFromS42(perSystem, X, Y, v.PlaneSecond, v.PlaneFirst, H, sheets, heights, search);
     case kFormatUtm:
         in.Kind = kKindUtm;
         in.Value1 = v.PlaneSecond;
         in.Value2 = v.PlaneFirst;
         in.Text1 = v.Zone;
-        return ConvertFromUtm(1, v.Zone, X, v.PlaneSecond, v.PlaneFirst, H, Y, sheets, heights);
+        return ConvertFromUtm(1, v.Zone, X, v.PlaneSecond, v.PlaneFirst, H, Y, sheets, heights, search);
     case kFormatEtrsLaea:
     case kFormatEtrsLcc:
     case kFormatEtrsTm: {
@@ -351,23 +353,24 @@ bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const
         in.Value3 = H;
         in.Text1 = zone;
         in.PerSystem = perSystem;
-        return ConvertFromEtrsPlane(system, perSystem, zone, v.PlaneSecond, v.PlaneFirst, H, X, Y, sheets, heights);
+        return ConvertFromEtrsPlane(system, perSystem, zone, v.PlaneSecond, v.PlaneFirst, H, X, Y, sheets, heights,
+                                    search);
     }
     case kFormatMgrs:
         in.Kind = kKindMgrs;
         in.Text1 = v.Code;
-        return ConvertFromMgrs(v.Code, X, Y, H, sheets, heights);
+        return ConvertFromMgrs(v.Code, X, Y, H, sheets, heights, search);
     case kFormatGeoref: {
         in.Kind = kKindGeoref;
         in.Text1 = v.Code;
         long double latitude = 0.0L, longitude = 0.0L;
-        return ConvertFromGeoref(v.Code, X, Y, H, sheets, latitude, longitude, heights);
+        return ConvertFromGeoref(v.Code, X, Y, H, sheets, latitude, longitude, heights, search);
     }
     case kFormatKfme:
         in.Kind = kKindKfmeSquare;
         in.Value3 = H;
         in.PerSystem = perSystem;
-        return ConvertFromKfmeSquare(v.Code, 4, perSystem, H, sheets, X, Y, heights);
+        return ConvertFromKfmeSquare(v.Code, 4, perSystem, H, sheets, X, Y, heights, search);
     default:
         return false;
     }

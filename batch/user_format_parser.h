@@ -8,6 +8,7 @@
 #include "batch/user_format.h"
 #include "core/conversion_state.h"
 #include "core/reclist.h"
+#include "core/sheet_search.h"
 
 #include <string>
 #include <string_view>
@@ -67,8 +68,9 @@ struct UserRecordResult {
 
 // One line (text mode) or the table's current record (table given): true
 // when the point was read and converted.  A refused record still gives the
-// name it carried.  gpxOutput keeps the second description apart.
+// name it carried.  gpxOutput keeps the second description apart; search
+// says whether the conversion looks for the sheets.
 bool ReadUserFormatRecord(UserFormatParser& parser, std::string_view line, const DbfTable* table, bool gpxOutput,
-                          SheetListArray& sheets, UserRecordResult& result);
+                          SheetListArray& sheets, UserRecordResult& result, SheetSearch search = SheetSearch::On);
 
 } // namespace zx

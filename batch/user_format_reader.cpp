@@ -21,7 +21,7 @@ void ConvertUserFormatRecord(BatchFrame& frame, UserFormatParser& parser, std::s
 {
     UserRecordResult result;
     const bool gpx = conversionParams.OutputFormat == kFormatGpx;
-    if (!ReadUserFormatRecord(parser, text, table, gpx, frame.Sheets(), result)) {
+    if (!ReadUserFormatRecord(parser, text, table, gpx, frame.Sheets(), result, frame.Search())) {
         frame.Reject(result.Name, std::string(text), RejectStyle::UserFormat);
         return;
     }

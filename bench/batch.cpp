@@ -103,7 +103,6 @@ void ConversionsAlone(benchmark::State& state, const std::vector<GeoPoint>& poin
 {
     Prepare();
     zx::flags.BatchRunning = true;
-    zx::batchFlags.SheetSearchOn = true;
     zx::SheetListArray sheets;
     zx::ConversionState& c = zx::conversion;
     for (auto _ : state) {
@@ -249,7 +248,6 @@ void PolylineConversions(benchmark::State& state)
 {
     const std::vector<zx::ShpVertex> vertices = SurveyVertices();
     zx::flags.BatchRunning = true;
-    zx::batchFlags.SheetSearchOn = true;
     zx::SheetListArray sheets;
     for (auto _ : state)
         for (const zx::ShpVertex& v : vertices) {

@@ -13,9 +13,6 @@ struct BatchFlags {
     bool BatchEvrsNrHeightInput = false;
     // An EVRS height is among the chosen output values: only then does a batch run compute EVRS heights.
     bool BatchEvrsOutput = false;
-    // False while a batch run wants no sheets: the sheet finder leaves the sheet
-    // list alone and a map-sheet input outside the republic is not reported.
-    bool SheetSearchOn = true;
 
     bool operator==(const BatchFlags&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "core/conversion_entries.h"
 
-#include "core/batch_flags.h"
 #include "core/conversion_hub.h"
 #include "core/conversion_seams.h"
 #include "core/conversion_state.h"
@@ -54,10 +53,12 @@ void RunSheetFinder(long double X, long double Y)
 }
 
 // The hub and the sheet finder for an S-JTSK point, the sheets to the caller.
-void ComputePoint(long double X, long double Y, SheetListArray& sheets, const HeightInput& heights)
+void ComputePoint(long double X, long double Y, SheetListArray& sheets, const HeightInput& heights,
+                  SheetSearch search)
 {
     ComputeAllOutputs(X, Y, heights);
-    RunSheetFinder(X, Y);
+    if (search == SheetSearch::On)
+        RunSheetFinder(X, Y);
     sheets = conversion.SheetListWork;
 }
 
@@ -151,17 +152,19 @@ void S42ToBesselFerro(long double& phi, long double& lambdaF, long double latitu
 // The entries that end in the geographic one want only its plane position:
 // its Bessel height and its code are dropped.
 bool ThroughGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, long double latitude, long double longitude,
-                       long double H, long double& X, long double& Y, const HeightInput& heights)
+                       long double H, long double& X, long double& Y, const HeightInput& heights,
+                       SheetSearch search)
 {
     long double hBessel;
     int code;
-    return ConvertFromGeographic(Datum, PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code, heights);
+    return ConvertFromGeographic(Datum, PerSystem, Sheets, latitude, longitude, H, X, Y, hBessel, code, heights,
+                                 search);
 }
 
 } // namespace
 
 bool ConvertFromJtsk(bool ComputeHeights, bool PerSystem, bool Negated, long double X, long double Y, long double H,
-                     long double Hell, SheetListArray& Sheets, const HeightInput& Heights)
+                     long double Hell, SheetListArray& Sheets, const HeightInput& Heights, SheetSearch Search)
 {
     ClearCounts(Sheets);
     if (Negated) {
@@ -192,13 +195,13 @@ bool ConvertFromJtsk(bool ComputeHeights, bool PerSystem, bool Negated, long dou
             c.Wgs84EllipsoidalHeight = Hell;
         }
     }
-    ComputePoint(X, Y, Sheets, Heights);
+    ComputePoint(X, Y, Sheets, Heights, Search);
     return true;
 }
 
 bool ConvertFromGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, long double Lat, long double Lon,
                            long double H, long double& X, long double& Y, long double& HBessel, int& Code,
-                           const HeightInput& Heights)
+                           const HeightInput& Heights, SheetSearch Search)
 {
     ConversionState& c = conversion;
     Code = kOutsideCode;
@@ -265,14 +268,14 @@ bool ConvertFromGeographic(int Datum, bool PerSystem, SheetListArray& Sheets, lo
     }
     // A point the S-JTSK entry refuses has no results: the caller must not
     // take the previous point's for it.
-    if (!ConvertFromJtsk(false, false, false, X, Y, HBessel, c.Wgs84EllipsoidalHeight, Sheets, Heights))
+    if (!ConvertFromJtsk(false, false, false, X, Y, HBessel, c.Wgs84EllipsoidalHeight, Sheets, Heights, Search))
         return false;
     Code = 0;
     return true;
 }
 
 bool ConvertFromS42(bool PerSystem, long double& X, long double& Y, long double GkX, long double GkY, long double H,
-                    SheetListArray& Sheets, const HeightInput& Heights)
+                    SheetListArray& Sheets, const HeightInput& Heights, SheetSearch Search)
 {
     ConversionState& c = conversion;
     c.Wgs84EllipsoidalHeight = H;
@@ -289,12 +292,13 @@ bool ConvertFromS42(bool PerSystem, long double& X, long double& Y, long double 
         c.Wgs84EllipsoidalHeight = HeightThrough(S42ToWgs84Geo, latitude * kRadToDeg, longitude * kRadToDeg, H);
     }
     S42GkToJtsk(X, Y, GkX, GkY);
-    ComputePoint(X, Y, Sheets, Heights);
+    ComputePoint(X, Y, Sheets, Heights, Search);
     return true;
 }
 
 bool ConvertFromUtm(int /*Reserved*/, std::string ZoneText, long double& X, long double North, long double East,
-                    long double H, long double& Y, SheetListArray& Sheets, const HeightInput& Heights)
+                    long double H, long double& Y, SheetListArray& Sheets, const HeightInput& Heights,
+                    SheetSearch Search)
 {
     ClearCounts(Sheets);
     ChooseBatchZone(ZoneText, East);
@@ -306,12 +310,12 @@ bool ConvertFromUtm(int /*Reserved*/, std::string ZoneText, long double& X, long
     conversion.CurrentInput.Value5 = latitude;
     conversion.CurrentInput.Value6 = longitude;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y, Heights);
+    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y, Heights, Search);
 }
 
 bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long double C1, long double C2,
                           long double H, long double& X, long double& Y, SheetListArray& Sheets,
-                          const HeightInput& Heights)
+                          const HeightInput& Heights, SheetSearch Search)
 {
     ClearCounts(Sheets);
     long double latitude = 0.0L, longitude = 0.0L;
@@ -334,11 +338,11 @@ bool ConvertFromEtrsPlane(int Kind, bool PerSystem, std::string ZoneText, long d
     if (!ok)
         return false;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(4, PerSystem, Sheets, latitude, longitude, H, X, Y, Heights);
+    return ThroughGeographic(4, PerSystem, Sheets, latitude, longitude, H, X, Y, Heights, Search);
 }
 
 bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double Xg, long double Yg, long double Zg,
-                    SheetListArray& Sheets, const HeightInput& Heights)
+                    SheetListArray& Sheets, const HeightInput& Heights, SheetSearch Search)
 {
     long double latitude, longitude, h;
     if (!XyzToGeographic(Ellipsoid, latitude, longitude, h, Xg, Yg, Zg))
@@ -352,11 +356,11 @@ bool ConvertFromXyz(int Ellipsoid, long double& X, long double& Y, long double X
     // The ellipsoid numbers are the datum numbers; GRS80 stands for ETRS89.
     HeightInput ellipsoidal = Heights;
     ellipsoidal.Normal = false;
-    return ThroughGeographic(Ellipsoid, true, Sheets, latitude, longitude, h, X, Y, ellipsoidal);
+    return ThroughGeographic(Ellipsoid, true, Sheets, latitude, longitude, h, X, Y, ellipsoidal, Search);
 }
 
 bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets,
-                     const HeightInput& Heights)
+                     const HeightInput& Heights, SheetSearch Search)
 {
     const std::string code = CompactMgrsText(Text);
     if (!CheckMgrsSquare(code))
@@ -371,11 +375,11 @@ bool ConvertFromMgrs(const std::string& Text, long double& X, long double& Y, lo
     conversion.CurrentInput.Value1 = latitude;
     conversion.CurrentInput.Value2 = longitude;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y, Heights);
+    return ThroughGeographic(1, false, Sheets, latitude, longitude, H, X, Y, Heights, Search);
 }
 
 bool ConvertFromGeoref(const std::string& Text, long double& X, long double& Y, long double H, SheetListArray& Sheets,
-                       long double& Lat, long double& Lon, const HeightInput& Heights)
+                       long double& Lat, long double& Lon, const HeightInput& Heights, SheetSearch Search)
 {
     Lat = Lon = 0.0L;
     const bool ok = GeorefToLatLon(Text, Lat, Lon);
@@ -384,11 +388,11 @@ bool ConvertFromGeoref(const std::string& Text, long double& X, long double& Y, 
     if (!ok)
         return false;
     conversion.Wgs84EllipsoidalHeight = H;
-    return ThroughGeographic(1, false, Sheets, Lat, Lon, H, X, Y, Heights);
+    return ThroughGeographic(1, false, Sheets, Lat, Lon, H, X, Y, Heights, Search);
 }
 
 bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, long double H, SheetListArray& Sheets,
-                           long double& X, long double& Y, const HeightInput& Heights)
+                           long double& X, long double& Y, const HeightInput& Heights, SheetSearch Search)
 {
     // Grid datum (KfmeDatum numbering) -> datum of the geographic entry.
     constexpr int kEntryDatum[] = {0, 2, 3, 1, 4};
@@ -406,12 +410,13 @@ bool ConvertFromKfmeSquare(const std::string& Text, int Datum, bool PerSystem, l
     long double scale, convergence;
     KrasovskyGeoToGk(in.Value7, in.Value8, scale, latitude * kDegToRad, longitude * kDegToRad,
                      GkZoneOfLongitude(longitude * kDegToRad), convergence);
-    return ThroughGeographic(kEntryDatum[Datum], PerSystem, Sheets, latitude, longitude, H, X, Y, Heights);
+    return ThroughGeographic(kEntryDatum[Datum], PerSystem, Sheets, latitude, longitude, H, X, Y, Heights, Search);
 }
 
 bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orientation, long double ReadingZ,
                          long double ReadingJ, long double H, int Method, SheetListArray& Sheets, long double& X,
-                         long double& Y, int& Code, std::string* Message, const HeightInput& Heights)
+                         long double& Y, int& Code, std::string* Message, const HeightInput& Heights,
+                         SheetSearch Search)
 {
     ConversionState& c = conversion;
     c.InputSystemCode = 0;
@@ -425,7 +430,7 @@ bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orie
     point.Code = kMapSheetUnavailableCode;
     if (conversionSeams.ConvertMapSheetReadings)
         point = conversionSeams.ConvertMapSheetReadings(
-            {Designation, WgsSheet, Orientation, ReadingZ, ReadingJ, Method, Heights});
+            {Designation, WgsSheet, Orientation, ReadingZ, ReadingJ, Method, Heights, Search});
     if (Message)
         *Message = point.Message;
     if (!point.Ok) {
@@ -436,7 +441,7 @@ bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orie
     int sheetCount = 0;
     for (const reclist& entry : Sheets)
         sheetCount += entry.Count;
-    if (sheetCount == 0 && batchFlags.SheetSearchOn) {
+    if (sheetCount == 0 && Search == SheetSearch::On) {
         Code = kOutsideCode;
         return false;
     }

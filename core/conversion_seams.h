@@ -7,6 +7,7 @@
 // Tests reset the whole struct by assigning a default-constructed value.
 
 #include "core/height_input.h"
+#include "core/sheet_search.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@ struct MapSheetInput {
     long double ReadingJ = 0.0L;  // mm
     int Method = 1;               // 1..3: one perpendicular, two perpendiculars, rhomboid
     HeightInput Heights;          // how the typed height is taken
+    SheetSearch Search = SheetSearch::On;  // Off: the sheet finder is not run for the point
 };
 
 // The point of a map-sheet position, or the code of why there is none.
@@ -53,8 +55,8 @@ struct ConversionSeams {
 
     // Parses the designation, checks the readings against the options'
     // limits, sets conversion.InputSystemCode for the sheet and turns the
-    // readings into the S-JTSK point, running ComputeAllOutputs and
-    // FindMapSheets for it.  Not installed: no point, kMapSheetUnavailableCode.
+    // readings into the S-JTSK point, running ComputeAllOutputs and (as
+    // input.Search says) FindMapSheets for it.  Not installed: no point, kMapSheetUnavailableCode.
     std::function<MapSheetPoint(const MapSheetInput& input)> ConvertMapSheetReadings;
 
     // Shows a terrain height the conversion put in place of the typed one

@@ -97,11 +97,11 @@ void WeightedMean(long double& first, long double& second, Of of)
     second = sumSecond / sumW;
 }
 
-bool CoordinateCorrectionApplies(bool box)
+bool CoordinateCorrectionApplies(bool box, bool noPostCorrCoords)
 {
     const int mode = settings.LocalParamMode;
     return (box && environment.IdentBinPresent && mode != 2) ||
-           (!settings.NoPostCorrCoords && environment.IdentBinPresent && mode == 0);
+           (!noPostCorrCoords && environment.IdentBinPresent && mode == 0);
 }
 
 // Adds to (first, second) the weighted mean residual of the reference points
@@ -200,7 +200,7 @@ void PostTransformGeo(long double& latitude, long double& longitude, long double
     latitude = latitude0;
     longitude = longitude0;
     const bool box = InGeoPrecisionBox(latitude0, longitude0);
-    if (!CoordinateCorrectionApplies(box))
+    if (!CoordinateCorrectionApplies(box, settings.NoPostCorrCoords))
         return;
     long double xs, ys;
     Etrs89ToJtskNoGrid(xs, ys, latitude0, longitude0, kSearchHeight);
@@ -210,12 +210,12 @@ void PostTransformGeo(long double& latitude, long double& longitude, long double
     });
 }
 
-void PostTransformJtsk(long double& x, long double& y, long double x0, long double y0)
+void PostTransformJtsk(long double& x, long double& y, long double x0, long double y0, bool NoPostCorrCoords)
 {
     x = x0;
     y = y0;
     const bool box = InJtskPrecisionBox(x0, y0);
-    if (!CoordinateCorrectionApplies(box))
+    if (!CoordinateCorrectionApplies(box, NoPostCorrCoords))
         return;
     CorrectCoordinates(x, y, box, x0, y0, settings.PostCorrRadiusKm, [&](const IdentBinRecord& r) {
         return Residual{r.X - r.XT, r.Y - r.YT, std::sqrt((x0 - r.XT) * (x0 - r.XT) + (y0 - r.YT) * (y0 - r.YT))};

@@ -8,6 +8,7 @@
 
 #include "core/ident_bin.h"
 #include "core/one_based_array.h"
+#include "core/settings.h"
 
 #include <array>
 #include <cstdint>
@@ -47,8 +48,10 @@ bool SearchReferencePoints(long double x, long double y, long double radiusKm);
 
 // ETRS89 degrees in and out.
 void PostTransformGeo(long double& latitude, long double& longitude, long double latitude0, long double longitude0);
-// S-JTSK metres in and out.
-void PostTransformJtsk(long double& x, long double& y, long double x0, long double y0);
+// S-JTSK metres in and out.  NoPostCorrCoords: the coordinates are corrected
+// only inside the precision areas (the setting of that name by default).
+void PostTransformJtsk(long double& x, long double& y, long double x0, long double y0,
+                       bool NoPostCorrCoords = settings.NoPostCorrCoords);
 // Shift = the correction of the quasigeoid height (m) at S-JTSK X, Y; 0 when off.
 void PostTransformHeight(long double& shift, long double x, long double y);
 

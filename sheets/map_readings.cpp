@@ -278,7 +278,8 @@ MapSheetPoint ConvertMapSheetReadings(const MapSheetInput& input)
     if (!LocateMapSheetPoint(point.Code, point.Message))
         return point;
     ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY, input.Heights);
-    FindSheetsForComputedPoint();
+    if (input.Search == SheetSearch::On)
+        FindSheetsForComputedPoint();
     point.Ok = true;
     point.X = mapReadingsState.MapPointX;
     point.Y = mapReadingsState.MapPointY;

@@ -1,6 +1,5 @@
 #include "sheets/sheet_finder.h"
 
-#include "core/batch_flags.h"
 #include "core/conversion_state.h"
 #include "core/rounding.h"
 #include "core/settings.h"
@@ -100,8 +99,6 @@ void ComputeZabagedSegments(long double X, long double Y)
 
 void FindMapSheets(long double X, long double Y)
 {
-    if (!batchFlags.SheetSearchOn)
-        return;
     const bool switchNaming = settings.FederalSmoNamesIn != settings.FederalSmoNamesOut;
     if (switchNaming)
         SelectSheetTownTable(settings.FederalSmoNamesOut);

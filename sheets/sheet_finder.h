@@ -7,10 +7,9 @@
 namespace zx {
 
 // Rebuilds conversion.SheetListWork (entry k = series kind k) for the point,
-// with sheetState.SelectedSmoSheet and sheetState.ZabagedSegmentNames.  While
-// batchFlags.SheetSearchOn is false it does nothing: the list keeps the
-// previous point's sheets.  The SMO-5 sheets are named in the output naming;
-// the input naming is active again afterwards.
+// with sheetState.SelectedSmoSheet and sheetState.ZabagedSegmentNames.  The
+// SMO-5 sheets are named in the output naming; the input naming is active
+// again afterwards.
 void FindMapSheets(long double X, long double Y);
 
 // Moves the primary sheet (smallest Z2 + J2, the earliest of equal sums) to

@@ -275,10 +275,10 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
     return p;
 }
 
-PlanePoint WgsGeoToJtsk(long double lat, long double lon)
+PlanePoint WgsGeoToJtsk(long double lat, long double lon, bool noPostCorrCoords = settings.NoPostCorrCoords)
 {
     PlanePoint p;
-    UtmCornerToJtsk(p.Y, p.X, lat, lon);
+    UtmCornerToJtsk(p.Y, p.X, lat, lon, noPostCorrCoords);
     return p;
 }
 
@@ -501,14 +501,13 @@ void TopoWgsSheetCorners()
     jtsk.C4 = WgsGeoToJtsk(geo.C4.Y, geo.C4.X);
     // The edge points go without the post-correction: as the corners did when
     // it was off or the grid was skipped (which skips it too).
-    const bool savedNoPostCorr = settings.NoPostCorrCoords;
-    settings.NoPostCorrCoords = true;
-    BuildProfile(geo, jtsk.C1, jtsk.C4, savedNoPostCorr || t.TopoWgsCornersWithoutGrid, WgsGeoToJtsk);
-    settings.NoPostCorrCoords = savedNoPostCorr;
+    BuildProfile(geo, jtsk.C1, jtsk.C4, settings.NoPostCorrCoords || t.TopoWgsCornersWithoutGrid,
+                 [](long double lat, long double lon) { return WgsGeoToJtsk(lat, lon, true); });
     sheetState.SheetQuad = jtsk;
 }
 
-void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long double longitude)
+void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long double longitude,
+                     bool NoPostCorrCoords)
 {
     long double latE, lonE, hE;
     UtmCornerToEtrs89(latE, lonE, hE, latitude, longitude);
@@ -518,7 +517,7 @@ void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long 
     }
     long double x, y;
     Etrs89ToJtsk(x, y, latE, lonE, hE);
-    PostTransformJtsk(X, Y, x, y);
+    PostTransformJtsk(X, Y, x, y, NoPostCorrCoords);
 }
 
 long double TopoSouthEdgeCorrection(long double Z1)

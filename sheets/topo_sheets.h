@@ -7,6 +7,7 @@
 // and the readings J are measured from that curve, not from the chord.
 
 #include "core/one_based_array.h"
+#include "core/settings.h"
 #include "sheets/sheet_quad.h"
 
 namespace zx {
@@ -76,8 +77,10 @@ bool IsAllowedTopoSheet(int zone, int number);
 void TopoS42SheetCorners();
 void TopoWgsSheetCorners();
 
-// One WGS84 corner (degrees) to S-JTSK at the epoch of the WGS84 series.
-void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long double longitude);
+// One WGS84 corner (degrees) to S-JTSK at the epoch of the WGS84 series;
+// NoPostCorrCoords as for PostTransformJtsk.
+void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long double longitude,
+                     bool NoPostCorrCoords = settings.NoPostCorrCoords);
 
 // The correction (mm) that takes a reading J from the chord to the curved
 // south edge of the current frame, at one-perpendicular Z1 (mm).

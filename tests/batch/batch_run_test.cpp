@@ -58,7 +58,6 @@ TEST_F(BatchRunTest, OwnFileToSeparatedLinesWithRejectedRecordAndLog)
     EXPECT_EQ(computedPoints.MapComputedPoints[2].Shown, 1);
     EXPECT_EQ(computedPoints.PointFileStats.Count, 2);
     EXPECT_TRUE(ui.toolbarEnabled);
-    EXPECT_TRUE(batchFlags.SheetSearchOn);
     EXPECT_TRUE(NoPartFiles());
 }
 

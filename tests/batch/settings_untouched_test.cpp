@@ -1,7 +1,8 @@
 // A batch run takes the heights of its file as the file's format or the
-// batch parameters say, and hands them to the conversion: it never writes the
-// main window's settings or its own parameters to steer a callee, not even
-// for the time of a point, and a refused run leaves them as it found them.
+// batch parameters say, and whether the points look for their sheets as its
+// output says, and hands both to the conversion: it never writes the main
+// window's settings or its own parameters to steer a callee, not even for
+// the time of a point, and a refused run leaves them as it found them.
 
 #include "batch/shp_reader.h"
 #include "batch/user_format.h"
@@ -10,6 +11,7 @@
 #include "tests/batch/batch_fixture.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace zx::test {
 namespace {
@@ -35,11 +37,15 @@ protected:
         conversionParams.FileInputHeightIsBpv = true;
         UseFormat(2, {29, 30, 31, 37});
         batchRun.BatchOutputFile = dir.file("out.txt").string();
-        // Every point's sheet search sees the settings as the run found them.
-        conversionSeams.FindMapSheets = [this](long double X, long double Y) {
+        // Every point's conversion and sheet search see the settings as the run found them.
+        conversionSeams.ComputeKfmeQuadrants = [this] {
             ++pointsSeen;
-            EXPECT_TRUE(settings == before.main);
-            EXPECT_TRUE(conversionParams == before.params);
+            ExpectAsFound();
+            ComputeKfmeQuadrants();
+        };
+        conversionSeams.FindMapSheets = [this](long double X, long double Y) {
+            ++sheetSearches;
+            ExpectAsFound();
             FindMapSheets(X, Y);
         };
     }
@@ -60,8 +66,16 @@ protected:
         EXPECT_TRUE(batchFlags == before.batch);
     }
 
+    void ExpectAsFound() const
+    {
+        EXPECT_TRUE(settings == before.main);
+        EXPECT_TRUE(conversionParams == before.params);
+        EXPECT_TRUE(batchFlags == before.batch);
+    }
+
     SettingsSnapshot before;
     int pointsSeen = 0;
+    int sheetSearches = 0;
 };
 
 // name;Y;X;H with the given height kind (1 normal, 2 ellipsoidal) and EVRS choice.
@@ -108,6 +122,29 @@ TEST_F(SettingsUntouched, ShapefileAndRefusedRuns)
     SetJtskHeightFormat(2, true);
     batchRun.InputIsDbf = true;
     RunAndCompare(Write("t.dbf", "no table"));
+}
+
+TEST_F(SettingsUntouched, SheetsAreLookedForOnlyForAnOutputThatCarriesThem)
+{
+    const std::string input = Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;300\nB;49.2;16.6;250\n");
+    struct Case {
+        int format;
+        std::vector<int> items;
+        int searches;
+    } const cases[] = {
+        {kFormatSeparated, {1, 37}, 2},
+        {kFormatSeparated, {37}, 0},   // no map series among the items
+        {kFormatJtskLine, {1, 37}, 0}, // a format without sheets
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.items.size());
+        UseFormat(c.format, c.items);
+        pointsSeen = sheetSearches = 0;
+        RunAndCompare(input);
+        EXPECT_EQ(pointsSeen, 2);
+        EXPECT_EQ(sheetSearches, c.searches);
+        EXPECT_EQ(batchRun.SavedPointCount, 2);
+    }
 }
 
 } // namespace

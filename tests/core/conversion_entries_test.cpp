@@ -9,6 +9,7 @@
 #include "tests/core/conversion_fixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace zx::test {
 namespace {
@@ -314,6 +315,62 @@ TEST_F(ConversionEntries, RefusedReferencesLeaveSheetsAndResults)
     ExpectPreviousPointKept();
 }
 
+// Without the sheet search every entry still converts the point, but runs no
+// sheet finder: the sheet list handed back is the one the last search left.
+TEST_F(ConversionEntries, WithoutTheSheetSearchTheFinderIsNotRun)
+{
+    const HeightInput heights = CurrentHeightInput();
+    const SheetSearch off = SheetSearch::Off;
+    long double X = 0, Y = 0, hBessel = 0, latitude = 0, longitude = 0, gx, gy, gz;
+    int code = -1;
+    GeoToXyz(kWgs84, gx, gy, gz, 50 * kDegToRad, 15 * kDegToRad, 500);
+    struct Case {
+        const char* name;
+        int kind;
+        std::function<bool(SheetListArray&)> convert;
+    } const cases[] = {
+        {"S-JTSK", kKindJtsk,
+         [&](SheetListArray& s) {
+             return ConvertFromJtsk(true, false, false, 1050000, 750000, 450, 450, s, heights, off);
+         }},
+        {"geographic", kKindGeoWgs84,
+         [&](SheetListArray& s) {
+             return ConvertFromGeographic(1, false, s, 50, 15, 450, X, Y, hBessel, code, heights, off);
+         }},
+        {"S-42", kKindS42,
+         [&](SheetListArray& s) { return ConvertFromS42(false, X, Y, 5550000, 3460000, 450, s, heights, off); }},
+        {"UTM", kKindUtm,
+         [&](SheetListArray& s) { return ConvertFromUtm(1, "33U", X, 5540000, 500000, 450, Y, s, heights, off); }},
+        {"ETRS-LAEA", kKindEtrsLaea,
+         [&](SheetListArray& s) {
+             return ConvertFromEtrsPlane(1, false, "", 4637032.545L, 3006745.273L, 450, X, Y, s, heights, off);
+         }},
+        {"geocentric", kKindXyzWgs84,
+         [&](SheetListArray& s) { return ConvertFromXyz(1, X, Y, gx, gy, gz, s, heights, off); }},
+        {"MGRS", kKindMgrs, [&](SheetListArray& s) { return ConvertFromMgrs("33UVR", X, Y, 450, s, heights, off); }},
+        {"GEOREF", kKindGeoref,
+         [&](SheetListArray& s) {
+             return ConvertFromGeoref("NKQF25110524", X, Y, 450, s, latitude, longitude, heights, off);
+         }},
+        {"mapping grid", kKindKfmeSquare,
+         [&](SheetListArray& s) { return ConvertFromKfmeSquare("6358", 2, false, 450, s, X, Y, heights, off); }},
+    };
+    SheetListArray left;
+    left[9].Count = 1;
+    left[9].Names[1] = "left by the last search";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input(c.kind);
+        PreviousPoint();
+        conversion.SheetListWork = left;
+        SheetListArray sheets = FullSheets();
+        ASSERT_TRUE(c.convert(sheets));
+        EXPECT_NE(conversion.Wgs84Latitude, kNoValue);  // the point was computed
+        EXPECT_TRUE(finderCalls.empty());
+        EXPECT_TRUE(sheets == left);
+    }
+}
+
 TEST_F(ConversionEntries, GeorefWritesTheCellCornerAndConverts)
 {
     SheetListArray sheets;
@@ -424,13 +481,16 @@ TEST_F(ConversionEntries, MapSheetEntryThroughTheSheetCode)
     EXPECT_EQ(sheets[3].Count, 1);
     EXPECT_EQ(conversion.InputSystemCode, 3);
 
+    EXPECT_EQ(seen.Search, SheetSearch::On);
+
     // The point lies on no sheet: outside the republic, unless the sheet search is off.
     found = false;
     EXPECT_FALSE(ConvertFromMapSheet("12-14-25", false, 1, 100, 200, 450, 2, sheets, X, Y, code));
     EXPECT_EQ(code, 7);
-    batchFlags.SheetSearchOn = false;
-    EXPECT_TRUE(ConvertFromMapSheet("12-14-25", false, 1, 100, 200, 450, 2, sheets, X, Y, code));
+    EXPECT_TRUE(ConvertFromMapSheet("12-14-25", false, 1, 100, 200, 450, 2, sheets, X, Y, code, nullptr,
+                                    CurrentHeightInput(), SheetSearch::Off));
     EXPECT_EQ(code, 0);
+    EXPECT_EQ(seen.Search, SheetSearch::Off);
 
     // The sheet code's own refusal passes through with its code.
     answer = {false, 13, 0, 0, {}};

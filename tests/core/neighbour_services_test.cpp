@@ -110,7 +110,6 @@ TEST(NeighbourState, StartValues)
     EXPECT_FALSE(batchFlags.BatchEvrsHeightInput);
     EXPECT_FALSE(batchFlags.BatchEvrsNrHeightInput);
     EXPECT_FALSE(batchFlags.BatchEvrsOutput);
-    EXPECT_TRUE(batchFlags.SheetSearchOn);  // single points get their sheets
 
     localParams = LocalParamTable{};
     for (int k = 1; k <= 8; ++k)

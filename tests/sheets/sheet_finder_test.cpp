@@ -227,20 +227,6 @@ TEST_F(SheetFinderTest, SmoNamesComeInTheOutputNaming)
     }
 }
 
-TEST_F(SheetFinderTest, SearchSwitchedOffLeavesEverythingAsItWas)
-{
-    FindMapSheets(1174700.0L, 586300.0L);
-    const SheetListArray before = conversion.SheetListWork;
-    const auto zabaged = sheetState.ZabagedSegmentNames;
-    const std::string selected = sheetState.SelectedSmoSheet;
-
-    batchFlags.SheetSearchOn = false;
-    FindMapSheets(600000.0L, 200000.0L);
-    EXPECT_TRUE(conversion.SheetListWork == before);
-    EXPECT_EQ(sheetState.ZabagedSegmentNames, zabaged);
-    EXPECT_EQ(sheetState.SelectedSmoSheet, selected);
-}
-
 TEST_F(SheetFinderTest, TopoSeriesAreSearchedFromThePoint)
 {
     // The S-42 series need only the S-JTSK point; the WGS84 series read the

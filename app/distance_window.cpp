@@ -1,8 +1,10 @@
 #include "app/distance_window.h"
 
 #include "app/dialog_groups.h"
+#include "app/logic/missing_files.h"
 #include "app/logic/two_point_format.h"
 #include "app/page_tabs.h"
+#include "app/tool_hints.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -125,6 +127,8 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     SpeedButton24->setToolTip(u"Výškový profil"_s);
     SpeedButton24->setText(u"Profil"_s);
     SpeedButton24->setEnabled(false);
+    SetToolHintReason(*SpeedButton24,
+                      MissingFileReason(ProgramFile::SrtmGrid, environment.SrtmPresent, environment.ProgramDir));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SpeedButton24);
     buttons->addStretch();
@@ -231,6 +235,8 @@ void TForm21::Button2Click()
     ShowDistance();
     // Like every tool not built yet, the profile stays disabled until the terrain code installs it.
     SpeedButton24->setEnabled(environment.SrtmPresent && ShowPointProfile);
+    SetToolHintReason(*SpeedButton24,
+                      MissingFileReason(ProgramFile::SrtmGrid, environment.SrtmPresent, environment.ProgramDir));
 }
 
 void TForm21::Button1Click() { close(); }

@@ -3,8 +3,10 @@
 #include "app/form1.h"
 #include "app/form1_ui.h"
 #include "app/logic/main_state.h"
+#include "app/logic/missing_files.h"
 #include "app/logic/result_texts.h"
 #include "app/page_tabs.h"
+#include "app/tool_hints.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "maps/map_state.h"
@@ -279,6 +281,13 @@ void TForm1::RefreshToolButtons()
     set(39, result && env.SrtmPresent && bool(t.Show3DView));
     set(40, result && env.OnlineAvailable && bool(t.ShowCadastralInfo));
     set(41, result && env.SrtmPresent && bool(t.ComputeHorizon));
+    // A tool off for a missing file says which file and where it belongs.
+    const std::string noIdent = MissingFileReason(ProgramFile::IdentBin, env.IdentBinPresent, env.ProgramDir);
+    const std::string noGrid = MissingFileReason(ProgramFile::SrtmGrid, env.SrtmPresent, env.ProgramDir);
+    for (int number : {21, 25, 33, 29})
+        SetToolHintReason(*SpeedButton(number), noIdent);
+    for (int number : {39, 41})
+        SetToolHintReason(*SpeedButton(number), noGrid);
     // The batch panel: its run enables the point tools; the folder choice always works.
     set(30, true);
     if (!t.ShowBatchPointsMap)

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "platform/clock.h"
+#include "sheets/cadastral_sheets.h"
 #include "sheets/sheet_state.h"
 
 #include <algorithm>
@@ -126,10 +127,11 @@ void SheetReadings(const reclist& entry, long double& z, long double& j)
 
 ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mode)
 {
-    const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
+    const int kind = SheetKindOfItem(item);
+    const reclist& entry = sheets[static_cast<std::size_t>(kind)];
     if (entry.Count < 1) {
         const std::string dash = mode == ValueMode::Fixed ? "-------" : "------";
-        return {"mimo rozsah map", dash, dash};
+        return {NoSheetDesignation(kind), dash, dash};
     }
     long double z = 0.0L, j = 0.0L;
     SheetReadings(entry, z, j);

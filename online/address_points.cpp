@@ -14,7 +14,6 @@ namespace zx {
 
 namespace {
 
-constexpr const char* kGeoNamesPath = "/iqs3/iqs.aspx";
 constexpr std::string_view kMunicipalityMarker = "title=\"Zobrazí detail obce";
 
 // A literal inside the query service's filter stays text, whatever it holds.
@@ -62,19 +61,7 @@ std::string AddressPointQueryUrl(std::string_view street, std::string_view numbe
         + "</PropertyName><Literal>" + XmlEscaped(number) + "</Literal></PropertyIsEqualTo><PropertyIsEqualTo>"
         + "<PropertyName>NAZEVULICE</PropertyName><Literal>" + XmlEscaped(street)
         + "</Literal></PropertyIsEqualTo></And></Filter>";
-    const QueryParams params{{"request", "getquery"},
-                             {"id", "1100"},
-                             {"format", "text/xml"},
-                             {"filter", filter},
-                             {"RETURNBBOX", "1"},
-                             {"transform", "1"},
-                             {"serverurl", serviceCatalogue.GeographicNames + kGeoNamesPath + "?"},
-                             {"_search", "false"},
-                             {"rows", std::to_string(kAddressPageSize)},
-                             {"page", std::to_string(page)},
-                             {"sidx", ""},
-                             {"sord", "asc"}};
-    return QueryUrl(serviceCatalogue.GeoportalQueryProxy, "/Geoprohlizec_proxy/qshandler.ashx", params);
+    return GeoportalQueryUrl("1100", filter, kAddressPageSize, page);
 }
 
 std::string AddressNamesUrl(std::string_view names, int page, int group)

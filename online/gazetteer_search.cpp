@@ -15,16 +15,6 @@ namespace {
 constexpr const char* kGazetteerPath = "/php/gazet/index.php";
 constexpr int kPasses = 11;
 
-pugi::xml_node FirstBelow(const pugi::xml_node& root, std::string_view localName)
-{
-    pugi::xml_node found;
-    ForEachElement(root, [&](const pugi::xml_node& node) {
-        if (!found && LocalName(node) == localName)
-            found = node;
-    });
-    return found;
-}
-
 // The placemark's description up to its first "]", as the service ends it.
 std::string DescriptionText(const pugi::xml_node& placemark)
 {

@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kPageSize = 50;
 constexpr int kUnknownPages = 1000;
-constexpr const char* kGeoNamesPath = "/iqs3/iqs.aspx";
-
-pugi::xml_node FirstBelow(const pugi::xml_node& root, std::string_view localName)
-{
-    pugi::xml_node found;
-    ForEachElement(root, [&](const pugi::xml_node& node) {
-        if (!found && LocalName(node) == localName)
-            found = node;
-    });
-    return found;
-}
 
 // The element's content as text, an <i> child kept as its markers, so that
 // the description's parts are cut the same whether the service sends the
@@ -67,6 +56,20 @@ bool ReadNegatedBox(std::string_view text, std::array<long double, 4>& box)
 int PagesFor(int total) { return (total + kPageSize - 1) / kPageSize; }
 
 bool CanAdd(const GeonamesStore& store) { return int(store.Rows.size()) < GeonamesStore::kCapacity; }
+
+// A row whose name matches is kept while the store has room; a full store
+// marks the page capped, so the search can tell that rows were left out.
+void KeepMatching(GeonameRow&& row, std::string_view text, int mode, GeonamesStore& store, GeonamesPage& page)
+{
+    if (!NameMatches(row.Name, text, mode))
+        return;
+    if (!CanAdd(store)) {
+        page.Capped = true;
+        return;
+    }
+    store.Rows.push_back(std::move(row));
+    ++page.Added;
+}
 
 } // namespace
 
@@ -136,14 +139,7 @@ GeonamesPage ReadGeonamesPage(std::string_view answer, int group, std::string_vi
             row.Kind = WithoutEnds(row.Kind);
         else
             row.Localisation = WithoutEnds(row.Localisation);
-        if (!NameMatches(row.Name, text, mode))
-            continue;
-        if (!CanAdd(store)) {
-            page.Capped = true;
-            continue;
-        }
-        store.Rows.push_back(std::move(row));
-        ++page.Added;
+        KeepMatching(std::move(row), text, mode, store, page);
     }
     return page;
 }
@@ -276,14 +272,7 @@ GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text
         row.Name = item.Field("JMENO");
         row.Kind = item.Field("DRUH");
         row.Localisation = item.Field("LOKALIZACE");
-        if (!NameMatches(row.Name, text, mode))
-            continue;
-        if (!CanAdd(store)) {
-            page.Capped = true;
-            continue;
-        }
-        store.Rows.push_back(std::move(row));
-        ++page.Added;
+        KeepMatching(std::move(row), text, mode, store, page);
     }
     return page;
 }
@@ -314,21 +303,8 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
         + "</Literal></PropertyIsEqualTo></Filter>";
     int pages = kUnknownPages;
     for (int page = 1; page <= pages; ++page) {
-        const QueryParams params{{"request", "getquery"},
-                                 {"id", "3100"},
-                                 {"format", "text/xml"},
-                                 {"filter", filter},
-                                 {"RETURNBBOX", "1"},
-                                 {"transform", "1"},
-                                 {"serverurl", serviceCatalogue.GeographicNames + kGeoNamesPath + "?"},
-                                 {"_search", "false"},
-                                 {"rows", std::to_string(kPageSize)},
-                                 {"page", std::to_string(page)},
-                                 {"sidx", ""},
-                                 {"sord", "asc"}};
         std::string answer;
-        if (!FetchSearchPage(QueryUrl(serviceCatalogue.GeoportalQueryProxy, "/Geoprohlizec_proxy/qshandler.ashx", params),
-                             true, answer))
+        if (!FetchSearchPage(GeoportalQueryUrl("3100", filter, kPageSize, page), true, answer))
             break;
         const GeonamesPage read = ReadQueryServicePage(answer, text, query.MatchMode, store);
         if (read.Total < 0)

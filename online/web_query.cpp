@@ -1,6 +1,7 @@
 #include "online/web_query.h"
 
 #include "core/number_text.h"
+#include "core/service_catalogue.h"
 #include "core/temp_map.h"
 #include "core/text_conversion.h"
 #include "core/web_access.h"
@@ -18,6 +19,23 @@ std::string QueryUrl(const std::string& base, const std::string& path, const Que
         separator = '&';
     }
     return url;
+}
+
+std::string GeoportalQueryUrl(const std::string& layerId, const std::string& filter, int rows, int page)
+{
+    const QueryParams params{{"request", "getquery"},
+                             {"id", layerId},
+                             {"format", "text/xml"},
+                             {"filter", filter},
+                             {"RETURNBBOX", "1"},
+                             {"transform", "1"},
+                             {"serverurl", serviceCatalogue.GeographicNames + kGeoNamesPath + "?"},
+                             {"_search", "false"},
+                             {"rows", std::to_string(rows)},
+                             {"page", std::to_string(page)},
+                             {"sidx", ""},
+                             {"sord", "asc"}};
+    return QueryUrl(serviceCatalogue.GeoportalQueryProxy, "/Geoprohlizec_proxy/qshandler.ashx", params);
 }
 
 std::string PointBox(long double x, long double y, int decimals, long double side)

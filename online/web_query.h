@@ -16,6 +16,14 @@ using QueryParams = std::vector<std::pair<std::string, std::string>>;
 // base + path + "?" + name=escaped value pairs joined by "&".
 std::string QueryUrl(const std::string& base, const std::string& path, const QueryParams& params);
 
+// The query service of the geographic names, on serviceCatalogue.GeographicNames.
+inline constexpr const char* kGeoNamesPath = "/iqs3/iqs.aspx";
+
+// A "getquery" through the geoportal's query proxy of the query service's
+// layer layerId with an OGC filter: page (from 1) of rows records, as XML
+// with their boxes in S-JTSK.
+std::string GeoportalQueryUrl(const std::string& layerId, const std::string& filter, int rows, int page);
+
 // The box with the S-JTSK point X, Y at its lower-left corner in the axes and
 // signs of EPSG:102067: -Y,-X,side-Y,side-X, each with the given decimals.
 std::string PointBox(long double x, long double y, int decimals, long double side = 1.0L);

@@ -30,4 +30,14 @@ std::string NameAttribute(const pugi::xml_node& node)
 
 std::string ElementText(const pugi::xml_node& node) { return Utf8ToCp1250(node.text().get()); }
 
+pugi::xml_node FirstBelow(const pugi::xml_node& root, std::string_view localName)
+{
+    pugi::xml_node found;
+    ForEachElement(root, [&](const pugi::xml_node& node) {
+        if (!found && LocalName(node) == localName)
+            found = node;
+    });
+    return found;
+}
+
 } // namespace zx

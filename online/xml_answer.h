@@ -43,4 +43,8 @@ void ForEachElement(const pugi::xml_node& root, Visit&& visit)
     }
 }
 
+// The first element below root, in document order, of that local name; an
+// empty node when there is none.
+pugi::xml_node FirstBelow(const pugi::xml_node& root, std::string_view localName);
+
 } // namespace zx

@@ -199,6 +199,40 @@ void StoreSheetCornersInList(int k, long double X, long double Y)
 
 void FindCadastralSheets(long double X, long double Y) { FindCadastralSheets(X, Y, BuiltInCadastralTables()); }
 
+namespace {
+
+bool LacksCorners(CadastralSheetTable table)
+{
+    for (const models::CadastralSheetRecord& record : table)
+        if (!record.HasCorners)
+            return true;
+    return false;
+}
+
+std::string NoSheetText(int k, bool gusterbergLacksCorners, bool svatyStepanLacksCorners)
+{
+    const bool gusterberg = k == 15 || k == 32 || k == 34;
+    const bool svatyStepan = k == 16 || k == 33 || k == 35;
+    if ((gusterberg && gusterbergLacksCorners) || (svatyStepan && svatyStepanLacksCorners))
+        return "bez souřadnic rohů";
+    return "mimo rozsah map";
+}
+
+} // namespace
+
+std::string NoSheetDesignation(int k, const CadastralTables& tables)
+{
+    return NoSheetText(k, LacksCorners(tables.Gusterberg), LacksCorners(tables.SvatyStepan));
+}
+
+std::string NoSheetDesignation(int k)
+{
+    // The built-in tables never change, and a batch asks for every point.
+    static const bool gusterbergLacksCorners = LacksCorners(BuiltInCadastralTables().Gusterberg);
+    static const bool svatyStepanLacksCorners = LacksCorners(BuiltInCadastralTables().SvatyStepan);
+    return NoSheetText(k, gusterbergLacksCorners, svatyStepanLacksCorners);
+}
+
 void FindCadastralSheets(long double X, long double Y, const CadastralTables& tables)
 {
     FindInSystem(Gusterberg(tables), X, Y);

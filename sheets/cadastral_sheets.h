@@ -66,6 +66,14 @@ bool FindCadastralSubsheet(int n, int& part, const SheetQuadrilateral& sheet, lo
 // with the point's readings by the three methods at the working kind's scale.
 void StoreSheetCornersInList(int k, long double X, long double Y);
 
+// What stands for the designation of series k (of the 35) when the point has
+// no sheet in it: "mimo rozsah map", but "bez souřadnic rohů" for a cadastral
+// series whose table lacks the corners of some sheet, as the point may lie on
+// one of those (the main window refuses such a typed sheet for the same
+// reason).  Short enough for the narrowest designation column of a batch line.
+std::string NoSheetDesignation(int k);
+std::string NoSheetDesignation(int k, const CadastralTables& tables);
+
 // Sets sheetState.SheetQuad to the sheet of cadastralState.CadastralSheetName
 // at the working kind (15, 16, 32 to 35).  False with a Czech message, and
 // SheetQuad untouched, when the designation is malformed, names no sheet of

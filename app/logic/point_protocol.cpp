@@ -3,6 +3,7 @@
 #include "app/logic/main_state.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "sheets/cadastral_sheets.h"
 
 #include <cstdio>
 
@@ -124,9 +125,10 @@ ProtocolPage ComposeProtocolPage(const SheetListArray& sheetList, const Protocol
     for (int row = 1; row <= kSheetKindCount; ++row) {
         ProtocolMapRow& out = page.MapRows[static_cast<std::size_t>(row - 1)];
         out.Label = ProtocolMapRowLabels[static_cast<std::size_t>(row)];
-        const reclist& series = sheetList[static_cast<std::size_t>(ProtocolMapRowKinds[static_cast<std::size_t>(row)])];
+        const int kind = ProtocolMapRowKinds[static_cast<std::size_t>(row)];
+        const reclist& series = sheetList[static_cast<std::size_t>(kind)];
         if (series.Count <= 0) {
-            out.Designation = "mimo rozsah map";
+            out.Designation = NoSheetDesignation(kind);
             continue;
         }
         out.Designation = series.Names[1];

@@ -28,16 +28,6 @@ namespace zx {
 
 namespace {
 
-TrsGraphicEdit* CoordinateEdit(QGridLayout* grid, int row, const QString& caption)
-{
-    auto* edit = new TrsGraphicEdit;
-    edit->setFixedSize(150, 21);
-    edit->setObjectName(caption);
-    grid->addWidget(new QLabel(caption), row, 0);
-    grid->addWidget(edit, row, 1);
-    return edit;
-}
-
 QString HeightText(long double h)
 {
     if (h == 0.0L)
@@ -52,16 +42,13 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Definiční hodnoty bodu"_s);
     auto* layout = new QVBoxLayout(this);
     auto* coordinates = new QHBoxLayout;
-    auto* jtsk = new QGroupBox(u"S-JTSK"_s);
-    auto* jtskGrid = new QGridLayout(jtsk);
-    rsGraphicEdit1 = CoordinateEdit(jtskGrid, 0, u"Y"_s);
-    rsGraphicEdit2 = CoordinateEdit(jtskGrid, 1, u"X"_s);
-    auto* wgs = new QGroupBox(u"WGS84"_s);
-    auto* wgsGrid = new QGridLayout(wgs);
-    rsGraphicEdit3 = CoordinateEdit(wgsGrid, 0, u"zem. šířka"_s);
-    rsGraphicEdit4 = CoordinateEdit(wgsGrid, 1, u"zem. délka"_s);
-    coordinates->addWidget(jtsk);
-    coordinates->addWidget(wgs);
+    boxes_ = NewPointCoordinateBoxes();
+    rsGraphicEdit1 = boxes_.Y;
+    rsGraphicEdit2 = boxes_.X;
+    rsGraphicEdit3 = boxes_.Latitude;
+    rsGraphicEdit4 = boxes_.Longitude;
+    coordinates->addWidget(boxes_.Jtsk);
+    coordinates->addWidget(boxes_.Wgs);
     layout->addLayout(coordinates);
 
     auto* grid = new QGridLayout;
@@ -113,11 +100,7 @@ bool TForm30::event(QEvent* e)
 
 void TForm30::FillCoordinates()
 {
-    const PendingPoint& p = userPointStore.PendingUserPoint;
-    rsGraphicEdit1->SetText(Cp1250ToQString(FormatFixed(p.Y, 9, 2)));
-    rsGraphicEdit2->SetText(Cp1250ToQString(FormatFixed(p.X, 9, 2)));
-    rsGraphicEdit3->SetText(Cp1250ToQString(DegToDmsString(p.Latitude)));
-    rsGraphicEdit4->SetText(Cp1250ToQString(DegToDmsString(p.Longitude)));
+    ShowPointCoordinates(boxes_, userPointStore.PendingUserPoint);
 }
 
 void TForm30::FillTexts(const JTSKUser& u)

@@ -5,6 +5,7 @@
 // coordinates and sets the mode; the dialog stores into userPointStore and
 // brings the map up to date through its UserMapLink.
 
+#include "mapdata/ui/point_windows.h"
 #include "mapdata/user_point_edit.h"
 
 #include <QDialog>
@@ -60,6 +61,7 @@ private:
     PointDialogValues Values() const;
     void SetButtons();
 
+    PointCoordinateBoxes boxes_;
     bool registeredSinceActivation_ = false;
     int record_ = 0;
 };

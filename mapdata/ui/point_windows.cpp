@@ -20,7 +20,7 @@ namespace zx {
 
 namespace {
 
-TrsGraphicEdit* ReadOnlyEdit(QGridLayout* grid, int row, const QString& caption)
+TrsGraphicEdit* CoordinateEdit(QGridLayout* grid, int row, const QString& caption)
 {
     auto* edit = new TrsGraphicEdit;
     edit->setFixedSize(150, 21);
@@ -32,31 +32,45 @@ TrsGraphicEdit* ReadOnlyEdit(QGridLayout* grid, int row, const QString& caption)
 
 } // namespace
 
-TForm23::TForm23(QWidget* parent) : QDialog(parent)
+PointCoordinateBoxes NewPointCoordinateBoxes()
+{
+    PointCoordinateBoxes b{};
+    b.Jtsk = new QGroupBox(u"S-JTSK"_s);
+    auto* jtskGrid = new QGridLayout(b.Jtsk);
+    b.Y = CoordinateEdit(jtskGrid, 0, u"Y"_s);
+    b.X = CoordinateEdit(jtskGrid, 1, u"X"_s);
+    b.Wgs = new QGroupBox(u"WGS84"_s);
+    auto* wgsGrid = new QGridLayout(b.Wgs);
+    b.Latitude = CoordinateEdit(wgsGrid, 0, u"zem. šířka"_s);
+    b.Longitude = CoordinateEdit(wgsGrid, 1, u"zem. délka"_s);
+    return b;
+}
+
+void ShowPointCoordinates(const PointCoordinateBoxes& boxes, const PendingPoint& point)
+{
+    boxes.Y->SetText(Cp1250ToQString(FormatFixed(point.Y, 9, 2)));
+    boxes.X->SetText(Cp1250ToQString(FormatFixed(point.X, 9, 2)));
+    boxes.Latitude->SetText(Cp1250ToQString(DegToDmsString(point.Latitude)));
+    boxes.Longitude->SetText(Cp1250ToQString(DegToDmsString(point.Longitude)));
+}
+
+TForm23::TForm23(QWidget* parent) : QDialog(parent), boxes_(NewPointCoordinateBoxes())
 {
     setWindowTitle(u"Souřadnice bodu"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
-    auto* jtsk = new QGroupBox(u"S-JTSK"_s);
-    auto* jtskGrid = new QGridLayout(jtsk);
-    rsGraphicEdit1 = ReadOnlyEdit(jtskGrid, 0, u"Y"_s);
-    rsGraphicEdit2 = ReadOnlyEdit(jtskGrid, 1, u"X"_s);
-    auto* wgs = new QGroupBox(u"WGS84"_s);
-    auto* wgsGrid = new QGridLayout(wgs);
-    rsGraphicEdit3 = ReadOnlyEdit(wgsGrid, 0, u"zem. šířka"_s);
-    rsGraphicEdit4 = ReadOnlyEdit(wgsGrid, 1, u"zem. délka"_s);
-    layout->addWidget(jtsk);
-    layout->addWidget(wgs);
+    rsGraphicEdit1 = boxes_.Y;
+    rsGraphicEdit2 = boxes_.X;
+    rsGraphicEdit3 = boxes_.Latitude;
+    rsGraphicEdit4 = boxes_.Longitude;
+    layout->addWidget(boxes_.Jtsk);
+    layout->addWidget(boxes_.Wgs);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm23::ShowPoint(long double x, long double y)
 {
-    const PendingPoint p = PendingFromJtsk(y, x);
-    rsGraphicEdit1->SetText(Cp1250ToQString(FormatFixed(y, 9, 2)));
-    rsGraphicEdit2->SetText(Cp1250ToQString(FormatFixed(x, 9, 2)));
-    rsGraphicEdit3->SetText(Cp1250ToQString(DegToDmsString(p.Latitude)));
-    rsGraphicEdit4->SetText(Cp1250ToQString(DegToDmsString(p.Longitude)));
+    ShowPointCoordinates(boxes_, PendingFromJtsk(y, x));
     show();
     raise();
 }

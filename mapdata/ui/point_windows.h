@@ -7,11 +7,24 @@
 
 #include <string>
 
+class QGroupBox;
 class QLabel;
 
 namespace zx {
 
 class TrsGraphicEdit;
+struct PendingPoint;
+
+// The S-JTSK and WGS84 boxes of the point windows (TForm23, TForm30): Y, X,
+// latitude and longitude, each in its edit.
+struct PointCoordinateBoxes {
+    QGroupBox* Jtsk;
+    QGroupBox* Wgs;
+    TrsGraphicEdit *Y, *X, *Latitude, *Longitude;
+};
+PointCoordinateBoxes NewPointCoordinateBoxes();
+// Y and X as "%9.2f", the position in degrees, minutes and seconds.
+void ShowPointCoordinates(const PointCoordinateBoxes& boxes, const PendingPoint& point);
 
 class TForm23 : public QDialog {
     Q_OBJECT
@@ -20,6 +33,9 @@ public:
     // S-JTSK Y and X ("%9.2f") and the WGS84 latitude and longitude of the point.
     void ShowPoint(long double x, long double y);
     TrsGraphicEdit *rsGraphicEdit1, *rsGraphicEdit2, *rsGraphicEdit3, *rsGraphicEdit4;
+
+private:
+    PointCoordinateBoxes boxes_;
 };
 
 class TForm25 : public QWidget {

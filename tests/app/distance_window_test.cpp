@@ -180,9 +180,12 @@ TEST_F(DistanceWindow, ProfileButtonWaitsForTheTerrainTool)
     form.ShowPointProfile = [](long double, long double, long double, long double) { return true; };
     form.Button2Click();
     EXPECT_TRUE(form.SpeedButton24->isEnabled());
+    EXPECT_EQ(form.SpeedButton24->toolTip(), u"Výškový profil"_s);
     environment.SrtmPresent = false;
     form.Button2Click();
     EXPECT_FALSE(form.SpeedButton24->isEnabled()) << "no terrain grid, no profile";
+    EXPECT_TRUE(form.SpeedButton24->toolTip().startsWith(u"Výškový profil\nNedostupné: chybí soubor výšek terénu srtm_cz.bin"_s))
+        << form.SpeedButton24->toolTip().toStdString();
 }
 
 TEST_F(DistanceWindow, ProfileBetweenTheLastPoints)

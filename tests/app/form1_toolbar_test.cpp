@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 
 namespace zx::test {
 namespace {
@@ -49,6 +50,28 @@ TEST_F(Form1ToolbarTest, ResultEnablesToolsByEnvironment)
     form->DisableToolbar();
     EXPECT_FALSE(form->SpeedButton(3)->isEnabled());
     EXPECT_FALSE(form->SpeedButton(36)->isEnabled());
+}
+
+TEST_F(Form1ToolbarTest, ToolsOffForAMissingFileSayWhichAndWhere)
+{
+    ComputePrague(*form);
+    const auto hint = [&](int number) { return QStringToCp1250(form->SpeedButton(number)->toolTip()); };
+    for (int number : {21, 25, 33, 29}) {
+        EXPECT_NE(hint(number).find("Ident.bin"), std::string::npos) << number << ": " << hint(number);
+        EXPECT_NE(hint(number).find(environment.ProgramDir), std::string::npos) << number;
+    }
+    for (int number : {39, 41})
+        EXPECT_NE(hint(number).find("srtm_cz.bin"), std::string::npos) << number << ": " << hint(number);
+    EXPECT_EQ(hint(33).substr(0, hint(33).find('\n')), "Editor identických bodů") << "the tool's own hint first";
+    EXPECT_EQ(hint(13).find("Nedostupné"), std::string::npos) << "a tool off for no file says nothing of one";
+
+    // With the database beside the program the hints are the tools' own again.
+    std::ofstream(dir.path() / "Ident.bin").put('\0');
+    environment.IdentBinPresent = true;
+    form->RefreshToolButtons();
+    EXPECT_EQ(hint(33), "Editor identických bodů");
+    EXPECT_EQ(hint(21), "Výpočet lokálních transformačních parametrů");
+    EXPECT_NE(hint(41).find("srtm_cz.bin"), std::string::npos);
 }
 
 TEST_F(Form1ToolbarTest, ShiftClickOpensThePortalWithAnEscapedLink)

@@ -147,6 +147,12 @@ TEST_F(ProtocolPageTest, MapRowsFollowTheirSeries)
         EXPECT_EQ(page.MapRows[static_cast<std::size_t>(row - 1)].Z, "") << row;
         EXPECT_EQ(page.MapRows[static_cast<std::size_t>(row - 1)].J, "") << row;
     }
+    // The six cadastral rows: the program lacks their sheet corners, which is
+    // what the print says rather than "outside the maps".
+    for (int row = 24; row <= 29; ++row) {
+        EXPECT_EQ(page.MapRows[static_cast<std::size_t>(row - 1)].Designation, "bez souřadnic rohů") << row;
+        EXPECT_EQ(page.MapRows[static_cast<std::size_t>(row - 1)].Z, "") << row;
+    }
 
     settings.MapCoordMethod = 3;
     const ProtocolPage rhomboid = ComposeProtocolPage(list, {}, "");

@@ -116,11 +116,14 @@ TEST_F(WritersTest, MapSeriesValuesWithAndWithoutSheet)
     sheets[15].Z1[1] = 12.345L;
     sheets[15].J1[1] = 1.5L;
     UseFormat(1, {15});  // the box switches 15 and 16
-    EXPECT_EQ(Point(), "A\tXYZ-12\t12.35\t1.50\tmimo rozsah map\t------\t------\t\r\n");
+    // The Svatý Štěpán table has no sheet corners: no sheet does not mean outside its maps.
+    EXPECT_EQ(Point(), "A\tXYZ-12\t12.35\t1.50\tbez souřadnic rohů\t------\t------\t\r\n");
+    UseFormat(1, {1});
+    EXPECT_EQ(Point(), "A\tmimo rozsah map\t------\t------\t\r\n");
     UseFormat(3, {16});
     conversionParams.PointNameMaxLength = 20;
     const std::string line = Point();
-    EXPECT_NE(line.find("mimo rozsah map"), std::string::npos);
+    EXPECT_NE(line.find("bez souřadnic rohů"), std::string::npos);
     EXPECT_NE(line.find("-------"), std::string::npos);
 }
 

@@ -176,6 +176,27 @@ TEST_F(CadastralSheetsTest, SheetsWithoutCornersAreNeverNamed)
     }
 }
 
+TEST(NoSheetDesignation, OutsideTheMapsOnlyWhereEverySheetHasCorners)
+{
+    // The fixture's Gusterberg table lacks the corners of VS-I-06, its Svatý Štěpán table has all.
+    struct Case {
+        int kind;
+        const char* fixture;
+        const char* builtIn;
+    };
+    const Case cases[] = {
+        {15, "bez souřadnic rohů", "bez souřadnic rohů"}, {32, "bez souřadnic rohů", "bez souřadnic rohů"},
+        {34, "bez souřadnic rohů", "bez souřadnic rohů"}, {16, "mimo rozsah map", "bez souřadnic rohů"},
+        {33, "mimo rozsah map", "bez souřadnic rohů"},    {35, "mimo rozsah map", "bez souřadnic rohů"},
+        {1, "mimo rozsah map", "mimo rozsah map"},        {29, "mimo rozsah map", "mimo rozsah map"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NoSheetDesignation(c.kind, kFixture), c.fixture) << c.kind;
+        EXPECT_EQ(NoSheetDesignation(c.kind), c.builtIn) << c.kind;
+        EXPECT_LE(std::string(c.builtIn).size(), 19u) << "fits the narrowest designation column of a batch line";
+    }
+}
+
 TEST_F(CadastralSheetsTest, BuiltInTablesListEverySheetNameInOrder)
 {
     const CadastralTables tables = BuiltInCadastralTables();

@@ -1,5 +1,8 @@
 // The dBase access over any bytes: the translation the editor detects, then
-// every field of every record, translated and as stored.
+// every field of every record, translated and as stored.  A table cut short
+// is refused at its header, so most inputs are padded with blanks to the
+// size their header declares (records shifted by a cut then reach the
+// reading); one in eight goes as it is.
 
 #include "batch/dbf_table.h"
 #include "batch/dbf_view.h"
@@ -8,15 +11,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("zx_dbf_fuzz_" + std::to_string(getpid()) + ".dbf");
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (size % 8 != 0 && size >= 12) {
+        const auto u = [&](std::size_t at) { return static_cast<std::size_t>(data[at]); };
+        const std::size_t records = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
+        const std::size_t declared = (u(8) | u(9) << 8) + records * (u(10) | u(11) << 8);
+        if (declared > size && declared <= size + 65536)
+            bytes.resize(declared, ' ');
+    }
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     (void)zx::DetectDbfTranslation(file);
     for (bool translate : {true, false}) {

@@ -8,13 +8,14 @@
 // layouts the editor would refuse.
 //
 // Bytes: 0 kind; 1 separator; 2 blank count; 3 quotes, prefix, GIS order,
-// header lines (high nibble); 4 angle format; 5 decimal sign, system, height
+// no sheet search, header lines (high nibble); 4 angle format; 5 decimal sign, system, height
 // kind, map method; 6 item count; 7 CSV input, dBase input, map
 // orientation, topographic system, cadastral system, one ellipsoidal height,
 // GPX output; 8..19 the items: meaning (low 3 bits), width of a fixed
 // column or table column (high 5 bits).
 
 #include "batch/user_format.h"
+#include "core/sheet_search.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -30,6 +31,7 @@ struct FuzzedFormat {
     bool csv = false;
     bool dbf = false;
     bool gpxOutput = false;
+    SheetSearch search = SheetSearch::On;
 };
 
 inline FuzzedFormat FormatOfChoiceBytes(const std::uint8_t* b)
@@ -43,6 +45,7 @@ inline FuzzedFormat FormatOfChoiceBytes(const std::uint8_t* b)
     c.CsvQuotes = b[3] & 1;
     c.PrefixIndex = (b[3] >> 1) & 1;
     c.GisXy = (b[3] >> 2) & 1;
+    fuzzed.search = (b[3] >> 3) & 1 ? SheetSearch::Off : SheetSearch::On;
     c.HeaderIndex = (b[3] >> 4) % 11;
     c.AngleIndex = b[4] % 3;
     c.DecimalIndex = b[5] & 1;

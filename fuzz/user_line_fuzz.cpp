@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zx::UserFormatParser parser(fuzzed.format, fuzzed.csv);
     zx::SheetListArray sheets{};
     zx::UserRecordResult result;
-    (void)zx::ReadUserFormatRecord(parser, line, nullptr, fuzzed.gpxOutput, sheets, result);
+    (void)zx::ReadUserFormatRecord(parser, line, nullptr, fuzzed.gpxOutput, sheets, result, fuzzed.search);
     long double latitude = 0, longitude = 0;
     (void)zx::ParseCombinedLatLon(line, fuzzed.choices.PrefixIndex == 1, fuzzed.choices.AngleIndex + 1, latitude,
                                   longitude);

@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace zx {
 
 namespace {
@@ -52,14 +55,61 @@ void TMapPicture::DrawInverted(const std::vector<PixelPoint>& polyline, QColor c
 {
     if (polyline.size() < 2)
         return;
-    QPainter painter(&Picture);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(InvertingPen(colour, width));
-    std::vector<QPoint> points;
-    for (const PixelPoint& p : polyline)
-        points.emplace_back(p.x, p.y);
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-    painter.end();
+    // The pen's pixels are gathered first and each is combined once, so that
+    // joints and overlapping steps are not undone by the next stamp.  Done by hand: the painter
+    // hands long fills to its thread pool, whose wake-ups cost more than the
+    // few hundred pixels of a band.
+    if (Picture.format() != QImage::Format_RGB32)
+        Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    const int w = std::max(width, 1);
+    const int low = -(w / 2);
+    const int columns = Picture.width(), rows = Picture.height();
+    taken_.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    std::vector<int> pixels;
+    const auto stamp = [&](int x, int y) {
+        for (int dy = low; dy < low + w; ++dy)
+            for (int dx = low; dx < low + w; ++dx) {
+                if (x + dx < 0 || x + dx >= columns || y + dy < 0 || y + dy >= rows)
+                    continue;
+                const int i = (y + dy) * columns + x + dx;
+                std::uint8_t& taken = taken_[static_cast<std::size_t>(i)];
+                if (!taken) {
+                    taken = 1;
+                    pixels.push_back(i);
+                }
+            }
+    };
+    for (std::size_t k = 1; k < polyline.size(); ++k) {
+        // Bresenham from one vertex to the next, both ends included.
+        int x = polyline[k - 1].x, y = polyline[k - 1].y;
+        const int x1 = polyline[k].x, y1 = polyline[k].y;
+        const int ax = std::abs(x1 - x), ay = -std::abs(y1 - y);
+        const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+        int error = ax + ay;
+        for (;;) {
+            stamp(x, y);
+            if (x == x1 && y == y1)
+                break;
+            const int twice = 2 * error;
+            if (twice >= ay) {
+                error += ay;
+                x += sx;
+            }
+            if (twice <= ax) {
+                error += ax;
+                y += sy;
+            }
+        }
+    }
+    // RasterOp NotSourceXorDestination: not (source xor destination), channel by channel.
+    const QRgb source = colour.rgb() & 0xFFFFFFu;
+    auto* bits = reinterpret_cast<QRgb*>(Picture.bits());  // detached once, not per pixel
+    const int stride = static_cast<int>(Picture.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)));
+    for (const int i : pixels) {
+        QRgb& pixel = bits[(i / columns) * stride + i % columns];
+        pixel = 0xFF000000u | (~(source ^ pixel) & 0xFFFFFFu);
+        taken_[static_cast<std::size_t>(i)] = 0;
+    }
     update();
 }
 

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +56,9 @@ protected:
 
 private:
     std::string hint_;
+    // One mark per pixel of Picture, all clear between drawings: the pixels
+    // an inverted shape has taken already.
+    std::vector<std::uint8_t> taken_;
 };
 
 ShiftState ShiftOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

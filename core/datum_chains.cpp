@@ -64,6 +64,18 @@ void Wgs84ToBesselGeoJ05(long double& latOut, long double& lonOut, long double& 
              lon, h);
 }
 
+long double Wgs84ToBesselHeightJ05(long double lat, long double lon, long double h) {
+    return GeoChainHeight(kGrs80, HelmertWgs84ToBesselJ05, kBessel, kBesselAddend, lat, lon, h);
+}
+
+long double Wgs84ToS42Height(long double lat, long double lon, long double h) {
+    long double latB, lonB, hB;
+    Wgs84ToBesselGeo(latB, lonB, hB, lat, lon, h);
+    long double hOut = GeoChainHeight(kBessel, HelmertBesselToS42B, kKrasovsky, 0, latB, lonB, hB);
+    hOut += kS42Addend;
+    return hOut;
+}
+
 void Etrs89ToBesselGeo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
                        long double h) {
     GeoChain(kGrs80StoredE2, HelmertEtrs89ToBessel, kBesselStoredE2, GeoInverse::Iterative, 0, latOut, lonOut, hOut,

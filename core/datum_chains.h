@@ -32,6 +32,11 @@ void BesselToWgs84GeoJ05(long double& latOut, long double& lonOut, long double& 
 void Wgs84ToBesselGeoJ05(long double& latOut, long double& lonOut, long double& hOut, long double lat,
                          long double lon, long double h);
 
+// The height outputs alone of Wgs84ToBesselGeoJ05 and Wgs84ToS42Geo, to the
+// last bit, for callers that want no position: without its arc tangents.
+long double Wgs84ToBesselHeightJ05(long double lat, long double lon, long double h);
+long double Wgs84ToS42Height(long double lat, long double lon, long double h);
+
 // ETRS89/S-JTSK standard pair: stored e² on both ellipsoids, iterative inverse.
 void Etrs89ToBesselGeo(long double& latOut, long double& lonOut, long double& hOut, long double lat, long double lon,
                        long double h);

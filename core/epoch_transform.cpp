@@ -66,4 +66,14 @@ void Etrs89ToWgs84EpochB(long double& latW, long double& lonW, long double& hW, 
     Etrs89ToWgs84AtEpoch(latW, lonW, hW, latE, lonE, hE, settings.OutputEpoch);
 }
 
+long double Wgs84ToEtrs89HeightEpochB(long double latW, long double lonW, long double hW) {
+    return GeoChainHeight(kWgs84, HelmertStep(HelmertItrf2000ToEtrf2000(settings.OutputEpoch)), kGrs80, 0, latW, lonW,
+                          hW);
+}
+
+long double Etrs89ToWgs84HeightEpochB(long double latE, long double lonE, long double hE) {
+    return GeoChainHeight(kGrs80, HelmertStep(HelmertEtrf2000ToItrf2000(settings.OutputEpoch)), kWgs84, 0, latE, lonE,
+                          hE);
+}
+
 } // namespace zx

@@ -29,5 +29,9 @@ void Etrs89ToWgs84EpochA(long double& latW, long double& lonW, long double& hW, 
 // Every WGS84 result the system shows or writes.
 void Etrs89ToWgs84EpochB(long double& latW, long double& lonW, long double& hW, long double latE, long double lonE,
                          long double hE);
+// The height outputs alone of Wgs84ToEtrs89EpochB and Etrs89ToWgs84EpochB, to
+// the last bit, for callers that want no position.
+long double Wgs84ToEtrs89HeightEpochB(long double latW, long double lonW, long double hW);
+long double Etrs89ToWgs84HeightEpochB(long double latE, long double lonE, long double hE);
 
 } // namespace zx

@@ -29,6 +29,10 @@ long double TiltTerm(long double latitude)
 
 long double DifferenceAt(long double latitude, long double longitude)
 {
+    // Without a table every difference is 0 (no table point within reach):
+    // the point's S-JTSK position, a whole datum chain, is not needed.
+    if (models::EvrsRecords().empty())
+        return 0.0L;
     long double x, y, d;
     Etrs89ToJtsk(x, y, latitude * kRadToDeg, longitude * kRadToDeg, settings.DefaultHeight);
     EvrsDifferenceAt(d, x, y);

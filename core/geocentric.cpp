@@ -44,13 +44,10 @@ void GeoToXyz(const Ellipsoid& ellipsoid, long double& x, long double& y, long d
     GeoToXyz(ellipsoid, GeoToXyzBasisOf(ellipsoid, latitude, longitude), x, y, z, height);
 }
 
-void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
-                     long double x, long double y, long double z) {
-    const long double p = std::sqrt(x * x + y * y);
-    if (p == 0) {
-        AxisPoint(ellipsoid, latitude, longitude, height, z);
-        return;
-    }
+namespace {
+
+// Bowring's tan φ and h of a point off the axis (p > 0).
+void BowringTangent(const Ellipsoid& ellipsoid, long double& t, long double& h, long double p, long double z) {
     const long double a = ellipsoid.a;
     const long double e2 = ellipsoid.e2;
     const long double aOverB = 1.0L / std::sqrt(ellipsoid.oneMinusE2);
@@ -58,15 +55,39 @@ void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long dou
     const long double tanTheta = z * aOverB / p;
     const long double cosTheta = 1.0L / std::sqrt(1.0L + tanTheta * tanTheta);
     const long double sinTheta = tanTheta * cosTheta;
-    const long double t = (z + e2 * aOverB * a * sinTheta * sinTheta * sinTheta) /
-                          (p - e2 * a * cosTheta * cosTheta * cosTheta);
+    t = (z + e2 * aOverB * a * sinTheta * sinTheta * sinTheta) / (p - e2 * a * cosTheta * cosTheta * cosTheta);
+    h = (p - a / std::sqrt(1.0L + ellipsoid.oneMinusE2 * t * t)) * std::sqrt(1.0L + t * t);
+}
+
+} // namespace
+
+void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
+                     long double x, long double y, long double z) {
+    const long double p = std::sqrt(x * x + y * y);
+    if (p == 0) {
+        AxisPoint(ellipsoid, latitude, longitude, height, z);
+        return;
+    }
+    long double t, h;
+    BowringTangent(ellipsoid, t, h, p, z);
     const long double lat = std::atan(t);
-    const long double h = (p - a / std::sqrt(1.0L + ellipsoid.oneMinusE2 * t * t)) * std::sqrt(1.0L + t * t);
     // The half-angle form divides by zero on the meridian 180°.
     const long double lon = x + p == 0 ? kPi : 2.0L * std::atan(y / (x + p));
     latitude = lat;
     longitude = lon;
     height = h;
+}
+
+long double XyzToHeightBowring(const Ellipsoid& ellipsoid, long double x, long double y, long double z) {
+    const long double p = std::sqrt(x * x + y * y);
+    long double t, h;
+    if (p == 0) {
+        long double latitude, longitude;
+        AxisPoint(ellipsoid, latitude, longitude, h, z);
+        return h;
+    }
+    BowringTangent(ellipsoid, t, h, p, z);
+    return h;
 }
 
 namespace {

@@ -28,6 +28,10 @@ void GeoToXyz(const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long doubl
 void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
                      long double x, long double y, long double z);
 
+// The height alone of XyzToGeoBowring, to the last bit: without the arc
+// tangents of the latitude and the longitude.
+long double XyzToHeightBowring(const Ellipsoid& ellipsoid, long double x, long double y, long double z);
+
 // The classic fixed-point iteration on the latitude; stops when two successive
 // latitudes differ by less than 1e-14 rad.  Returns false when the pass cap is
 // reached without that (only for non-finite input or points near the poles);

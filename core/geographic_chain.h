@@ -26,4 +26,14 @@ void GeoChain(const Ellipsoid& source, Step step, const Ellipsoid& target, GeoIn
     hOut += addend;
 }
 
+// The height output alone of a Bowring GeoChain, to the last bit.
+template <typename Step>
+long double GeoChainHeight(const Ellipsoid& source, Step step, const Ellipsoid& target, long double addend,
+                           long double lat, long double lon, long double h) {
+    long double x, y, z;
+    GeoToXyz(source, x, y, z, lat, lon, h);
+    step(x, y, z, x, y, z);
+    return XyzToHeightBowring(target, x, y, z) + addend;
+}
+
 } // namespace zx

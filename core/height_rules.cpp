@@ -52,6 +52,13 @@ long double HeightThrough(Chain chain, long double latitude, long double longitu
     return h;
 }
 
+// A height-only datum chain at a position in degrees.
+template <typename HeightChain>
+long double HeightOf(HeightChain chain, long double latitude, long double longitude, long double height)
+{
+    return chain(ToRadians(latitude), ToRadians(longitude), height);
+}
+
 } // namespace
 
 long double WorkingHeightRuleW(const HeightInput& heights)
@@ -114,21 +121,21 @@ void ApplyPointHeightsRuleP(const HeightInput& heights)
         if (c.Etrs89EllipsoidalHeight > kNoValueThreshold)
             c.Etrs89EllipsoidalHeight = c.PointHeight + kGeoidStandIn;
         c.Wgs84EllipsoidalHeight =
-            HeightThrough(Etrs89ToWgs84EpochB, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
+            HeightOf(Etrs89ToWgs84HeightEpochB, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
     } else {
         if (!InputCarriedEtrs89Height())
             c.Etrs89EllipsoidalHeight =
-                HeightThrough(Wgs84ToEtrs89EpochB, c.Wgs84Latitude, c.Wgs84Longitude, c.Wgs84EllipsoidalHeight);
+                HeightOf(Wgs84ToEtrs89HeightEpochB, c.Wgs84Latitude, c.Wgs84Longitude, c.Wgs84EllipsoidalHeight);
         c.PointHeight = c.Etrs89EllipsoidalHeight - zeta;
         if (c.PointHeight < 0)
             c.PointHeight = c.Etrs89EllipsoidalHeight - kGeoidStandIn;
     }
     if (!TypedSheetHeightOn(1, heights.Normal))
         c.BesselEllipsoidalHeight =
-            HeightThrough(Wgs84ToBesselGeoJ05, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
+            HeightOf(Wgs84ToBesselHeightJ05, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
     if (!TypedSheetHeightOn(2, heights.Normal))
         c.KrasovskyEllipsoidalHeight =
-            HeightThrough(Wgs84ToS42Geo, c.Wgs84Latitude, c.Wgs84Longitude, c.Wgs84EllipsoidalHeight);
+            HeightOf(Wgs84ToS42Height, c.Wgs84Latitude, c.Wgs84Longitude, c.Wgs84EllipsoidalHeight);
 }
 
 } // namespace zx

@@ -1,5 +1,6 @@
 #include "core/ellipsoid.h"
 #include "core/datum_chains.h"
+#include "core/epoch_transform.h"
 #include "core/helmert.h"
 #include "core/local_param_sets.h"
 
@@ -124,6 +125,34 @@ TEST(DatumChains, Grs80ToWgs84IsAPureChangeOfEllipsoid)
     EXPECT_NEAR((lat - 50 * kDegToRad) * kMetresPerRadian * 1000, -0.10L, 0.01L);  // about 0.1 mm
     EXPECT_NEAR(lon, 15 * kDegToRad, 1e-15L);
     EXPECT_NEAR((h - 300) * 1000, -0.06L, 0.01L);  // about 0.06 mm lower
+}
+
+// The height-only chains give the whole chain's height to the last bit, on the
+// territory, far from it, in the southern hemisphere and on the axis.
+TEST(DatumChains, HeightOnlyChainsGiveTheWholeChainsHeight)
+{
+    using HeightFn = long double (*)(long double, long double, long double);
+    struct Pair {
+        const char* name;
+        ChainFn whole;
+        HeightFn height;
+    } const pairs[] = {
+        {"Wgs84ToBesselGeoJ05", Wgs84ToBesselGeoJ05, Wgs84ToBesselHeightJ05},
+        {"Wgs84ToS42Geo", Wgs84ToS42Geo, Wgs84ToS42Height},
+        {"Wgs84ToEtrs89EpochB", Wgs84ToEtrs89EpochB, Wgs84ToEtrs89HeightEpochB},
+        {"Etrs89ToWgs84EpochB", Etrs89ToWgs84EpochB, Etrs89ToWgs84HeightEpochB},
+    };
+    const long double points[][3] = {
+        {50.0L, 15.0L, 300.0L}, {48.55L, 12.1L, -20.5L}, {51.05L, 18.9L, 1602.25L},
+        {-33.9L, 151.2L, 40.0L}, {89.999L, -120.0L, 5000.0L}, {90.0L, 0.0L, 0.0L},
+    };
+    for (const Pair& pair : pairs)
+        for (const auto& p : points) {
+            SCOPED_TRACE(testing::Message() << pair.name << " " << p[0] << " " << p[1] << " " << p[2]);
+            long double lat, lon, h;
+            pair.whole(lat, lon, h, p[0] * kDegToRad, p[1] * kDegToRad, p[2]);
+            EXPECT_EQ(pair.height(p[0] * kDegToRad, p[1] * kDegToRad, p[2]), h);
+        }
 }
 
 TEST(HelmertSteps, IdentityAndTheSharedSecondPair)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A long fuzzing run outside CI: every harness of a built test tree, over many
 # mutator seeds.  CI runs each harness once with its fixed seed; this runs it
-# with seeds 1..SEEDS, RUNS inputs each, JOBS harness runs at a time.
+# with seeds 1..SEEDS, RUNS inputs each (0: as many as in CI), JOBS harness
+# runs at a time.
 #
-#   fuzz/long_run.sh BUILD_DIR [SEEDS=100] [RUNS=3000] [JOBS=2] [FILTER=.]
+#   fuzz/long_run.sh BUILD_DIR [SEEDS=100] [RUNS=0] [JOBS=2] [FILTER=.]
 #
 # FILTER is a regular expression on the harness names (e.g. 'shp|dbf').  An
 # input that stops a harness is kept as OUT/<harness>-seed-<n>.input (OUT is
@@ -13,7 +14,7 @@ set -uo pipefail
 
 build=${1:?usage: $0 BUILD_DIR [SEEDS] [RUNS] [JOBS] [FILTER]}
 seeds=${2:-100}
-runs=${3:-3000}
+runs=${3:-0}
 jobs=${4:-2}
 filter=${5:-.}
 out="$build/fuzz-long-run"
@@ -34,7 +35,7 @@ run_one() {
     name=$(basename "$program")
     name=${name#fuzz_}
     local keep="$out/$name-seed-$seed.input"
-    command[2]=$runs
+    [ "$runs" -gt 0 ] && command[2]=$runs
     if ! ZX_FUZZ_SEED=$seed ZX_FUZZ_KEEP=$keep ASAN_OPTIONS=detect_leaks=1 \
         "${command[@]}" >"$out/$name-seed-$seed.log" 2>&1; then
         echo "FAULT $name seed $seed: $keep"
@@ -47,7 +48,7 @@ export out runs
 
 start=$(date +%s)
 count=$(wc -l <"$out/harnesses.tsv")
-echo "$count harnesses x $seeds seeds x $runs inputs, $jobs at a time, faults kept in $out"
+echo "$count harnesses x $seeds seeds x $([ "$runs" -gt 0 ] && echo "$runs" || echo "CI's count of") inputs, $jobs at a time, faults kept in $out"
 for ((seed = 1; seed <= seeds; ++seed)); do
     while IFS= read -r line; do printf '%s\0%s\0' "$seed" "$line"; done <"$out/harnesses.tsv"
 done | xargs -0 -n 2 -P "$jobs" bash -c 'run_one "$0" "$1"'

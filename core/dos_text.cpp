@@ -3,6 +3,7 @@
 #include "core/cp1250_table.h"
 #include "core/cp852_table.h"
 #include "core/latin2_table.h"
+#include "core/text_conversion.h"
 
 #include <array>
 #include <cstdint>
@@ -13,32 +14,12 @@ namespace {
 
 using ByteMap = std::array<unsigned char, 256>;
 
-// The ASCII sign nearest to a typographic character, 0 when there is none.
-char NearestAscii(char32_t code)
-{
-    switch (code) {
-    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
-        return '-';
-    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x00B4:
-        return '\'';
-    case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: case 0x00AB: case 0x00BB:
-        return '"';
-    case 0x2039: return '<';
-    case 0x203A: return '>';
-    case 0x2022: case 0x00B7: return '*';
-    case 0x2026: return '.';
-    case 0x2030: return '%';
-    case 0x00A0: return ' ';
-    default: return 0;
-    }
-}
-
 // Byte b of page "from" to the byte of the same character in page "to".
 ByteMap BuildByteMap(const std::array<char32_t, 256>& from, const std::array<char32_t, 256>& to)
 {
     ByteMap map{};
     for (int b = 0; b < 256; ++b) {
-        const char nearest = NearestAscii(from[b]);
+        const char nearest = NearestAsciiSign(from[b]);
         map[b] = nearest != 0 ? static_cast<unsigned char>(nearest) : '?';
         for (int t = 0; t < 256; ++t)
             if (to[t] == from[b]) {

@@ -62,6 +62,28 @@ void AppendUtf8(std::string& out, std::uint32_t code)
     }
 }
 
+char NearestAsciiSign(char32_t code)
+{
+    switch (code) {
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
+        return '-';
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x00B4:
+        return '\'';
+    case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: case 0x00AB: case 0x00BB:
+        return '"';
+    case 0x2039: return '<';
+    case 0x203A: return '>';
+    case 0x2022: case 0x00B7: return '*';
+    case 0x2026: return '.';
+    case 0x2030: return '%';
+    case 0x00B9: return '1';
+    case 0x00B2: return '2';
+    case 0x00B3: return '3';
+    case 0x00A0: case 0x2002: case 0x2003: case 0x2009: case 0x202F: return ' ';
+    default: return 0;
+    }
+}
+
 void UnicodeToCp1250Char(int& code)
 {
     if (code < 128)

@@ -19,6 +19,11 @@ void UnicodeToCp1250Char(int& code);
 // A byte of 128 or more becomes its code point; smaller values stay.
 void Cp1250ToUnicodeChar(int& code);
 
+// The ASCII sign nearest to a character a code page may lack: typographic
+// dashes "-", quotes "'" and "\"", guillemets, ellipsis ".", bullet "*",
+// per mille "%", superscript digits, no-break space; 0 when there is none.
+char NearestAsciiSign(char32_t code);
+
 // Lenient by design: continuation bytes are not checked, a sequence cut short
 // by the end keeps its bytes, and every byte-order mark disappears.  A code
 // point Windows-1250 lacks becomes the byte of its low eight bits, or "?" where

@@ -1,5 +1,6 @@
 #include "core/text_encoding.h"
 
+#include "core/cp1250_table.h"
 #include "core/text_conversion.h"
 
 #include <cstdint>
@@ -68,9 +69,33 @@ std::string TextInputToCp1250(std::string_view bytes)
 {
     if (!IsUtf8Text(bytes))
         return std::string(bytes);
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    return Utf8ToCp1250(bytes);
+    // Valid UTF-8 (a text after a mark may still hold a broken sequence: that byte stays a byte).
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = SequenceLength(bytes, i);
+        if (length <= 1) {
+            out += bytes[i++];
+            continue;
+        }
+        char32_t code = static_cast<std::uint8_t>(bytes[i]) & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<std::uint8_t>(bytes[i + k]) & 0x3F);
+        i += length;
+        if (code == 0xFEFF)
+            continue;
+        int byte = static_cast<int>(code);
+        UnicodeToCp1250Char(byte);
+        // A character the code page lacks: its nearest ASCII sign, else "?" (never
+        // another letter that happens to share its low byte).
+        if (byte < 256 && kCp1250ToUnicode[static_cast<std::size_t>(byte)] == code)
+            out += static_cast<char>(byte);
+        else if (const char sign = NearestAsciiSign(code))
+            out += sign;
+        else
+            out += '?';
+    }
+    return out;
 }
 
 } // namespace zx

@@ -18,7 +18,8 @@ namespace zx {
 bool IsUtf8Text(std::string_view bytes);
 
 // The text in the program's Windows-1250: a UTF-8 text (as above) converted
-// without its byte-order mark, any other text as it is.
+// without its byte-order mark, any other text as it is.  A character
+// Windows-1250 lacks becomes its nearest ASCII sign ("²" gives "2"), else "?".
 std::string TextInputToCp1250(std::string_view bytes);
 
 } // namespace zx

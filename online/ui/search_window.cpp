@@ -18,6 +18,7 @@
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
@@ -331,6 +332,11 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     SelectSource(kGeonames);
     EmptyGrid();
     resize(1000, 600);
+    // The wheel moves the selected row wherever the pointer is, while the window is active.
+    new platform::WheelHook(*this, [this](QObject*, QWheelEvent& event) {
+        ScrollResultGrid(event.angleDelta().y());
+        return true;
+    });
 }
 
 int TForm44::CurrentSource() const
@@ -756,27 +762,6 @@ void TForm44::closeEvent(QCloseEvent* event)
         Tools.OpenChanged(false);
     SearchDeleteCacheFirst = true;
     QDialog::closeEvent(event);
-}
-
-void TForm44::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange) {
-        // The wheel moves the selected row wherever the pointer is, while the window is active.
-        if (isActiveWindow())
-            qApp->installEventFilter(this);
-        else
-            qApp->removeEventFilter(this);
-    }
-    QDialog::changeEvent(event);
-}
-
-bool TForm44::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Wheel && isActiveWindow()) {
-        ScrollResultGrid(static_cast<QWheelEvent*>(event)->angleDelta().y());
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace zx

@@ -45,5 +45,24 @@ TEST(TextEncoding, InputInWindows1250)
     EXPECT_EQ(TextInputToCp1250("Sn\xEC\x9Eka"), "Sn\xEC\x9Eka");
 }
 
+TEST(TextEncoding, CharactersWindows1250Lacks)
+{
+    const struct {
+        const char* utf8;
+        const char* cp1250;
+        const char* what;
+    } cases[] = {
+        {"plocha 25 m\xC2\xB2", "plocha 25 m2", "superscript two (its low byte would be an ogonek)"},
+        {"\xE2\x89\x88 120", "? 120", "almost equal (its low byte would be H)"},
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "??????", "Cyrillic"},
+        {"\xF0\x9F\x98\x80 \xC3\xA1", "? \xE1", "beyond the basic plane, then a letter it has"},
+        {"\xE2\x82\xAC \xE2\x80\x9Ex\xE2\x80\x9C \xE2\x80\xA6", "\x80 \x84x\x93 \x85", "signs it has: euro, quotes, ellipsis"},
+        {"a\xE2\x80\x89" "b\xE2\x88\x92" "c", "a b-c", "thin space, minus sign"},
+        {"\xEF\xBB\xBF" "A\xEF\xBB\xBF" "B", "AB", "every byte-order mark dropped"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextInputToCp1250(c.utf8), c.cp1250) << c.what;
+}
+
 } // namespace
 } // namespace zx

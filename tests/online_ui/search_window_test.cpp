@@ -6,6 +6,7 @@
 #include "widgets/float_edit.h"
 
 #include "core/whole_file.h"
+#include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "tests/online/address_service_answers.h"
 #include "tests/online/cadastral_site_pages.h"
@@ -13,6 +14,7 @@
 #include "widgets/emi_string_grid.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace zx {
 namespace {
@@ -183,19 +186,26 @@ TEST_F(SearchWindow, ResultsSavedAndLoadedBackIntoTheWindow)
     EXPECT_EQ(searchState.Geonames.Rows.size(), 1u);
 }
 
-TEST_F(SearchWindow, WheelMovesTheSelectedRowWithinTheRows)
+TEST_F(SearchWindow, WheelMovesTheSelectedRowWithinTheRowsWhileTheWindowIsActive)
 {
     searchState.ResultKind = kGeonamesKind;
     searchState.Geonames.Rows.resize(3);
     form.ShowResults();
-    form.ScrollResultGrid(-120);
-    form.ScrollResultGrid(-120);
-    form.ScrollResultGrid(-120);
-    EXPECT_EQ(form.EmiStringGrid1->currentRow(), 3);
-    form.ScrollResultGrid(120);
-    EXPECT_EQ(form.EmiStringGrid1->currentRow(), 2);
-    form.ScrollResultGrid(0);
-    EXPECT_EQ(form.EmiStringGrid1->currentRow(), 2);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(platform::WheelHook::Current());
+    // Over the name field, which would not move the grid by itself.
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(2, 2), form.Edit1->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.Edit1, &event);
+    };
+    for (const auto& [delta, row] : {std::pair{-120, 2}, {-120, 3}, {-120, 3}, {120, 2}, {0, 2}}) {
+        wheel(delta);
+        EXPECT_EQ(form.EmiStringGrid1->currentRow(), row) << delta;
+    }
+    form.close();
 }
 
 TEST_F(SearchWindow, ParcelFoundAndItsCadastralDetailsOpened)

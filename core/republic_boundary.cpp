@@ -65,8 +65,11 @@ constexpr RepublicBoundary kOuter{{
     {908273.395L, 998841.649L},  // 1
     {900454.632L, 986512.172L},  // 2
     {890515.918L, 998204.938L},  // 3
-    {885547.930L, 998570.380L},  // 4
-    {890287.073L, 1006366.614L},  // 5
+    // Down the Aš spur's eastern side into the German wedge at Bad Brambach,
+    // then up its other side: the two vertices stood the other way round,
+    // which folded the outline back on itself into a spike.
+    {890287.073L, 1006366.614L},  // 4
+    {885547.930L, 998570.380L},  // 5
     {880899.068L, 992666.344L},  // 6
     {872263.165L, 986539.871L},  // 7
     {849997.941L, 983465.477L},  // 8

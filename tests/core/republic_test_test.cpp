@@ -1,3 +1,4 @@
+#include "core/ellipsoid.h"
 #include "core/point_in_polygon.h"
 #include "core/point_set_geometry.h"
 #include "core/republic_boundary.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zx {
@@ -88,7 +91,7 @@ TEST(RepublicBoundary, RingsHaveTheirVerticesAreasAndExtents)
     const Case cases[] = {
         {"inner", RepublicInnerBoundary(), 71262, 436198.000L, 899685.997L, 938839.002L, 1220438.995L,
          {898918.000L, 1000919.001L}, {899685.997L, 993623.000L}},
-        {"outer", RepublicOuterBoundary(), 88334, 429455.535L, 908273.395L, 930285.194L, 1232833.735L,
+        {"outer", RepublicOuterBoundary(), 88318, 429455.535L, 908273.395L, 930285.194L, 1232833.735L,
          {908273.395L, 998841.649L}, {902503.778L, 1020446.058L}},
     };
     for (const Case& c : cases) {
@@ -105,6 +108,31 @@ TEST(RepublicBoundary, RingsHaveTheirVerticesAreasAndExtents)
         EXPECT_EQ(c.ring.front().X, c.first.X);
         EXPECT_EQ(c.ring.back().Y, c.last.Y);
         EXPECT_EQ(c.ring.back().X, c.last.X);
+    }
+}
+
+// An outline drawn on the orientation map: a vertex out of place shows as a
+// spike, an edge doubling back or one far longer than the edges beside it.
+TEST(RepublicBoundary, OutlinesHaveNoSpikes)
+{
+    for (const auto& [name, ring] : {std::pair<const char*, const RepublicBoundary&>{"inner", RepublicInnerBoundary()},
+                                     std::pair<const char*, const RepublicBoundary&>{"outer", RepublicOuterBoundary()}}) {
+        const std::size_t n = ring.size();
+        const auto edge = [&](std::size_t i) {
+            const BoundaryVertex& a = ring[i % n];
+            const BoundaryVertex& b = ring[(i + 1) % n];
+            return std::hypot(b.Y - a.Y, b.X - a.X);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            // The angle at vertex i+1 between the edges to its neighbours.
+            const BoundaryVertex& before = ring[(i + n - 1) % n];
+            const BoundaryVertex& at = ring[i];
+            const BoundaryVertex& after = ring[(i + 1) % n];
+            const long double turn = std::abs(std::atan2((before.Y - at.Y) * (after.X - at.X) - (before.X - at.X) * (after.Y - at.Y),
+                                                         (before.Y - at.Y) * (after.Y - at.Y) + (before.X - at.X) * (after.X - at.X)));
+            EXPECT_GT(turn * kRadToDeg, 10.0L) << name << " vertex " << i + 1 << " folds the outline back";
+            EXPECT_LT(edge(i), 10 * std::max(edge(i + n - 1), edge(i + 1))) << name << " edge from vertex " << i + 1;
+        }
     }
 }
 

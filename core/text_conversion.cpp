@@ -102,6 +102,19 @@ void Cp1250ToUnicodeChar(int& code)
         code = static_cast<int>(kCp1250ToUnicode[code]);
 }
 
+char Cp1250CharOf(char32_t code)
+{
+    if (code < 128)
+        return static_cast<char>(code);
+    int byte = static_cast<int>(std::min<char32_t>(code, 0x110000));
+    UnicodeToCp1250Char(byte);
+    if (byte < 256 && kCp1250ToUnicode[static_cast<std::size_t>(byte)] == code)
+        return static_cast<char>(byte);
+    if (const char sign = NearestAsciiSign(code))
+        return sign;
+    return '?';
+}
+
 std::string Utf8ToCp1250(std::string_view text)
 {
     std::string out;
@@ -135,17 +148,8 @@ std::string Utf8ToCp1250(std::string_view text)
 
         if (code == 0xFEFF)
             continue;
-        if (code >= 128 && code < 0x110000) {
-            int c = static_cast<int>(code);
-            UnicodeToCp1250Char(c);
-            code = static_cast<std::uint32_t>(c);
-        }
-        std::uint32_t byte = code & 0xFF;
-        // A foreign code point must not smuggle a zero byte, a line break or
-        // another control character into a text file line.
-        if (code > 0xFF && (byte < 0x20 || byte == 0x7F))
-            byte = '?';
-        out += static_cast<char>(byte);
+        // A byte that starts no sequence (or one cut short) stays the byte it is.
+        out += length == 1 ? static_cast<char>(a) : Cp1250CharOf(code);
     }
     return out;
 }

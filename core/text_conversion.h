@@ -24,10 +24,14 @@ void Cp1250ToUnicodeChar(int& code);
 // per mille "%", superscript digits, no-break space; 0 when there is none.
 char NearestAsciiSign(char32_t code);
 
+// The Windows-1250 byte of a code point; one the code page lacks becomes its
+// nearest ASCII sign, else "?" (never another letter that happens to share
+// its low byte, never a control character).
+char Cp1250CharOf(char32_t code);
+
 // Lenient by design: continuation bytes are not checked, a sequence cut short
-// by the end keeps its bytes, and every byte-order mark disappears.  A code
-// point Windows-1250 lacks becomes the byte of its low eight bits, or "?" where
-// that byte would be a control character.
+// by the end keeps its bytes, and every byte-order mark disappears.  Code
+// points go through Cp1250CharOf.
 std::string Utf8ToCp1250(std::string_view text);
 std::string Cp1250ToUtf8(std::string_view text);
 

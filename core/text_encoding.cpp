@@ -84,16 +84,7 @@ std::string TextInputToCp1250(std::string_view bytes)
         i += length;
         if (code == 0xFEFF)
             continue;
-        int byte = static_cast<int>(code);
-        UnicodeToCp1250Char(byte);
-        // A character the code page lacks: its nearest ASCII sign, else "?" (never
-        // another letter that happens to share its low byte).
-        if (byte < 256 && kCp1250ToUnicode[static_cast<std::size_t>(byte)] == code)
-            out += static_cast<char>(byte);
-        else if (const char sign = NearestAsciiSign(code))
-            out += sign;
-        else
-            out += '?';
+        out += Cp1250CharOf(code);
     }
     return out;
 }

@@ -24,7 +24,7 @@ TEST(Utf8ToCp1250, DecodesLeniently)
         {"Dob\xEF\xBB\xBFr\xC3\xA1", "Dobrá"},              // and in the middle
         {"Brno\xC3", "BrnoĂ"},                              // cut short: the byte stays
         {"\xC3\x41", "Á"},                                  // continuation not checked
-        {"\xC3\xA0", "ŕ"},                                  // à is not in the code page: low byte
+        {"\xC3\xA0", "?"},                                  // à is not in the code page
         {"\xE2\x82\xAC 5", "€ 5"},                          // three-byte form
         {"\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88", "Žluťoučký kůň"},
         {"\xC2\x81", "\x81"},                               // C1 control back to its undefined byte
@@ -33,16 +33,20 @@ TEST(Utf8ToCp1250, DecodesLeniently)
         EXPECT_EQ(Utf8ToCp1250(c.utf8), c.cp1250) << c.utf8;
 }
 
-TEST(Utf8ToCp1250, ForeignCodePointsNeverBecomeControlCharacters)
+TEST(Utf8ToCp1250, ForeignCodePointsBecomeTheirNearestSignNeverAnotherLetterOrAControlCharacter)
 {
-    // Their low eight bits would be NUL, a line break, a tab or DEL: each
-    // would cut or split a line of a text file.
+    // Their low eight bits would be NUL, a line break, a tab or DEL (each
+    // would cut or split a line of a text file), or another letter.
     EXPECT_EQ(Utf8ToCp1250("a\xC4\x80" "b"), "a?b");              // U+0100
     EXPECT_EQ(Utf8ToCp1250("a\xC4\x8A" "b"), "a?b");              // U+010A
     EXPECT_EQ(Utf8ToCp1250("a\xE4\xB8\x89" "b"), "a?b");          // U+4E09
     EXPECT_EQ(Utf8ToCp1250("a\xF0\x9F\x98\x80" "b"), "a?b");      // U+1F600
     EXPECT_EQ(Utf8ToCp1250("a\xC5\xBF" "b"), "a?b");              // U+017F: low byte is DEL
-    EXPECT_EQ(Utf8ToCp1250("a\xC5\x93" "b"), "aSb");              // U+0153: low byte is a letter
+    EXPECT_EQ(Utf8ToCp1250("a\xC5\x93" "b"), "a?b");              // U+0153: low byte is "S"
+    EXPECT_EQ(Utf8ToCp1250("a\xE2\x89\x88" "b"), "a?b");          // U+2248 "≈": low byte is "H"
+    EXPECT_EQ(Utf8ToCp1250("m\xC2\xB2"), "m2");                  // U+00B2: low byte is the ogonek
+    EXPECT_EQ(Utf8ToCp1250("a\xE2\x80\x90" "b"), "a-b");          // U+2010 hyphen
+    EXPECT_EQ(Utf8ToCp1250("a\xE2\x80\x93" "b"), "a–b");          // the en dash the code page holds
 }
 
 TEST(Cp1250ToUtf8, EncodesShortestForm)

@@ -4,20 +4,18 @@
 // size their header declares (records shifted by a cut then reach the
 // reading); one in eight goes as it is.
 
+#include "fuzz/scratch_file.h"
 #include "batch/dbf_table.h"
 #include "batch/dbf_view.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("zx_dbf_fuzz_" + std::to_string(getpid()) + ".dbf");
+    static const std::filesystem::path file = zx::fuzz::ScratchPath("dbf_fuzz", ".dbf");
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size % 8 != 0 && size >= 12) {
         const auto u = [&](std::size_t at) { return static_cast<std::size_t>(data[at]); };
@@ -26,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (declared > size && declared <= size + 65536)
             bytes.resize(declared, ' ');
     }
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    zx::fuzz::WriteScratch(file, bytes);
     (void)zx::DetectDbfTranslation(file);
     for (bool translate : {true, false}) {
         zx::DbfTable table;

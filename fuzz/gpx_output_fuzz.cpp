@@ -3,6 +3,7 @@
 // added and the file put in place.  The old content up to its last closing
 // tag must stay as it was.
 
+#include "fuzz/scratch_file.h"
 #include "batch/batch_run.h"
 #include "batch/gpx_writer.h"
 #include "batch/output_sink.h"
@@ -11,20 +12,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string target =
-        (std::filesystem::temp_directory_path() / ("zx_gpx_output_fuzz_" + std::to_string(getpid()) + ".gpx"))
-            .string();
+    static const std::string target = zx::fuzz::ScratchPath("gpx_output_fuzz", ".gpx").string();
     const std::string old(reinterpret_cast<const char*>(data), size);
-    {
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out.write(old.data(), static_cast<std::streamsize>(old.size()));
-    }
+    zx::fuzz::WriteScratch(target, old);
     const int encoding = zx::GpxEncodingOfFile(target);
     if (encoding != 1 && encoding != 2)
         __builtin_trap();

@@ -2,26 +2,20 @@
 // and the post-correction's record reader must keep to whole records and say
 // what is wrong in Czech, never crash.
 
+#include "fuzz/scratch_file.h"
 #include "core/ident_bin_file.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("zx_ident_bin_fuzz_" + std::to_string(::getpid()) + ".bin"))
-            .string();
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size > 0)  // an empty input may come as a null pointer
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    const std::string path = zx::fuzz::ScratchPath("ident_bin_fuzz", ".bin").string();
+    zx::fuzz::WriteScratch(path, data, size);
     zx::IdentBinContents contents;
     const zx::IdentBinStatus whole = zx::ReadIdentBinFile(path, contents);
     if (whole != zx::IdentBinStatus::Ok && zx::IdentBinStatusMessage(whole).empty())

@@ -1,23 +1,18 @@
 // JPEG files (map pictures and tiles) read through libjpeg: a damaged file
 // is a failed read, never a crash, and what is read has the size it claims.
 
+#include "fuzz/scratch_file.h"
 #include "core/jpeg_codec.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("zx_jpeg_fuzz_" + std::to_string(getpid()) + ".jpg");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    static const std::filesystem::path file = zx::fuzz::ScratchPath("jpeg_fuzz", ".jpg");
+    zx::fuzz::WriteScratch(file, data, size);
     zx::RasterImage image;
     if (zx::LoadJpegFile(file, image) &&
         (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4))

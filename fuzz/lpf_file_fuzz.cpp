@@ -1,24 +1,18 @@
 // The local parameter file reader on arbitrary bytes: a file is taken whole
 // or refused with a Czech message, never half, never a crash.
 
+#include "fuzz/scratch_file.h"
 #include "localparams/lpf_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("zx_lpf_fuzz_" + std::to_string(::getpid()) + ".lpf");
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size > 0)  // an empty input may come as a null pointer
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    const std::filesystem::path path = zx::fuzz::ScratchPath("lpf_fuzz", ".lpf");
+    zx::fuzz::WriteScratch(path, data, size);
     zx::LpfContent content;
     content.Sets[0].tx = 42;
     std::string message;

@@ -4,26 +4,21 @@
 // another size meets the reader too.  A record that loads writes back to one
 // that loads.
 
+#include "fuzz/scratch_file.h"
 #include "app/logic/options_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("zx_options_fuzz_" + std::to_string(getpid()) + ".cfg");
+    static const std::filesystem::path file = zx::fuzz::ScratchPath("options_fuzz", ".cfg");
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size % 8 != 0)
         bytes.resize(zx::kOptionsFileSize);
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    zx::fuzz::WriteScratch(file, bytes);
     zx::OptionsFileBuffer buffer{};
     zx::OptionsFileRecord record;
     std::string message;

@@ -6,6 +6,7 @@
 // set to the part's length, and a record changed in size still reaches the
 // conversion; one in eight keeps the length it has.
 
+#include "fuzz/scratch_file.h"
 #include "batch/shp_file.h"
 #include "batch/shp_reader.h"
 #include "core/computed_points.h"
@@ -15,27 +16,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-void Write(const std::filesystem::path& file, std::string_view bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("zx_shp_conversion_fuzz_" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
+    static const std::filesystem::path folder = zx::fuzz::ScratchFolder("shp_conversion_fuzz");
     if (size == 0)
         return 0;
     const std::uint8_t choice = data[0];
@@ -45,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zx::PutInt32BigEndian(static_cast<std::int32_t>(shp.size() / 2),
                               reinterpret_cast<unsigned char*>(shp.data()) + 24);
     const std::filesystem::path shpFile = folder / "input.shp", dbfFile = folder / "input.dbf";
-    Write(shpFile, shp);
+    zx::fuzz::WriteScratch(shpFile, shp);
     std::error_code ignored;
     if (dbf.empty())
         std::filesystem::remove(dbfFile, ignored);
     else
-        Write(dbfFile, dbf);
+        zx::fuzz::WriteScratch(dbfFile, dbf);
 
     // Name, description and height each from column 0 (none) to 3.
     zx::SetShpAttributeDialog([choice](const std::filesystem::path&) {

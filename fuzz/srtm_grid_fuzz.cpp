@@ -2,6 +2,7 @@
 // grid's size with the input repeated where the points read it, or the input
 // cut short; the points are taken from the input's first bytes.
 
+#include "fuzz/scratch_file.h"
 #include "core/settings.h"
 #include "terrain/srtm_grid.h"
 
@@ -31,9 +32,7 @@ void WriteRepeated(std::FILE* file, const std::uint8_t* data, std::size_t size, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("srtm_grid_fuzz_" + std::to_string(::getpid()) + ".bin"))
-            .string();
+    static const std::string path = zx::fuzz::ScratchPath("srtm_grid_fuzz", ".bin").string();
     std::uint32_t seed = 0;
     if (size > 0)  // an empty input may come as a null pointer
         std::memcpy(&seed, data, std::min<std::size_t>(size, sizeof seed));

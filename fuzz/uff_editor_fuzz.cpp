@@ -8,6 +8,7 @@
 // in eight goes as it is.  A format that loads saves to a record that loads
 // again.
 
+#include "fuzz/scratch_file.h"
 #include "batch/uff_file.h"
 #include "batch/user_format.h"
 #include "batch/user_format_editor.h"
@@ -17,38 +18,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-void Write(const std::filesystem::path& file, std::string_view bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("zx_uff_editor_fuzz_" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
+    static const std::filesystem::path folder = zx::fuzz::ScratchFolder("uff_editor_fuzz");
     const auto [uff, sample] = zx::fuzz::SplitInput(data, size);
     zx::EditorInput input;
     input.dbf = !sample.empty() && sample.front() == '\x03';
     input.csv = !input.dbf && sample.substr(0, sample.find('\n')).find(';') != std::string_view::npos;
     input.file = folder / (input.dbf ? "input.dbf" : input.csv ? "input.csv" : "input.txt");
-    Write(input.file, sample);
+    zx::fuzz::WriteScratch(input.file, sample);
     std::string record(uff);
     if (size % 8 != 0)
         record.resize(zx::kUffRecordSize);
     const std::filesystem::path uffFile = folder / "format.uff";
-    Write(uffFile, record);
+    zx::fuzz::WriteScratch(uffFile, record);
 
     zx::userInputFormat = zx::UserInputFormat{};
     zx::UserFormatEditor editor;

@@ -3,6 +3,7 @@
 // (fuzz/user_format_feed.h); the rest is the file.  A dBase input has its
 // translation detected as the editor detects it.
 
+#include "fuzz/scratch_file.h"
 #include "batch/batch_run.h"
 #include "batch/dbf_view.h"
 #include "batch/user_format_reader.h"
@@ -14,15 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("zx_user_format_fuzz_" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
+    static const std::filesystem::path folder = zx::fuzz::ScratchFolder("user_format_fuzz");
     if (size < zx::fuzz::kFormatChoiceBytes)
         return 0;
     const zx::fuzz::FuzzedFormat fuzzed = zx::fuzz::FormatOfChoiceBytes(data);

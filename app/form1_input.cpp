@@ -341,7 +341,9 @@ void TForm1::ConnectKeys()
                 edit->insert(Shown(platform::ClipboardText()));
                 key = 0;
             } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                next->setFocus();
+                // A keyboard move as Tab is: the compute button shows its focus frame.
+                next->setFocus(Qt::TabFocusReason);
+                next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
                 key = 0;
             }
         };

@@ -128,7 +128,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == umValidEdit1 || watched == umValidEdit2) {
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                (watched == umValidEdit1 ? static_cast<QWidget*>(umValidEdit2) : FloatEdit6)->setFocus();
+                (watched == umValidEdit1 ? static_cast<QWidget*>(umValidEdit2) : FloatEdit6)->setFocus(Qt::TabFocusReason);
+                setAttribute(Qt::WA_KeyboardFocusChange);
                 return true;
             }
         }

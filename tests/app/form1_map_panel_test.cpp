@@ -98,6 +98,8 @@ TEST_F(Form1MapPanelTest, EnterWalksTheFieldsToTheComputeButton)
     EXPECT_EQ(QApplication::focusWidget(), f.FloatEdit13);
     QTest::keyClick(f.FloatEdit13, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.Button1);
+    // Reached by the keyboard: the button draws its focus frame.
+    EXPECT_TRUE(f.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 } // namespace

@@ -97,6 +97,10 @@ TForm40::TForm40(QWidget* parent)
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
     layout->addLayout(buttons);
+    // The window follows what it shows: the message and the progress bar of an
+    // analysis widen it while they stand and give the room back when hidden,
+    // so the fields never stretch into what they left.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });

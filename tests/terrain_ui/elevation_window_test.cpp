@@ -13,6 +13,7 @@
 #include "tests/terrain/web_services_fixture.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -183,6 +184,30 @@ TEST_F(ElevationWindowTest, FailingServicesEndTheAnalysisAtOnceAndSayWhy)
     window.Button2->click();
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
     EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba odpověděla chybou HTTP 500"_s);
+}
+
+// The message and the progress bar of an analysis come and go; the window
+// opened again for the next point has the layout it had the first time.
+TEST_F(ElevationWindowTest, OpenedAgainAfterAnAnalysisTheWindowHasItsFirstLayout)
+{
+    environment.OnlineAvailable = true;
+    StandInAnswer busy;
+    busy.status = 503;
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", busy);
+    TForm40 window;
+    window.RadioButton2->click();
+    window.ShowForPoint(1043210.0L, 744000.0L);
+    QApplication::processEvents();
+    const QSize first = window.size();
+    const QRect firstField = window.rsGraphicEdit1->geometry();
+    window.Button2->click();  // a two-line message under the fields
+    QApplication::processEvents();
+    window.Button1->click();
+    window.ShowForPoint(1043300.0L, 744100.0L);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.Label4->isVisibleTo(&window));
+    EXPECT_EQ(window.size(), first);
+    EXPECT_EQ(window.rsGraphicEdit1->geometry(), firstField);
 }
 
 TEST_F(ElevationWindowTest, StopButtonInterruptsTheAnalysisOnce)

@@ -9,10 +9,12 @@
 #include "platform/qt/czech_texts.h"
 #include "platform/text_qt.h"
 #include "sheets/sheet_state.h"
+#include "widgets/gdi_line.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/um_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -53,6 +55,10 @@ TrsGraphicCheckBox* GraphicBox(QWidget* parent, const QString& caption)
 {
     auto* box = new TrsGraphicCheckBox(parent);
     box->SetCaption(caption);
+    // Among Qt's check boxes of this window: on the window's own background
+    // (a row-wide white bar otherwise) and with the same tick.
+    box->SetColor(ToTColor(QApplication::palette().color(QPalette::Window)));
+    box->SetCheckStyle(csDefault);
     return box;
 }
 

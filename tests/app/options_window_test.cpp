@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -52,6 +53,22 @@ TEST_F(OptionsWindow, OkWithTheDefaultsOnlyRelabels)
     EXPECT_EQ(settings.SheetInfoMillis, defaults.SheetInfoMillis);
     EXPECT_EQ(settings.ProtocolTitle, defaults.ProtocolTitle);
     EXPECT_EQ(settings.S42Method, defaults.S42Method);
+}
+
+// The window's own graphic check boxes sit among Qt's: no white bar across
+// their rows, and a checked one shows a tick drawn in its box.
+TEST_F(OptionsWindow, GraphicCheckBoxesStandOnTheWindowsBackground)
+{
+    TForm53 form;
+    form.resize(900, 600);
+    form.show();
+    TrsGraphicCheckBox* box = form.rsGraphicCheckBox2;
+    box->SetChecked(true);
+    box->resize(600, box->height());  // stretched across its row as the layout does
+    const QImage picture = box->grab().toImage();
+    const QColor background = form.palette().color(QPalette::Window);
+    EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2).rgb(), background.rgb());
+    EXPECT_EQ(box->CheckStyle(), csDefault);
 }
 
 TEST_F(OptionsWindow, EmptyMaxLimitKeepsTheWindowOpenAndAppliesNothing)

@@ -4,6 +4,7 @@
 #include "batch/gpx_writer.h"
 #include "batch/output_sink.h"
 #include "batch/utc_time.h"
+#include "core/file_name_text.h"
 #include "core/text_conversion.h"
 #include "maps/map_state.h"
 #include "maps/ui/trans_map_window.h"
@@ -53,7 +54,7 @@ std::string ExportSearchResultsGpx(const std::filesystem::path& file)
     AskGpxEncoding();
     const auto encoding = static_cast<GpxEncodingKind>(batchRun.GpxEncoding == 1 ? 1 : 2);
     const std::string failure =
-        "Soubor vyhledaných dat " + UpperCaseCp1250(Utf8ToCp1250(file.filename().string())) + " nelze zapsat";
+        "Soubor vyhledaných dat " + FileNameShown(file) + " nelze zapsat";
     TextFileSink sink;
     if (!sink.Open(file.string(), false))
         return failure;

@@ -7,6 +7,7 @@
 #include "batch/xlsx_sink.h"
 #include "core/computed_points.h"
 #include "core/conversion_state.h"
+#include "core/file_name_text.h"
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "core/text_encoding.h"
@@ -31,7 +32,6 @@ constexpr long long kProgressIntervalMs = 50;
 
 std::string UpperExtension(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).extension().string()); }
 
-std::string UpperFileName(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).filename().string()); }
 
 
 std::array<BatchReader, 5>& Readers()
@@ -54,7 +54,7 @@ Overwrite AskOverwrite(const std::string& output, bool excel)
     platform::MessageBoxRequest request;
     request.icon = platform::MessageIcon::Exclamation;
     request.title = "Upozornění";
-    request.text = "Soubor " + UpperFileName(output) + " již existuje";
+    request.text = "Soubor " + FileNameShown(output) + " již existuje";
     request.buttons = excel ? std::vector<std::string>{"Přepsat", "Storno"}
                             : std::vector<std::string>{"Přepsat", "Přidat záznamy", "Storno"};
     request.cancelButton = static_cast<int>(request.buttons.size()) - 1;
@@ -299,7 +299,7 @@ bool RunBatch(BatchRunUi& ui)
         inputText = TextInputToCp1250(inputText);
     const std::string logName = LogNameOf(r.BatchOutputFile, format);
     if (r.BatchLogOn && SameFile(logName, r.BatchInputFile)) {
-        platform::ShowErrorMessage("Soubor log by přepsal vstupní soubor " + UpperFileName(r.BatchInputFile));
+        platform::ShowErrorMessage("Soubor log by přepsal vstupní soubor " + FileNameShown(r.BatchInputFile));
         return false;
     }
     if (format == kFormatGpx) {
@@ -337,7 +337,7 @@ bool RunBatch(BatchRunUi& ui)
     if (r.BatchLogOn) {
         r.BatchLogName = logName;
         if (!logOutput.Open(logName, false)) {
-            platform::ShowErrorMessage("Soubor log " + UpperFileName(logName) + " nelze vytvořit");
+            platform::ShowErrorMessage("Soubor log " + FileNameShown(logName) + " nelze vytvořit");
             return false;
         }
     }
@@ -369,10 +369,10 @@ bool RunBatch(BatchRunUi& ui)
             r.ShapeFilesWritten = ui.WriteShapeFiles(r.ShpExportCount);
         ui.ShowBusy(false);
         if (!written)
-            platform::ShowErrorMessage("Výstupní soubor " + UpperFileName(r.BatchOutputFile) +
+            platform::ShowErrorMessage("Výstupní soubor " + FileNameShown(r.BatchOutputFile) +
                   " se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
         else if (!logWritten)
-            platform::ShowErrorMessage("Soubor log " + UpperFileName(logName) + " se nepodařilo zapsat");
+            platform::ShowErrorMessage("Soubor log " + FileNameShown(logName) + " se nepodařilo zapsat");
         else if (r.SavedPointCount == 0)
             // "Výpočet dokončen" alone would report a run that converted nothing as a success.
             platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění",

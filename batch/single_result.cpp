@@ -8,6 +8,7 @@
 #include "batch/point_writers.h"
 #include "batch/xlsx_sink.h"
 #include "core/conversion_state.h"
+#include "core/file_name_text.h"
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "platform/clock.h"
@@ -23,11 +24,6 @@ SingleResultState singleResult;
 
 namespace {
 
-
-std::string UpperFileName(const std::string& file)
-{
-    return UpperCaseCp1250(std::filesystem::path(file).filename().string());
-}
 
 // The header of a new (or appended) single-result file.
 void WriteSingleHeader(OutputSink& sink, int format, bool append)
@@ -184,7 +180,7 @@ bool EndSingleResult(SingleResultUi& ui)
     platform::MessageBoxRequest request;
     request.icon = platform::MessageIcon::Question;
     request.title = "Ukončení výstupu";
-    request.text = "Ukončit výstup do souboru " + UpperFileName(batchRun.SingleResultFile) + "?";
+    request.text = "Ukončit výstup do souboru " + FileNameShown(batchRun.SingleResultFile) + "?";
     request.buttons = {"Ukončit", "Storno"};
     request.cancelButton = 1;
     if (platform::ShowMessageBox(request) != 0)

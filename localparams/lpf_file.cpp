@@ -1,5 +1,6 @@
 #include "localparams/lpf_file.h"
 
+#include "core/file_name_text.h"
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
@@ -125,15 +126,10 @@ std::filesystem::path WithLpfExtension(const std::filesystem::path& path)
     return WithExactExtension(path, ".lpf");
 }
 
-std::string LpfDisplayName(const std::filesystem::path& path)
-{
-    return UpperCaseCp1250(Utf8ToCp1250(path.filename().string()));
-}
-
 bool SaveLpfFile(const std::filesystem::path& path, const LpfContent& content, std::string& message)
 {
     const std::filesystem::path target = WithLpfExtension(path);
-    const std::string name = LpfDisplayName(target);
+    const std::string name = FileNameShown(target);
     if (!SaveWholeFile(target, LpfFileText(content), "Soubor lokálních parametrů " + name + " nelze uložit", message))
         return false;
     message = "Soubor lokálních parametrů " + name + " byl uložen";
@@ -144,10 +140,10 @@ bool LoadLpfFile(const std::filesystem::path& path, LpfContent& content, std::st
 {
     std::string text;
     if (!ReadWholeFile(path, text)) {
-        message = "Soubor lokálních parametrů " + LpfDisplayName(path) + " nelze otevřít";
+        message = "Soubor lokálních parametrů " + FileNameShown(path) + " nelze otevřít";
         return false;
     }
-    return ParseLpfText(text, LpfDisplayName(path), content, message);
+    return ParseLpfText(text, FileNameShown(path), content, message);
 }
 
 } // namespace zx

@@ -48,9 +48,6 @@ bool ParseLpfText(const std::string& text, const std::string& displayName, LpfCo
 // ".lpf" appended unless the name ends in exactly that.
 std::filesystem::path WithLpfExtension(const std::filesystem::path& path);
 
-// The file name without its folder, upper case, as the messages show it.
-std::string LpfDisplayName(const std::filesystem::path& path);
-
 // message: the confirmation or the reason of the failure.
 bool SaveLpfFile(const std::filesystem::path& path, const LpfContent& content, std::string& message);
 bool LoadLpfFile(const std::filesystem::path& path, LpfContent& content, std::string& message);

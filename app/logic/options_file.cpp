@@ -1,6 +1,7 @@
 #include "app/logic/options_file.h"
 
 #include "core/extended_codec.h"
+#include "core/file_name_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 
@@ -211,15 +212,10 @@ std::filesystem::path WithCfgExtension(const std::filesystem::path& path)
     return WithExactExtension(path, ".cfg");
 }
 
-std::string OptionsFileDisplayName(const std::filesystem::path& path)
-{
-    return UpperCaseCp1250(Utf8ToCp1250(path.filename().string()));
-}
-
 bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer& buffer, std::string& message)
 {
     const std::filesystem::path target = WithCfgExtension(path);
-    const std::string name = OptionsFileDisplayName(target);
+    const std::string name = FileNameShown(target);
     const std::string_view bytes(reinterpret_cast<const char*>(buffer.data()), buffer.size());
     if (!SaveWholeFile(target, bytes, "Konfigurační soubor " + name + " nelze uložit", message))
         return false;
@@ -230,7 +226,7 @@ bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer&
 bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffer, OptionsFileRecord& record,
                      const std::string& programVersion, std::string& message)
 {
-    const std::string name = OptionsFileDisplayName(path);
+    const std::string name = FileNameShown(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         message = "Konfigurační soubor " + name + " nelze načíst";

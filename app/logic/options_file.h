@@ -115,7 +115,4 @@ bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer&
 bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffer, OptionsFileRecord& record,
                      const std::string& programVersion, std::string& message);
 
-// The file name without folder, upper case, in Windows-1250, as the notes show it.
-std::string OptionsFileDisplayName(const std::filesystem::path& path);
-
 } // namespace zx

@@ -2,6 +2,7 @@
 
 #include "batch/ui/dbf_preview_window.h"
 #include "batch/ui/fixed_width_window.h"
+#include "core/file_name_text.h"
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
@@ -60,11 +61,6 @@ void Select(QComboBox* box, int index)
 }
 
 void Info(const std::string& text) { platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", text); }
-
-std::string UpperName(const std::filesystem::path& file)
-{
-    return UpperCaseCp1250(file.filename().string());
-}
 
 void Highlight(QGroupBox* group, bool on)
 {
@@ -405,10 +401,10 @@ void TForm11::ButtonSaveClick()
     if (saved != UffFileResult::Done) {
         platform::ShowErrorMessage(saved == UffFileResult::ReadOnly
                                        ? std::string(kReadOnlyTargetMessage)
-                                       : "Konfigurační soubor " + UpperName(file) + " nelze zapsat");
+                                       : "Konfigurační soubor " + FileNameShown(file) + " nelze zapsat");
         return;
     }
-    Info("Konfigurační soubor " + UpperName(file) + " byl uložen");
+    Info("Konfigurační soubor " + FileNameShown(file) + " byl uložen");
 }
 
 void TForm11::ButtonLoadClick()
@@ -423,7 +419,7 @@ void TForm11::ButtonLoadClick()
     const UffFileResult read = LoadUffFile(file, bytes);
     if (read != UffFileResult::Done) {
         platform::ShowErrorMessage(read == UffFileResult::WrongSize ? "Konfigurační soubor je poškozen"
-                                               : "Konfigurační soubor " + UpperName(file) + " nelze otevřít");
+                                               : "Konfigurační soubor " + FileNameShown(file) + " nelze otevřít");
         return;
     }
     const std::string refusal = editor_.Load(bytes, settings.ProgramVersion);
@@ -433,7 +429,7 @@ void TForm11::ButtonLoadClick()
         platform::ShowErrorMessage(refusal);
         return;
     }
-    Info("Konfigurační soubor " + UpperName(file) + " byl načten");
+    Info("Konfigurační soubor " + FileNameShown(file) + " byl načten");
 }
 
 void TForm11::ButtonPreviewClick()
@@ -444,7 +440,7 @@ void TForm11::ButtonPreviewClick()
         return;
     }
     form35_->FillDbfView(false, 0);
-    form35_->setWindowTitle(Cp1250ToQString("Náhled tabulky " + UpperName(input.file)));
+    form35_->setWindowTitle(Cp1250ToQString("Náhled tabulky " + FileNameShown(input.file)));
     ButtonPreview->setEnabled(false);
     form35_->show();
 }

@@ -1,5 +1,6 @@
 #include "localparams/ui/local_param_settings_window.h"
 
+#include "core/file_name_text.h"
 #include "core/local_param_sets.h"
 #include "core/settings.h"
 #include "localparams/local_param_state.h"
@@ -191,7 +192,7 @@ void TForm17::Button1Click()
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", message);
         return;
     }
-    ApplyLoadedLpf(localParamState, localParams, content, LpfDisplayName(path));
+    ApplyLoadedLpf(localParamState, localParams, content, FileNameShown(path));
     CheckBox2->setEnabled(false);
     EnableSetControls();
 }

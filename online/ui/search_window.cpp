@@ -5,6 +5,7 @@
 #include "online/ui/online_windows.h"
 #include "online/ui/search_reduction_window.h"
 
+#include "core/file_name_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "online/address_point_search.h"
@@ -71,11 +72,6 @@ bool IsDefunctKind(const QString& text)
         if (text.contains(Cp1250ToQString(kind)))
             return true;
     return false;
-}
-
-std::string FileNameShown(const std::filesystem::path& file)
-{
-    return UpperCaseCp1250(Utf8ToCp1250(file.filename().string()));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(SearchGpxExport, CadastralAreasGiveTheFrameOnlyAndAFailedWriteLeavesNoFil
 
     const std::filesystem::path missing = dir.path() / "no-such-folder" / "x.gpx";
     platform.messageBox.answers = {1};
-    EXPECT_EQ(ExportSearchResultsGpx(missing), "Soubor vyhledaných dat X.GPX nelze zapsat");
+    EXPECT_EQ(ExportSearchResultsGpx(missing), "Soubor vyhledaných dat x.gpx nelze zapsat");
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

@@ -129,13 +129,13 @@ TEST_F(OptionsFileTest, SavedControlsLoadBackUnchanged)
         ASSERT_TRUE(OptionsControlsToBuffer(saved, original, settings.ProgramVersion, message)) << message;
         const auto path = dir_.file("volby.cfg");
         ASSERT_TRUE(SaveOptionsFile(path, saved, message)) << message;
-        EXPECT_EQ(message, "Konfigurační soubor VOLBY.CFG byl uložen");
+        EXPECT_EQ(message, "Konfigurační soubor volby.cfg byl uložen");
         EXPECT_EQ(test::ReadFileBytes(path), Bytes(saved));
 
         OptionsFileBuffer loaded{};
         OptionsControls controls = original == OptionsControls{} ? ChangedControls() : OptionsControls{};
         ASSERT_TRUE(LoadOptionsIntoControls(path, loaded, controls, false, message)) << message;
-        EXPECT_EQ(message, "Konfigurační soubor VOLBY.CFG byl načten");
+        EXPECT_EQ(message, "Konfigurační soubor volby.cfg byl načten");
         EXPECT_EQ(Bytes(loaded), Bytes(saved));
         EXPECT_TRUE(controls == original) << "a control did not survive the round trip";
     }
@@ -275,7 +275,7 @@ TEST_F(OptionsFileTest, DamagedFileIsRefusedAndChangesNothing)
 
         std::string message;
         EXPECT_FALSE(LoadOptionsIntoControls(path, buffer, controls, true, message)) << c.what;
-        EXPECT_EQ(message, "Konfigurační soubor VADNY.CFG je poškozený nebo neúplný") << c.what;
+        EXPECT_EQ(message, "Konfigurační soubor vadny.cfg je poškozený nebo neúplný") << c.what;
         EXPECT_EQ(Bytes(buffer), Bytes(bufferBefore)) << c.what;
         EXPECT_TRUE(controls == ChangedControls()) << c.what;
         EXPECT_EQ(settings.NormalHeightInput, settingsBefore.NormalHeightInput) << c.what;
@@ -291,7 +291,7 @@ TEST_F(OptionsFileTest, MissingFileIsReportedAndChangesNothing)
     OptionsControls controls;
     std::string message;
     EXPECT_FALSE(LoadOptionsIntoControls(dir_.file("neni.cfg"), buffer, controls, false, message));
-    EXPECT_EQ(message, "Konfigurační soubor NENI.CFG nelze načíst");
+    EXPECT_EQ(message, "Konfigurační soubor neni.cfg nelze načíst");
     EXPECT_TRUE(controls == OptionsControls{});
 }
 
@@ -410,11 +410,11 @@ TEST_F(OptionsFileTest, SaveSettlesTheExtensionAndNamesTheFile)
         const char* shown;
     };
     const Case cases[] = {
-        {"plan", "plan.cfg", "PLAN.CFG"},
-        {"plan.cfg", "plan.cfg", "PLAN.CFG"},
-        {"plan.CFG", "plan.CFG.cfg", "PLAN.CFG.CFG"},
-        {"plan.txt", "plan.txt.cfg", "PLAN.TXT.CFG"},
-        {"žluťoučký kůň", "žluťoučký kůň.cfg", "ŽLUŤOUČKÝ KŮŇ.CFG"},
+        {"plan", "plan.cfg", "plan.cfg"},
+        {"plan.cfg", "plan.cfg", "plan.cfg"},
+        {"plan.CFG", "plan.CFG.cfg", "plan.CFG.cfg"},
+        {"plan.txt", "plan.txt.cfg", "plan.txt.cfg"},
+        {"žluťoučký kůň", "žluťoučký kůň.cfg", "žluťoučký kůň.cfg"},
     };
     const OptionsFileBuffer buffer = DefaultFileBuffer();
     for (const Case& c : cases) {

@@ -91,7 +91,7 @@ TEST_F(BatchRunTest, RefusedInputLeavesTheOverwrittenOutputAsItWas)
     platform.messageBox.answers = {0};  // "Přepsat"
     RunBatch(ui);
     EXPECT_EQ(platform.messageBox.shown.front().title, "Upozornění");
-    EXPECT_EQ(platform.messageBox.shown.front().text, "Soubor OUT.TXT již existuje");
+    EXPECT_EQ(platform.messageBox.shown.front().text, "Soubor out.txt již existuje");
     EXPECT_EQ(LastMessage(), "Vstupní soubor není ve formátu ZEMETRAX");
     EXPECT_EQ(ReadFileBytes(output), "precious");
     EXPECT_EQ(ui.fileBoxesCleared, 1);
@@ -133,7 +133,7 @@ TEST_F(BatchRunTest, RefusalsBeforeTheRunChangeNothing)
              batchRun.BatchInputFilterIndex = 2;
              t.Files(t.Write("r.log", "Version\nD WGS-84\nM DMS\n"), t.dir.file("r.txt").string());
          },
-         "Soubor log by přepsal vstupní soubor R.LOG"},
+         "Soubor log by přepsal vstupní soubor r.log"},
     };
     for (const Case& c : cases) {
         ResetAll();
@@ -218,7 +218,7 @@ TEST_F(BatchRunTest, FailedFinalWriteIsReportedAndTheToolbarComesBack)
     } blocking;
     blocking.target = output;
     RunBatch(blocking);
-    EXPECT_EQ(LastMessage(), "Výstupní soubor O.TXT se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
+    EXPECT_EQ(LastMessage(), "Výstupní soubor o.txt se nepodařilo zapsat, jeho dřívější obsah zůstal beze změny");
     EXPECT_TRUE(blocking.toolbarEnabled);
     EXPECT_TRUE(NoPartFiles());
 }

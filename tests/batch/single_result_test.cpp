@@ -56,7 +56,7 @@ TEST_F(SingleResultTest, ThreeSavesGiveOneHeaderAndThreeLines)
     platform.messageBox.answers = {0};
     EXPECT_TRUE(EndSingleResult(sui));
     EXPECT_FALSE(sui.outputOpen);
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Ukončit výstup do souboru SINGLE.TXT?");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Ukončit výstup do souboru single.txt?");
     EXPECT_TRUE(batchRun.SingleResultFile.empty());
 }
 

@@ -283,7 +283,7 @@ TEST_F(EditorWindow, DbfInputColumnsAssignedPreviewedAndRun)
     // The preview window shows the table translated, then the stored bytes, then translated again.
     form.ButtonPreviewClick();
     TForm35& preview = form.PreviewWindow();
-    EXPECT_EQ(preview.windowTitle(), QStringLiteral(u"Náhled tabulky BODY.DBF"));
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral(u"Náhled tabulky body.DBF"));
     EXPECT_FALSE(form.ButtonPreview->isEnabled());
     const std::string translated = "     1          NAZEV           Čáp";
     EXPECT_EQ(QStringToCp1250(preview.ListBox1->item(0)->text()), translated);
@@ -329,7 +329,7 @@ TEST_F(EditorWindow, DbfFormatLoadsItsColumnsButStaysUnset)
     EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor je určen pro textový formát");
     platform.fileDialog.answers = {uff / "utm_dbf.uff"};
     form.ButtonLoad->click();
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor UTM_DBF.UFF byl načten");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor utm_dbf.uff byl načten");
     EXPECT_EQ(form.ComboBox3->currentText(), QStringLiteral(u"UTM/WGS84"));
     EXPECT_EQ(Text(form.ItemPreviews[0]), "Čáp");
     EXPECT_EQ(form.ItemPreviews[3]->toolTip(), QStringLiteral(u"NV"));
@@ -356,7 +356,7 @@ TEST_F(EditorWindow, UffSavedAndLoadedBack)
     form.ButtonSet->click();
     platform.fileDialog.answers = {dir.file("format")};
     form.ButtonSave->click();
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor FORMAT.UFF byl uložen");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor format.uff byl uložen");
     EXPECT_EQ(std::filesystem::file_size(dir.file("format.uff")), 516u);
 
     userInputFormat = UserInputFormat{};
@@ -364,7 +364,7 @@ TEST_F(EditorWindow, UffSavedAndLoadedBack)
     other.FormShow({input, false, false});
     platform.fileDialog.answers = {dir.file("format.uff")};
     other.ButtonLoad->click();
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor FORMAT.UFF byl načten");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor format.uff byl načten");
     EXPECT_EQ(other.ComboBox3->currentText(), QStringLiteral(u"S-JTSK"));
     EXPECT_EQ(other.ComboBox14->currentIndex(), 1);
     EXPECT_EQ(other.ItemCombos[2]->currentText(), QStringLiteral(u"X"));

@@ -56,7 +56,7 @@ TEST(LpfFile, WrittenAfterAComputationReadsBackToFifteenDigits)
     ASSERT_TRUE(SaveLpfFile(dir.file("Brno sever.LPF"), written, message));
     // Not exactly ".lpf": the extension is appended.
     const auto saved = dir.file("Brno sever.LPF.lpf");
-    EXPECT_EQ(message, "Soubor lokálních parametrů BRNO SEVER.LPF.LPF byl uložen");
+    EXPECT_EQ(message, "Soubor lokálních parametrů Brno sever.LPF.lpf byl uložen");
     const std::string bytes = ReadFileBytes(saved);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1 + 12 + 32);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 1 + 12 + 32);
@@ -160,7 +160,7 @@ TEST(LpfFile, ReadOnlyTargetIsRefusedAndAReadOnlyInputIsRead)
     EXPECT_TRUE(LoadLpfFile(path, content, message)) << message;
     EXPECT_TRUE(platform::IsReadOnly(path));  // reading leaves the user's protection
     EXPECT_FALSE(LoadLpfFile(dir.path() / std::filesystem::path(u8"není.lpf"), content, message));
-    EXPECT_EQ(message, "Soubor lokálních parametrů NENÍ.LPF nelze otevřít");
+    EXPECT_EQ(message, "Soubor lokálních parametrů není.lpf nelze otevřít");
 }
 
 } // namespace

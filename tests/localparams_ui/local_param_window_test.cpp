@@ -213,7 +213,7 @@ TEST_F(LocalParamWindowTest, ComputeCheckSaveAdoptAndSwitchOn)
     form15->SpeedButton3Click();
     EXPECT_TRUE(std::filesystem::exists(dir.file("brno.lpf")));
     ASSERT_FALSE(platform.messageBox.shown.empty());
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor lokálních parametrů BRNO.LPF byl uložen");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor lokálních parametrů brno.lpf byl uložen");
 
     // TForm17: adopt the computed sets and switch the S-JTSK mode on.
     TForm17 form17;
@@ -242,7 +242,7 @@ TEST_F(LocalParamWindowTest, ComputeCheckSaveAdoptAndSwitchOn)
     // And a set from the file written above.
     platform.fileDialog.answers = {dir.file("brno.lpf")};
     form17.Button1Click();
-    EXPECT_EQ(form17.rsGraphicEdit1->Text(), u"BRNO.LPF"_qs);
+    EXPECT_EQ(form17.rsGraphicEdit1->Text(), u"brno.lpf"_qs);
     EXPECT_FALSE(localParamState.ComputedSetsActive);
     EXPECT_NEAR(localParams.LocalParamSets[2].tx, localParams.LocalParamSets[6].tx, 1e-9L);
 }

@@ -341,7 +341,7 @@ TEST_F(UserPointWindows, SavingAsksBeforeReplacingOrAppending)
     platform.messageBox.answers = {1};
     files.SaveFile(file, 1);
     ASSERT_EQ(platform.messageBox.shown.size(), 2u);
-    EXPECT_EQ(platform.messageBox.shown[0].text, "Soubor BODY.GPX již existuje");
+    EXPECT_EQ(platform.messageBox.shown[0].text, "Soubor body.gpx již existuje");
     EXPECT_EQ(platform.messageBox.shown[0].buttons[1], "Přidat záznamy");
     PointFileContent back;
     std::string message;

@@ -163,14 +163,14 @@ TEST_F(SearchWindow, ResultsSavedAndLoadedBackIntoTheWindow)
     platform.fileDialog.answers = {file};
     form.SpeedButton4Click();
     const std::filesystem::path saved = folder.path() / "hledani.SAF.saf";  // the extension compared exactly
-    EXPECT_EQ(LastBox(), "Soubor vyhledaných dat HLEDANI.SAF.SAF byl uložen");
+    EXPECT_EQ(LastBox(), "Soubor vyhledaných dat hledani.SAF.saf byl uložen");
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(saved, bytes));
 
     searchState = {};
     platform.fileDialog.answers = {saved};
     form.SpeedButton9Click();
-    EXPECT_EQ(LastBox(), "Soubor vyhledaných dat HLEDANI.SAF.SAF byl načten");
+    EXPECT_EQ(LastBox(), "Soubor vyhledaných dat hledani.SAF.saf byl načten");
     EXPECT_EQ(searchState.ResultKind, kGeonamesKind);
     EXPECT_EQ(Cell(0, 1), "Bílá Hora");
     EXPECT_EQ(form.Edit1->text(), u"hora"_s);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,13 @@ TEST_F(CzechTexts, ColourAndFontDialogs)
     font.pointSize = 12;
     const std::string fonts = EnglishOfModal([&] { platform::QtFontDialog().Choose(font); });
     EXPECT_EQ(fonts, "") << fonts;
+}
+
+TEST_F(CzechTexts, PrintDialog)
+{
+    QPrinter printer;
+    const std::string english = EnglishOfModal([&] { EXPECT_FALSE(platform::QtPrintDialog().Execute(printer)); });
+    EXPECT_EQ(english, "") << english;
 }
 
 // The check finds what it is for: Qt's untranslated texts.

@@ -6,6 +6,7 @@
 // shapefile lines and polygons as lines.  Nothing is kept between redraws.
 
 #include "mapdata/data_layers.h"
+#include "mapdata/view_geo_grid.h"
 
 #include <QImage>
 
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace zx {
-
-// The user map's view as the layers need it.
-struct LayerView {
-    long double CentreX = 0.0L, CentreY = 0.0L;  // S-JTSK, m
-    long double Resolution = 1.0L;               // m per pixel
-    int HalfWidth = 400, HalfHeight = 300;
-    int Width = 800, Height = 600;
-    int MapType = 0;
-};
 
 // Draws the visible layers; writes each layer's track flag, route length
 // and shapes flag.  Returns the file names of layers that could not be read.

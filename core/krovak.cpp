@@ -1,5 +1,6 @@
 #include "core/krovak.h"
 
+#include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
 #include "core/settings.h"
 #include "core/taylor_near_zero.h"
@@ -24,8 +25,6 @@ struct KrovakConstants {
     long double e;          // first eccentricity
     long double alpha;      // ratio of longitudes sphere/ellipsoid
     long double k;          // constant of the Gauss mapping
-    long double alphaEHalf; // αe/2
-    long double eHalf;      // e/2
     long double invAlpha;   // 1/α
     long double kExponent;  // −1/α as the exponent on k
     long double uk;         // latitude of the cone's axis on the sphere (rad)
@@ -35,8 +34,7 @@ struct KrovakConstants {
 };
 
 constexpr KrovakConstants kOnBessel{0.0816968303L,       1.000597498372L,
-                                  1.003419163966575L,  0.0408728220115509L,
-                                  0.04084841515L,      0.9994028584195799L,
+                                  1.003419163966575L,  0.9994028584195799L,
                                   -0.99940285841958L,  59.7118602472222L * kDegToRad,
                                   0.742208135432484L,  0.528627762990154L,
                                   1298039.004638987L};
@@ -49,10 +47,9 @@ constexpr KrovakConstants WithRho0(KrovakConstants c, long double rho0)
 }
 constexpr KrovakConstants kOnBesselRounded = WithRho0(kOnBessel, 1298039.0046L);
 
-constexpr KrovakConstants kOnKrasovsky{0.0818133335834678L,  1.00059921466853L,    1.00342894052078L,
-                                     0.040931178666516176L, 0.0409066667917339L, 0.9994011441746649L,
-                                     -0.9994011441746649L, 1.04216665353078L,    0.742209408525506L,
-                                     0.528629673264117L,   1298213.47940453L};
+constexpr KrovakConstants kOnKrasovsky{0.0818133335834678L,  1.00059921466853L,  1.00342894052078L,
+                                     0.9994011441746649L,  -0.9994011441746649L, 1.04216665353078L,
+                                     0.742209408525506L,   0.528629673264117L,  1298213.47940453L};
 
 // Derived constants, evaluated once: the projection runs for every point of a batch.
 struct Derived {
@@ -137,13 +134,13 @@ KrovakAngles ForwardOfSine(const KrovakConstants& c, long double& x, long double
                            long double lambda)
 {
     // w = k·((1 − e·sin φ)/(1 + e·sin φ))^(αe/2)·tan(φ/2 + 45°)^α = tan(U/2 + 45°)
-    //   = k·tan(φ/2 + 45°)·exp((α − 1)·ψ − αe·atanh(e·sin φ)),  ψ = ln tan(φ/2 + 45°).
+    //   = k·tan(φ/2 + 45°)·exp((α − 1)·ψ − α·e·atanh(e·sin φ)),  ψ = ln tan(φ/2 + 45°).
     // α − 1 is 6e-4, so ψ of a double logarithm (within 3e-16) carries that
     // term to 2e-19 of the exponent, below the last place of w.
     const long double tangentSquared = (1.0L + sinPhi) / (1.0L - sinPhi);
     const long double psi = 0.5L * std::log(static_cast<double>(tangentSquared));
     const long double w = c.k * std::sqrt(tangentSquared) *
-                          ExpNearZero((c.alpha - 1.0L) * psi - 2.0L * c.alphaEHalf * AtanhNearZero(c.e * sinPhi));
+                          ExpNearZero((c.alpha - 1.0L) * psi - c.alpha * EccentricAtanh(c.e * c.e, sinPhi));
     long double sinU, cosU, sinDv, cosDv;
     SinCosOfHalfPlus45Tangent(w, sinU, cosU);
     SinCosNearZero(c.vk - c.alpha * lambda, sinDv, cosDv);
@@ -235,7 +232,7 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
     long double sine = sinU;
     long double w = 0.0L;
     for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
-        w = factor * ExpNearZero(2.0L * c.eHalf * AtanhNearZero(c.e * sine));
+        w = factor * ExpNearZero(EccentricAtanh(c.e * c.e, sine));
         long double next, cosine;
         SinCosOfHalfPlus45Tangent(w, next, cosine);
         const bool settled = std::fabs(next - sine) < 1e-10L * CosOfSine(0.5L * (next + sine));

@@ -4,14 +4,13 @@
 // The long double library functions cost 50–90 ns a call on this program's
 // processors; where a projection's formulas leave a small argument (a small
 // eccentricity times a sine, a small angle, a small exponent), a few
-// multiply-adds give the same value.  Each series runs only as far as its
+// multiply-adds give the same value (the eccentric atanh has its own home in
+// core/eccentric_atanh.h).  Each series runs only as far as its
 // truncation stays below u = 2^-66 of the result (a quarter of the last place
 // of a long double); beyond its bound each function hands the argument to the
 // library as it is.
 //
-// Truncation (Abramowitz & Stegun 4.2.1, 4.4.15 and 4.6.22 for atanh):
-//   atanh: the terms left out after x^(2K−1)/(2K−1) sum to at most
-//          |x|·x^(2K)/((2K + 1)(1 − x²)) ≤ u·|x| ≤ u·|atanh x|;
+// Truncation (Abramowitz & Stegun 4.2.1, 4.3.65 and 4.3.66):
 //   exp:   after x^(K−1)/(K−1)! at most |x|^K/K!·(1 + |x|) ≤ u·e^(−|x|) ≤ u·eˣ;
 //   sin:   after x^(2K−1)/(2K−1)! at most |x|^(2K+1)/(2K + 1)! ≤ u·|sin x|;
 //   cos:   after x^(2K−2)/(2K−2)! at most x^(2K)/(2K)! ≤ u·|cos x|.
@@ -33,7 +32,6 @@ struct Tier {
 };
 
 // At each bound the smallest K that meets u.
-constexpr Tier kAtanhTiers[] = {{1.0L / 64, 6}, {1.0L / 12, 9}, {1.0L / 8, 11}};
 constexpr Tier kExpTiers[] = {{1.0L / 1024, 6}, {1.0L / 128, 8}, {1.0L / 16, 11}};
 constexpr Tier kSinCosTiers[] = {{1.0L / 32, 5}, {1.0L / 8, 7}, {1.0L / 2, 9}};
 
@@ -47,9 +45,6 @@ int TermsFor(const Tier (&tiers)[N], long double magnitude)
     return 0;
 }
 
-// 1/(2k + 1), k = 0, 1, …
-constexpr long double kOddReciprocals[] = {1.0L,      1.0L / 3,  1.0L / 5,  1.0L / 7,  1.0L / 9, 1.0L / 11,
-                                           1.0L / 13, 1.0L / 15, 1.0L / 17, 1.0L / 19, 1.0L / 21};
 // ±1/k!, k = 0, 1, …, with the signs of the sine and cosine series (+ + − − + + …).
 constexpr long double kSignedInverseFactorials[] = {
     1.0L,           1.0L,           -1.0L / 2,           -1.0L / 6,          1.0L / 24,
@@ -62,21 +57,6 @@ constexpr long double kInverseFactorials[] = {1.0L,          1.0L,           1.0
                                               1.0L / 40320,  1.0L / 362880,  1.0L / 3628800};
 
 } // namespace taylor_detail
-
-// atanh x = x + x³/3 + x⁵/5 + …  for |x| ≤ 1/8.
-inline long double AtanhNearZero(long double x)
-{
-    using namespace taylor_detail;
-    const int terms = TermsFor(kAtanhTiers, std::fabs(x));
-    if (terms == 0)
-        return std::atanh(x);
-    // x + x·x²·(1/3 + x²·(1/5 + …)): the leading term exact.
-    const long double x2 = x * x;
-    long double sum = kOddReciprocals[terms - 1];
-    for (int k = terms - 2; k >= 1; --k)
-        sum = sum * x2 + kOddReciprocals[k];
-    return x + x * x2 * sum;
-}
 
 // eˣ = 1 + x + x²/2! + …  for |x| ≤ 1/16.
 inline long double ExpNearZero(long double x)

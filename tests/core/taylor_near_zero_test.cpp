@@ -41,15 +41,7 @@ const long double kInf = std::numeric_limits<long double>::infinity();
 const long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // Each series is within 0.7 ulp of the true value (checked against 113-bit
-// arithmetic when the tiers were chosen); the library's atanh is within 1.8,
-// its exp, sin and cos within 0.6.
-TEST(TaylorNearZero, AtanhAgreesWithTheLibraryOverItsRange)
-{
-    for (long double x : Arguments(0.125L, {1.0L / 64, 1.0L / 12, 0.125L}))
-        EXPECT_LE(Ulps(zx::AtanhNearZero(x), std::atanh(x)), 2.5L) << static_cast<double>(x);
-    EXPECT_TRUE(std::signbit(zx::AtanhNearZero(-0.0L)));
-}
-
+// arithmetic when the tiers were chosen), the library's within 0.6.
 TEST(TaylorNearZero, ExpAgreesWithTheLibraryOverItsRange)
 {
     for (long double x : Arguments(0.0625L, {1.0L / 1024, 1.0L / 128, 0.0625L}))
@@ -69,10 +61,6 @@ TEST(TaylorNearZero, SinCosAgreeWithTheLibraryOverTheirRange)
 // Beyond the series (and for infinities and NaN) each function is the library's.
 TEST(TaylorNearZero, BeyondTheSeriesTheLibraryAnswers)
 {
-    for (long double x : {std::nextafter(0.125L, 1.0L), -0.5L, 0.99L, 1.0L, -1.0L, 2.0L, kInf, kNaN}) {
-        const long double got = zx::AtanhNearZero(x), want = std::atanh(x);
-        EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << static_cast<double>(x);
-    }
     for (long double x : {std::nextafter(0.0625L, 1.0L), -0.1L, 1.0L, -20.0L, 12000.0L, kInf, -kInf, kNaN}) {
         const long double got = zx::ExpNearZero(x), want = std::exp(x);
         EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << static_cast<double>(x);

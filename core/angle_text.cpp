@@ -1,5 +1,6 @@
 #include "core/angle_text.h"
 
+#include "core/fixed_decimal.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
 
@@ -20,26 +21,31 @@ constexpr int kDecimalsTellingSixty = 17;
 // True when seconds would be written as 60 (or more) with these decimals.
 // Decided on the written digits themselves, so the test and the text agree.
 // Within kDecimalsTellingSixty the whole seconds of the text decide alone,
-// which spares reading the text back for every angle of every point.
+// which spares writing and reading back a text for every angle of every point.
 bool SecondsShowAsSixty(long double seconds, int decimals)
 {
+    FixedDecimal digits;
+    if (decimals <= kDecimalsTellingSixty && SplitFixedDecimal(digits, seconds, decimals))
+        return digits.whole >= 60;
     const std::string text = FormatFixed(std::fabs(seconds), 0, decimals);
-    if (decimals <= kDecimalsTellingSixty) {
-        int wholeSeconds = 0;
-        for (std::size_t k = 0; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
-            wholeSeconds = std::min(wholeSeconds * 10 + (text[k] - '0'), 60);
-        return wholeSeconds >= 60;
-    }
     long double shown = 0.0L;
     return TextToReal(text, shown) && shown >= 60.0L;
 }
 
-// Pascal's Str(value:width:decimals) with a leading blank turned into "0".
+// Pascal's Str(value:width:decimals) with a leading blank turned into "0",
+// added to the end of text.
+void AppendZeroLed(std::string& text, long double value, int width, int decimals)
+{
+    const std::size_t start = text.size();
+    AppendFixed(text, value, width, decimals);
+    if (text.size() > start && text[start] == ' ')
+        text[start] = '0';
+}
+
 std::string ZeroLed(long double value, int width, int decimals)
 {
-    std::string text = FormatFixed(value, width, decimals);
-    if (!text.empty() && text[0] == ' ')
-        text[0] = '0';
+    std::string text;
+    AppendZeroLed(text, value, width, decimals);
     return text;
 }
 
@@ -87,9 +93,23 @@ void SplitDegrees(long double& D, long double& M, long double& S, long double an
 
 std::string DegToDmsString(long double x)
 {
-    std::string d, m, s;
-    DegToDmsFields(kDmsSecondsDecimals, d, m, s, x);
-    return "  " + d + std::string(kDegreeSign) + " " + m + "' " + s + kDoubleQuote;
+    std::string text;
+    AssignDmsString(text, x);
+    return text;
+}
+
+void AssignDmsString(std::string& text, long double x)
+{
+    long double d = 0.0L, m = 0.0L, s = 0.0L;
+    DegToDmsValues(d, m, s, x, kDmsSecondsDecimals);
+    text.assign("  ");
+    AppendFixed(text, d, 2, 0);
+    text += kDegreeSign;
+    text += ' ';
+    AppendZeroLed(text, m, 2, 0);
+    text += "' ";
+    AppendZeroLed(text, s, kDmsSecondsDecimals + 3, kDmsSecondsDecimals);
+    text += kDoubleQuote;
 }
 
 void DegToDmsFields(int n, std::string& degreeText, std::string& minuteText, std::string& secondText,

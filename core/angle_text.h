@@ -26,6 +26,9 @@ void SplitDegrees(long double& D, long double& M, long double& S, long double an
 // Two blanks, degrees in width 2, "° ", minutes "00", "'", a blank, seconds
 // "00.0000" and a double quote: "  49° 30' 00.0000\"".
 std::string DegToDmsString(long double x);
+// The same text written into text in place of what it held, reusing its
+// storage: the results refill eight such texts for every point.
+void AssignDmsString(std::string& text, long double x);
 
 // Degrees in width 2, minutes "00", seconds with n decimals and two integer
 // digits ("07.12" for n = 2).

@@ -73,8 +73,8 @@ void BesselPosition(long double X, long double Y)
     } else {
         JtskToBesselDeg(c.BesselLatitude, c.BesselLongitude, X, Y);
     }
-    c.DmsTexts[1] = DegToDmsString(c.BesselLatitude);
-    c.DmsTexts[2] = DegToDmsString(c.BesselLongitude);
+    AssignDmsString(c.DmsTexts[1], c.BesselLatitude);
+    AssignDmsString(c.DmsTexts[2], c.BesselLongitude);
 }
 
 // Gauss-Krüger x, y of a Krasovskij position (degrees) in the given zone.
@@ -209,8 +209,7 @@ void UtmAndMgrs()
         c.UtmEast = RoundHalfEven(c.UtmEast);
         c.UtmNorth = RoundHalfEven(c.UtmNorth);
     }
-    for (int p = 0; p <= 5; ++p)
-        UtmToMgrs(zone, p, roundEasting, c.Wgs84Latitude * kDegToRad, c.UtmEast, c.UtmNorth, c.MgrsTexts[p + 1]);
+    UtmToMgrsTexts(zone, roundEasting, c.Wgs84Latitude * kDegToRad, c.UtmEast, c.UtmNorth, c.MgrsTexts.items);
 }
 
 // The ETRS89 planes.
@@ -311,20 +310,17 @@ void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
         BpvToEvrsHeight(c.EvrsNrHeight, c.Evrs2007Height, c.Wgs84Latitude * kDegToRad, c.Wgs84Longitude * kDegToRad,
                         c.PointHeight);
     UtmAndMgrs();
-    GeorefTexts georef;
-    LatLonToGeoref(georef, c.Wgs84Latitude, c.Wgs84Longitude);
-    for (int k = 1; k <= 4; ++k)
-        c.GeorefTexts[k] = georef[k - 1];
+    LatLonToGeoref(c.GeorefTexts.items, c.Wgs84Latitude, c.Wgs84Longitude);
     EtrsPlanes();
     if (conversionSeams.ComputeKfmeQuadrants)
         conversionSeams.ComputeKfmeQuadrants();
     Geocentric();
-    c.DmsTexts[3] = DegToDmsString(c.Wgs84Latitude);
-    c.DmsTexts[4] = DegToDmsString(c.Wgs84Longitude);
-    c.DmsTexts[5] = DegToDmsString(c.KrasovskyLatitude);
-    c.DmsTexts[6] = DegToDmsString(c.KrasovskyLongitude);
-    c.DmsTexts[7] = DegToDmsString(c.Etrs89Latitude);
-    c.DmsTexts[8] = DegToDmsString(c.Etrs89Longitude);
+    AssignDmsString(c.DmsTexts[3], c.Wgs84Latitude);
+    AssignDmsString(c.DmsTexts[4], c.Wgs84Longitude);
+    AssignDmsString(c.DmsTexts[5], c.KrasovskyLatitude);
+    AssignDmsString(c.DmsTexts[6], c.KrasovskyLongitude);
+    AssignDmsString(c.DmsTexts[7], c.Etrs89Latitude);
+    AssignDmsString(c.DmsTexts[8], c.Etrs89Longitude);
     if (flags.OutputMapSet && conversionSeams.ComputeMapZJ)
         conversionSeams.ComputeMapZJ(X, Y);
 }

@@ -63,7 +63,7 @@ char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
 
 } // namespace
 
-bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width)
+bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals)
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > kMaxDecimals)
         return false;
@@ -78,7 +78,7 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals, int w
                 sizeof signAndExponent);
     const int shift = kExponentBias + 63 - (signAndExponent & 0x7FFF);
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
-    std::uint64_t whole = 0, decimalsValue = 0;
+    std::uint64_t whole = 0, fraction = 0;
     if (mantissa != 0) {
         if (shift < 1 || shift > 127)
             return false;
@@ -90,30 +90,45 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals, int w
             below = mantissa & ((std::uint64_t{1} << shift) - 1);
         }
         const U128 scaled = static_cast<U128>(below) * scale;
-        decimalsValue = static_cast<std::uint64_t>(scaled >> shift);
+        fraction = static_cast<std::uint64_t>(scaled >> shift);
         const U128 rest = scaled & ((U128{1} << shift) - 1);
         const U128 half = U128{1} << (shift - 1);
         // The last written digit decides a tie: the units when there are no decimals.
-        const std::uint64_t lastDigit = decimals > 0 ? decimalsValue : whole;
+        const std::uint64_t lastDigit = decimals > 0 ? fraction : whole;
         if (rest > half || (rest == half && (lastDigit & 1) != 0))
-            ++decimalsValue;
-        if (decimalsValue == scale) {
-            decimalsValue = 0;
+            ++fraction;
+        if (fraction == scale) {
+            fraction = 0;
             ++whole;
         }
     }
+    digits.whole = whole;
+    digits.fraction = fraction;
+    digits.negative = (signAndExponent & 0x8000) != 0;
+    return true;
+}
 
-    // Sign, at most 19 integer digits, the point and at most 19 decimals.
-    char buffer[48];
-    char* const end = buffer + sizeof buffer;
+char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
+{
     char* first = end;
     if (decimals > 0) {
-        first = DigitsBefore(first, decimalsValue, decimals);
+        first = DigitsBefore(first, digits.fraction, decimals);
         *--first = '.';
     }
-    first = DigitsBefore(first, whole, 1);
-    if (std::signbit(value))
+    first = DigitsBefore(first, digits.whole, 1);
+    if (digits.negative)
         *--first = '-';
+    return first;
+}
+
+bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width)
+{
+    FixedDecimal digits;
+    if (!SplitFixedDecimal(digits, value, decimals))
+        return false;
+    char buffer[kFixedDecimalMaxLength];
+    char* const end = buffer + sizeof buffer;
+    char* const first = FixedDecimalBefore(end, digits, decimals);
     const auto length = end - first;
     if (length < width)
         text.append(static_cast<std::size_t>(width - length), ' ');

@@ -6,9 +6,30 @@
 // instead of their general multi-precision path, which costs microseconds a
 // text.  Every point fills some forty such texts.
 
+#include <cstdint>
 #include <string>
 
 namespace zx {
+
+// The rounded digits of a value with a fixed number of decimals: |value|
+// written is whole, then fraction with exactly that many digits (leading
+// zeros included).  Callers that test the digits before writing them (the
+// seconds of an angle that must not show 60) split once and write the same
+// split.
+struct FixedDecimal {
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;
+    bool negative = false;  // the sign bit: a negative zero too, as printf writes it
+};
+
+// False, leaving digits untouched, for what WriteFixedDecimal does not serve.
+bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals);
+
+// The text of a split (sign, whole digits, "." and the decimals unless there
+// are none) ending just before end; returns where it begins.  At most
+// kFixedDecimalMaxLength characters.
+constexpr int kFixedDecimalMaxLength = 41;
+char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals);
 
 // Appends the text ("-" for a negative value or a negative zero, the integer
 // digits, then "." and the decimals unless there are none) to text and returns

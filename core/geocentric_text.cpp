@@ -10,21 +10,25 @@ namespace zx {
 
 namespace {
 
-std::string FormatCoordinate(long double value, int decimals) {
-    constexpr std::size_t kWidth = 15;
-    std::string digits;
-    if (WriteFixedDecimal(digits, value, decimals))
-        return digits.size() < kWidth ? std::string(kWidth - digits.size(), ' ') + digits : digits;
+// "%15.*Lf" written into text in place of what it held, reusing its storage:
+// the results refill 24 such texts for every point.
+void WriteCoordinate(std::string& text, long double value, int decimals) {
+    constexpr int kWidth = 15;
+    text.clear();
+    if (WriteFixedDecimal(text, value, decimals, kWidth))
+        return;
     // Huge, tiny or non-finite values and unusual precisions: printf itself.
     char buffer[128];
     const int length = std::snprintf(buffer, sizeof buffer, "%15.*Lf", decimals, value);
-    if (length < 0) return {};
-    if (static_cast<std::size_t>(length) < sizeof buffer) return std::string(buffer, length);
+    if (length < 0) return;
+    if (static_cast<std::size_t>(length) < sizeof buffer) {
+        text.assign(buffer, static_cast<std::size_t>(length));
+        return;
+    }
     // Only a non-finite or absurd value or precision gets here.
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.assign(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), "%15.*Lf", decimals, value);
     text.resize(static_cast<std::size_t>(length));
-    return text;
 }
 
 void FillResult(ArXYZ& result, const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long double height) {
@@ -34,9 +38,9 @@ void FillResult(ArXYZ& result, const Ellipsoid& ellipsoid, const GeoToXyzBasis& 
     result.X = x;
     result.Y = y;
     result.Z = z;
-    result.XText = FormatCoordinate(x, decimals);
-    result.YText = FormatCoordinate(y, decimals);
-    result.ZText = FormatCoordinate(z, decimals);
+    WriteCoordinate(result.XText, x, decimals);
+    WriteCoordinate(result.YText, y, decimals);
+    WriteCoordinate(result.ZText, z, decimals);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "core/georef.h"
 
+#include "core/fixed_decimal.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace zx {
 namespace {
@@ -40,11 +43,29 @@ int Number(const std::string& text, std::size_t from, std::size_t count)
 
 // Minutes of the value within its whole degree (counted from the degree's
 // west or south edge) as "%12.9f" with a leading zero: "mm.fffffffff".
-std::string MinuteText(long double value)
+// Kept in place, since each point writes four texts from the same two.
+struct MinuteText {
+    std::array<char, 12> digits{};
+    bool ShowsSixty() const { return digits[0] == '6' && digits[1] == '0'; }
+};
+
+MinuteText MinutesOf(long double value)
 {
-    std::string text = FormatFixed(60.0L * (value - std::floor(value)), 12, 9);
-    if (text[0] == ' ')
-        text[0] = '0';
+    const long double minutes = 60.0L * (value - std::floor(value));
+    MinuteText text;
+    FixedDecimal split;
+    if (SplitFixedDecimal(split, minutes, 9) && !split.negative && split.whole <= 99) {
+        char* const end = text.digits.data() + text.digits.size();
+        FixedDecimalBefore(end, split, 9);
+        if (split.whole < 10)
+            text.digits[0] = '0';
+        return text;
+    }
+    // What the digit split does not serve (a fraction below 2^-64): the general writer.
+    std::string written = FormatFixed(minutes, 12, 9);
+    if (written[0] == ' ')
+        written[0] = '0';
+    written.copy(text.digits.data(), text.digits.size());
     return text;
 }
 
@@ -69,33 +90,42 @@ bool LatLonToGeoref(GeorefTexts& Texts, long double Latitude, long double Longit
         Longitude = -180.0L;
     // A value within half a nano-minute below a whole degree prints as 60
     // minutes: it is that whole degree.
-    for (long double* value : {&Latitude, &Longitude})
-        if (MinuteText(*value).starts_with("60"))
-            *value = std::floor(*value) + 1.0L;
-    if (Longitude == 180.0L)
-        Longitude = -180.0L;
+    MinuteText latMinutes = MinutesOf(Latitude), lonMinutes = MinutesOf(Longitude);
+    if (latMinutes.ShowsSixty()) {
+        Latitude = std::floor(Latitude) + 1.0L;
+        latMinutes = MinutesOf(Latitude);
+    }
+    if (lonMinutes.ShowsSixty()) {
+        Longitude = std::floor(Longitude) + 1.0L;
+        if (Longitude == 180.0L)
+            Longitude = -180.0L;
+        lonMinutes = MinutesOf(Longitude);
+    }
 
     int lonBand, lonDegree, latBand, latDegree;
     Bands(Longitude + 180.0L, lonBand, lonDegree);
-    std::string latMinutes;
     if (Latitude == 90.0L) {  // the pole: the last second of the northernmost cell
         latBand = 12;
         latDegree = kDegreeBands;
-        latMinutes = "59.999999999";
+        std::string_view("59.999999999").copy(latMinutes.digits.data(), latMinutes.digits.size());
     } else {
         Bands(Latitude + 90.0L, latBand, latDegree);
-        latMinutes = MinuteText(Latitude);
     }
-    const std::string lonMinutes = MinuteText(Longitude);
 
-    std::string letters;
+    // Four letters, then the longitude and the latitude minutes: two whole
+    // digits and as many decimals as the precision takes.
+    char text[14];
+    int length = 0;
     for (int n : {lonBand, latBand, lonDegree, latDegree})
-        letters += kAlphabet[n - 1];
+        text[length++] = kAlphabet[n - 1];
     for (int decimals = 0; decimals <= 3; ++decimals) {
-        const auto part = [decimals](const std::string& minutes) {
-            return minutes.substr(0, 2) + minutes.substr(3, static_cast<std::size_t>(decimals));
-        };
-        Texts[static_cast<std::size_t>(3 - decimals)] = letters + part(lonMinutes) + part(latMinutes);
+        char* next = text + 4;
+        for (const MinuteText* minutes : {&lonMinutes, &latMinutes}) {
+            *next++ = minutes->digits[0];
+            *next++ = minutes->digits[1];
+            next = std::copy_n(minutes->digits.data() + 3, decimals, next);
+        }
+        Texts[static_cast<std::size_t>(3 - decimals)].assign(text, next);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/mgrs_grid.h"
 #include "core/rounding.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace zx {
@@ -11,6 +12,10 @@ namespace {
 constexpr long double kSquare = 100000.0L;
 constexpr long double kRowCycle = 2000000.0L;
 constexpr std::array<long double, 6> kPowersOfTen{1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L};
+constexpr long long kSquareMetres = 100000;
+constexpr std::array<long long, 6> kPowersOfTenMetres{1, 10, 100, 1000, 10000, 100000};
+// Whole metres below this read exactly into a 64-bit integer.
+constexpr long double kWholeMetresLimit = 0x1p62L;
 
 constexpr int Letter(char c) { return c - 'A'; }
 
@@ -24,67 +29,37 @@ long double Modulo(long double value, long double cycle)
     return r < 0.0L ? r + cycle : r;
 }
 
-} // namespace
-
-bool BuildMgrsString(int Zone, const MgrsLetters& Letters, int Precision, long double Easting,
-                     long double Northing, std::string& Text)
+// The Precision digits of value within its 100 km square, with leading zeros,
+// written before end.  A whole number of metres (every truncated UTM value)
+// goes by integers; the remainder and quotient below are exact for it, so
+// the digits are those of the general way.
+char* SquareDigitsBefore(char* end, long double value, int Precision)
 {
-    Text.clear();
-    if (Precision < 0 || Precision > 5 || !std::isfinite(Easting) || !std::isfinite(Northing))
-        return false;
-    for (int letter : Letters)
-        if (letter < 0 || letter > 25)
-            return false;
-    std::string text = Zone == 0 ? "  " : std::to_string(Zone);
-    for (int letter : Letters)
-        text += static_cast<char>('A' + letter);
-    if (Precision > 0) {
-        const long double divisor = kPowersOfTen[static_cast<std::size_t>(5 - Precision)];
-        for (long double value : {Easting, Northing}) {
-            long double v = Modulo(value, kSquare);
-            if (v >= 99999.5L)
-                v = 99999.0L;
-            // Below 10^Precision, so exactly Precision digits with leading zeros.
-            auto units = static_cast<long long>(std::floor(v / divisor));
-            std::string digits(static_cast<std::size_t>(Precision), '0');
-            for (int k = Precision - 1; k >= 0 && units > 0; --k, units /= 10)
-                digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + units % 10);
-            text += digits;
-        }
+    char* first = end - Precision;
+    long double whole = std::rint(value);
+    long long units = 0;
+    if (whole == value && std::fabs(value) < kWholeMetresLimit) {
+        long long metres = std::llrint(value) % kSquareMetres;
+        if (metres < 0)
+            metres += kSquareMetres;
+        units = metres / kPowersOfTenMetres[static_cast<std::size_t>(5 - Precision)];
+    } else {
+        long double v = Modulo(value, kSquare);
+        if (v >= 99999.5L)
+            v = 99999.0L;
+        // Below 10^Precision, so exactly Precision digits with leading zeros.
+        units = static_cast<long long>(std::floor(v / kPowersOfTen[static_cast<std::size_t>(5 - Precision)]));
     }
-    Text = text;
-    return true;
+    for (char* digit = end; digit != first; units /= 10)
+        *--digit = static_cast<char>('0' + units % 10);
+    return first;
 }
 
-bool UtmToMgrs(int Zone, int Precision, bool RoundEasting, long double Latitude, long double Easting,
-               long double Northing, std::string& Text)
+// Letters and digits of a UTM position already truncated to the precision,
+// in a band and a zone set already found.
+bool MgrsOfTruncated(int Zone, int band, int firstColumn, long double rowOffset, int Precision, long double Easting,
+                     long double Northing, std::string& Text)
 {
-    Text.clear();
-    if (Precision < 0 || Precision > 5 || !std::isfinite(Latitude) || !std::isfinite(Easting) ||
-        !std::isfinite(Northing))
-        return false;
-    const long double divisor = kPowersOfTen[static_cast<std::size_t>(5 - Precision)];
-
-    // Lift any fraction of a millimetre to the next millimetre (the +0.5
-    // before rounding), then truncate to the precision; the northing is taken
-    // relative to 5000 km to keep its millimetres exact.
-    if (RoundEasting)
-        Easting = RoundHalfEven(Easting * 1000.0L + 0.5L) / 1000.0L;
-    Northing = 5000000.0L + RoundHalfEven((Northing - 5000000.0L) * 1000.0L + 0.5L) / 1000.0L;
-    Easting = std::floor(Easting / divisor) * divisor;
-    Northing = std::floor(Northing / divisor) * divisor;
-    if (Latitude <= 0.0L && Northing == 10000000.0L) {
-        Latitude = 0.0L;
-        Northing = 0.0L;
-    }
-
-    int band = 0;
-    if (!MgrsLatitudeBand(band, Latitude))
-        return false;
-    int firstColumn = 0, lastColumn = 0;
-    long double rowOffset = 0.0L;
-    MgrsGridValues(Zone, firstColumn, lastColumn, rowOffset);
-
     long double g = Modulo(Northing, kRowCycle) - rowOffset;
     if (g < 0.0L)
         g += kRowCycle;
@@ -103,6 +78,101 @@ bool UtmToMgrs(int Zone, int Precision, bool RoundEasting, long double Latitude,
     if (firstColumn == Letter('J') && column > Letter('N'))
         ++column;  // no O
     return BuildMgrsString(Zone, {band, column, row}, Precision, Easting, Northing, Text);
+}
+
+// Lift any fraction of a millimetre to the next millimetre (the +0.5 before
+// rounding); the northing is taken relative to 5000 km to keep its
+// millimetres exact.
+void LiftToMillimetres(bool RoundEasting, long double& Easting, long double& Northing)
+{
+    if (RoundEasting)
+        Easting = RoundHalfEven(Easting * 1000.0L + 0.5L) / 1000.0L;
+    Northing = 5000000.0L + RoundHalfEven((Northing - 5000000.0L) * 1000.0L + 0.5L) / 1000.0L;
+}
+
+long double TruncatedTo(long double value, long double divisor)
+{
+    return std::floor(value / divisor) * divisor;
+}
+
+} // namespace
+
+bool BuildMgrsString(int Zone, const MgrsLetters& Letters, int Precision, long double Easting,
+                     long double Northing, std::string& Text)
+{
+    Text.clear();
+    if (Precision < 0 || Precision > 5 || !std::isfinite(Easting) || !std::isfinite(Northing))
+        return false;
+    for (int letter : Letters)
+        if (letter < 0 || letter > 25)
+            return false;
+    // Zone digits, three letters, two runs of at most five digits.
+    char buffer[32];
+    char* next = buffer;
+    if (Zone == 0) {
+        *next++ = ' ';
+        *next++ = ' ';
+    } else {
+        next = std::to_chars(next, buffer + 12, Zone).ptr;
+    }
+    for (int letter : Letters)
+        *next++ = static_cast<char>('A' + letter);
+    next += Precision;
+    SquareDigitsBefore(next, Easting, Precision);
+    next += Precision;
+    SquareDigitsBefore(next, Northing, Precision);
+    Text.assign(buffer, next);
+    return true;
+}
+
+bool UtmToMgrs(int Zone, int Precision, bool RoundEasting, long double Latitude, long double Easting,
+               long double Northing, std::string& Text)
+{
+    Text.clear();
+    if (Precision < 0 || Precision > 5 || !std::isfinite(Latitude) || !std::isfinite(Easting) ||
+        !std::isfinite(Northing))
+        return false;
+    const long double divisor = kPowersOfTen[static_cast<std::size_t>(5 - Precision)];
+    LiftToMillimetres(RoundEasting, Easting, Northing);
+    Easting = TruncatedTo(Easting, divisor);
+    Northing = TruncatedTo(Northing, divisor);
+    if (Latitude <= 0.0L && Northing == 10000000.0L) {
+        Latitude = 0.0L;
+        Northing = 0.0L;
+    }
+
+    int band = 0;
+    if (!MgrsLatitudeBand(band, Latitude))
+        return false;
+    int firstColumn = 0, lastColumn = 0;
+    long double rowOffset = 0.0L;
+    MgrsGridValues(Zone, firstColumn, lastColumn, rowOffset);
+    return MgrsOfTruncated(Zone, band, firstColumn, rowOffset, Precision, Easting, Northing, Text);
+}
+
+void UtmToMgrsTexts(int Zone, bool RoundEasting, long double Latitude, long double Easting, long double Northing,
+                    MgrsTextsByPrecision& Texts)
+{
+    // South of the equator a northing truncated to 10000 km moves to the
+    // equator's band, which may differ between precisions: each on its own.
+    if (!(Latitude > 0.0L)) {
+        for (int p = 0; p < kMgrsPrecisions; ++p)
+            UtmToMgrs(Zone, p, RoundEasting, Latitude, Easting, Northing, Texts[static_cast<std::size_t>(p)]);
+        return;
+    }
+    int band = 0, firstColumn = 0, lastColumn = 0;
+    long double rowOffset = 0.0L;
+    const bool served = std::isfinite(Latitude) && std::isfinite(Easting) && std::isfinite(Northing) &&
+                        MgrsLatitudeBand(band, Latitude);
+    MgrsGridValues(Zone, firstColumn, lastColumn, rowOffset);
+    LiftToMillimetres(RoundEasting, Easting, Northing);
+    for (int p = 0; p < kMgrsPrecisions; ++p) {
+        std::string& text = Texts[static_cast<std::size_t>(p)];
+        const long double divisor = kPowersOfTen[static_cast<std::size_t>(5 - p)];
+        if (!served || !MgrsOfTruncated(Zone, band, firstColumn, rowOffset, p, TruncatedTo(Easting, divisor),
+                                        TruncatedTo(Northing, divisor), text))
+            text.clear();
+    }
 }
 
 bool ParseMgrsString(const std::string& Text, int& Zone, MgrsLetters& Letters, long double& Easting,

@@ -20,6 +20,14 @@ using MgrsLetters = std::array<int, 3>;
 bool UtmToMgrs(int Zone, int Precision, bool RoundEasting, long double Latitude, long double Easting,
                long double Northing, std::string& Text);
 
+// The texts of every precision at once, Texts[p] as UtmToMgrs writes it for
+// precision p (an empty text where it returns false).  The results show all
+// six for every point; they share the lift, the band and the zone's letters.
+constexpr int kMgrsPrecisions = 6;
+using MgrsTextsByPrecision = std::array<std::string, kMgrsPrecisions>;
+void UtmToMgrsTexts(int Zone, bool RoundEasting, long double Latitude, long double Easting, long double Northing,
+                    MgrsTextsByPrecision& Texts);
+
 // Reads an MGRS text back: zone, hemisphere ('N' or 'S') and the UTM easting
 // and northing (northern hemisphere without false northing, southern with
 // 10000 km) of the square's south-west corner plus the typed digits.  Letters

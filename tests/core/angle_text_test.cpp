@@ -30,8 +30,12 @@ TEST(DegToDmsString, WritesTheResultForm)
         {-49.5L, "  -49° -30' 00.0000\""},
         {-Dms(0, 59, 59.99996L), "  -1° 00' 00.0000\""},    // carried on the negative side too
     };
-    for (const Case& c : cases)
+    std::string reused = "a longer text left over from the point before";
+    for (const Case& c : cases) {
         EXPECT_EQ(DegToDmsString(c.x), c.text) << static_cast<double>(c.x);
+        AssignDmsString(reused, c.x);
+        EXPECT_EQ(reused, c.text) << "written in place " << static_cast<double>(c.x);
+    }
 }
 
 TEST(DegToDmsValues, CarriesOnlyWhatWouldShowAsSixtySeconds)

@@ -93,5 +93,70 @@ TEST(WriteFixedDecimal, WritesThePrintfDigitsAcrossMagnitudesAndTies)
     }
 }
 
+
+// The split itself, against printf's text: whole digits, the decimals as an
+// integer and the sign, at the places where rounding is hardest.
+TEST(SplitFixedDecimal, GivesPrintfsDigitsAtTheHardCases)
+{
+    const long double tie = 0.125L;  // an exact tie at two decimals
+    const struct {
+        long double value;
+        int decimals;
+    } cases[] = {
+        {tie, 2},
+        {std::nextafter(tie, 1.0L), 2},            // a binary step above the tie: up
+        {std::nextafter(tie, 0.0L), 2},            // a binary step below: down
+        {2.675L, 2},                               // the decimal tie is not exact in binary
+        {59.99995L, 4},                            // carries into 60 or not as its binary value says
+        {std::nextafter(59.99995L, 60.0L), 4},
+        {std::nextafter(59.99995L, 0.0L), 4},
+        {59.999999999999L, 9},                     // the minutes of a value just below a whole degree
+        {0.99999999999999999L, 17},
+        {-0.0L, 4},
+        {-0.00004L, 4},                            // a negative value shown as zero keeps its sign
+        {std::nextafter(std::ldexp(1.0L, 63), 0.0L), 0},  // the largest served value
+        {std::ldexp(1.0L, -64), 19},                       // the smallest
+        {std::ldexp(3.0L, -65), 19},
+        {1e18L + 0.5L, 0},                         // a tie on the units
+        {999999.99999999995L, 10},
+    };
+    for (const auto& c : cases) {
+        FixedDecimal digits;
+        ASSERT_TRUE(SplitFixedDecimal(digits, c.value, c.decimals)) << Printf(c.value, 25);
+        const std::string expected = Printf(c.value, c.decimals);
+        const bool negative = expected[0] == '-';
+        const std::string magnitude = expected.substr(negative ? 1 : 0);
+        const std::size_t point = magnitude.find('.');
+        EXPECT_EQ(digits.negative, negative) << expected;
+        EXPECT_EQ(std::to_string(digits.whole), magnitude.substr(0, point)) << expected;
+        if (c.decimals > 0) {
+            EXPECT_EQ(std::stoull(magnitude.substr(point + 1)), digits.fraction) << expected;
+        }
+        char buffer[kFixedDecimalMaxLength];
+        char* const end = buffer + sizeof buffer;
+        EXPECT_EQ(std::string(FixedDecimalBefore(end, digits, c.decimals), end), expected);
+    }
+}
+
+// Values a few binary steps from a decimal tie (k + 1/2)·10^-d, the only
+// places where a digit routine short of exact can go wrong.
+TEST(WriteFixedDecimal, WritesThePrintfDigitsNextToDecimalTies)
+{
+    std::mt19937_64 random(7310);
+    std::uniform_int_distribution<int> decimals(0, 12), steps(-3, 3), magnitude(1, 9);
+    std::uniform_int_distribution<long long> digits(0, 999999999);
+    for (int k = 0; k < 20000; ++k) {
+        const int d = decimals(random);
+        // Up to nine digits before the tie's half, so up to 21 significant digits in all.
+        const long long units = digits(random) % static_cast<long long>(std::pow(10.0L, magnitude(random)));
+        long double value = (static_cast<long double>(units) + 0.5L) / std::pow(10.0L, d);
+        for (int s = steps(random); s != 0; s += s > 0 ? -1 : 1)
+            value = std::nextafter(value, s > 0 ? 1e30L : -1e30L);
+        if (k % 2 == 1)
+            value = -value;
+        EXPECT_EQ(Written(value, d), Printf(value, d)) << Printf(value, 25) << " decimals " << d;
+    }
+}
+
 } // namespace
 } // namespace zx

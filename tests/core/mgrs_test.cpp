@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -199,6 +201,75 @@ TEST(Mgrs, NoTextWhereNoReferenceExists)
         EXPECT_FALSE(UtmToMgrs(33, c.precision, true, c.lat * kDegToRad, c.easting, c.northing, text))
             << c.precision << " " << static_cast<double>(c.lat) << " " << static_cast<double>(c.easting);
         EXPECT_EQ(text, "");
+    }
+}
+
+
+// The six texts of a point at once are the texts of each precision on its
+// own, also where precisions part ways: a northing a hair below 10000 km
+// south of the equator, the V band's 500 km meridian in zone 31, a lifted
+// easting reaching a column edge, no band, no column, non-finite input.
+TEST(Mgrs, AllPrecisionsAtOnceAsEachOnItsOwn)
+{
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Case {
+        int zone;
+        bool roundEasting;
+        long double lat, easting, northing;
+    };
+    std::vector<Case> cases = {
+        {33, true, 50.0755L, 459772.016L, 5547176.551L},
+        {34, false, 49.8347L, 304554.0L, 5523795.0L},
+        {33, true, -0.0000001L, 511127.3L, 9999999.9996L},
+        {33, true, -0.0000001L, 511127.3L, 9999999.4L},
+        {31, true, 60.0L, 500123.4L, 6651234.5L},
+        {31, true, 60.0L, 500000.2L, 6651234.5L},
+        {33, true, 50.0L, 99999.9996L, 5538630.0L},
+        {33, true, 50.0L, 899999.9996L, 5538630.0L},
+        {32, true, 84.6L, 500000.0L, 9390000.0L},
+        {36, true, -80.4L, 500000.0L, -8900000.0L},
+        {33, true, 50.0L, nan, 5538630.0L},
+        {33, true, nan, 500000.0L, 5538630.0L},
+    };
+    std::mt19937_64 random(2512);
+    std::uniform_real_distribution<long double> lat(-85.0L, 85.0L), east(50000.0L, 950000.0L),
+        north(-10000000.0L, 10000000.0L);
+    std::uniform_int_distribution<int> zone(1, 60);
+    for (int k = 0; k < 3000; ++k)
+        cases.push_back({zone(random), k % 3 != 0, lat(random), east(random), north(random)});
+
+    for (const Case& c : cases) {
+        MgrsTextsByPrecision all;
+        all.fill("left from before");
+        UtmToMgrsTexts(c.zone, c.roundEasting, c.lat * kDegToRad, c.easting, c.northing, all);
+        for (int p = 0; p < kMgrsPrecisions; ++p) {
+            std::string single;
+            UtmToMgrs(c.zone, p, c.roundEasting, c.lat * kDegToRad, c.easting, c.northing, single);
+            EXPECT_EQ(all[static_cast<std::size_t>(p)], single)
+                << c.zone << " " << static_cast<double>(c.lat) << " " << static_cast<double>(c.easting) << " "
+                << static_cast<double>(c.northing) << " precision " << p;
+        }
+    }
+}
+
+// Whole metres are written by integers, anything else by the general way:
+// both give the digits of the value within its 100 km square.
+TEST(Mgrs, SquareDigitsOfWholeAndFractionalMetres)
+{
+    struct Case {
+        long double easting, northing;
+        const char* text;
+    };
+    const Case cases[] = {
+        {459772.0L, 5547176.0L, "33UVR5977247176"},
+        {-3.0L, -100000.0L, "33UVR9999700000"},          // below zero: counted up from the square's edge
+        {12345.9L, 99999.6L, "33UVR1234599999"},         // fractions: truncated, never 100000
+        {std::ldexp(1.0L, 62), std::ldexp(1.0L, 62) + 4096.0L, "33UVR8790492000"},  // beyond the integers
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        ASSERT_TRUE(BuildMgrsString(33, {'U' - 'A', 'V' - 'A', 'R' - 'A'}, 5, c.easting, c.northing, text));
+        EXPECT_EQ(text, c.text) << static_cast<double>(c.easting);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "localparams/spatial_analysis.h"
 
 #include "core/angle_text.h"
-#include "core/ellipsoid.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/number_text.h"
 #include "core/point_set_geometry.h"
 
@@ -15,7 +13,6 @@ namespace zx {
 namespace {
 
 constexpr long double kCentroidHeight = 450.0L;
-constexpr long double kRadiansPerDegree = kDegToRad;
 
 void MeanOfPoints(const PointFileAnalysis& stats, int count, long double& x, long double& y)
 {
@@ -74,14 +71,9 @@ void AnalyseComputedPoints(PointFileAnalysis& stats, bool& outdated, bool filePo
             PolygonCentroid(static_cast<int>(hull.size()), hull, stats.CentroidX, stats.Area, stats.CentroidY);
         else
             MeanOfPoints(stats, count, stats.CentroidX, stats.CentroidY);
-        long double latE = 0, lonE = 0, hE = 0, hW = 0;
-        JtskToEtrs89Geo(latE, lonE, hE, stats.CentroidX, stats.CentroidY, kCentroidHeight);
-        // The epoch step works in radians.
-        Etrs89ToWgs84EpochB(stats.CentroidLatitude, stats.CentroidLongitude, hW, latE * kRadiansPerDegree,
-                            lonE * kRadiansPerDegree,
-                            hE);
-        stats.CentroidLatitude /= kRadiansPerDegree;
-        stats.CentroidLongitude /= kRadiansPerDegree;
+        const JtskOnWgs84 centroid = JtskToWgs84(stats.CentroidX, stats.CentroidY, kCentroidHeight);
+        stats.CentroidLatitude = centroid.wgs84Latitude;
+        stats.CentroidLongitude = centroid.wgs84Longitude;
         stats.LatitudeText = DegToDmsString(stats.CentroidLatitude);
         stats.LongitudeText = DegToDmsString(stats.CentroidLongitude);
     }

@@ -4,6 +4,7 @@
 #include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 
@@ -70,11 +71,8 @@ void PlaceFromJtsk(JTSKUser& point, long double x, long double y, long double no
 
 PendingPoint PendingFromJtsk(long double y, long double x)
 {
-    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L;
-    JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    long double lat = 0.0L, lon = 0.0L, h = 0.0L;
-    Etrs89ToWgs84EpochB(lat, lon, h, latE * kDegToRad, lonE * kDegToRad, hE);
-    return {lat * kRadToDeg, lon * kRadToDeg, y, x};
+    const JtskOnWgs84 p = JtskToWgs84(x, y, settings.DefaultHeight);
+    return {p.wgs84Latitude, p.wgs84Longitude, y, x};
 }
 
 bool InsideRepublicBox(long double latitude, long double longitude)

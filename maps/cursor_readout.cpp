@@ -2,9 +2,8 @@
 
 #include "core/ellipsoid.h"
 #include "core/angle_text.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
 #include "core/gauss_kruger.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/krovak.h"
 #include "core/number_text.h"
 #include "core/republic_test.h"
@@ -57,12 +56,9 @@ CursorReadout ReadCursorPosition(long double x, long double y, ReadoutChoice cho
     long double besselLat = 0.0L, besselLon = 0.0L;
     if (choice.datum == 3)
         JtskToBesselGreenwichDeg(besselLat, besselLon, x, y);
-    long double etrsLat = 0.0L, etrsLon = 0.0L, h = 0.0L;
-    JtskToEtrs89Geo(etrsLat, etrsLon, h, x, y, settings.DefaultHeight);
-    long double wgsLat = 0.0L, wgsLon = 0.0L, wgsH = 0.0L;
-    Etrs89ToWgs84EpochB(wgsLat, wgsLon, wgsH, etrsLat / kRadToDeg, etrsLon / kRadToDeg, h);
-    wgsLat *= kRadToDeg;
-    wgsLon *= kRadToDeg;
+    const JtskOnWgs84 g = JtskToWgs84(x, y, settings.DefaultHeight);
+    const long double etrsLat = g.etrs89Latitude, etrsLon = g.etrs89Longitude;
+    const long double wgsLat = g.wgs84Latitude, wgsLon = g.wgs84Longitude;
 
     std::string utm;
     if (choice.plane == 3 || choice.plane == 4) {

@@ -1,8 +1,6 @@
 #include "maps/map_state.h"
 
-#include "core/ellipsoid.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/settings.h"
 
 #include <algorithm>
@@ -46,20 +44,14 @@ bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
     ViewBounds& b = view.Bounds;
     b.LatMin = b.LonMin = 1000.0L;
     b.LatMax = b.LonMax = -1000.0L;
-    constexpr long double toRad = kDegToRad;
     const std::array<JtskPoint, 4> corners{{{b.X_bottom, b.Y_left}, {b.X_top, b.Y_left}, {b.X_top, b.Y_right},
                                             {b.X_bottom, b.Y_right}}};
     for (const JtskPoint& c : corners) {
-        long double lat = 0.0L, lon = 0.0L, h = 0.0L;
-        JtskToEtrs89Geo(lat, lon, h, c.X, c.Y, settings.DefaultHeight);
-        long double latW = 0.0L, lonW = 0.0L, hW = 0.0L;
-        Etrs89ToWgs84EpochB(latW, lonW, hW, lat * toRad, lon * toRad, h);
-        latW /= toRad;
-        lonW /= toRad;
-        b.LatMin = std::min(b.LatMin, latW);
-        b.LatMax = std::max(b.LatMax, latW);
-        b.LonMin = std::min(b.LonMin, lonW);
-        b.LonMax = std::max(b.LonMax, lonW);
+        const JtskOnWgs84 p = JtskToWgs84(c.X, c.Y, settings.DefaultHeight);
+        b.LatMin = std::min(b.LatMin, p.wgs84Latitude);
+        b.LatMax = std::max(b.LatMax, p.wgs84Latitude);
+        b.LonMin = std::min(b.LonMin, p.wgs84Longitude);
+        b.LonMax = std::max(b.LonMax, p.wgs84Longitude);
     }
 
     View3DStateRecord& r = state.View3DState;

@@ -1,9 +1,7 @@
 #include "maps/measurement.h"
 
-#include "core/ellipsoid.h"
 #include "core/azimuth.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/number_text.h"
 #include "core/point_set_geometry.h"
 #include "core/settings.h"
@@ -288,19 +286,11 @@ std::string FullPerimeterText(long double total)
 
 Bearing BearingOfLine(long double x1, long double y1, long double x2, long double y2)
 {
-    const auto wgs = [](long double x, long double y, long double& lat, long double& lon) {
-        long double latE = 0.0L, lonE = 0.0L, h = 0.0L, hW = 0.0L;
-        JtskToEtrs89Geo(latE, lonE, h, x, y, settings.DefaultHeight);
-        Etrs89ToWgs84EpochB(lat, lon, hW, latE / kRadToDeg, lonE / kRadToDeg, h);
-        lat *= kRadToDeg;
-        lon *= kRadToDeg;
-    };
-    long double lat1 = 0.0L, lon1 = 0.0L, lat2 = 0.0L, lon2 = 0.0L;
-    wgs(x1, y1, lat1, lon1);
-    wgs(x2, y2, lat2, lon2);
+    const JtskOnWgs84 p1 = JtskToWgs84(x1, y1, settings.DefaultHeight);
+    const JtskOnWgs84 p2 = JtskToWgs84(x2, y2, settings.DefaultHeight);
     long double azimuth = 0.0L;
     Bearing b;
-    AzimuthAndCompass(azimuth, b.compass, lat1, lon1, lat2, lon2);
+    AzimuthAndCompass(azimuth, b.compass, p1.wgs84Latitude, p1.wgs84Longitude, p2.wgs84Latitude, p2.wgs84Longitude);
     b.azimuth = static_cast<int>(std::nearbyint(azimuth)) % 360;
     return b;
 }

@@ -1,9 +1,6 @@
 #include "online/search_result_file.h"
 
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
-#include "core/ellipsoid.h"
-#include "core/krovak.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "online/search_rows.h"
@@ -369,13 +366,10 @@ namespace {
 
 SearchWaypoint FromJtsk(long double x, long double y)
 {
-    long double lat = 0.0L, lon = 0.0L, height = 0.0L;
-    JtskToEtrs89Geo(lat, lon, height, x, y, settings.DefaultHeight);
-    long double latW = 0.0L, lonW = 0.0L, heightW = 0.0L;
-    Etrs89ToWgs84EpochB(latW, lonW, heightW, ToRadians(lat), ToRadians(lon), height);
+    const JtskOnWgs84 p = JtskToWgs84(x, y, settings.DefaultHeight);
     SearchWaypoint w;
-    w.Latitude = latW * kRadToDeg;
-    w.Longitude = lonW * kRadToDeg;
+    w.Latitude = p.wgs84Latitude;
+    w.Longitude = p.wgs84Longitude;
     return w;
 }
 

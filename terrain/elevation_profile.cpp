@@ -1,8 +1,6 @@
 #include "terrain/elevation_profile.h"
 
-#include "core/ellipsoid.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -74,11 +72,8 @@ bool Fail(Profile& profile, std::string& message, const char* text)
 
 bool IsInTerrainGridBox(long double x, long double y)
 {
-    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
-    JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(latW, lonW, hW, latE / kRadToDeg, lonE / kRadToDeg, hE);
-    latW *= kRadToDeg;
-    lonW *= kRadToDeg;
+    const JtskOnWgs84 p = JtskToWgs84(x, y, settings.DefaultHeight);
+    const long double latW = p.wgs84Latitude, lonW = p.wgs84Longitude;
     return latW >= kSrtmSouth && latW <= kSrtmNorth && lonW >= kSrtmWest && lonW <= kSrtmEast;
 }
 

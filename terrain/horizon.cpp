@@ -2,9 +2,7 @@
 
 #include "core/azimuth.h"
 #include "core/cubic_spline.h"
-#include "core/ellipsoid.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/neighbour_services.h"
 #include "core/rounding.h"
 #include "core/settings.h"
@@ -48,11 +46,8 @@ int ProgressPercent(long double step, long double steps)
 bool ReadHorizonHeights(HorizonTable& table, long double x, long double y, const HorizonView& view,
                         const HorizonRingProgress& afterRing)
 {
-    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, lat = 0.0L, lon = 0.0L, h = 0.0L;
-    JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(lat, lon, h, latE / kRadToDeg, lonE / kRadToDeg, hE);
-    lat *= kRadToDeg;
-    lon *= kRadToDeg;
+    const JtskOnWgs84 station = JtskToWgs84(x, y, settings.DefaultHeight);
+    const long double lat = station.wgs84Latitude, lon = station.wgs84Longitude;
 
     HorizonTable fresh;
     fresh.StationX = table.StationX;

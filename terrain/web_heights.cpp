@@ -1,8 +1,6 @@
 #include "terrain/web_heights.h"
 
-#include "core/ellipsoid.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/number_text.h"
 #include "core/service_catalogue.h"
 #include "core/settings.h"
@@ -98,12 +96,10 @@ std::string ReadIzgardAnswer(std::string_view answer)
 void GetIzgardHeight(long double& height, std::string& heightText, long double x, long double y,
                      WebOutcome* outcome)
 {
-    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
-    JtskToEtrs89Geo(latE, lonE, hE, x, y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(latW, lonW, hW, latE / kRadToDeg, lonE / kRadToDeg, hE);
+    const JtskOnWgs84 p = JtskToWgs84(x, y, settings.DefaultHeight);
     EnsureTempMap();
     std::string body;
-    const bool ok = LibraryHttpGet(IzgardUrl(latW * kRadToDeg, lonW * kRadToDeg), body, outcome);
+    const bool ok = LibraryHttpGet(IzgardUrl(p.wgs84Latitude, p.wgs84Longitude), body, outcome);
     if (ok)
         std::ofstream(TempMapFile(kIzgardAnswerFile), std::ios::binary) << body;
     TakeHeight(ok ? ReadIzgardAnswer(body) : "0", height, heightText);

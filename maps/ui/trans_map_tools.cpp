@@ -5,10 +5,8 @@
 
 #include "maps/ui/trans_map_window.h"
 
-#include "core/ellipsoid.h"
 #include "core/angle_text.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
+#include "core/jtsk_to_wgs84.h"
 #include "core/republic_test.h"
 #include "core/settings.h"
 #include "localparams/selection_frame.h"
@@ -73,13 +71,11 @@ PointFileViewInfo InfoOfComputedPoint(std::size_t k)
     info.Name = p.Name;
     info.JtskX = p.X;
     info.JtskY = p.Y;
-    long double lat = 0.0L, lon = 0.0L, h = 0.0L, latW = 0.0L, lonW = 0.0L, hW = 0.0L;
-    JtskToEtrs89Geo(lat, lon, h, p.X, p.Y, settings.DefaultHeight);
-    Etrs89ToWgs84EpochB(latW, lonW, hW, lat / kRadToDeg, lon / kRadToDeg, h);
-    info.EtrsLatitudeText = DegToDmsString(lat);
-    info.EtrsLongitudeText = DegToDmsString(lon);
-    info.LatitudeText = DegToDmsString(latW * kRadToDeg);
-    info.LongitudeText = DegToDmsString(lonW * kRadToDeg);
+    const JtskOnWgs84 g = JtskToWgs84(p.X, p.Y, settings.DefaultHeight);
+    info.EtrsLatitudeText = DegToDmsString(g.etrs89Latitude);
+    info.EtrsLongitudeText = DegToDmsString(g.etrs89Longitude);
+    info.LatitudeText = DegToDmsString(g.wgs84Latitude);
+    info.LongitudeText = DegToDmsString(g.wgs84Longitude);
     return info;
 }
 

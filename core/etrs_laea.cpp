@@ -1,5 +1,6 @@
 #include "core/etrs_laea.h"
 
+#include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
 #include "core/etrs_plane_constants.h"
 #include "core/trig.h"
@@ -19,10 +20,11 @@ constexpr long double kOneMinusEOverOnePlusE = 0.8487377711160271597L;
 constexpr long double kFalseEasting = 4321000.0L;
 constexpr long double kFalseNorthing = 3210000.0L;
 
-// Authalic q of the latitude with sine s (Snyder, Map Projections - A Working Manual, eq. 3-12).
+// Authalic q of the latitude with sine s (Snyder, Map Projections - A Working Manual, eq. 3-12), its
+// logarithm −ln((1 − e·s)/(1 + e·s))/(2e) = atanh(e·s)/e taken by the series.
 long double Q(long double s)
 {
-    return kOneMinusE2 * (s / (1.0L - kE2 * s * s) - std::log((1.0L - kE * s) / (1.0L + kE * s)) / kTwoE);
+    return kOneMinusE2 * (s / (1.0L - kE2 * s * s) + EccentricAtanh(kE2, s) / kE2);
 }
 
 // The quantities of the oblique aspect that depend only on the centre (Snyder eqs. 3-12, 3-13, 24-19, 24-20),

@@ -1,5 +1,7 @@
 #include "core/etrs_lcc.h"
 
+#include "core/conformal_latitude.h"
+#include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
 #include "core/etrs_plane_constants.h"
 #include "core/trig.h"
@@ -15,17 +17,13 @@ constexpr long double kLat1 = 0.6108652381980153506L;  // 35°
 constexpr long double kLat2 = 1.1344640137963142225L;  // 65°
 constexpr long double kFalseEasting = 4000000.0L;
 constexpr long double kFalseNorthing = 2800000.0L;
-// Newton's method on the latitude converges quadratically from the conformal
-// latitude: four or five steps; the cap only stops runaway input.
-constexpr int kNewtonPassCap = 20;
-constexpr long double kLatitudeResolution = 1e-17L;  // rad, a few hundredths of a nanometre
-constexpr long double kCheckTolerance = 1e-6L;       // m
+constexpr long double kCheckTolerance = 1e-6L;  // m
 
 // Isometric latitude of the latitude with sine s (Snyder, Map Projections - A
-// Working Manual, eq. 3-7 in log form).
+// Working Manual, eq. 3-7 in log form), its eccentric term by the series.
 long double IsometricOfSine(long double s)
 {
-    return 0.5L * (std::log((1.0L + s) / (1.0L - s)) - kE * std::log((1.0L + kE * s) / (1.0L - kE * s)));
+    return 0.5L * std::log((1.0L + s) / (1.0L - s)) - EccentricAtanh(kE2, s);
 }
 
 long double Isometric(long double phi) { return IsometricOfSine(Sin(phi)); }
@@ -94,30 +92,25 @@ bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double N
     if (std::fabs(dlam) > kPi)  // the sector of the plane that no longitude reaches
         return false;
     const long double lam = ReducedLongitude(kLon0 + dlam);
-    const long double rho = std::hypot(x, y);
-    // The isometric latitude of the point's parallel (Snyder eq. 15-9 solved
-    // for it), then the geodetic latitude that has it by Newton's method
-    // from the conformal latitude (Karney, Transverse Mercator with an
-    // accuracy of a few nanometers, J. Geodesy 85 (2011), eq. 19 ff.); a few
-    // steps reach the resolution of the latitude.
+    const long double rho = std::sqrt(x * x + y * y);
+    // The isometric latitude ψ of the point's parallel (Snyder eq. 15-9
+    // solved for it); the tangent of the conformal latitude is sinh ψ, and
+    // the latitude's own tangent follows from it by Newton's method.
     const long double psi = std::log(cone.aF / rho) / cone.n;
-    long double phi = std::asin(std::tanh(psi));
-    bool settled = !std::isfinite(psi);  // the apex is the pole the conformal latitude already gives
-    for (int pass = 0; pass < kNewtonPassCap && !settled; ++pass) {
-        long double s, c;
-        SinCos(phi, s, c);
-        const long double w = 1.0L - kE2 * s * s;
-        const long double step = (IsometricOfSine(s) - psi) * w * c / (1.0L - kE2);
-        if (!std::isfinite(step))
-            break;
-        phi -= step;
-        settled = std::fabs(step) <= kLatitudeResolution;
+    long double phi = kPi / 2, s = 1.0L;  // the apex is the pole
+    if (rho > 0.0L) {
+        const long double q = std::exp(psi);
+        long double tau;
+        if (!GeodeticTangent(tau, 0.5L * (q - 1.0L / q), kE2))
+            return false;
+        phi = std::atan(tau);
+        s = tau / std::sqrt(1.0L + tau * tau);
     }
-    // Far beyond the cone's reach no latitude gives the point back.
-    long double northing, easting;
-    Forward(cone, northing, easting, phi, lam);
-    if (!settled || !(std::fabs(northing - Northing) <= kCheckTolerance) ||
-        !(std::fabs(easting - Easting) <= kCheckTolerance))
+    // Far beyond the cone's reach no latitude gives the point back: the
+    // radius of the parallel found must be the point's, to the tolerance in
+    // both plane coordinates (the direction is the point's by construction).
+    const long double r = cone.aF / std::exp(cone.n * IsometricOfSine(s));
+    if (!(std::fabs(r - rho) * std::fmax(std::fabs(x), std::fabs(y)) <= kCheckTolerance * rho))
         return false;
     Latitude = phi * kRadToDeg;
     Longitude = lam * kRadToDeg;

@@ -27,10 +27,11 @@ inline bool IsGeographicPosition(long double latitude, long double longitude)
            longitude <= kPi + slack;
 }
 
-// A longitude in radians reduced into (−180°, 180°].
+// A longitude in radians reduced into (−180°, 180°].  Within ±180° the
+// remainder is the longitude itself, without the library's call.
 inline long double ReducedLongitude(long double longitude)
 {
-    const long double r = std::remainder(longitude, 2.0L * kPi);
+    const long double r = std::fabs(longitude) < kPi ? longitude : std::remainder(longitude, 2.0L * kPi);
     return r == -kPi ? kPi : r;
 }
 

@@ -1,5 +1,6 @@
 #include "core/transverse_mercator.h"
 
+#include "core/conformal_latitude.h"
 #include "core/ellipsoid.h"
 #include "core/rounding.h"
 #include "core/transverse_mercator_series.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr long double kFalseEasting = 500000.0L;
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-// The Newton step for tan(latitude) doubles the correct digits; three or four
-// passes settle any finite point, so this cap only stops runaway input.
-constexpr int kNewtonPassCap = 20;
 // The eighth-order series hold the millimetre (checked against the exact
 // mapping) up to |η| ≈ 1.8, some 11500 km from the central meridian at the
 // equator; beyond it their terms grow like exp(16η) and the sums diverge.
@@ -125,10 +123,7 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         SinCos(lam, sinLam, cosLam);
         SinCos(phi, sinPhi, cosPhi);
         const long double c = std::fmax(0.0L, cosLam);
-        const long double tau = sinPhi / cosPhi;
-        const long double sec = std::sqrt(1.0L + tau * tau);
-        const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
-        const long double taup = std::sqrt(1.0L + sig * sig) * tau - sig * sec;  // tan of the conformal latitude
+        const long double taup = ConformalTangent(sinPhi / cosPhi, s.e2);
         xip = std::atan2(taup, c);
         // sin ξ′ = τ′/r, cos ξ′ = c/r and sinh η′ = sin λ/r with r = √(τ′² + c²).
         const long double r = std::sqrt(taup * taup + c * c);
@@ -177,26 +172,15 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
 
     long double xip, etap;
     KruegerSeries(s.beta, -1.0L, xi, eta, DoubleAnglesOf(xi, eta), xip, etap);
-    const long double sh = std::sinh(etap), c = std::fmax(0.0L, Cos(xip));
-    const long double r = std::hypot(sh, c);
+    long double sinXip, cosXip;
+    SinCos(xip, sinXip, cosXip);
+    const long double sh = std::sinh(etap), c = std::fmax(0.0L, cosXip);
+    const long double r = std::sqrt(sh * sh + c * c);  // sh ≤ sinh 1.8: no overflow
     long double phi, lam;
     if (r > 0.0L) {
         lam = std::atan2(sh, c);
-        // Newton's method for tan φ from the conformal τ′ (Karney 2011, eqs. 19-21).
-        const long double taup = Sin(xip) / r;
-        const long double tol = 1e-13L * std::fmax(1.0L, std::fabs(taup));
-        long double tau = taup;
-        bool settled = false;
-        for (int pass = 0; pass < kNewtonPassCap && !settled; ++pass) {
-            const long double sec = std::sqrt(1.0L + tau * tau);
-            const long double sig = std::sinh(EccentricAtanh(s, tau / sec));
-            const long double taua = std::sqrt(1.0L + sig * sig) * tau - sig * sec;
-            const long double dtau =
-                (taup - taua) * (1.0L + s.e2m * tau * tau) / (s.e2m * sec * std::sqrt(1.0L + taua * taua));
-            tau += dtau;
-            settled = !(std::fabs(dtau) >= tol);
-        }
-        if (!settled || !std::isfinite(tau))
+        long double tau;
+        if (!GeodeticTangent(tau, sinXip / r, s.e2))
             return false;
         phi = std::atan(tau);
     } else {

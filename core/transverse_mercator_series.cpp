@@ -86,9 +86,4 @@ const TransverseMercatorSeries* TransverseMercatorSeriesOf(int Ellipsoid)
     return Ellipsoid == 1 || Ellipsoid == 2 ? &series[Ellipsoid - 1] : nullptr;
 }
 
-long double EccentricAtanh(const TransverseMercatorSeries& series, long double x)
-{
-    return series.f >= 0.0L ? series.e * std::atanh(series.e * x) : -series.e * std::atan(series.e * x);
-}
-
 } // namespace zx

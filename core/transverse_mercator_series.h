@@ -32,7 +32,4 @@ bool SetTransverseMercatorSeries(TransverseMercatorSeries& series, int Ellipsoid
 // any other number.
 const TransverseMercatorSeries* TransverseMercatorSeriesOf(int Ellipsoid);
 
-// e·atanh(e·x), continued to oblate-negative flattening as -e·atan(e·x).
-long double EccentricAtanh(const TransverseMercatorSeries& series, long double x);
-
 } // namespace zx

@@ -44,20 +44,5 @@ TEST(TransverseMercatorSeries, SharedRecordsAreTheFilledSeriesOfTheirEllipsoid)
         EXPECT_EQ(TransverseMercatorSeriesOf(other), nullptr) << other;
 }
 
-TEST(TransverseMercatorSeries, EccentricAtanhOnBothSidesOfTheSphere)
-{
-    // For small x both branches are e²·x to first order: positive on an
-    // oblate ellipsoid, negative on a prolate one (negative flattening).
-    TransverseMercatorSeries oblate;
-    ASSERT_TRUE(SetTransverseMercatorSeries(oblate, 1));
-    TransverseMercatorSeries prolate;
-    prolate.f = -0.01L;
-    prolate.e2 = prolate.f * (2.0L - prolate.f);
-    prolate.e = std::sqrt(std::fabs(prolate.e2));
-    const long double x = 1e-4L;
-    for (const TransverseMercatorSeries* s : {&oblate, &prolate})
-        EXPECT_NEAR(static_cast<double>(EccentricAtanh(*s, x) / x), static_cast<double>(s->e2), 1e-9) << static_cast<double>(s->f);
-}
-
 } // namespace
 } // namespace zx

@@ -30,6 +30,8 @@
 #include "core/transverse_mercator.h"
 
 #include <cctype>
+#include <cmath>
+#include <optional>
 
 namespace zx {
 namespace {
@@ -85,7 +87,7 @@ void GkOf(long double& x, long double& y, long double latitude, long double long
 }
 
 // S-42 plane and geographic results, natural zone and zone 3.
-void S42Results(const JtskChainStart& chain)
+void S42Results(const JtskChainStart& chain, const std::optional<Etrs89AtDefaultHeight>& atDefaultHeight)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
@@ -100,7 +102,7 @@ void S42Results(const JtskChainStart& chain)
         c.KrasovskyLongitude = in.Value6;
         zoneLongitude = c.KrasovskyLongitude;
     } else {
-        JtskToS42Gk(c.S42X, c.S42Y, chain);
+        JtskToS42Gk(c.S42X, c.S42Y, chain, atDefaultHeight ? &*atDefaultHeight : nullptr);
         if (in.Kind == kKindGeoKrasovsky) {
             c.KrasovskyLatitude = in.Value1;
             c.KrasovskyLongitude = in.Value2;
@@ -128,14 +130,24 @@ void S42Results(const JtskChainStart& chain)
     GkZone3ToUtm33(c.S42Utm33North, c.S42Utm33East, c.S42Zone3X, c.S42Zone3Y);
 }
 
-// The ETRS89 position; hE comes in as the working height and leaves as the ETRS89 height.
-void Etrs89Position(const JtskChainStart& chain, long double& hE, bool normalHeight)
+// The same number to the bit (a zero's sign included), so that a chain run at
+// one of them gives what it gives at the other.
+bool SameBits(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// The ETRS89 position; hE comes in as the working height and leaves as the
+// ETRS89 height.  When the point's chain ran at the default height, its
+// position is the one the S-42 method 5 needs and is handed out.
+void Etrs89Position(const JtskChainStart& chain, long double& hE, bool normalHeight,
+                    std::optional<Etrs89AtDefaultHeight>& atDefaultHeight)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
     if (in.Kind != kKindGeoEtrs89) {
         long double latitude, longitude;
-        JtskBpvToEtrs89(latitude, longitude, hE, chain, normalHeight ? c.PointHeight : hE);
+        const long double height = normalHeight ? c.PointHeight : hE;
+        JtskBpvToEtrs89(latitude, longitude, hE, chain, height);
+        if (SameBits(height, settings.DefaultHeight))
+            atDefaultHeight = Etrs89AtDefaultHeight{latitude, longitude};
         PostTransformGeo(c.Etrs89Latitude, c.Etrs89Longitude, latitude, longitude);
     } else {
         c.Etrs89Latitude = in.Value1;
@@ -294,13 +306,16 @@ void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
     TerrainHeight(X, Y, c.Heights);
     const HeightInput& h = c.Heights;
     BesselPosition(X, Y);
-    // The S-42 method 5 and the ETRS89 position run the same chain at their own heights.
+    // The S-42 method 5 and the ETRS89 position run the same chain at their
+    // own heights: the point first, so that the method 5 can take its
+    // position when both heights are the default one.
     const JtskChainStart chain = StartJtskToEtrs89(X, Y);
     c.Jtsk05X = chain.x05;
     c.Jtsk05Y = chain.y05;
-    S42Results(chain);
     long double hE = WorkingHeightRuleW(h);
-    Etrs89Position(chain, hE, h.Normal);
+    std::optional<Etrs89AtDefaultHeight> atDefaultHeight;
+    Etrs89Position(chain, hE, h.Normal, atDefaultHeight);
+    S42Results(chain, atDefaultHeight);
     ApplyEvrsInputRuleE(h);
     Wgs84Position(hE);
     ApplyMapSheetHeightRuleS(h);

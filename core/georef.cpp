@@ -51,7 +51,7 @@ struct MinuteText {
 
 MinuteText MinutesOf(long double value)
 {
-    const long double minutes = 60.0L * (value - std::floor(value));
+    const long double minutes = 60.0L * (value - RoundDown(value));
     MinuteText text;
     FixedDecimal split;
     if (SplitFixedDecimal(split, minutes, 9) && !split.negative && split.whole <= 99) {
@@ -73,8 +73,8 @@ MinuteText MinutesOf(long double value)
 // value shifted to be counted from 0 (longitude + 180, latitude + 90).
 void Bands(long double shifted, int& band, int& degree)
 {
-    band = static_cast<int>(TruncTowardZero(shifted / 15.0L)) + 1;
-    degree = static_cast<int>(TruncTowardZero(shifted - (15.0L * band - 15.0L))) + 1;
+    band = static_cast<int>(TruncToInt(shifted / 15.0L)) + 1;
+    degree = static_cast<int>(TruncToInt(shifted - (15.0L * band - 15.0L))) + 1;
 }
 
 } // namespace
@@ -92,11 +92,11 @@ bool LatLonToGeoref(GeorefTexts& Texts, long double Latitude, long double Longit
     // minutes: it is that whole degree.
     MinuteText latMinutes = MinutesOf(Latitude), lonMinutes = MinutesOf(Longitude);
     if (latMinutes.ShowsSixty()) {
-        Latitude = std::floor(Latitude) + 1.0L;
+        Latitude = RoundDown(Latitude) + 1.0L;
         latMinutes = MinutesOf(Latitude);
     }
     if (lonMinutes.ShowsSixty()) {
-        Longitude = std::floor(Longitude) + 1.0L;
+        Longitude = RoundDown(Longitude) + 1.0L;
         if (Longitude == 180.0L)
             Longitude = -180.0L;
         lonMinutes = MinutesOf(Longitude);

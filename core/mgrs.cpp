@@ -63,7 +63,7 @@ bool MgrsOfTruncated(int Zone, int band, int firstColumn, long double rowOffset,
     long double g = Modulo(Northing, kRowCycle) - rowOffset;
     if (g < 0.0L)
         g += kRowCycle;
-    int row = static_cast<int>(g / kSquare);
+    int row = static_cast<int>(TruncToInt(g / kSquare));
     if (row > Letter('H'))
         ++row;  // no I
     if (row > Letter('N'))
@@ -74,7 +74,7 @@ bool MgrsOfTruncated(int Zone, int band, int firstColumn, long double rowOffset,
         e = 499999.0L;
     if (e < kSquare || e >= 9.0L * kSquare)
         return false;
-    int column = firstColumn + static_cast<int>(e / kSquare) - 1;
+    int column = firstColumn + static_cast<int>(TruncToInt(e / kSquare)) - 1;
     if (firstColumn == Letter('J') && column > Letter('N'))
         ++column;  // no O
     return BuildMgrsString(Zone, {band, column, row}, Precision, Easting, Northing, Text);
@@ -92,7 +92,7 @@ void LiftToMillimetres(bool RoundEasting, long double& Easting, long double& Nor
 
 long double TruncatedTo(long double value, long double divisor)
 {
-    return std::floor(value / divisor) * divisor;
+    return RoundDown(value / divisor) * divisor;
 }
 
 } // namespace

@@ -59,7 +59,7 @@ bool MgrsLatitudeBand(int& Band, long double Latitude)
     }
     if (degrees > -80.5L && degrees < 72.0L) {
         // The nudge keeps a latitude a rounding error below a band edge in the upper band.
-        const long long row = static_cast<long long>(TruncTowardZero((degrees + 80.0L) / 8.0L + 1e-12L));
+        const long long row = TruncToInt((degrees + 80.0L) / 8.0L + 1e-12L);
         Band = LetterNumber(kBands[static_cast<std::size_t>(row)].letter);
         return true;
     }

@@ -31,4 +31,17 @@ inline long double TruncTowardZero(long double value)
     return std::copysign(whole, value);
 }
 
+// Truncation to an integer, the cast of the formulas, without the cast's own
+// switch of the rounding mode; for values within the range of long long.
+inline long long TruncToInt(long double value) { return std::llrint(TruncTowardZero(value)); }
+
+// Rounding down, the floor of the formulas, by the same means and for the
+// same reason as TruncTowardZero: std::floor switches the rounding mode too.
+// A negative zero stays negative, as with std::floor.
+inline long double RoundDown(long double value)
+{
+    const long double whole = std::rint(value);
+    return whole > value ? whole - 1 : whole;
+}
+
 } // namespace zx

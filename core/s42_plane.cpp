@@ -87,13 +87,24 @@ void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long dou
 }
 
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start) {
+    JtskToS42Gk(gkX, gkY, start, nullptr);
+}
+
+void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
+                 const Etrs89AtDefaultHeight* atDefaultHeight) {
     if (ChosenWay() != S42Way::Transformation) {
         JtskToS42Gk(gkX, gkY, start.x, start.y);
         return;
     }
     const long double h = settings.DefaultHeight;
-    long double latDeg, lonDeg, hE, lat, lon, hK;
-    JtskToEtrs89Geo(latDeg, lonDeg, hE, start, h);
+    long double latDeg, lonDeg, lat, lon, hK;
+    if (atDefaultHeight != nullptr) {
+        latDeg = atDefaultHeight->latitude;
+        lonDeg = atDefaultHeight->longitude;
+    } else {
+        long double hE;
+        JtskToEtrs89Geo(latDeg, lonDeg, hE, start, h);
+    }
     Etrs89ToS42Geo(lat, lon, hK, latDeg * kDegToRad, lonDeg * kDegToRad, h);
     KrasovskyToGkNaturalZone(gkX, gkY, lat, lon);
 }

@@ -20,6 +20,17 @@ void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long dou
 // The same for a point whose S-JTSK -> ETRS89 chain is started already.
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start);
 
+// The ETRS89 latitude and longitude (degrees) of a started point at
+// settings.DefaultHeight, as JtskToEtrs89Geo gives them.
+struct Etrs89AtDefaultHeight {
+    long double latitude = 0.0L, longitude = 0.0L;
+};
+// The same with that position known already, when the caller has converted
+// the point itself at the default height (the usual case of a typed point):
+// the method 5 then runs no chain of its own.  Null: as without it.
+void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
+                 const Etrs89AtDefaultHeight* atDefaultHeight);
+
 // From S-42 latitude and longitude in degrees; Ferro fixed at 17.6666666667°.
 void S42GeoToJtskByMethod(long double& jtskX, long double& jtskY, long double latitude, long double longitude);
 

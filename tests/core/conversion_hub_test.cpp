@@ -7,6 +7,7 @@
 #include "core/gauss_kruger.h"
 #include "core/geocentric.h"
 #include "core/input_kinds.h"
+#include "core/s42_plane.h"
 #include "core/transverse_mercator.h"
 
 #include "tests/core/conversion_fixture.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace zx::test {
 namespace {
@@ -242,6 +244,24 @@ TEST_F(ConversionHub, KrasovskijPositionFollowsTheS42Method)
         EXPECT_NEAR(c.KrasovskyLongitude, longitude * kRadToDeg - shift, 1e-12L);
         EXPECT_EQ(c.S42Zone3X, c.S42X);  // Prague lies in zone 3
         EXPECT_NEAR(c.S42Y, 3458517.318L, 5.0L);  // the methods agree to a few metres
+    }
+}
+
+// The S-42 method 5 runs every datum step at the default height whatever
+// the point's own height; when the point's height is the default one the hub
+// hands the point's position over instead of running the chain again.  Both
+// ways give the pair of the method on its own, to the bit.
+TEST_F(ConversionHub, S42Method5AtTheDefaultHeightWhateverThePointsHeight)
+{
+    settings.S42Method = 5;
+    for (long double height : {settings.DefaultHeight, 451.0L, 1200.0L}) {
+        for (auto [X, Y] : {std::pair{kX, kY}, {1180000.0L, 480000.0L}, {1230000.0L, 900000.0L}}) {
+            long double x, y;
+            JtskToS42Gk(x, y, X, Y);
+            ComputeJtsk(X, Y, height);
+            EXPECT_EQ(conversion.S42X, x) << static_cast<double>(height) << " " << static_cast<double>(X);
+            EXPECT_EQ(conversion.S42Y, y) << static_cast<double>(height) << " " << static_cast<double>(X);
+        }
     }
 }
 

@@ -36,6 +36,22 @@ TEST(TruncTowardZero, IsStdTruncToTheSignOfZero)
         EXPECT_EQ(std::signbit(got), std::signbit(expected)) << static_cast<double>(x);
     }
     EXPECT_TRUE(std::isnan(TruncTowardZero(std::numeric_limits<long double>::quiet_NaN())));
+    for (long double x : TrickyValues()) {
+        if (std::fabs(x) < 1e18L) {
+            EXPECT_EQ(TruncToInt(x), static_cast<long long>(x)) << static_cast<double>(x);
+        }
+    }
+}
+
+TEST(RoundDown, IsStdFloorToTheSignOfZero)
+{
+    for (long double x : TrickyValues()) {
+        const long double expected = std::floor(x);
+        const long double got = RoundDown(x);
+        EXPECT_EQ(got, expected) << static_cast<double>(x);
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << static_cast<double>(x);
+    }
+    EXPECT_TRUE(std::isnan(RoundDown(std::numeric_limits<long double>::quiet_NaN())));
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)

@@ -7,6 +7,7 @@
 // point.  A value is reused only when every input of its computation is the
 // same, so the results are those of a fresh computation.
 
+#include "core/geocentric.h"
 #include "core/jtsk05.h"
 #include "sheets/chain_memo_inputs.h"
 #include "sheets/geo_point_memo.h"
@@ -37,6 +38,10 @@ struct TopoFrameCache {
     // converted with, under WgsPointsInputs.
     ChainMemoInputs WgsPointsInputs;
     GeoPointMemo<WgsCornerJtsk> WgsPoints;
+    // Their position part (GeoToXyzBasis on WGS84) by degrees, the same at
+    // every height and setting: the points of a batch differ in height, so
+    // their corners miss WgsPoints but meet here.
+    GeoPointMemo<GeoToXyzBasis> WgsBases;
 
     // The S-42 position (degrees) of the last S-JTSK point searched.
     bool PointKnown = false;

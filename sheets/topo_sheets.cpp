@@ -4,6 +4,7 @@
 #include "core/datum_chains.h"
 #include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
+#include "core/epoch_transform_basis.h"
 #include "core/etrs_jtsk.h"
 #include "core/gauss_kruger.h"
 #include "core/jtsk05.h"
@@ -229,13 +230,17 @@ long double UtmCornerHeight()
     return conversion.Wgs84EllipsoidalHeight + (conversion.Heights.Normal ? 45.0L : 0.0L);
 }
 
-// A WGS84 corner (degrees) to ETRS89 (degrees) at the epoch of the WGS84
-// series: what Wgs84ToEtrs89EpochA gives with InputEpoch set to it.
-void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, long double latitude,
-                       long double longitude)
+// The position part of a WGS84 corner (degrees) in its datum chain.
+GeoToXyzBasis UtmCornerBasis(long double latitude, long double longitude)
 {
-    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, UtmCornerHeight(),
-                         settings.TopoWgsEpoch);
+    return GeoToXyzBasisOf(kWgs84, latitude * kDegToRad, longitude * kDegToRad);
+}
+
+// A WGS84 corner to ETRS89 (degrees) at the epoch of the WGS84 series: what
+// Wgs84ToEtrs89EpochA gives with InputEpoch set to it.
+void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& corner)
+{
+    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, corner, UtmCornerHeight(), settings.TopoWgsEpoch);
     latE /= kDegToRad;
     lonE /= kDegToRad;
 }
@@ -267,8 +272,14 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
     }
     if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon, h))
         return *known;
+    // A corner met at another height keeps its position part.
+    const GeoToXyzBasis* basis = cache.WgsBases.Find(0, lat, lon);
+    if (!basis) {
+        cache.WgsBases.Store(0, lat, lon, UtmCornerBasis(lat, lon));
+        basis = cache.WgsBases.Find(0, lat, lon);
+    }
     long double latE, lonE, hE;
-    UtmCornerToEtrs89(latE, lonE, hE, lat, lon);
+    UtmCornerToEtrs89(latE, lonE, hE, *basis);
     WgsCornerJtsk p;
     Etrs89ToJtskWithAndWithoutGrid(p.Grid.X, p.Grid.Y, p.NoGrid.X, p.NoGrid.Y, latE, lonE, hE);
     cache.WgsPoints.Store(0, lat, lon, p, h);
@@ -510,7 +521,7 @@ void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long 
                      bool NoPostCorrCoords)
 {
     long double latE, lonE, hE;
-    UtmCornerToEtrs89(latE, lonE, hE, latitude, longitude);
+    UtmCornerToEtrs89(latE, lonE, hE, UtmCornerBasis(latitude, longitude));
     if (topoState.TopoWgsCornersWithoutGrid) {
         Etrs89ToJtskNoGrid(X, Y, latE, lonE, hE);
         return;

@@ -41,11 +41,11 @@ protected:
     }
 
     // What the conversion hub leaves for the sheet finder: the ETRS89 and
-    // WGS84 positions of the S-JTSK point at a normal height of 450 m.
-    static void ConvertPoint(long double X, long double Y)
+    // WGS84 positions of the S-JTSK point at a normal height (450 m unless said).
+    static void ConvertPoint(long double X, long double Y, long double normalHeight = 450.0L)
     {
         long double lat, lon, h;
-        JtskToEtrs89Geo(lat, lon, h, X, Y, 450.0L);
+        JtskToEtrs89Geo(lat, lon, h, X, Y, normalHeight);
         conversion.Etrs89Latitude = lat;
         conversion.Etrs89Longitude = lon;
         conversion.Etrs89EllipsoidalHeight = h;
@@ -77,10 +77,10 @@ protected:
     }
 
     // The whole sheet search of a converted point, at an S-42 position in degrees.
-    static void FindMapSheetsAtS42(long double lat, long double lon)
+    static void FindMapSheetsAtS42(long double lat, long double lon, long double normalHeight = 450.0L)
     {
         const PlanePoint p = FromS42(lat, lon);
-        ConvertPoint(p.X, p.Y);
+        ConvertPoint(p.X, p.Y, normalHeight);
         FindMapSheets(p.X, p.Y);
     }
 };
@@ -512,6 +512,22 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
     }
     EXPECT_GT(sheetState.TopoFrames.S42Points.Size(), 0u);
     EXPECT_GT(sheetState.TopoFrames.WgsPoints.Size(), 0u);
+
+    // The same points at other heights: the WGS84 corners are converted anew
+    // at each height, from the position parts kept at the first one.
+    for (std::size_t i = 0; i < points.size(); i += 3) {
+        SCOPED_TRACE(i);
+        const long double height = 120.5L + 97.25L * static_cast<long double>(i % 11);
+        sheetState.TopoFrames = TopoFrameCache{};
+        FindMapSheetsAtS42(points[i].first, points[i].second, height);
+        const TopoSnapshot fresh = TakeTopoSnapshot();
+        sheetState.TopoFrames = TopoFrameCache{};
+        FindMapSheetsAtS42(points[i].first, points[i].second);
+        const std::size_t kept = sheetState.TopoFrames.WgsBases.Size();
+        FindMapSheetsAtS42(points[i].first, points[i].second, height);
+        EXPECT_EQ(sheetState.TopoFrames.WgsBases.Size(), kept);
+        ExpectSameBits(fresh, TakeTopoSnapshot());
+    }
 
     // A changed input of a frame or of the point's position is never served
     // a remembered one: with it changed, a warm search equals a fresh one.

@@ -109,16 +109,16 @@ PrjDescription PrjBesideShapefile(const std::filesystem::path& shapefile)
     return {};
 }
 
-std::string ForeignSystemMessage(const PrjDescription& prj)
+std::string ForeignSystemMessage(const PrjDescription& prj, std::string_view outcome)
 {
     const std::string name = prj.Name.empty() ? std::string() : " \"" + prj.Name + "\"";
     switch (prj.System) {
     case PrjSystem::Geographic:
         return "Vstupní soubor SHP je podle souboru PRJ v zeměpisných souřadnicích" + name +
-               ", ne v S-JTSK (Křovák); nebyl převeden žádný bod";
+               ", ne v S-JTSK (Křovák); " + std::string(outcome);
     case PrjSystem::OtherProjection:
-        return "Vstupní soubor SHP je podle souboru PRJ v systému" + name +
-               ", ne v S-JTSK (Křovák); nebyl převeden žádný bod";
+        return "Vstupní soubor SHP je podle souboru PRJ v systému" + name + ", ne v S-JTSK (Křovák); " +
+               std::string(outcome);
     case PrjSystem::Unknown:
     case PrjSystem::Krovak:
         break;

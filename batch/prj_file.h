@@ -2,8 +2,9 @@
 
 // The coordinate system a ".prj" beside a shapefile names, in the well-known
 // text of ESRI and GDAL (WKT 1: GEOGCS, PROJCS ...) or of ISO 19162 (WKT 2:
-// GEOGCRS, PROJCRS ...).  The batch reads shapefiles in S-JTSK (Křovák)
-// only; a file in any other system is refused before anything is written.
+// GEOGCRS, PROJCRS ...).  The batch and the user map read shapefiles in
+// S-JTSK (Křovák) only; a file in any other system is refused before anything
+// is written or replaced.
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,8 @@ PrjDescription DescribePrj(std::string_view wkt);
 // The .prj of the shapefile (same folder and name, the extension in any case).
 PrjDescription PrjBesideShapefile(const std::filesystem::path& shapefile);
 
-// The refusal of a shapefile in a foreign system; empty when it is S-JTSK or cannot be told.
-std::string ForeignSystemMessage(const PrjDescription& prj);
+// The refusal of a shapefile in a foreign system, ending with what became of
+// its points (outcome); empty when it is S-JTSK or cannot be told.
+std::string ForeignSystemMessage(const PrjDescription& prj, std::string_view outcome);
 
 } // namespace zx

@@ -183,7 +183,8 @@ void ConvertShpFile(BatchFrame& frame)
         return;
     }
     // Coordinates in another system would be rejected point by point, in silence.
-    const std::string foreign = ForeignSystemMessage(PrjBesideShapefile(frame.InputFile()));
+    const std::string foreign =
+        ForeignSystemMessage(PrjBesideShapefile(frame.InputFile()), "nebyl převeden žádný bod");
     if (!foreign.empty()) {
         frame.Refuse(foreign);
         return;

@@ -53,7 +53,7 @@ GeoToXyzBasis BesselBasis(long double latB, long double lonB)
 // First pass from the Bessel position of the S-JTSK/05 pair.
 long double FirstPassBesselHeight(const GeoToXyzBasis& bessel, long double normalHeight)
 {
-    long double latE, lonE, hE, zeta, phiB, lambdaB, hBessel;
+    long double latE, lonE, hE, zeta;
     BesselToEtrs89Geo(latE, lonE, hE, bessel, normalHeight);
     QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
     // Beyond the quasigeoid the grid's no-value would put the second pass a
@@ -61,8 +61,7 @@ long double FirstPassBesselHeight(const GeoToXyzBasis& bessel, long double norma
     // 45 m stands in, as it does for the heights.
     if (zeta > kNoValueThreshold)
         zeta = kGeoidStandIn;
-    Wgs84ToBesselGeoJ05(phiB, lambdaB, hBessel, latE, lonE, normalHeight + zeta);
-    return hBessel;
+    return Wgs84ToBesselHeightJ05(latE, lonE, normalHeight + zeta);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/krovak.h"
 
+#include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
 #include "core/settings.h"
+#include "core/taylor_near_zero.h"
 #include "core/trig.h"
 
 #include <cmath>
@@ -23,8 +25,6 @@ struct KrovakConstants {
     long double e;          // first eccentricity
     long double alpha;      // ratio of longitudes sphere/ellipsoid
     long double k;          // constant of the Gauss mapping
-    long double alphaEHalf; // αe/2
-    long double eHalf;      // e/2
     long double invAlpha;   // 1/α
     long double kExponent;  // −1/α as the exponent on k
     long double uk;         // latitude of the cone's axis on the sphere (rad)
@@ -34,8 +34,7 @@ struct KrovakConstants {
 };
 
 constexpr KrovakConstants kOnBessel{0.0816968303L,       1.000597498372L,
-                                  1.003419163966575L,  0.0408728220115509L,
-                                  0.04084841515L,      0.9994028584195799L,
+                                  1.003419163966575L,  0.9994028584195799L,
                                   -0.99940285841958L,  59.7118602472222L * kDegToRad,
                                   0.742208135432484L,  0.528627762990154L,
                                   1298039.004638987L};
@@ -48,16 +47,16 @@ constexpr KrovakConstants WithRho0(KrovakConstants c, long double rho0)
 }
 constexpr KrovakConstants kOnBesselRounded = WithRho0(kOnBessel, 1298039.0046L);
 
-constexpr KrovakConstants kOnKrasovsky{0.0818133335834678L,  1.00059921466853L,    1.00342894052078L,
-                                     0.040931178666516176L, 0.0409066667917339L, 0.9994011441746649L,
-                                     -0.9994011441746649L, 1.04216665353078L,    0.742209408525506L,
-                                     0.528629673264117L,   1298213.47940453L};
+constexpr KrovakConstants kOnKrasovsky{0.0818133335834678L,  1.00059921466853L,  1.00342894052078L,
+                                     0.9994011441746649L,  -0.9994011441746649L, 1.04216665353078L,
+                                     0.742209408525506L,   0.528629673264117L,  1298213.47940453L};
 
 // Derived constants, evaluated once: the projection runs for every point of a batch.
 struct Derived {
     long double n;         // sin S0, the cone constant
     long double t0;        // tan(S0/2 + 45°)
-    long double rhoFactor; // T0ⁿ
+    long double logT0;     // ln T0
+    long double invN;      // 1/n (kInvN is its value to 17 digits only)
 };
 
 const Derived& Cone()
@@ -66,7 +65,8 @@ const Derived& Cone()
         Derived d{};
         d.n = Sin(kS0);
         d.t0 = TanReal(kHalfS0Plus45);
-        d.rhoFactor = PowerReal(d.t0, d.n);
+        d.logT0 = std::log(d.t0);
+        d.invN = 1.0L / d.n;
         return d;
     }();
     return derived;
@@ -126,68 +126,113 @@ void ScaleAndConvergence(const KrovakConstants& c, const KrovakAngles& a, long d
     convergence = std::asin(Trig(c).sinAlphaC * a.sinD / a.cosU) - a.epsilon;
 }
 
-// The angles travel as sines and cosines wherever the formulas allow, so that
-// a point costs four logarithms or exponentials, two sine-cosine pairs and
-// one arc tangent instead of some twenty transcendental calls.
+// The angles travel as sines and cosines wherever the formulas allow, and
+// the powers and angles close to those of the tangent point split off a
+// small part that goes through a near-zero series: a point costs one
+// logarithm and one arc tangent of extended reals and one double logarithm.
 KrovakAngles ForwardOfSine(const KrovakConstants& c, long double& x, long double& y, long double sinPhi,
                            long double lambda)
 {
-    const long double esin = c.e * sinPhi;
-    // w = k·((1 − e·sin φ)/(1 + e·sin φ))^(αe/2)·tan(φ/2 + 45°)^α = tan(U/2 + 45°).
-    const long double w = c.k * std::exp(c.alpha * LogTanHalfPlus45(sinPhi) +
-                                         c.alphaEHalf * std::log((1.0L - esin) / (1.0L + esin)));
+    // w = k·((1 − e·sin φ)/(1 + e·sin φ))^(αe/2)·tan(φ/2 + 45°)^α = tan(U/2 + 45°)
+    //   = k·tan(φ/2 + 45°)·exp((α − 1)·ψ − α·e·atanh(e·sin φ)),  ψ = ln tan(φ/2 + 45°).
+    // α − 1 is 6e-4, so ψ of a double logarithm (within 3e-16) carries that
+    // term to 2e-19 of the exponent, below the last place of w.
+    const long double tangentSquared = (1.0L + sinPhi) / (1.0L - sinPhi);
+    const long double psi = 0.5L * std::log(static_cast<double>(tangentSquared));
+    const long double w = c.k * std::sqrt(tangentSquared) *
+                          ExpNearZero((c.alpha - 1.0L) * psi - c.alpha * EccentricAtanh(c.e * c.e, sinPhi));
     long double sinU, cosU, sinDv, cosDv;
     SinCosOfHalfPlus45Tangent(w, sinU, cosU);
-    SinCos(c.vk - c.alpha * lambda, sinDv, cosDv);
+    SinCosNearZero(c.vk - c.alpha * lambda, sinDv, cosDv);
     const SetTrig& trig = Trig(c);
     KrovakAngles a{};
     a.sinS = trig.sinUk * sinU + trig.cosUk * cosU * cosDv;
     a.cosS = CosOfSine(a.sinS);
     a.sinD = cosU * sinDv / a.cosS;
     a.cosU = cosU;
-    const long double n = Cone().n;
-    a.epsilon = n * AtanOfSine(a.sinD);
-    // ρ = ρ0·T0ⁿ / tan(S/2 + 45°)ⁿ.
-    a.rho = c.rho0 * Cone().rhoFactor * std::exp(-n * LogTanHalfPlus45(a.sinS));
-    long double sinE, cosE;
-    SinCos(a.epsilon, sinE, cosE);
+    const Derived& cone = Cone();
+    const long double cosD = CosOfSine(a.sinD);
+    const long double d = std::atan(a.sinD / cosD);
+    a.epsilon = cone.n * d;
+    // ε = D − (1 − n)·D, the second part small: sin ε and cos ε from D's and its.
+    long double sinT, cosT;
+    SinCosNearZero((1.0L - cone.n) * d, sinT, cosT);
+    const long double sinE = a.sinD * cosT - cosD * sinT;
+    const long double cosE = cosD * cosT + a.sinD * sinT;
+    // ρ = ρ0·(T0/t)ⁿ = ρ0·(T0/t)·exp((1 − n)·ln(t/T0)) with t = tan(S/2 + 45°) = (1 + sin S)/cos S.
+    a.rho = c.rho0 * cone.t0 * a.cosS / (1.0L + a.sinS) *
+            ExpNearZero((1.0L - cone.n) * (LogTanHalfPlus45(a.sinS) - cone.logT0));
     x = a.rho * cosE;
     y = a.rho * sinE;
     return a;
 }
 
+// sin φ by the angle sum about a middle latitude of the projection's area,
+// the difference's sine and cosine from their near-zero series: cheaper than
+// the library's sine of an extended real, and as exact.
+long double SineOfLatitude(long double phi)
+{
+    constexpr long double kMiddle = 0.8683L;  // about 49°45′
+    static const struct {
+        long double sine, cosine;
+    } middle = [] {
+        long double s, c;
+        SinCos(kMiddle, s, c);
+        return decltype(middle){s, c};
+    }();
+    const long double d = phi - kMiddle;
+    if (!(std::fabs(d) <= 0.5L))
+        return Sin(phi);
+    long double sinD, cosD;
+    SinCosNearZero(d, sinD, cosD);
+    return middle.sine * cosD + middle.cosine * sinD;
+}
+
 KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, long double phi, long double lambda)
 {
-    return ForwardOfSine(c, x, y, Sin(phi), lambda);
+    return ForwardOfSine(c, x, y, SineOfLatitude(phi), lambda);
 }
 
 KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& lambda, long double x, long double y)
 {
     const SetTrig& trig = Trig(c);
+    const Derived& cone = Cone();
     KrovakAngles a{};
     a.rho = std::sqrt(x * x + y * y);
     a.epsilon = std::atan(y / x);
-    // tan(S/2 + 45°) = (ρ0/ρ)^(1/n)·T0.
-    SinCosOfHalfPlus45Tangent(PowerReal(c.rho0 / a.rho, kInvN) * Cone().t0, a.sinS, a.cosS);
-    long double cosD;
-    SinCos(a.epsilon / Cone().n, a.sinD, cosD);
+    // tan(S/2 + 45°) = (ρ0/ρ)^(1/n)·T0 = (ρ0/ρ)·exp((1/n − 1)·ln(ρ0/ρ))·T0, the exponent small.
+    const long double ratio = c.rho0 / a.rho;
+    SinCosOfHalfPlus45Tangent(ratio * ExpNearZero((kInvN - 1.0L) * std::log(ratio)) * cone.t0, a.sinS, a.cosS);
+    // D = ε/n = ε + (1/n − 1)·ε: ε's sine and cosine from the plane (the arc
+    // tangent's quadrant: cos ε ≥ 0), turned by the small second part.
+    const long double side = std::copysign(1.0L, x) / a.rho;
+    const long double sinE = y * side, cosE = x * side;
+    long double sinT, cosT, cosD;
+    SinCosNearZero((cone.invN - 1.0L) * a.epsilon, sinT, cosT);
+    a.sinD = sinE * cosT + cosE * sinT;
+    cosD = cosE * cosT - sinE * sinT;
     const long double sinU = trig.cosAlphaC * a.sinS - trig.sinAlphaC * a.cosS * cosD;
     a.cosU = CosOfSine(sinU);
     const long double sinDv = a.cosS * a.sinD / a.cosU;
     lambda = (c.vk - AtanOfSine(sinDv)) * c.invAlpha;
 
     // Fixed-point iteration on the latitude, carried on its sine:
-    //   tan(φ'/2 + 45°) = k^(−1/α)·tan(U/2 + 45°)^(1/α)·((1 + e·sin φ)/(1 − e·sin φ))^(e/2).
+    //   tan(φ'/2 + 45°) = k^(−1/α)·tan(U/2 + 45°)^(1/α)·((1 + e·sin φ)/(1 − e·sin φ))^(e/2)
+    //                   = factor·exp(e·atanh(e·sin φ)),
+    //   factor = k^(−1/α)·tan(U/2 + 45°)·exp((1/α − 1)·ln tan(U/2 + 45°)),
+    // whose logarithm, scaled by 1/α − 1 = −6e-4, a double carries to 2e-19.
     // It stops as the iteration on φ itself does, when |φ' − φ| < 1e-10
     // (the sines' difference over the cosine between them).  Outside the
     // projection's domain (or for a non-finite input) it need not settle: the
     // cap ends it and the last pass stands.
-    const long double factor = trig.kPower * std::exp(c.invAlpha * LogTanHalfPlus45(sinU));
+    const long double tangentSquared = (1.0L + sinU) / (1.0L - sinU);
+    const long double factor =
+        trig.kPower * std::sqrt(tangentSquared) *
+        ExpNearZero((c.invAlpha - 1.0L) * 0.5L * std::log(static_cast<double>(tangentSquared)));
     long double sine = sinU;
     long double w = 0.0L;
     for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
-        const long double esin = c.e * sine;
-        w = factor * std::exp(c.eHalf * std::log((1.0L + esin) / (1.0L - esin)));
+        w = factor * ExpNearZero(EccentricAtanh(c.e * c.e, sine));
         long double next, cosine;
         SinCosOfHalfPlus45Tangent(w, next, cosine);
         const bool settled = std::fabs(next - sine) < 1e-10L * CosOfSine(0.5L * (next + sine));

@@ -37,14 +37,43 @@ bool Reduce(long double x, long double& r, int& quadrant)
     return true;
 }
 
+// sin r and cos r for |r| ≤ π/4 (a hair beyond, as the reduction leaves
+// it) by their Taylor series through r¹⁹ and r¹⁸: the first terms left out
+// are below (π/4)²⁰/21! < 2e-22 of the sine and (π/4)²⁰/20! < 4e-21 of the
+// cosine.  Estrin's scheme keeps the chain of dependent operations short;
+// the library's kernels take three times as long for the same accuracy.
+// The cosine adds 1 − r²/2 with the rounding of that sum carried separately
+// (as fdlibm's kernel does), so it stays within an ulp where r²/2 is large.
+long double SineKernel(long double r)
+{
+    const long double w = r * r, w2 = w * w, w4 = w2 * w2;
+    if (w < 0x1p-64L)  // r³/6 is below the last place of r; r keeps its sign, also at −0
+        return r;
+    const long double tail = ((-1.0L / 6 + w * (1.0L / 120)) + w2 * (-1.0L / 5040 + w * (1.0L / 362880))) +
+                             w4 * (((-1.0L / 39916800 + w * (1.0L / 6227020800)) +
+                                    w2 * (-1.0L / 1307674368000 + w * (1.0L / 355687428096000))) +
+                                   w4 * (-1.0L / 121645100408832000));
+    return r + r * w * tail;
+}
+
+long double CosineKernel(long double r)
+{
+    const long double w = r * r, w2 = w * w, w4 = w2 * w2;
+    const long double tail = ((1.0L / 24 + w * (-1.0L / 720)) + w2 * (1.0L / 40320 + w * (-1.0L / 3628800))) +
+                             w4 * ((1.0L / 479001600 + w * (-1.0L / 87178291200)) +
+                                   w2 * (1.0L / 20922789888000 + w * (-1.0L / 6402373705728000)));
+    const long double half = 0.5L * w, lead = 1.0L - half;
+    return lead + (((1.0L - lead) - half) + w2 * tail);
+}
+
 // sin(r + q·π/2).
 long double SineInQuadrant(long double r, int q)
 {
     switch (q & 3) {
-    case 0: return std::sin(r);
-    case 1: return std::cos(r);
-    case 2: return -std::sin(r);
-    default: return -std::cos(r);
+    case 0: return SineKernel(r);
+    case 1: return CosineKernel(r);
+    case 2: return -SineKernel(r);
+    default: return -CosineKernel(r);
     }
 }
 
@@ -52,32 +81,31 @@ long double SineInQuadrant(long double r, int q)
 
 long double Sin(long double x)
 {
-    long double r;
-    int q;
-    if (std::fabs(x) <= kQuarterPi || !Reduce(x, r, q))
+    long double r = x;
+    int q = 0;
+    if (std::fabs(x) > kQuarterPi && !Reduce(x, r, q))
         return std::sin(x);
     return SineInQuadrant(r, q);
 }
 
 long double Cos(long double x)
 {
-    long double r;
-    int q;
-    if (std::fabs(x) <= kQuarterPi || !Reduce(x, r, q))
+    long double r = x;
+    int q = 0;
+    if (std::fabs(x) > kQuarterPi && !Reduce(x, r, q))
         return std::cos(x);
     return SineInQuadrant(r, q + 1);  // cos x = sin(x + π/2)
 }
 
 void SinCos(long double x, long double& sine, long double& cosine)
 {
-    long double r;
-    int q;
-    if (std::fabs(x) <= kQuarterPi || !Reduce(x, r, q)) {
+    long double r = x;
+    int q = 0;
+    if (std::fabs(x) > kQuarterPi && !Reduce(x, r, q)) {
         sincosl(x, &sine, &cosine);
         return;
     }
-    long double s, c;
-    sincosl(r, &s, &c);
+    const long double s = SineKernel(r), c = CosineKernel(r);
     switch (q) {
     case 0: sine = s; cosine = c; return;
     case 1: sine = c; cosine = -s; return;

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zx::PrjDescription prj = zx::DescribePrj(std::string_view(reinterpret_cast<const char*>(data), size));
     if (prj.Name.size() > 80)
         __builtin_trap();
-    (void)zx::ForeignSystemMessage(prj);
+    (void)zx::ForeignSystemMessage(prj, "nebyl převeden žádný bod");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/dbf_table.h"
+#include "batch/prj_file.h"
 #include "batch/shp_file.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
@@ -60,6 +61,13 @@ bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& f
         return false;
     case ShpReadResult::Read:
         break;
+    }
+    // Its coordinates are taken as S-JTSK: a file in another system would leave no point in the republic's
+    // bounds and empty the store.
+    const std::string foreign = ForeignSystemMessage(PrjBesideShapefile(file), "body nebyly načteny");
+    if (!foreign.empty()) {
+        platform::ShowErrorMessage(foreign);
+        return false;
     }
     ShpAttributeChoice choice;
     const std::filesystem::path dbf = ShpDbfFileName(file);

@@ -1,6 +1,8 @@
 #include "mapdata/ui/data_layer_dialog.h"
 
+#include "batch/prj_file.h"
 #include "localparams/ui/ident_point_symbol.h"
+#include "mapdata/point_files.h"
 #include "platform/colour_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -343,6 +345,14 @@ void TForm38::Button1Click()
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
+    // Drawn as S-JTSK, a shapefile in another system would show nothing, without a word.
+    if (PointFileFormatOf(chosen) == PointFileFormat::Shp) {
+        const std::string foreign = ForeignSystemMessage(PrjBesideShapefile(chosen), "vrstva nebyla přidána");
+        if (!foreign.empty()) {
+            platform::ShowErrorMessage(foreign);
+            return;
+        }
+    }
     const QString path = QString::fromStdString(chosen.string());
     for (int row = 0; row < CheckListBox1->count(); ++row) {
         if (CheckListBox1->item(row)->text().toUpper() == path.toUpper())

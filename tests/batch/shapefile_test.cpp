@@ -376,10 +376,10 @@ TEST(PrjFiles, SystemsAndTheirNames)
         EXPECT_EQ(d.System, c.system) << c.wkt;
         EXPECT_EQ(d.Name, c.name) << c.wkt;
     }
-    EXPECT_EQ(ForeignSystemMessage({PrjSystem::OtherProjection, "WGS 84 / UTM zone 33N"}),
+    EXPECT_EQ(ForeignSystemMessage({PrjSystem::OtherProjection, "WGS 84 / UTM zone 33N"}, "nebyl převeden žádný bod"),
               "Vstupní soubor SHP je podle souboru PRJ v systému \"WGS 84 / UTM zone 33N\", ne v S-JTSK (Křovák); nebyl "
               "převeden žádný bod");
-    EXPECT_EQ(ForeignSystemMessage({PrjSystem::Krovak, "x"}), "");
+    EXPECT_EQ(ForeignSystemMessage({PrjSystem::Krovak, "x"}, "nebyl převeden žádný bod"), "");
 }
 
 } // namespace

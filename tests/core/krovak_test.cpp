@@ -146,6 +146,80 @@ TEST_F(KrovakTest, AgreesWithProjOverTheRepublic)
     }
 }
 
+// The projection as its definition writes it (Křovák 1922), angle by angle
+// with the library's functions, on the program's Bessel constants (1/α, 1/n
+// and the exponent of k as the program stores them): the program evaluates it
+// through sines, cosines and near-zero series instead, and must land on the
+// same numbers over Central Europe, well beyond the republic (the series hand
+// over to the library at their bounds), and in the inverse with the same
+// passes of the latitude iteration.
+struct ClassicKrovak {
+    static constexpr long double e = 0.0816968303L, alpha = 1.000597498372L, k = 1.003419163966575L;
+    static constexpr long double uk = 59.7118602472222L * kDegToRad, vk = 0.742208135432484L;
+    static constexpr long double s0 = 1.3700834628155487L, rho0 = 1298039.004638987L;
+    static constexpr long double invAlpha = 0.9994028584195799L, invN = 1.0204865693093613L;
+    static constexpr long double kExponent = -0.99940285841958L, halfS0Plus45 = 1.4704398948052226L;
+    static constexpr long double alphaC = 0.528627762990154L;
+    static long double TanHalfPlus45(long double a) { return std::tan(a / 2 + kPi / 4); }
+    static long double n() { return std::sin(s0); }
+
+    static void Forward(long double& x, long double& y, long double phi, long double lambda)
+    {
+        const long double es = e * std::sin(phi);
+        const long double u = 2 * (std::atan(k * std::pow(TanHalfPlus45(phi), alpha) *
+                                             std::pow((1 - es) / (1 + es), alpha * e / 2)) -
+                                   kPi / 4);
+        const long double dv = vk - alpha * lambda;
+        const long double s = std::asin(std::sin(uk) * std::sin(u) + std::cos(uk) * std::cos(u) * std::cos(dv));
+        const long double d = std::asin(std::cos(u) * std::sin(dv) / std::cos(s));
+        const long double rho = rho0 * std::pow(std::tan(halfS0Plus45) / TanHalfPlus45(s), n());
+        x = rho * std::cos(n() * d);
+        y = rho * std::sin(n() * d);
+    }
+
+    static void Inverse(long double& phi, long double& lambda, long double x, long double y)
+    {
+        const long double rho = std::hypot(x, y), d = std::atan(y / x) / n();
+        const long double s = 2 * (std::atan(std::pow(rho0 / rho, invN) * std::tan(halfS0Plus45)) - kPi / 4);
+        const long double u = std::asin(std::cos(alphaC) * std::sin(s) - std::sin(alphaC) * std::cos(s) * std::cos(d));
+        lambda = (vk - std::asin(std::cos(s) * std::sin(d) / std::cos(u))) * invAlpha;
+        phi = u;
+        for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
+            const long double es = e * std::sin(phi);
+            const long double next = 2 * (std::atan(std::pow(k, kExponent) * std::pow(TanHalfPlus45(u), invAlpha) *
+                                                    std::pow((1 + es) / (1 - es), e / 2)) -
+                                          kPi / 4);
+            const bool settled = std::fabs(next - phi) < 1e-10L;
+            phi = next;
+            if (settled)
+                break;
+        }
+    }
+};
+
+TEST_F(KrovakTest, AsItsDefinitionWritesItAcrossCentralEurope)
+{
+    long double worstPlane = 0, worstAngle = 0;
+    for (int i = 0; i <= 60; ++i) {
+        for (int j = 0; j <= 60; ++j) {
+            // 44..54° N, 5..30° E; the plane grid over the same area.
+            const long double phi = (44 + 10.0L * i / 60) * kDegToRad, lambda = (5 + 25.0L * j / 60 + kFerro) * kDegToRad;
+            long double x, y, xc, yc;
+            BesselToJtskJ05(x, y, phi, lambda);
+            ClassicKrovak::Forward(xc, yc, phi, lambda);
+            worstPlane = std::max({worstPlane, std::fabs(x - xc), std::fabs(y - yc)});
+
+            const long double px = 500000 + 1200000.0L * i / 60, py = 200000 + 1000000.0L * j / 60;
+            long double lat, lon, latC, lonC;
+            JtskToBesselJ05(lat, lon, px, py);
+            ClassicKrovak::Inverse(latC, lonC, px, py);
+            worstAngle = std::max({worstAngle, std::fabs(lat - latC), std::fabs(lon - lonC)});
+        }
+    }
+    EXPECT_LT(worstPlane, 5e-11L);
+    EXPECT_LT(worstAngle, 4e-18L);  // 3e-11 m
+}
+
 TEST_F(KrovakTest, KrasovskyMembersAreMutualInverses)
 {
     for (const auto& [lat, lon] : std::vector<std::pair<long double, long double>>{

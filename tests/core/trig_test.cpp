@@ -39,6 +39,19 @@ TEST(Trig, AgreesWithTheLibraryOverTheAnglesOfTheChains)
         ExpectClose(static_cast<long double>(angle(random)) + angle(random) * 1e-17L);
 }
 
+TEST(Trig, SeriesWithinTwoUlpsOfTheLibraryUpToAQuarterTurn)
+{
+    // Where no reduction adds its own error the series alone is compared,
+    // densely, against the library's long double sine and cosine.
+    for (int i = -50000; i <= 50000; ++i) {
+        const long double x = zx::kPi / 4 * i / 50000;
+        long double s, c;
+        zx::SinCos(x, s, c);
+        EXPECT_LE(Ulps(s, std::sin(x)), 2.0L) << static_cast<double>(x);
+        EXPECT_LE(Ulps(c, std::cos(x)), 2.0L) << static_cast<double>(x);
+    }
+}
+
 TEST(Trig, QuadrantBoundariesAndZeros)
 {
     const long double halfPi = zx::kPi / 2;

@@ -83,6 +83,25 @@ TEST_F(LayerDialog, AddingStylingAndRemovingTheMiddleOfThree)
     EXPECT_FALSE(form.Button3->isEnabled());
 }
 
+
+// A shapefile layer whose .prj names another system would draw nothing: it is
+// refused with the system named; one in S-JTSK is added.
+TEST_F(LayerDialog, AShapefileInAnotherSystemIsNotAdded)
+{
+    const std::filesystem::path data =
+        std::filesystem::path(ZX_TEST_DATA_DIR).parent_path().parent_path() / "mapdata" / "data" / "shp";
+    form.FormActivate();
+    Add((data / "utm_line.shp").string().c_str());
+    EXPECT_EQ(dataLayers.UserLayerCount, 0);
+    EXPECT_EQ(form.CheckListBox1->count(), 1);
+    ASSERT_FALSE(platform.messageBox.shown.empty());
+    EXPECT_EQ(platform.messageBox.shown.back().text,
+              "Vstupní soubor SHP je podle souboru PRJ v systému \"WGS_1984_UTM_Zone_33N\", ne v S-JTSK (Křovák); "
+              "vrstva nebyla přidána");
+    Add((data / "jtsk_line.shp").string().c_str());
+    EXPECT_EQ(dataLayers.UserLayerCount, 1);
+    EXPECT_EQ(platform.messageBox.shown.size(), 1u);
+}
 TEST_F(LayerDialog, StornoRestoresListCountAndStyles)
 {
     form.FormActivate();

@@ -326,6 +326,44 @@ TEST_F(UserPointWindows, LoadingAFileReplacesThePointsAndAWrongOneKeepsThem)
     EXPECT_TRUE(dataLayers.UserLayerHasShapes[0]);
 }
 
+// A shapefile whose .prj names another system than S-JTSK is refused before
+// its table is asked about, the points kept; one in S-JTSK (Křovák) is read.
+TEST_F(UserPointWindows, AShapefileInAnotherSystemIsRefusedAndThePointsKept)
+{
+    int tableAsked = 0;
+    files.AskAttributes = [&tableAsked](const std::filesystem::path&) {
+        ++tableAsked;
+        return ShpAttributeChoice{};
+    };
+    ASSERT_TRUE(files.LoadFile(kData / "points.loc"));
+    const struct {
+        std::filesystem::path file;
+        const char* message;
+    } refused[] = {
+        {kData / "shp" / "utm_line.shp",
+         "Vstupní soubor SHP je podle souboru PRJ v systému \"WGS_1984_UTM_Zone_33N\", ne v S-JTSK (Křovák); body "
+         "nebyly načteny"},
+        {kShapes / "foreign" / "wgs84.shp",
+         "Vstupní soubor SHP je podle souboru PRJ v zeměpisných souřadnicích \"GCS_WGS_1984\", ne v S-JTSK (Křovák); "
+         "body nebyly načteny"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(files.LoadFile(c.file)) << c.file;
+        EXPECT_EQ(platform.messageBox.shown.back().text, c.message);
+        EXPECT_EQ(userPointStore.UserPointCount, 4) << c.file;
+        EXPECT_EQ(map.status, "      načteno 4 z 5");
+    }
+    EXPECT_EQ(tableAsked, 0);
+
+    // ogr2ogr's S-JTSK / Krovak East North: read as before (without a .prj too: lines.shp above).
+    ASSERT_TRUE(files.LoadFile(kData / "shp" / "jtsk_line.shp"));
+    EXPECT_EQ(tableAsked, 1);
+    ASSERT_EQ(userPointStore.UserPointCount, 3);
+    EXPECT_EQ(Point(1).Y, 742500.0L);
+    EXPECT_EQ(Point(1).X, 1043000.0L);
+    EXPECT_EQ(map.status, "      načteno 3 z 3");
+}
+
 TEST_F(UserPointWindows, SavingAsksBeforeReplacingOrAppending)
 {
     files.LoadFile(kData / "points.loc");

@@ -42,6 +42,25 @@ void AppendZeroLed(std::string& text, long double value, int width, int decimals
         text[start] = '0';
 }
 
+// A split written right-aligned in width characters, the first of the
+// blanks before it a "0" when zeroLed (as AppendZeroLed writes it); returns
+// the end.
+char* PutField(char* out, const FixedDecimal& digits, int decimals, int width, bool zeroLed)
+{
+    char field[kFixedDecimalMaxLength];
+    char* const end = field + sizeof field;
+    char* const first = FixedDecimalBefore(end, digits, decimals);
+    const auto length = end - first;
+    if (length < width) {
+        *out++ = zeroLed ? '0' : ' ';
+        out = std::fill_n(out, width - length - 1, ' ');
+    }
+    return std::copy(first, end, out);
+}
+
+// FormatFixed writes a zero without its sign.
+long double WithoutNegativeZero(long double value) { return value == 0.0L ? 0.0L : value; }
+
 std::string ZeroLed(long double value, int width, int decimals)
 {
     std::string text;
@@ -102,14 +121,36 @@ void AssignDmsString(std::string& text, long double x)
 {
     long double d = 0.0L, m = 0.0L, s = 0.0L;
     DegToDmsValues(d, m, s, x, kDmsSecondsDecimals);
-    text.assign("  ");
-    AppendFixed(text, d, 2, 0);
-    text += kDegreeSign;
-    text += ' ';
-    AppendZeroLed(text, m, 2, 0);
-    text += "' ";
-    AppendZeroLed(text, s, kDmsSecondsDecimals + 3, kDmsSecondsDecimals);
-    text += kDoubleQuote;
+    FixedDecimal degrees, minutes, seconds;
+    // The parts as FormatFixed writes them (a zero without its sign), split
+    // here and put into one buffer: the results refill eight such texts for
+    // every point, and the strings of the general way cost more than the digits.
+    if (!SplitFixedDecimal(degrees, WithoutNegativeZero(d), 0) ||
+        !SplitFixedDecimal(minutes, WithoutNegativeZero(m), 0) ||
+        !SplitFixedDecimal(seconds, WithoutNegativeZero(s), kDmsSecondsDecimals)) {
+        text.assign("  ");
+        AppendFixed(text, d, 2, 0);
+        text += kDegreeSign;
+        text += ' ';
+        AppendZeroLed(text, m, 2, 0);
+        text += "' ";
+        AppendZeroLed(text, s, kDmsSecondsDecimals + 3, kDmsSecondsDecimals);
+        text += kDoubleQuote;
+        return;
+    }
+    char buffer[3 * kFixedDecimalMaxLength + 16];
+    char* next = buffer;
+    *next++ = ' ';
+    *next++ = ' ';
+    next = PutField(next, degrees, 0, 2, false);
+    next = std::copy(kDegreeSign.begin(), kDegreeSign.end(), next);
+    *next++ = ' ';
+    next = PutField(next, minutes, 0, 2, true);
+    *next++ = '\'';
+    *next++ = ' ';
+    next = PutField(next, seconds, kDmsSecondsDecimals, kDmsSecondsDecimals + 3, true);
+    *next++ = kDoubleQuote;
+    text.assign(buffer, next);
 }
 
 void DegToDmsFields(int n, std::string& degreeText, std::string& minuteText, std::string& secondText,

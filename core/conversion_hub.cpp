@@ -26,11 +26,11 @@
 #include "core/post_correction.h"
 #include "core/rounding.h"
 #include "core/s42_plane.h"
+#include "core/same_bits.h"
 #include "core/settings.h"
 #include "core/transverse_mercator.h"
 
 #include <cctype>
-#include <cmath>
 #include <optional>
 
 namespace zx {
@@ -130,10 +130,6 @@ void S42Results(const JtskChainStart& chain, const std::optional<Etrs89AtDefault
     GkZone3ToUtm33(c.S42Utm33North, c.S42Utm33East, c.S42Zone3X, c.S42Zone3Y);
 }
 
-// The same number to the bit (a zero's sign included), so that a chain run at
-// one of them gives what it gives at the other.
-bool SameBits(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
-
 // The ETRS89 position; hE comes in as the working height and leaves as the
 // ETRS89 height.  When the point's chain ran at the default height, its
 // position is the one the S-42 method 5 needs and is handed out.
@@ -168,17 +164,18 @@ void Etrs89Position(const JtskChainStart& chain, long double& hE, bool normalHei
     }
 }
 
-// WGS84 at the output epoch.
-void Wgs84Position(long double hE)
+// WGS84 at the output epoch; the chain's height is handed out for rule P.
+Wgs84HeightOfEtrs89 Wgs84Position(long double hE)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
     long double latitude, longitude, height;
     Etrs89ToWgs84EpochB(latitude, longitude, height, c.Etrs89Latitude * kDegToRad, c.Etrs89Longitude * kDegToRad, hE);
+    const Wgs84HeightOfEtrs89 chainHeight{c.Etrs89Latitude, c.Etrs89Longitude, hE, height};
     c.Wgs84Latitude = latitude * kRadToDeg;
     c.Wgs84Longitude = longitude * kRadToDeg;
     if (settings.InputEpoch != settings.OutputEpoch)
-        return;
+        return chainHeight;
     // Same epochs: a typed WGS84 position comes back exactly as typed.
     if (in.Kind == kKindGeoWgs84 || in.Kind == kKindMgrs || in.Kind == kKindGeoref) {
         c.Wgs84Latitude = in.Value1;
@@ -187,6 +184,7 @@ void Wgs84Position(long double hE)
         c.Wgs84Latitude = in.Value5;
         c.Wgs84Longitude = in.Value6;
     }
+    return chainHeight;
 }
 
 // Quasigeoid and geoid values; the height post-correction lowers the quasigeoid.
@@ -317,10 +315,10 @@ void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
     Etrs89Position(chain, hE, h.Normal, atDefaultHeight);
     S42Results(chain, atDefaultHeight);
     ApplyEvrsInputRuleE(h);
-    Wgs84Position(hE);
+    const Wgs84HeightOfEtrs89 chainHeight = Wgs84Position(hE);
     ApplyMapSheetHeightRuleS(h);
     GridValues(X, Y);
-    ApplyPointHeightsRuleP(h);
+    ApplyPointHeightsRuleP(h, &chainHeight);
     if (!flags.BatchRunning || batchFlags.BatchEvrsOutput)
         BpvToEvrsHeight(c.EvrsNrHeight, c.Evrs2007Height, c.Wgs84Latitude * kDegToRad, c.Wgs84Longitude * kDegToRad,
                         c.PointHeight);

@@ -65,7 +65,7 @@ char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
 
 bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals)
 {
-    if (!std::isfinite(value) || decimals < 0 || decimals > kMaxDecimals)
+    if (decimals < 0 || decimals > kMaxDecimals)
         return false;
     // |value| = mantissa / 2^shift exactly: the 64-bit significand of the x87
     // format (integer bit included) over a power of two, read from the value's
@@ -76,7 +76,10 @@ bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals)
     std::memcpy(&mantissa, &value, sizeof mantissa);
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
                 sizeof signAndExponent);
-    const int shift = kExponentBias + 63 - (signAndExponent & 0x7FFF);
+    const int exponent = signAndExponent & 0x7FFF;
+    if (exponent == 0x7FFF)  // infinite or not a number
+        return false;
+    const int shift = kExponentBias + 63 - exponent;
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     std::uint64_t whole = 0, fraction = 0;
     if (mantissa != 0) {
@@ -89,13 +92,25 @@ bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals)
             whole = mantissa >> shift;
             below = mantissa & ((std::uint64_t{1} << shift) - 1);
         }
-        const U128 scaled = static_cast<U128>(below) * scale;
-        fraction = static_cast<std::uint64_t>(scaled >> shift);
-        const U128 rest = scaled & ((U128{1} << shift) - 1);
-        const U128 half = U128{1} << (shift - 1);
         // The last written digit decides a tie: the units when there are no decimals.
-        const std::uint64_t lastDigit = decimals > 0 ? fraction : whole;
-        if (rest > half || (rest == half && (lastDigit & 1) != 0))
+        bool up = false;
+        std::uint64_t scaled64 = 0;
+        if (shift < 64 && !__builtin_mul_overflow(below, scale, &scaled64)) {
+            // The common case (metres and seconds with a few decimals) in 64 bits.
+            fraction = scaled64 >> shift;
+            const std::uint64_t rest = scaled64 & ((std::uint64_t{1} << shift) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            const std::uint64_t lastDigit = decimals > 0 ? fraction : whole;
+            up = rest > half || (rest == half && (lastDigit & 1) != 0);
+        } else {
+            const U128 scaled = static_cast<U128>(below) * scale;
+            fraction = static_cast<std::uint64_t>(scaled >> shift);
+            const U128 rest = scaled & ((U128{1} << shift) - 1);
+            const U128 half = U128{1} << (shift - 1);
+            const std::uint64_t lastDigit = decimals > 0 ? fraction : whole;
+            up = rest > half || (rest == half && (lastDigit & 1) != 0);
+        }
+        if (up)
             ++fraction;
         if (fraction == scale) {
             fraction = 0;

@@ -6,6 +6,7 @@
 #include "core/evrs_height.h"
 #include "core/input_kinds.h"
 #include "core/krovak.h"
+#include "core/same_bits.h"
 #include "core/settings.h"
 
 namespace zx {
@@ -112,7 +113,7 @@ void ApplyMapSheetHeightRuleS(const HeightInput& heights)
     }
 }
 
-void ApplyPointHeightsRuleP(const HeightInput& heights)
+void ApplyPointHeightsRuleP(const HeightInput& heights, const Wgs84HeightOfEtrs89* known)
 {
     ConversionState& c = conversion;
     const long double zeta = c.QuasigeoidCr2005;
@@ -120,8 +121,12 @@ void ApplyPointHeightsRuleP(const HeightInput& heights)
         c.Etrs89EllipsoidalHeight = c.PointHeight + zeta;
         if (c.Etrs89EllipsoidalHeight > kNoValueThreshold)
             c.Etrs89EllipsoidalHeight = c.PointHeight + kGeoidStandIn;
-        c.Wgs84EllipsoidalHeight =
-            HeightOf(Etrs89ToWgs84HeightEpochB, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
+        if (known != nullptr && SameBits(known->latitude, c.Etrs89Latitude) &&
+            SameBits(known->longitude, c.Etrs89Longitude) && SameBits(known->etrs89Height, c.Etrs89EllipsoidalHeight))
+            c.Wgs84EllipsoidalHeight = known->wgs84Height;
+        else
+            c.Wgs84EllipsoidalHeight =
+                HeightOf(Etrs89ToWgs84HeightEpochB, c.Etrs89Latitude, c.Etrs89Longitude, c.Etrs89EllipsoidalHeight);
     } else {
         if (!InputCarriedEtrs89Height())
             c.Etrs89EllipsoidalHeight =

@@ -21,8 +21,19 @@ void ApplyEvrsInputRuleE(const HeightInput& heights = CurrentHeightInput());
 // ellipsoid CurrentInput.Value1 names (1 Bessel, 2 Krasovskij, 3 WGS84, 4 GRS80).
 void ApplyMapSheetHeightRuleS(const HeightInput& heights = CurrentHeightInput());
 
+// The WGS84 ellipsoidal height a whole ETRS89 -> WGS84 chain (output epoch)
+// gave for an ETRS89 position (degrees) and height.
+struct Wgs84HeightOfEtrs89 {
+    long double latitude = 0.0L, longitude = 0.0L, etrs89Height = 0.0L;
+    long double wgs84Height = 0.0L;
+};
+
 // Rule P: PointHeight and the four ellipsoidal heights from whichever was
-// given, through QuasigeoidCr2005.
-void ApplyPointHeightsRuleP(const HeightInput& heights = CurrentHeightInput());
+// given, through QuasigeoidCr2005.  Where the ETRS89 position and height are
+// those of known, to the bit, its WGS84 height is taken rather than computed
+// again: the hub has run that chain for the WGS84 position already, and the
+// height-only chain gives the same height.
+void ApplyPointHeightsRuleP(const HeightInput& heights = CurrentHeightInput(),
+                            const Wgs84HeightOfEtrs89* known = nullptr);
 
 } // namespace zx

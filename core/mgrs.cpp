@@ -13,6 +13,7 @@ constexpr long double kSquare = 100000.0L;
 constexpr long double kRowCycle = 2000000.0L;
 constexpr std::array<long double, 6> kPowersOfTen{1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L};
 constexpr long long kSquareMetres = 100000;
+constexpr long long kRowCycleMetres = 2000000;
 constexpr std::array<long long, 6> kPowersOfTenMetres{1, 10, 100, 1000, 10000, 100000};
 // Whole metres below this read exactly into a 64-bit integer.
 constexpr long double kWholeMetresLimit = 0x1p62L;
@@ -29,55 +30,83 @@ long double Modulo(long double value, long double cycle)
     return r < 0.0L ? r + cycle : r;
 }
 
-// The Precision digits of value within its 100 km square, with leading zeros,
-// written before end.  A whole number of metres (every truncated UTM value)
-// goes by integers; the remainder and quotient below are exact for it, so
-// the digits are those of the general way.
-char* SquareDigitsBefore(char* end, long double value, int Precision)
+// Metres of a whole value within its 100 km square.  The remainder below is
+// exact for whole metres, so they are those of the general way.
+bool IsWholeMetres(long double value) { return std::rint(value) == value && std::fabs(value) < kWholeMetresLimit; }
+
+long long MetresInCycle(long long metres, long long cycle)
 {
-    char* first = end - Precision;
-    long double whole = std::rint(value);
-    long long units = 0;
-    if (whole == value && std::fabs(value) < kWholeMetresLimit) {
-        long long metres = std::llrint(value) % kSquareMetres;
-        if (metres < 0)
-            metres += kSquareMetres;
-        units = metres / kPowersOfTenMetres[static_cast<std::size_t>(5 - Precision)];
+    const long long r = metres % cycle;
+    return r < 0 ? r + cycle : r;
+}
+
+// value within its 100 km square in units of the precision: below 10^Precision.
+long long SquareUnits(long double value, int Precision)
+{
+    const auto scale = static_cast<std::size_t>(5 - Precision);
+    if (IsWholeMetres(value))
+        return MetresInCycle(std::llrint(value), kSquareMetres) / kPowersOfTenMetres[scale];
+    long double v = Modulo(value, kSquare);
+    if (v >= 99999.5L)
+        v = 99999.0L;
+    return static_cast<long long>(std::floor(v / kPowersOfTen[scale]));
+}
+
+// Zone (two blanks for zone 0), the three letters and the two numbers with
+// Precision digits each, leading zeros included.
+void WriteMgrsText(int Zone, const MgrsLetters& Letters, int Precision, long long eastingUnits,
+                   long long northingUnits, std::string& Text)
+{
+    char buffer[32];
+    char* next = buffer;
+    if (Zone == 0) {
+        *next++ = ' ';
+        *next++ = ' ';
     } else {
-        long double v = Modulo(value, kSquare);
-        if (v >= 99999.5L)
-            v = 99999.0L;
-        // Below 10^Precision, so exactly Precision digits with leading zeros.
-        units = static_cast<long long>(std::floor(v / kPowersOfTen[static_cast<std::size_t>(5 - Precision)]));
+        next = std::to_chars(next, buffer + 12, Zone).ptr;
     }
-    for (char* digit = end; digit != first; units /= 10)
-        *--digit = static_cast<char>('0' + units % 10);
-    return first;
+    for (int letter : Letters)
+        *next++ = static_cast<char>('A' + letter);
+    for (long long units : {eastingUnits, northingUnits}) {
+        next += Precision;
+        for (char* digit = next; digit != next - Precision; units /= 10)
+            *--digit = static_cast<char>('0' + units % 10);
+    }
+    Text.assign(buffer, next);
 }
 
 // Letters and digits of a UTM position already truncated to the precision,
-// in a band and a zone set already found.
-bool MgrsOfTruncated(int Zone, int band, int firstColumn, long double rowOffset, int Precision, long double Easting,
+// in a band and a zone set already found.  Truncated values are whole
+// metres, so rows, columns and digits go by integers, exactly as by reals.
+bool MgrsOfTruncated(int Zone, int band, int firstColumn, long long rowOffset, int Precision, long double Easting,
                      long double Northing, std::string& Text)
 {
-    long double g = Modulo(Northing, kRowCycle) - rowOffset;
-    if (g < 0.0L)
-        g += kRowCycle;
-    int row = static_cast<int>(TruncToInt(g / kSquare));
-    if (row > Letter('H'))
-        ++row;  // no I
-    if (row > Letter('N'))
-        ++row;  // no O
-
     long double e = Easting;
     if (band == Letter('V') && Zone == 31 && e == 500000.0L)
         e = 499999.0L;
     if (e < kSquare || e >= 9.0L * kSquare)
         return false;
-    int column = firstColumn + static_cast<int>(TruncToInt(e / kSquare)) - 1;
+    const long long eastingMetres = std::llrint(Easting), columnMetres = std::llrint(e);
+    // A northing too large for the integers (no UTM northing is) gives its
+    // whole metres within the row cycle by the exact real remainder.
+    const long long cycleMetres = IsWholeMetres(Northing) ? MetresInCycle(std::llrint(Northing), kRowCycleMetres)
+                                                          : std::llrint(Modulo(Northing, kRowCycle));
+
+    long long g = cycleMetres - rowOffset;
+    if (g < 0)
+        g += kRowCycleMetres;
+    int row = static_cast<int>(g / kSquareMetres);
+    if (row > Letter('H'))
+        ++row;  // no I
+    if (row > Letter('N'))
+        ++row;  // no O
+    int column = firstColumn + static_cast<int>(columnMetres / kSquareMetres) - 1;
     if (firstColumn == Letter('J') && column > Letter('N'))
         ++column;  // no O
-    return BuildMgrsString(Zone, {band, column, row}, Precision, Easting, Northing, Text);
+    const long long unit = kPowersOfTenMetres[static_cast<std::size_t>(5 - Precision)];
+    WriteMgrsText(Zone, {band, column, row}, Precision, eastingMetres % kSquareMetres / unit,
+                  cycleMetres % kSquareMetres / unit, Text);
+    return true;
 }
 
 // Lift any fraction of a millimetre to the next millimetre (the +0.5 before
@@ -95,6 +124,14 @@ long double TruncatedTo(long double value, long double divisor)
     return RoundDown(value / divisor) * divisor;
 }
 
+long long RowOffsetOf(int Zone, int& firstColumn)
+{
+    int lastColumn = 0;
+    long double rowOffset = 0.0L;
+    MgrsGridValues(Zone, firstColumn, lastColumn, rowOffset);
+    return std::llrint(rowOffset);
+}
+
 } // namespace
 
 bool BuildMgrsString(int Zone, const MgrsLetters& Letters, int Precision, long double Easting,
@@ -106,22 +143,7 @@ bool BuildMgrsString(int Zone, const MgrsLetters& Letters, int Precision, long d
     for (int letter : Letters)
         if (letter < 0 || letter > 25)
             return false;
-    // Zone digits, three letters, two runs of at most five digits.
-    char buffer[32];
-    char* next = buffer;
-    if (Zone == 0) {
-        *next++ = ' ';
-        *next++ = ' ';
-    } else {
-        next = std::to_chars(next, buffer + 12, Zone).ptr;
-    }
-    for (int letter : Letters)
-        *next++ = static_cast<char>('A' + letter);
-    next += Precision;
-    SquareDigitsBefore(next, Easting, Precision);
-    next += Precision;
-    SquareDigitsBefore(next, Northing, Precision);
-    Text.assign(buffer, next);
+    WriteMgrsText(Zone, Letters, Precision, SquareUnits(Easting, Precision), SquareUnits(Northing, Precision), Text);
     return true;
 }
 
@@ -144,9 +166,8 @@ bool UtmToMgrs(int Zone, int Precision, bool RoundEasting, long double Latitude,
     int band = 0;
     if (!MgrsLatitudeBand(band, Latitude))
         return false;
-    int firstColumn = 0, lastColumn = 0;
-    long double rowOffset = 0.0L;
-    MgrsGridValues(Zone, firstColumn, lastColumn, rowOffset);
+    int firstColumn = 0;
+    const long long rowOffset = RowOffsetOf(Zone, firstColumn);
     return MgrsOfTruncated(Zone, band, firstColumn, rowOffset, Precision, Easting, Northing, Text);
 }
 
@@ -160,11 +181,10 @@ void UtmToMgrsTexts(int Zone, bool RoundEasting, long double Latitude, long doub
             UtmToMgrs(Zone, p, RoundEasting, Latitude, Easting, Northing, Texts[static_cast<std::size_t>(p)]);
         return;
     }
-    int band = 0, firstColumn = 0, lastColumn = 0;
-    long double rowOffset = 0.0L;
+    int band = 0, firstColumn = 0;
     const bool served = std::isfinite(Latitude) && std::isfinite(Easting) && std::isfinite(Northing) &&
                         MgrsLatitudeBand(band, Latitude);
-    MgrsGridValues(Zone, firstColumn, lastColumn, rowOffset);
+    const long long rowOffset = RowOffsetOf(Zone, firstColumn);
     LiftToMillimetres(RoundEasting, Easting, Northing);
     for (int p = 0; p < kMgrsPrecisions; ++p) {
         std::string& text = Texts[static_cast<std::size_t>(p)];

@@ -2,6 +2,7 @@
 #include "core/angle_text.h"
 #include "core/conversion_hub.h"
 #include "core/epoch_date.h"
+#include "core/epoch_transform.h"
 #include "core/etrs_laea.h"
 #include "core/etrs_lcc.h"
 #include "core/gauss_kruger.h"
@@ -261,6 +262,25 @@ TEST_F(ConversionHub, S42Method5AtTheDefaultHeightWhateverThePointsHeight)
             ComputeJtsk(X, Y, height);
             EXPECT_EQ(conversion.S42X, x) << static_cast<double>(height) << " " << static_cast<double>(X);
             EXPECT_EQ(conversion.S42Y, y) << static_cast<double>(height) << " " << static_cast<double>(X);
+        }
+    }
+}
+
+// The WGS84 ellipsoidal height is the height-only chain's at the hub's
+// ETRS89 position and height, whether the hub takes it from its WGS84
+// position's chain (a normal height) or not (an EVRS height moves the point's
+// normal height after that chain ran).
+TEST_F(ConversionHub, Wgs84HeightIsTheChainsAtTheEtrs89PositionAndHeight)
+{
+    for (bool evrs : {false, true}) {
+        settings.EvrsHeightInput = evrs;
+        for (auto [X, Y] : {std::pair{kX, kY}, {1180000.0L, 480000.0L}}) {
+            ComputeJtsk(X, Y, 512.25L);
+            const ConversionState& c = conversion;
+            EXPECT_EQ(c.Wgs84EllipsoidalHeight, Etrs89ToWgs84HeightEpochB(c.Etrs89Latitude * kDegToRad,
+                                                                          c.Etrs89Longitude * kDegToRad,
+                                                                          c.Etrs89EllipsoidalHeight))
+                << evrs << " " << static_cast<double>(X);
         }
     }
 }

@@ -178,6 +178,33 @@ TEST_F(HeightSystemsTest, RulePFromANormalHeight)
     EXPECT_EQ(c.Etrs89EllipsoidalHeight, 445);
 }
 
+// The hub hands rule P the WGS84 height of its own whole chain; it is taken
+// only for the very ETRS89 position and height rule P arrives at.
+TEST_F(HeightSystemsTest, RulePTakesAKnownWgs84HeightOnlyForTheSameInputs)
+{
+    PlacePoint();
+    ConversionState& c = conversion;
+    c.CurrentInput.Kind = kKindJtsk;
+    c.PointHeight = 400;
+    const long double etrs89Height = 400 + c.QuasigeoidCr2005;
+    const long double computed = HeightOf(Etrs89ToWgs84EpochB, 49.9L, 14.4L, etrs89Height);
+    const long double marker = 12345.0L;  // not a height any chain gives here
+    const struct {
+        Wgs84HeightOfEtrs89 known;
+        long double expected;
+    } cases[] = {
+        {{49.9L, 14.4L, etrs89Height, marker}, marker},
+        {{49.9L, 14.4L, std::nextafter(etrs89Height, 0.0L), marker}, computed},
+        {{std::nextafter(49.9L, 0.0L), 14.4L, etrs89Height, marker}, computed},
+        {{49.9L, std::nextafter(14.4L, 90.0L), etrs89Height, marker}, computed},
+    };
+    for (const auto& k : cases) {
+        ApplyPointHeightsRuleP(CurrentHeightInput(), &k.known);
+        EXPECT_EQ(c.Wgs84EllipsoidalHeight, k.expected)
+            << static_cast<double>(k.known.latitude) << " " << static_cast<double>(k.known.etrs89Height);
+    }
+}
+
 TEST_F(HeightSystemsTest, RulePFromAnEllipsoidalHeight)
 {
     PlacePoint();

@@ -6,6 +6,7 @@
 #include "core/transverse_mercator_series.h"
 #include "core/trig.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -24,7 +25,8 @@ long double CentralMeridian(long double zone) { return 6.0L * zone - 183.0L; }
 // Longitude difference reduced into (−180, 180].
 long double ReduceLongitude(long double d)
 {
-    d = std::remainder(d, 360.0L);
+    if (!(std::fabs(d) < 180.0L))  // within ±180° the remainder is d itself
+        d = std::remainder(d, 360.0L);
     return d == -180.0L ? 180.0L : d;
 }
 
@@ -143,7 +145,11 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         return false;
     Northing = northing;
     Easting = easting;
-    ZoneText = std::to_string(static_cast<long long>(zone)) + "U";
+    // Written in place: every point of a batch passes here.
+    char text[24];
+    char* end = std::to_chars(text, text + sizeof text - 1, static_cast<long long>(zone)).ptr;
+    *end++ = 'U';
+    ZoneText.assign(text, end);
     return true;
 }
 
@@ -192,7 +198,8 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
     if (behindPole)
         lon = 180.0L - lon;
     lon = etaSign * lon + CentralMeridian(zone);
-    lon = std::remainder(lon, 360.0L);
+    if (!(std::fabs(lon) < 180.0L))
+        lon = std::remainder(lon, 360.0L);
     if (lon >= 180.0L)
         lon -= 360.0L;
     const long double lat = xiSign * phi * kRadToDeg;

@@ -66,6 +66,29 @@ TEST(EtrsLaeaLcc, LccForwardThenInverse)
     });
 }
 
+TEST(EtrsLaeaLcc, LccInverseFromTheApexToFarSouth)
+{
+    // The inverse solves for tan φ, which stays exact up to the pole: points
+    // near the pole and far into the south come back as they went (closer to
+    // the pole the forward step's sine holds too few digits of 1 − sin φ).
+    for (long double lat : {89.999L, 89.9L, 75.0L, 0.0L, -0.5L, -45.0L, -80.0L, -89.0L})
+        for (long double lon : {-179.0L, -60.0L, 10.0L, 33.3L, 180.0L}) {
+            long double n = 0, e = 0, lat2 = 0, lon2 = 0;
+            ASSERT_TRUE(Etrs89GeoToLcc(n, e, lat * kDegToRad, lon * kDegToRad)) << lat << " " << lon;
+            ASSERT_TRUE(LccToEtrs89Geo(lat2, lon2, n, e)) << lat << " " << lon;
+            EXPECT_NEAR(static_cast<double>(lat2), static_cast<double>(lat), 1e-11) << lat << " " << lon;
+            if (lat < 89.0L) {  // near the apex the longitude is ill-conditioned
+                EXPECT_NEAR(static_cast<double>(lon2), static_cast<double>(lon), 1e-11) << lat << " " << lon;
+            }
+        }
+    // The apex itself is the pole, on the origin meridian.
+    long double n = 0, e = 0, lat = 0, lon = 0;
+    ASSERT_TRUE(Etrs89GeoToLcc(n, e, kPi / 2, 0.3L));
+    ASSERT_TRUE(LccToEtrs89Geo(lat, lon, n, e));
+    EXPECT_EQ(lat, 90.0L);
+    EXPECT_NEAR(static_cast<double>(lon), 10.0, 1e-12);
+}
+
 TEST(EtrsLaeaLcc, LaeaForwardThenInverseHoldsTheSeriesAccuracy)
 {
     // The inverse takes the latitude from the authalic one by a series to e⁶;

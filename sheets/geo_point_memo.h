@@ -8,11 +8,14 @@
 // chain other than the position changes.
 //
 // One search asks for each corner several times (its frame, its listed
-// corners, the nested sheets, the next kind), so a look-up must cost far less
-// than a chain: the entries lie in one open-addressed table, where a corner
-// asked for again is found in the cache line it was stored in, rather than
-// in nodes scattered over the heap.
+// corners, the nested sheets, the next kind), and the next point asks for
+// most of them again, so a look-up must cost far less than a chain: the
+// entries lie in one open-addressed table, and the corners met last are
+// also kept in a small table of their own, a few pages that stay in the
+// caches while the big one (megabytes) would cost a cache and a TLB miss a
+// look-up.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,26 +23,33 @@
 
 namespace zx {
 
-template <typename Value>
+// Capacity: the entries kept before the memo starts again rather than grow
+// without bound.  The default is room for the S-42 corners of a batch over a
+// region some 30 km across (a few megabytes).
+template <typename Value, std::size_t Capacity = (std::size_t{1} << 14)>
 class GeoPointMemo {
 public:
-    // Room for the corners of a batch over a region some 30 km across (a few
-    // megabytes); beyond it the memo starts again rather than grow without bound.
-    static constexpr std::size_t kCapacity = 1u << 14;
+    static constexpr std::size_t kCapacity = Capacity;
 
-    // The pointer holds until the next Store or Clear.
+    // The pointer holds until the next Find, Store or Clear.
     const Value* Find(int tag, long double latitude, long double longitude, long double height = 0.0L) const
     {
         if (count_ == 0)
             return nullptr;
         const Key key{tag, latitude, longitude, height};
+        const std::size_t hash = KeyHash(key);
+        Slot& recent = recent_[RecentIndex(hash)];
+        if (recent.Used && recent.K == key)
+            return &recent.V;
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = KeyHash(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (!slot.Used)
                 return nullptr;
-            if (slot.K == key)
-                return &slot.V;
+            if (slot.K == key) {
+                recent = slot;
+                return &recent.V;
+            }
         }
     }
 
@@ -50,12 +60,17 @@ public:
         // At most half full, so that a probe meets a free slot soon.
         if (2 * (count_ + 1) > slots_.size())
             Grow();
-        Place(Key{tag, latitude, longitude, height}, value);
+        const Key key{tag, latitude, longitude, height};
+        const std::size_t hash = KeyHash(key);
+        Place(key, hash, value);
+        recent_[RecentIndex(hash)] = Slot{true, key, value};
     }
 
     void Clear()
     {
         for (Slot& slot : slots_)
+            slot.Used = false;
+        for (Slot& slot : recent_)
             slot.Used = false;
         count_ = 0;
     }
@@ -105,10 +120,10 @@ private:
     }
 
     // A key already held takes the new value, as a second Store of it should.
-    void Place(const Key& key, const Value& value)
+    void Place(const Key& key, std::size_t hash, const Value& value)
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = KeyHash(key) & mask;
+        std::size_t i = hash & mask;
         for (; slots_[i].Used; i = (i + 1) & mask)
             if (slots_[i].K == key) {
                 slots_[i].V = value;
@@ -125,11 +140,17 @@ private:
         count_ = 0;
         for (const Slot& slot : old)
             if (slot.Used)
-                Place(slot.K, slot.V);
+                Place(slot.K, KeyHash(slot.K), slot.V);
     }
+
+    // Some fifty corners a point, with room for the neighbours' hashes; the
+    // index takes other bits of the hash than the big table's probe.
+    static constexpr std::size_t kRecent = 256;
+    static std::size_t RecentIndex(std::size_t hash) { return (hash >> 40) % kRecent; }
 
     std::vector<Slot> slots_;  // a power of two in size
     std::size_t count_ = 0;
+    mutable std::array<Slot, kRecent> recent_{};  // copies of entries of slots_
 };
 
 } // namespace zx

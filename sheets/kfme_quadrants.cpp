@@ -16,8 +16,8 @@
 #include "sheets/sheet_state.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
-#include <utility>
 
 namespace zx {
 namespace {
@@ -54,8 +54,8 @@ struct Cell {
     long double West, North, Width, Height;  // degrees
 };
 
-constexpr int kCells = 5;
-constexpr int kPoints = kCells * kKfmeCellPoints;
+constexpr int kCells = kKfmeCellCount;
+constexpr int kPoints = kKfmeCornerCount;
 
 // Bessel latitude and longitude (radians, Greenwich) of a Krasovsky corner by
 // settings.S42Method.
@@ -152,6 +152,51 @@ void RememberedCornerToJtsk(int datum, long double& X, long double& Y, long doub
     FinishCorner(datum, X, Y, p);
 }
 
+// Bit for bit: +0 and -0 have texts of their own.
+bool SamePositions(const std::array<long double, kPoints>& a, const long double (&b)[kPoints])
+{
+    for (int n = 0; n < kPoints; ++n)
+        if (std::memcmp(&a[static_cast<std::size_t>(n)], &b[n], 10) != 0)
+            return false;
+    return true;
+}
+
+// Which corners repeat an earlier one, and the texts, for the positions lat, lon.
+void DescribeCorners(KfmeCellMemo& memo, const long double (&lat)[kPoints], const long double (&lon)[kPoints])
+{
+    for (int n = 0; n < kPoints; ++n) {
+        int sameLat = n, samePoint = n, sameLon = n;
+        for (int earlier = 0; earlier < n; ++earlier) {
+            if (sameLat == n && lat[earlier] == lat[n])
+                sameLat = earlier;
+            if (sameLon == n && lon[earlier] == lon[n])
+                sameLon = earlier;
+            if (lat[earlier] == lat[n] && lon[earlier] == lon[n]) {
+                samePoint = earlier;
+                break;
+            }
+        }
+        const auto i = static_cast<std::size_t>(n);
+        memo.Latitudes[i] = lat[n];
+        memo.Longitudes[i] = lon[n];
+        memo.SamePoint[i] = samePoint;
+        memo.SameLatitude[i] = sameLat;
+        memo.SameLongitude[i] = sameLon;
+    }
+    for (int n = 0; n < kPoints; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        std::string& latText = memo.Texts[n / kKfmeCellPoints + 1][2 * (n % kKfmeCellPoints) + 1];
+        std::string& lonText = memo.Texts[n / kKfmeCellPoints + 1][2 * (n % kKfmeCellPoints) + 2];
+        const int fromLat = memo.SamePoint[i] < n ? memo.SamePoint[i] : memo.SameLatitude[i];
+        const int fromLon = memo.SamePoint[i] < n ? memo.SamePoint[i] : memo.SameLongitude[i];
+        latText = fromLat < n ? memo.Texts[fromLat / kKfmeCellPoints + 1][2 * (fromLat % kKfmeCellPoints) + 1]
+                              : FormatDms(lat[n]);
+        lonText = fromLon < n ? memo.Texts[fromLon / kKfmeCellPoints + 1][2 * (fromLon % kKfmeCellPoints) + 2]
+                              : FormatDms(lon[n]);
+    }
+    memo.Known = true;
+}
+
 // The corners and centres of all five cells.  Nested cells share corners (a
 // quadrant's north-west corner is often its field's), so each point that is
 // bit for bit equal to an earlier one takes that one's result instead of a
@@ -170,42 +215,19 @@ void StoreCells(const Cell (&cells)[kCells + 1])
             lon[(index - 1) * kKfmeCellPoints + i] = cellLon[i];
         }
     }
+    KfmeCellMemo& memo = sheetState.KfmeCells;
+    if (!memo.Known || !SamePositions(memo.Latitudes, lat) || !SamePositions(memo.Longitudes, lon))
+        DescribeCorners(memo, lat, lon);
     for (int n = 0; n < kPoints; ++n) {
         const int index = n / kKfmeCellPoints + 1, i = n % kKfmeCellPoints + 1;
-        int sameLat = n, samePoint = n, sameLon = n;
-        for (int earlier = 0; earlier < n; ++earlier) {
-            if (sameLat == n && lat[earlier] == lat[n])
-                sameLat = earlier;
-            if (sameLon == n && lon[earlier] == lon[n])
-                sameLon = earlier;
-            if (lat[earlier] == lat[n] && lon[earlier] == lon[n]) {
-                samePoint = earlier;
-                break;
-            }
-        }
-        const auto earlierOf = [](int e) { return std::pair{e / kKfmeCellPoints + 1, e % kKfmeCellPoints + 1}; };
+        const int samePoint = memo.SamePoint[static_cast<std::size_t>(n)];
         JtskPoint& p = conversion.KfmeCellCorners[index][i];
-        if (samePoint < n) {
-            const auto [ei, ej] = earlierOf(samePoint);
-            p = conversion.KfmeCellCorners[ei][ej];
-            conversion.KfmeCellCornerTexts[index][2 * i - 1] = conversion.KfmeCellCornerTexts[ei][2 * ej - 1];
-            conversion.KfmeCellCornerTexts[index][2 * i] = conversion.KfmeCellCornerTexts[ei][2 * ej];
-            continue;
-        }
-        RememberedCornerToJtsk(settings.KfmeDatum, p.X, p.Y, lat[n], lon[n]);
-        if (sameLat < n) {
-            const auto [ei, ej] = earlierOf(sameLat);
-            conversion.KfmeCellCornerTexts[index][2 * i - 1] = conversion.KfmeCellCornerTexts[ei][2 * ej - 1];
-        } else {
-            conversion.KfmeCellCornerTexts[index][2 * i - 1] = FormatDms(lat[n]);
-        }
-        if (sameLon < n) {
-            const auto [ei, ej] = earlierOf(sameLon);
-            conversion.KfmeCellCornerTexts[index][2 * i] = conversion.KfmeCellCornerTexts[ei][2 * ej];
-        } else {
-            conversion.KfmeCellCornerTexts[index][2 * i] = FormatDms(lon[n]);
-        }
+        if (samePoint < n)
+            p = conversion.KfmeCellCorners[samePoint / kKfmeCellPoints + 1][samePoint % kKfmeCellPoints + 1];
+        else
+            RememberedCornerToJtsk(settings.KfmeDatum, p.X, p.Y, lat[n], lon[n]);
     }
+    conversion.KfmeCellCornerTexts = memo.Texts;
 }
 
 void ClearResults()

@@ -7,6 +7,7 @@
 
 #include "core/one_based_array.h"
 #include "core/reclist.h"
+#include "sheets/kfme_cell_memo.h"
 #include "sheets/sheet_quad.h"
 #include "sheets/smo_towns.h"
 #include "sheets/topo_frame_cache.h"
@@ -62,6 +63,7 @@ struct SheetState {
     // KfmeCornersInputs.
     ChainMemoInputs KfmeCornersInputs;
     GeoPointMemo<PlanePoint> KfmeCorners;
+    KfmeCellMemo KfmeCells;
 };
 
 extern SheetState sheetState;

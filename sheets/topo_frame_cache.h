@@ -35,9 +35,12 @@ struct TopoFrameCache {
     S42ChainInputs S42PointsInputs;
     GeoPointMemo<PlanePoint> S42Points;
     // WGS84 corners and south-edge points by degrees and the height they are
-    // converted with, under WgsPointsInputs.
+    // converted with, under WgsPointsInputs.  The three WGS84 kinds hold a
+    // few hundred of them over a region 30 km across at one height; points
+    // of a batch at heights of their own only add to it, so it is kept small
+    // enough for the caches.
     ChainMemoInputs WgsPointsInputs;
-    GeoPointMemo<WgsCornerJtsk> WgsPoints;
+    GeoPointMemo<WgsCornerJtsk, 1024> WgsPoints;
     // Their position part (GeoToXyzBasis on WGS84) by degrees, the same at
     // every height and setting: the points of a batch differ in height, so
     // their corners miss WgsPoints but meet here.

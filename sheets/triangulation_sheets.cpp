@@ -1,6 +1,7 @@
 #include "sheets/triangulation_sheets.h"
 
 #include "core/conversion_state.h"
+#include "core/fixed_decimal.h"
 #include "core/rounding.h"
 #include "sheets/axis_parallel_sheet.h"
 
@@ -66,17 +67,25 @@ Level Part(const Level& parent, long double width, long double height, int lastC
     return {parent.West - width * column, parent.South - parent.Height + height * row, width, height, row, 0, 0};
 }
 
-std::string Kilometres(const char* format, long double metres)
+// Kilometres with a fixed number of decimals, as "%.*Lf" writes them, without
+// printf's general path: six names a point.
+void AppendKilometres(std::string& text, long double metres, int decimals)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, metres / 1000.0L);
-    std::string s = text;
-    return s.substr(s.find_first_not_of(' '));
+    const long double km = metres / 1000.0L;
+    if (WriteFixedDecimal(text, km, decimals))
+        return;
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%.*Lf", decimals, km);
+    text += digits;
 }
 
-std::string Name(const Level& level, const char* formatY, const char* formatX)
+std::string Name(const Level& level, int decimals)
 {
-    return Kilometres(formatY, level.West) + " - " + Kilometres(formatX, level.South);
+    std::string name;
+    AppendKilometres(name, level.West, decimals);
+    name += " - ";
+    AppendKilometres(name, level.South, decimals);
+    return name;
 }
 
 void Store(int kind, const Level& level, std::string name)
@@ -86,21 +95,21 @@ void Store(int kind, const Level& level, std::string name)
 }
 
 // The levels below TL 1:100 000: the part's size in metres, its last column
-// and row count within the parent, the scale and the name's number formats.
+// and row count within the parent, the scale and the decimals of the
+// kilometres in the name (just enough for the part's size).
 struct Subdivision {
     int Kind;
     long double Width, Height;
     int LastColumn, Rows;
     long double Scale;
-    const char* FormatY;
-    const char* FormatX;
+    int Decimals;
 };
 
 constexpr Subdivision kSubdivisions[] = {
-    {24, 10000.0L, 10000.0L, 4, 5, 20000.0L, "%.0Lf", "%.0Lf"},
-    {25, 1250.0L, 1000.0L, 7, 10, 2000.0L, "%6.2Lf", "%7.2Lf"},
-    {26, 625.0L, 500.0L, 1, 2, 1000.0L, "%7.3Lf", "%8.3Lf"},
-    {27, 312.5L, 250.0L, 1, 2, 500.0L, "%8.4Lf", "%9.4Lf"},
+    {24, 10000.0L, 10000.0L, 4, 5, 20000.0L, 0},
+    {25, 1250.0L, 1000.0L, 7, 10, 2000.0L, 2},
+    {26, 625.0L, 500.0L, 1, 2, 1000.0L, 3},
+    {27, 312.5L, 250.0L, 1, 2, 500.0L, 4},
 };
 
 void FindNomenclatureSheet(long double X, long double Y)
@@ -113,9 +122,9 @@ void FindNomenclatureSheet(long double X, long double Y)
         const int row = std::min(TruncInt((X - south + 50000.0L) / 10000.0L) + 1, 5);
         Level level{west - 10000.0L * (col - 1), south - 50000.0L + 10000.0L * row, 10000.0L, 10000.0L, row, 0, 0};
         Read(level, 20000.0L, X, Y);
-        char number[16];
-        std::snprintf(number, sizeof number, "%02d", level.Row + 25 - 5 * col);
-        Store(28, level, std::string(block.Code) + number);
+        const int number = level.Row + 25 - 5 * col;  // 1..25
+        const char digits[] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10), '\0'};
+        Store(28, level, std::string(block.Code) + digits);
         return;
     }
 }
@@ -145,7 +154,7 @@ void FindTriangulationSheets(long double X, long double Y)
     for (const Subdivision& part : kSubdivisions) {
         level = Part(level, part.Width, part.Height, part.LastColumn, part.Rows, X, Y);
         Read(level, part.Scale, X, Y);
-        Store(part.Kind, level, Name(level, part.FormatY, part.FormatX));
+        Store(part.Kind, level, Name(level, part.Decimals));
     }
 
     FindNomenclatureSheet(X, Y);

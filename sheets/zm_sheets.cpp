@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdio>
+#include <cstddef>
 #include <iterator>
 
 namespace zx {
@@ -155,10 +155,11 @@ bool CornersAtLevel(int level)
     return true;
 }
 
-std::string SheetName(int level)
+// printf's "%02d" and "%d" of the designation numbers.
+std::string PrintedSheetName(int level)
 {
     const SheetState& st = sheetState;
-    char text[32];
+    char text[64];
     const auto& d = st.ZmQuadrantDigits;
     switch (level) {
     case 1: std::snprintf(text, sizeof text, "%02d", st.ZmSheetNumber); break;
@@ -168,6 +169,39 @@ std::string SheetName(int level)
     default: std::snprintf(text, sizeof text, "%02d-%d%d-%02d", st.ZmSheetNumber, d[1], d[2], st.Zm10SheetNumber);
     }
     return text;
+}
+
+// "tu", "tu-q", "tu-qq", "tu-qqq" or "tu-qq-pp" (the 1:10 000 part replaces
+// the third quadrant): the sheets of every level of every point are named,
+// so the numbers of a walk (01..35, quadrants 1..4, parts 01..25) are written
+// digit by digit; anything else goes the printf way.
+std::string SheetName(int level)
+{
+    const SheetState& st = sheetState;
+    const auto& d = st.ZmQuadrantDigits;
+    const int quadrants = level == 5 ? 2 : level - 1;
+    bool walkNumbers = st.ZmSheetNumber >= 0 && st.ZmSheetNumber <= 99 && level >= 1 && level <= 5 &&
+                       (level < 5 || (st.Zm10SheetNumber >= 0 && st.Zm10SheetNumber <= 99));
+    for (int step = 1; step <= quadrants; ++step)
+        walkNumbers = walkNumbers && d[step] >= 0 && d[step] <= 9;
+    if (!walkNumbers)
+        return PrintedSheetName(level);
+    char text[16];
+    int n = 0;
+    auto twoDigits = [&](int value) {
+        text[n++] = static_cast<char>('0' + value / 10);
+        text[n++] = static_cast<char>('0' + value % 10);
+    };
+    twoDigits(st.ZmSheetNumber);
+    if (level >= 2)
+        text[n++] = '-';
+    for (int step = 1; step <= quadrants; ++step)
+        text[n++] = static_cast<char>('0' + d[step]);
+    if (level == 5) {
+        text[n++] = '-';
+        twoDigits(st.Zm10SheetNumber);
+    }
+    return std::string(text, static_cast<std::size_t>(n));
 }
 
 int Digit(char c) { return c - '0'; }

@@ -88,37 +88,44 @@ TEST_F(KfmeSharedCornersTest, SharedCornersGiveTheSameBitsAsOneByOne)
         settings.OutputEpoch = change == 1 ? 2024.5L : 2020.5L;
         settings.FerroLongitude = change == 2 ? 17.67L : Settings{}.FerroLongitude;
         settings.DefaultHeight = change == 3 ? 800.0L : Settings{}.DefaultHeight;
-        long double pointLat = lat, pointLon = lon;
+        long double basePointLat = lat, basePointLon = lon;
         if (n % 8 == 0) {
-            pointLon = 5.8333333333333333335L + Int((lon - 5.8333333333333333335L) * 48.0L) / 48.0L;
-            pointLat = 55.9L - Int((55.9L - lat) * 80.0L) * 0.0125L;
+            basePointLon = 5.8333333333333333335L + Int((lon - 5.8333333333333333335L) * 48.0L) / 48.0L;
+            basePointLat = 55.9L - Int((55.9L - lat) * 80.0L) * 0.0125L;
         }
-        conversion.BesselLatitude = conversion.KrasovskyLatitude = conversion.Wgs84Latitude =
-            conversion.Etrs89Latitude = pointLat;
-        conversion.BesselLongitude = conversion.KrasovskyLongitude = conversion.Wgs84Longitude =
-            conversion.Etrs89Longitude = pointLon;
-        ComputeKfmeQuadrants();
-        ASSERT_FALSE(conversion.KfmeText.empty());
+        // A neighbour some 20 m off follows each point, mostly in the same
+        // cells, whose texts and repeats are then taken from the point before.
+        for (int neighbour = 0; neighbour <= 1; ++neighbour) {
+            const long double pointLat = basePointLat - 0.0002L * neighbour;
+            const long double pointLon = basePointLon + 0.0003L * neighbour;
+            conversion.BesselLatitude = conversion.KrasovskyLatitude = conversion.Wgs84Latitude =
+                conversion.Etrs89Latitude = pointLat;
+            conversion.BesselLongitude = conversion.KrasovskyLongitude = conversion.Wgs84Longitude =
+                conversion.Etrs89Longitude = pointLon;
+            ComputeKfmeQuadrants();
+            ASSERT_FALSE(conversion.KfmeText.empty());
 
-        PlainCell cells[6];
-        PlainCells(cells, pointLat, pointLon);
-        for (int cell = 1; cell <= 5; ++cell) {
-            const PlainCell& c = cells[cell];
-            const long double lons[5] = {c.West, c.West + c.Width, c.West, c.West + c.Width, c.West + c.Width / 2.0L};
-            const long double lats[5] = {c.North, c.North, c.North - c.Height, c.North - c.Height,
-                                         c.North - c.Height / 2.0L};
-            for (int i = 1; i <= 5; ++i) {
-                SCOPED_TRACE(testing::Message() << "point " << n << " cell " << cell << " corner " << i);
-                long double X = 0, Y = 0;
-                int code = -1;
-                KfmeCornerToJtsk(settings.KfmeDatum, X, Y, code, lats[i - 1], lons[i - 1]);
-                const JtskPoint& got = conversion.KfmeCellCorners[cell][i];
-                EXPECT_TRUE(SameBits(got.X, X)) << static_cast<double>(got.X) << " " << static_cast<double>(X);
-                EXPECT_TRUE(SameBits(got.Y, Y)) << static_cast<double>(got.Y) << " " << static_cast<double>(Y);
-                EXPECT_EQ(conversion.KfmeCellCornerTexts[cell][2 * i - 1], FormatDms(lats[i - 1]));
-                EXPECT_EQ(conversion.KfmeCellCornerTexts[cell][2 * i], FormatDms(lons[i - 1]));
-                for (int earlier = 1; earlier < cell; ++earlier)
-                    shared += lats[i - 1] == cells[earlier].North && lons[i - 1] == cells[earlier].West;
+            PlainCell cells[6];
+            PlainCells(cells, pointLat, pointLon);
+            for (int cell = 1; cell <= 5; ++cell) {
+                const PlainCell& c = cells[cell];
+                const long double lons[5] = {c.West, c.West + c.Width, c.West, c.West + c.Width,
+                                             c.West + c.Width / 2.0L};
+                const long double lats[5] = {c.North, c.North, c.North - c.Height, c.North - c.Height,
+                                             c.North - c.Height / 2.0L};
+                for (int i = 1; i <= 5; ++i) {
+                    SCOPED_TRACE(testing::Message() << "point " << n << " cell " << cell << " corner " << i);
+                    long double X = 0, Y = 0;
+                    int code = -1;
+                    KfmeCornerToJtsk(settings.KfmeDatum, X, Y, code, lats[i - 1], lons[i - 1]);
+                    const JtskPoint& got = conversion.KfmeCellCorners[cell][i];
+                    EXPECT_TRUE(SameBits(got.X, X)) << static_cast<double>(got.X) << " " << static_cast<double>(X);
+                    EXPECT_TRUE(SameBits(got.Y, Y)) << static_cast<double>(got.Y) << " " << static_cast<double>(Y);
+                    EXPECT_EQ(conversion.KfmeCellCornerTexts[cell][2 * i - 1], FormatDms(lats[i - 1]));
+                    EXPECT_EQ(conversion.KfmeCellCornerTexts[cell][2 * i], FormatDms(lons[i - 1]));
+                    for (int earlier = 1; earlier < cell; ++earlier)
+                        shared += lats[i - 1] == cells[earlier].North && lons[i - 1] == cells[earlier].West;
+                }
             }
         }
     }

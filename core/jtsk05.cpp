@@ -46,13 +46,26 @@ void BesselSineToJtsk05(long double& x05, long double& y05, long double sinLatit
     KrovakToJtsk05(x05, y05, x, y);
 }
 
+namespace {
+
+// The Křovák pair of an S-JTSK/05 pair: the offsets off, the polynomial on.
+void Jtsk05ToKrovak(long double& x, long double& y, long double x05, long double y05)
+{
+    const long double u = x05 - kJtsk05Offset;
+    const long double v = y05 - kJtsk05Offset;
+    long double dX, dY;
+    Jtsk05PolynomialCorrection(dX, dY, u, v);
+    x = u + dX;
+    y = v + dY;
+}
+
+} // namespace
+
 void Jtsk05ToBessel(long double& latitude, long double& longitude, long double x05, long double y05)
 {
-    const long double x = x05 - kJtsk05Offset;
-    const long double y = y05 - kJtsk05Offset;
-    long double dX, dY, phi, lambda;
-    Jtsk05PolynomialCorrection(dX, dY, x, y);
-    JtskToBesselJ05(phi, lambda, x + dX, y + dY);
+    long double x, y, phi, lambda;
+    Jtsk05ToKrovak(x, y, x05, y05);
+    JtskToBesselJ05(phi, lambda, x, y);
     latitude = phi * kRadToDeg;
     longitude = lambda * kRadToDeg - Jtsk05FerroLongitude;
 }
@@ -60,11 +73,9 @@ void Jtsk05ToBessel(long double& latitude, long double& longitude, long double x
 void Jtsk05ToBessel(long double& latitude, long double& longitude, GeoSines& position, long double x05,
                     long double y05)
 {
-    const long double x = x05 - kJtsk05Offset;
-    const long double y = y05 - kJtsk05Offset;
-    long double dX, dY, phi, lambda;
-    Jtsk05PolynomialCorrection(dX, dY, x, y);
-    JtskToBesselJ05(phi, lambda, position.sinLat, position.cosLat, x + dX, y + dY);
+    long double x, y, phi, lambda;
+    Jtsk05ToKrovak(x, y, x05, y05);
+    JtskToBesselJ05(phi, lambda, position.sinLat, position.cosLat, x, y);
     latitude = phi * kRadToDeg;
     longitude = lambda * kRadToDeg - Jtsk05FerroLongitude;
     SinCosOfLongitude(ToRadians(longitude), position.sinLon, position.cosLon);

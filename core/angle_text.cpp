@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zx {
 namespace {
@@ -18,18 +19,69 @@ constexpr char kDoubleQuote = '"';
 // whose neighbours are 2^-58 apart.
 constexpr int kDecimalsTellingSixty = 17;
 
-// True when seconds would be written as 60 (or more) with these decimals.
-// Decided on the written digits themselves, so the test and the text agree.
-// Within kDecimalsTellingSixty the whole seconds of the text decide alone,
-// which spares writing and reading back a text for every angle of every point.
-bool SecondsShowAsSixty(long double seconds, int decimals)
+// True when seconds would be written as 60 (or more) with these decimals,
+// decided on the written digits themselves, so the test and the text agree:
+// the text read back.  Within kDecimalsTellingSixty the whole seconds of the
+// digit split decide alone (DmsPartsOf), which spares the text.
+bool SecondsTextShowsSixty(long double seconds, int decimals)
 {
-    FixedDecimal digits;
-    if (decimals <= kDecimalsTellingSixty && SplitFixedDecimal(digits, seconds, decimals))
-        return digits.whole >= 60;
     const std::string text = FormatFixed(std::fabs(seconds), 0, decimals);
     long double shown = 0.0L;
     return TextToReal(text, shown) && shown >= 60.0L;
+}
+
+// The parts of an angle as DegToDmsValues gives them, and the digit split
+// of the seconds at the decimals when it served the carry test: the text of
+// the seconds is that split.
+struct DmsParts {
+    long double degrees = 0.0L, minutes = 0.0L, seconds = 0.0L;
+    FixedDecimal secondsDigits;
+    bool secondsSplit = false;
+};
+
+DmsParts DmsPartsOf(long double x, int decimals)
+{
+    long double d = x;
+    long double m = (d - TruncTowardZero(d)) * 60.0L;
+    long double s = (m - TruncTowardZero(m)) * 60.0L;
+    d = TruncTowardZero(d);
+    m = TruncTowardZero(m);
+
+    DmsParts parts;
+    parts.secondsSplit = decimals <= kDecimalsTellingSixty && SplitFixedDecimal(parts.secondsDigits, s, decimals);
+    const bool sixty = parts.secondsSplit ? parts.secondsDigits.whole >= 60 : SecondsTextShowsSixty(s, decimals);
+    const long double unit = x < 0.0L ? -1.0L : 1.0L;
+    if (sixty) {
+        s = 0.0L;
+        m += unit;
+        parts.secondsDigits = FixedDecimal{};
+    }
+    if (std::fabs(m) >= 60.0L) {
+        m = 0.0L;
+        d += unit;
+    }
+    if (std::fabs(d) == 360.0L)
+        d = 0.0L;
+    // Adding zero turns the negative zeros of small negative angles positive;
+    // the text of a zero has no sign either (FormatFixed).
+    parts.degrees = d + 0.0L;
+    parts.minutes = m + 0.0L;
+    parts.seconds = s + 0.0L;
+    if (parts.seconds == 0.0L)
+        parts.secondsDigits.negative = false;
+    return parts;
+}
+
+// The digits of a whole number of degrees or minutes (never a negative zero).
+bool WholeDigits(FixedDecimal& digits, long double whole)
+{
+    if (!(std::fabs(whole) < 0x1p62L))
+        return false;
+    const long long n = std::llrint(whole);
+    digits.whole = static_cast<std::uint64_t>(n < 0 ? -n : n);
+    digits.fraction = 0;
+    digits.negative = n < 0;
+    return true;
 }
 
 // Pascal's Str(value:width:decimals) with a leading blank turned into "0",
@@ -58,9 +110,6 @@ char* PutField(char* out, const FixedDecimal& digits, int decimals, int width, b
     return std::copy(first, end, out);
 }
 
-// FormatFixed writes a zero without its sign.
-long double WithoutNegativeZero(long double value) { return value == 0.0L ? 0.0L : value; }
-
 std::string ZeroLed(long double value, int width, int decimals)
 {
     std::string text;
@@ -82,27 +131,10 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 void DegToDmsValues(long double& degrees, long double& minutes, long double& seconds, long double x, int decimals)
 {
-    long double d = x;
-    long double m = (d - TruncTowardZero(d)) * 60.0L;
-    long double s = (m - TruncTowardZero(m)) * 60.0L;
-    d = TruncTowardZero(d);
-    m = TruncTowardZero(m);
-
-    const long double unit = x < 0.0L ? -1.0L : 1.0L;
-    if (SecondsShowAsSixty(s, decimals)) {
-        s = 0.0L;
-        m += unit;
-    }
-    if (std::fabs(m) >= 60.0L) {
-        m = 0.0L;
-        d += unit;
-    }
-    if (std::fabs(d) == 360.0L)
-        d = 0.0L;
-    // Adding zero turns the negative zeros of small negative angles positive.
-    degrees = d + 0.0L;
-    minutes = m + 0.0L;
-    seconds = s + 0.0L;
+    const DmsParts parts = DmsPartsOf(x, decimals);
+    degrees = parts.degrees;
+    minutes = parts.minutes;
+    seconds = parts.seconds;
 }
 
 void SplitDegrees(long double& D, long double& M, long double& S, long double angle, int decimals)
@@ -119,25 +151,23 @@ std::string DegToDmsString(long double x)
 
 void AssignDmsString(std::string& text, long double x)
 {
-    long double d = 0.0L, m = 0.0L, s = 0.0L;
-    DegToDmsValues(d, m, s, x, kDmsSecondsDecimals);
-    FixedDecimal degrees, minutes, seconds;
-    // The parts as FormatFixed writes them (a zero without its sign), split
-    // here and put into one buffer: the results refill eight such texts for
-    // every point, and the strings of the general way cost more than the digits.
-    if (!SplitFixedDecimal(degrees, WithoutNegativeZero(d), 0) ||
-        !SplitFixedDecimal(minutes, WithoutNegativeZero(m), 0) ||
-        !SplitFixedDecimal(seconds, WithoutNegativeZero(s), kDmsSecondsDecimals)) {
+    const DmsParts parts = DmsPartsOf(x, kDmsSecondsDecimals);
+    // The parts put into one buffer from their digits: the results refill
+    // eight such texts for every point, and the strings of the general way
+    // cost more than the digits.
+    FixedDecimal degrees, minutes;
+    if (!parts.secondsSplit || !WholeDigits(degrees, parts.degrees) || !WholeDigits(minutes, parts.minutes)) {
         text.assign("  ");
-        AppendFixed(text, d, 2, 0);
+        AppendFixed(text, parts.degrees, 2, 0);
         text += kDegreeSign;
         text += ' ';
-        AppendZeroLed(text, m, 2, 0);
+        AppendZeroLed(text, parts.minutes, 2, 0);
         text += "' ";
-        AppendZeroLed(text, s, kDmsSecondsDecimals + 3, kDmsSecondsDecimals);
+        AppendZeroLed(text, parts.seconds, kDmsSecondsDecimals + 3, kDmsSecondsDecimals);
         text += kDoubleQuote;
         return;
     }
+    const FixedDecimal& seconds = parts.secondsDigits;
     char buffer[3 * kFixedDecimalMaxLength + 16];
     char* next = buffer;
     *next++ = ' ';

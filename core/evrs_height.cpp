@@ -23,7 +23,9 @@ constexpr long double kE2 = 0.006694380022901L;
 long double TiltTerm(long double latitude)
 {
     const long double s = Sin(latitude);
-    const long double m = kMeridianNumerator / std::pow(1.0L - kE2 * s * s, 1.5L);
+    // w^1.5 as w·√w: powl costs as much as the whole rest of the height.
+    const long double w = 1.0L - kE2 * s * s;
+    const long double m = kMeridianNumerator / (w * std::sqrt(w));
     return kTilt * m * (latitude - kTiltLatitude);
 }
 

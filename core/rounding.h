@@ -21,14 +21,17 @@ inline long long RoundToInt(long double value) { return std::llrint(value); }
 // integer moved one step back toward zero when it overshoots, with the sign of
 // the value (so -0.7 gives -0, as std::trunc does).  std::trunc switches the
 // x87 rounding mode there and back, which costs more than the rest together.
+// The step back on the negative side is taken on the magnitude, so that -1
+// becomes -0; rint keeps the sign of every other zero itself.  (copysign would
+// read the x87 status word, which stalls as long as the rest takes.)
 inline long double TruncTowardZero(long double value)
 {
     long double whole = std::rint(value);
     if (value > 0 && whole > value)
         whole -= 1;
     else if (value < 0 && whole < value)
-        whole += 1;
-    return std::copysign(whole, value);
+        whole = -(-whole - 1);
+    return whole;
 }
 
 // Truncation to an integer, the cast of the formulas, without the cast's own

@@ -1,10 +1,8 @@
 #include "mapdata/centre_entry.h"
 
 #include "core/angle_text.h"
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
-#include "core/ellipsoid.h"
 #include "core/number_text.h"
+#include "core/wgs84_to_jtsk.h"
 
 #include <cmath>
 #include <cstdio>
@@ -101,9 +99,9 @@ const char* ReadWgsCentre(AngleFormat format, const AngleFields& fields, long do
 
 void WgsCentreToJtsk(long double latitude, long double longitude, long double& x, long double& y)
 {
-    long double latE = 0.0L, lonE = 0.0L, hE = 0.0L;
-    Wgs84ToEtrs89EpochA(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, kCentreHeight);
-    Etrs89ToJtsk(x, y, latE * kRadToDeg, lonE * kRadToDeg, hE);
+    const Wgs84OnJtsk p = Wgs84ToJtsk(latitude, longitude, kCentreHeight);
+    x = p.x;
+    y = p.y;
 }
 
 void FillEmptyAngleParts(AngleFormat format, AngleFields& fields)

@@ -7,6 +7,7 @@
 #include "core/jtsk_to_wgs84.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/wgs84_to_jtsk.h"
 
 namespace zx {
 
@@ -15,40 +16,30 @@ namespace {
 // The ellipsoidal height a file point is taken at: it has no reliable one.
 constexpr long double kFilePointHeight = 450.0L;
 
-// WGS84 degrees → ETRS89 degrees → S-JTSK.
-void Wgs84ToJtskVia(long double latitude, long double longitude, long double& latE, long double& lonE, long double& x,
-                    long double& y)
-{
-    long double hE = 0.0L;
-    Wgs84ToEtrs89EpochA(latE, lonE, hE, latitude * kDegToRad, longitude * kDegToRad, kFilePointHeight);
-    latE *= kRadToDeg;
-    lonE *= kRadToDeg;
-    Etrs89ToJtsk(x, y, latE, lonE, hE);
-}
 
 } // namespace
 
 void Wgs84ToJtskPosition(long double latitude, long double longitude, long double& x, long double& y)
 {
-    long double latE = 0.0L, lonE = 0.0L;
-    Wgs84ToJtskVia(latitude, longitude, latE, lonE, x, y);
+    const Wgs84OnJtsk p = Wgs84ToJtsk(latitude, longitude, kFilePointHeight);
+    x = p.x;
+    y = p.y;
 }
 
 void PlaceFromWgs84(JTSKUser& point, long double latitude, long double longitude, int decimals)
 {
-    long double latE = 0.0L, lonE = 0.0L, x = 0.0L, y = 0.0L;
-    Wgs84ToJtskVia(latitude, longitude, latE, lonE, x, y);
+    const Wgs84OnJtsk p = Wgs84ToJtsk(latitude, longitude, kFilePointHeight);
     point.Latitude = latitude;
     point.Longitude = longitude;
-    point.X = x;
-    point.Y = y;
+    point.X = p.x;
+    point.Y = p.y;
     point.LatitudeText = DegToDmsString(latitude);
     point.LongitudeText = DegToDmsString(longitude);
-    point.EtrsLatitudeText = DegToDmsString(latE);
-    point.EtrsLongitudeText = DegToDmsString(lonE);
+    point.EtrsLatitudeText = DegToDmsString(p.etrs89Latitude);
+    point.EtrsLongitudeText = DegToDmsString(p.etrs89Longitude);
     const int width = decimals == 3 ? 10 : 9;
-    point.YText = FormatFixed(y, width, decimals);
-    point.XText = FormatFixed(x, width, decimals);
+    point.YText = FormatFixed(p.y, width, decimals);
+    point.XText = FormatFixed(p.x, width, decimals);
 }
 
 void PlaceFromJtsk(JTSKUser& point, long double x, long double y, long double normalHeight)

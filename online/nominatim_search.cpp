@@ -1,12 +1,9 @@
 #include "online/nominatim_search.h"
 
-#include "core/epoch_transform.h"
-#include "core/etrs_jtsk.h"
-#include "core/ellipsoid.h"
-#include "core/krovak.h"
 #include "core/service_catalogue.h"
 #include "core/text_conversion.h"
 #include "core/web_access.h"
+#include "core/wgs84_to_jtsk.h"
 #include "online/web_query.h"
 #include "online/xml_answer.h"
 
@@ -56,9 +53,9 @@ std::string NextPageUrl(const std::string& moreUrl)
 
 void ConvertToJtsk(OsmPlace& place)
 {
-    long double lat = 0.0L, lon = 0.0L, height = 0.0L;
-    Wgs84ToEtrs89EpochA(lat, lon, height, ToRadians(place.Latitude), ToRadians(place.Longitude), kPlaceHeight);
-    Etrs89ToJtsk(place.X, place.Y, lat * kRadToDeg, lon * kRadToDeg, height);
+    const Wgs84OnJtsk p = Wgs84ToJtsk(place.Latitude, place.Longitude, kPlaceHeight);
+    place.X = p.x;
+    place.Y = p.y;
 }
 
 } // namespace

@@ -68,6 +68,11 @@ long double Wgs84ToBesselHeightJ05(long double lat, long double lon, long double
     return GeoChainHeight(kGrs80, HelmertWgs84ToBesselJ05, kBessel, kBesselAddend, lat, lon, h);
 }
 
+long double Wgs84SinesToBesselHeightJ05(const GeoSines& position, long double h) {
+    return GeoChainHeight(kGrs80, GeoToXyzBasisOf(kGrs80, position), HelmertWgs84ToBesselJ05, kBessel, kBesselAddend,
+                          h);
+}
+
 long double Wgs84ToS42Height(long double lat, long double lon, long double h) {
     long double latB, lonB, hB;
     Wgs84ToBesselGeo(latB, lonB, hB, lat, lon, h);
@@ -101,6 +106,14 @@ void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hO
     GeoToXyz(kBesselStoredE2, basis, x, y, z, h);
     HelmertBesselToEtrs89(x, y, z, x, y, z);
     XyzToGeoIterative(kGrs80StoredE2, latOut, lonOut, hOut, x, y, z);
+}
+
+void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, GeoSines& positionOut,
+                       const GeoToXyzBasis& basis, long double h) {
+    long double x, y, z;
+    GeoToXyz(kBesselStoredE2, basis, x, y, z, h);
+    HelmertBesselToEtrs89(x, y, z, x, y, z);
+    XyzToGeoIterative(kGrs80StoredE2, latOut, lonOut, hOut, positionOut, x, y, z);
 }
 
 void Etrs89ToBesselGeoLocal(int selector, long double& latOut, long double& lonOut, long double& hOut,

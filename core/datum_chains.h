@@ -35,6 +35,8 @@ void Wgs84ToBesselGeoJ05(long double& latOut, long double& lonOut, long double& 
 // The height outputs alone of Wgs84ToBesselGeoJ05 and Wgs84ToS42Geo, to the
 // last bit, for callers that want no position: without its arc tangents.
 long double Wgs84ToBesselHeightJ05(long double lat, long double lon, long double h);
+// The same of a position given by its sines and cosines.
+long double Wgs84SinesToBesselHeightJ05(const GeoSines& position, long double h);
 long double Wgs84ToS42Height(long double lat, long double lon, long double h);
 
 // ETRS89/S-JTSK standard pair: stored e² on both ellipsoids, iterative inverse.
@@ -49,6 +51,9 @@ void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hO
 // GeoToXyzBasisOf(kBesselStoredE2, lat, lon): the same results to the last bit.
 void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, const GeoToXyzBasis& basis,
                        long double h);
+// The same also giving the ETRS89 position's sines and cosines.
+void BesselToEtrs89Geo(long double& latOut, long double& lonOut, long double& hOut, GeoSines& positionOut,
+                       const GeoToXyzBasis& basis, long double h);
 
 // The same with the user's local sets (selector 1 S-JTSK, otherwise S-JTSK/05).
 void Etrs89ToBesselGeoLocal(int selector, long double& latOut, long double& lonOut, long double& hOut,

@@ -44,24 +44,19 @@ bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude
     return false;
 }
 
-// The basis of the geocentric steps from the Bessel position (degrees) of the S-JTSK/05 pair.
-GeoToXyzBasis BesselBasis(long double latB, long double lonB)
-{
-    return GeoToXyzBasisOf(kBesselStoredE2, ToRadians(latB), ToRadians(lonB));
-}
-
 // First pass from the Bessel position of the S-JTSK/05 pair.
 long double FirstPassBesselHeight(const GeoToXyzBasis& bessel, long double normalHeight)
 {
     long double latE, lonE, hE, zeta;
-    BesselToEtrs89Geo(latE, lonE, hE, bessel, normalHeight);
+    GeoSines etrs;
+    BesselToEtrs89Geo(latE, lonE, hE, etrs, bessel, normalHeight);
     QuasigeoidCR2005(zeta, latE * kRadToDeg, lonE * kRadToDeg);
     // Beyond the quasigeoid the grid's no-value would put the second pass a
     // thousand kilometres up and shift the position by metres; the usual
     // 45 m stands in, as it does for the heights.
     if (zeta > kNoValueThreshold)
         zeta = kGeoidStandIn;
-    return Wgs84ToBesselHeightJ05(latE, lonE, normalHeight + zeta);
+    return Wgs84SinesToBesselHeightJ05(etrs, normalHeight + zeta);
 }
 
 } // namespace
@@ -122,8 +117,9 @@ void Etrs89ToJtskWithAndWithoutGrid(long double& x, long double& y, long double&
 void Jtsk05ToEtrs89(long double& hBessel, long double x05, long double y05, long double normalHeight)
 {
     long double latB, lonB;
-    Jtsk05ToBessel(latB, lonB, x05, y05);
-    hBessel = FirstPassBesselHeight(BesselBasis(latB, lonB), normalHeight);
+    GeoSines position;
+    Jtsk05ToBessel(latB, lonB, position, x05, y05);
+    hBessel = FirstPassBesselHeight(GeoToXyzBasisOf(kBesselStoredE2, position), normalHeight);
 }
 
 JtskChainStart StartJtskToEtrs89(long double x, long double y)
@@ -132,8 +128,9 @@ JtskChainStart StartJtskToEtrs89(long double x, long double y)
     start.x = x;
     start.y = y;
     JtskToJtsk05(start.x05, start.y05, x, y);
-    Jtsk05ToBessel(start.besselLatitude, start.besselLongitude, start.x05, start.y05);
-    start.bessel = BesselBasis(start.besselLatitude, start.besselLongitude);
+    GeoSines position;
+    Jtsk05ToBessel(start.besselLatitude, start.besselLongitude, position, start.x05, start.y05);
+    start.bessel = GeoToXyzBasisOf(kBesselStoredE2, position);
     return start;
 }
 

@@ -1,5 +1,6 @@
 #include "core/etrs_laea.h"
 
+#include "core/arc_tangent.h"
 #include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
 #include "core/etrs_plane_constants.h"
@@ -108,7 +109,7 @@ bool LaeaToEtrs89Geo(long double& Latitude, long double& Longitude, long double 
     // atan2 equals the arctangent of the quotient wherever the denominator is
     // positive, as it is over Europe, and keeps the right quadrant beyond.
     const long double lam =
-        kLon0 + std::atan2(de * sc, asp.d * rho * cb0 * cc - asp.d * asp.d * dn * sb0 * sc);
+        kLon0 + Atan2(de * sc, asp.d * rho * cb0 * cc - asp.d * asp.d * dn * sb0 * sc);
     Latitude = phi * kRadToDeg;
     Longitude = ReducedLongitude(lam) * kRadToDeg;
     return true;

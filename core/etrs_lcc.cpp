@@ -1,5 +1,6 @@
 #include "core/etrs_lcc.h"
 
+#include "core/arc_tangent.h"
 #include "core/conformal_latitude.h"
 #include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
@@ -88,7 +89,7 @@ bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double N
     const long double y = kFalseEasting - Easting;
     // atan2 equals the arctangent of y/x wherever the cone's plane is used
     // (x > 0) and keeps the right quadrant beyond it.
-    const long double dlam = -std::atan2(y, x) / cone.n;
+    const long double dlam = -Atan2(y, x) / cone.n;
     if (std::fabs(dlam) > kPi)  // the sector of the plane that no longitude reaches
         return false;
     const long double lam = ReducedLongitude(kLon0 + dlam);
@@ -103,7 +104,7 @@ bool LccToEtrs89Geo(long double& Latitude, long double& Longitude, long double N
         long double tau;
         if (!GeodeticTangent(tau, 0.5L * (q - 1.0L / q), kE2))
             return false;
-        phi = std::atan(tau);
+        phi = Atan(tau);
         s = tau / std::sqrt(1.0L + tau * tau);
     }
     // Far beyond the cone's reach no latitude gives the point back: the

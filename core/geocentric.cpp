@@ -1,6 +1,6 @@
 #include "core/geocentric.h"
 
-#include "core/trig.h"
+#include "core/geographic_sincos.h"
 
 #include <cmath>
 
@@ -25,8 +25,18 @@ void AxisPoint(const Ellipsoid& ellipsoid, long double& latitude, long double& l
 
 GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, long double latitude, long double longitude) {
     GeoToXyzBasis basis;
-    SinCos(latitude, basis.sinLat, basis.cosLat);
-    SinCos(longitude, basis.sinLon, basis.cosLon);
+    SinCosOfLatitude(latitude, basis.sinLat, basis.cosLat);
+    SinCosOfLongitude(longitude, basis.sinLon, basis.cosLon);
+    basis.n = ellipsoid.a / std::sqrt(1.0L - ellipsoid.e2 * basis.sinLat * basis.sinLat);
+    return basis;
+}
+
+GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, const GeoSines& position) {
+    GeoToXyzBasis basis;
+    basis.sinLat = position.sinLat;
+    basis.cosLat = position.cosLat;
+    basis.sinLon = position.sinLon;
+    basis.cosLon = position.cosLon;
     basis.n = ellipsoid.a / std::sqrt(1.0L - ellipsoid.e2 * basis.sinLat * basis.sinLat);
     return basis;
 }
@@ -134,6 +144,23 @@ bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long d
     long double t;
     const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
     latitude = std::atan(t);
+    return converged;
+}
+
+bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
+                       GeoSines& position, long double x, long double y, long double z) {
+    const long double p = std::sqrt(x * x + y * y);
+    if (p == 0) {
+        AxisPoint(ellipsoid, latitude, longitude, height, z);
+        position = {latitude < 0 ? -1.0L : 1.0L, 0.0L, 0.0L, 1.0L};
+        return true;
+    }
+    longitude = std::atan2(y, x);
+    long double t;
+    const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
+    latitude = std::atan(t);
+    const long double secant = std::sqrt(1.0L + t * t);
+    position = {t / secant, 1.0L / secant, y / p, x / p};
     return converged;
 }
 

@@ -20,6 +20,14 @@ struct GeoToXyzBasis {
     long double n = 0.0L;
 };
 GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, long double latitude, long double longitude);
+
+// A position's sines and cosines where they come without its angles: an
+// inverse has tan φ and x/p, y/p, Křovák's inverse the sine of φ.
+struct GeoSines {
+    long double sinLat = 0.0L, cosLat = 0.0L;
+    long double sinLon = 0.0L, cosLon = 0.0L;
+};
+GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, const GeoSines& position);
 // GeoToXyz of the basis' position at height h, to the last bit.
 void GeoToXyz(const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long double& x, long double& y, long double& z,
               long double height);
@@ -38,6 +46,10 @@ long double XyzToHeightBowring(const Ellipsoid& ellipsoid, long double x, long d
 // the outputs then hold the last pass.
 bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
                        long double x, long double y, long double z);
+// The same also giving the position's sines and cosines, for a caller that
+// takes the position on to another ellipsoid.
+bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long double& longitude, long double& height,
+                       GeoSines& position, long double x, long double y, long double z);
 // The same with the latitude given by its sine, for a caller that needs no
 // more of it (the Křovák projection): no arc tangent.
 bool XyzToGeoIterativeSine(const Ellipsoid& ellipsoid, long double& sinLatitude, long double& longitude,

@@ -28,12 +28,17 @@ void GeoChain(const Ellipsoid& source, Step step, const Ellipsoid& target, GeoIn
 
 // The height output alone of a Bowring GeoChain, to the last bit.
 template <typename Step>
-long double GeoChainHeight(const Ellipsoid& source, Step step, const Ellipsoid& target, long double addend,
-                           long double lat, long double lon, long double h) {
+long double GeoChainHeight(const Ellipsoid& source, const GeoToXyzBasis& position, Step step, const Ellipsoid& target,
+                           long double addend, long double h) {
     long double x, y, z;
-    GeoToXyz(source, x, y, z, lat, lon, h);
+    GeoToXyz(source, position, x, y, z, h);
     step(x, y, z, x, y, z);
     return XyzToHeightBowring(target, x, y, z) + addend;
+}
+template <typename Step>
+long double GeoChainHeight(const Ellipsoid& source, Step step, const Ellipsoid& target, long double addend,
+                           long double lat, long double lon, long double h) {
+    return GeoChainHeight(source, GeoToXyzBasisOf(source, lat, lon), step, target, addend, h);
 }
 
 } // namespace zx

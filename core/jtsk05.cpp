@@ -4,6 +4,7 @@
 #include "core/ellipsoid.h"
 #include "core/jtsk_polynomials.h"
 #include "core/krovak.h"
+#include "core/geographic_sincos.h"
 
 
 namespace zx {
@@ -54,6 +55,19 @@ void Jtsk05ToBessel(long double& latitude, long double& longitude, long double x
     JtskToBesselJ05(phi, lambda, x + dX, y + dY);
     latitude = phi * kRadToDeg;
     longitude = lambda * kRadToDeg - Jtsk05FerroLongitude;
+}
+
+void Jtsk05ToBessel(long double& latitude, long double& longitude, GeoSines& position, long double x05,
+                    long double y05)
+{
+    const long double x = x05 - kJtsk05Offset;
+    const long double y = y05 - kJtsk05Offset;
+    long double dX, dY, phi, lambda;
+    Jtsk05PolynomialCorrection(dX, dY, x, y);
+    JtskToBesselJ05(phi, lambda, position.sinLat, position.cosLat, x + dX, y + dY);
+    latitude = phi * kRadToDeg;
+    longitude = lambda * kRadToDeg - Jtsk05FerroLongitude;
+    SinCosOfLongitude(ToRadians(longitude), position.sinLon, position.cosLon);
 }
 
 void Jtsk05ToJtsk(long double& x, long double& y, long double x05, long double y05)

@@ -4,6 +4,8 @@
 // carry 5 000 000 m on each axis so that they cannot be mistaken for S-JTSK.
 // Angles in radians unless the name says degrees; coordinates in metres.
 
+#include "core/geocentric.h"
+
 namespace zx {
 
 inline constexpr long double kJtsk05Offset = 5000000.0L;
@@ -26,6 +28,11 @@ void BesselToJtsk05(long double& x05, long double& y05, long double latitude, lo
 void BesselSineToJtsk05(long double& x05, long double& y05, long double sinLatitude, long double longitude);
 // S-JTSK/05 -> Bessel latitude, longitude in degrees east of Greenwich.
 void Jtsk05ToBessel(long double& latitude, long double& longitude, long double x05, long double y05);
+// The same also giving the sines and cosines of that position (of the
+// longitude in radians as ToRadians takes it from the degrees), which the
+// geocentric steps want.
+void Jtsk05ToBessel(long double& latitude, long double& longitude, GeoSines& position, long double x05,
+                    long double y05);
 
 // Between S-JTSK and S-JTSK/05 through the correction grids.  A correction
 // above 1000 m (no grid value) counts as 0, so outside the grids the two

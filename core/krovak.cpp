@@ -2,6 +2,7 @@
 
 #include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
+#include "core/geographic_sincos.h"
 #include "core/settings.h"
 #include "core/taylor_near_zero.h"
 #include "core/trig.h"
@@ -167,33 +168,16 @@ KrovakAngles ForwardOfSine(const KrovakConstants& c, long double& x, long double
     return a;
 }
 
-// sin φ by the angle sum about a middle latitude of the projection's area,
-// the difference's sine and cosine from their near-zero series: cheaper than
-// the library's sine of an extended real, and as exact.
-long double SineOfLatitude(long double phi)
-{
-    constexpr long double kMiddle = 0.8683L;  // about 49°45′
-    static const struct {
-        long double sine, cosine;
-    } middle = [] {
-        long double s, c;
-        SinCos(kMiddle, s, c);
-        return decltype(middle){s, c};
-    }();
-    const long double d = phi - kMiddle;
-    if (!(std::fabs(d) <= 0.5L))
-        return Sin(phi);
-    long double sinD, cosD;
-    SinCosNearZero(d, sinD, cosD);
-    return middle.sine * cosD + middle.cosine * sinD;
-}
-
 KrovakAngles Forward(const KrovakConstants& c, long double& x, long double& y, long double phi, long double lambda)
 {
-    return ForwardOfSine(c, x, y, SineOfLatitude(phi), lambda);
+    long double sinPhi, cosPhi;
+    SinCosOfLatitude(phi, sinPhi, cosPhi);
+    return ForwardOfSine(c, x, y, sinPhi, lambda);
 }
 
-KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& lambda, long double x, long double y)
+// The latitude's sine and cosine come out of the last pass of its iteration.
+KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& lambda, long double& sinPhi,
+                     long double& cosPhi, long double x, long double y)
 {
     const SetTrig& trig = Trig(c);
     const Derived& cone = Cone();
@@ -233,15 +217,22 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
     long double w = 0.0L;
     for (int pass = 0; pass < kKrovakInversePassCap; ++pass) {
         w = factor * ExpNearZero(EccentricAtanh(c.e * c.e, sine));
-        long double next, cosine;
-        SinCosOfHalfPlus45Tangent(w, next, cosine);
+        long double next;
+        SinCosOfHalfPlus45Tangent(w, next, cosPhi);
         const bool settled = std::fabs(next - sine) < 1e-10L * CosOfSine(0.5L * (next + sine));
         sine = next;
         if (settled)
             break;
     }
+    sinPhi = sine;
     phi = 2.0L * (std::atan(w) - kPi / 4.0L);
     return a;
+}
+
+KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& lambda, long double x, long double y)
+{
+    long double sinPhi, cosPhi;
+    return Inverse(c, phi, lambda, sinPhi, cosPhi, x, y);
 }
 
 } // namespace
@@ -286,6 +277,12 @@ void JtskToBessel(long double& latitude, long double& longitude, long double& sc
 void JtskToBesselJ05(long double& latitude, long double& longitude, long double x, long double y)
 {
     Inverse(kOnBessel, latitude, longitude, x, y);
+}
+
+void JtskToBesselJ05(long double& latitude, long double& longitude, long double& sinLatitude, long double& cosLatitude,
+                     long double x, long double y)
+{
+    Inverse(kOnBessel, latitude, longitude, sinLatitude, cosLatitude, x, y);
 }
 
 void JtskToBesselDeg(long double& latitude, long double& longitude, long double x, long double y)

@@ -32,6 +32,9 @@ void BesselSineToJtskJ05(long double& x, long double& y, long double sinLatitude
 void JtskToBessel(long double& latitude, long double& longitude, long double& scale, long double x, long double y,
                   long double& convergence);
 void JtskToBesselJ05(long double& latitude, long double& longitude, long double x, long double y);
+// The same with the latitude's sine and cosine, which the inverse finds on its way.
+void JtskToBesselJ05(long double& latitude, long double& longitude, long double& sinLatitude, long double& cosLatitude,
+                     long double x, long double y);
 // Degrees east of Greenwich: through settings.FerroLongitude, or the fixed 17°40′.
 void JtskToBesselDeg(long double& latitude, long double& longitude, long double x, long double y);
 void JtskToBesselGreenwichDeg(long double& latitude, long double& longitude, long double x, long double y);

@@ -92,4 +92,21 @@ inline void SinCosNearZero(long double x, long double& sine, long double& cosine
     cosine = 1.0L + x2 * c;
 }
 
+// sin x and cos x of an x within 1/2 of a point x0 whose sine and cosine are
+// known: the angle sum with the near-zero series of x − x0, cheaper than the
+// library's sine of an extended real (beyond 1/2, SinCos).
+inline void SinCosNear(long double x, long double x0, long double sinX0, long double cosX0, long double& sine,
+                       long double& cosine)
+{
+    const long double d = x - x0;
+    if (!(std::fabs(d) <= 0.5L)) {
+        SinCos(x, sine, cosine);
+        return;
+    }
+    long double sinD, cosD;
+    SinCosNearZero(d, sinD, cosD);
+    sine = sinX0 * cosD + cosX0 * sinD;
+    cosine = cosX0 * cosD - sinX0 * sinD;
+}
+
 } // namespace zx

@@ -1,5 +1,6 @@
 #include "core/transverse_mercator.h"
 
+#include "core/arc_tangent.h"
 #include "core/conformal_latitude.h"
 #include "core/ellipsoid.h"
 #include "core/rounding.h"
@@ -126,7 +127,7 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         SinCos(phi, sinPhi, cosPhi);
         const long double c = std::fmax(0.0L, cosLam);
         const long double taup = ConformalTangent(sinPhi / cosPhi, s.e2);
-        xip = std::atan2(taup, c);
+        xip = Atan2(taup, c);
         // sin ξ′ = τ′/r, cos ξ′ = c/r and sinh η′ = sin λ/r with r = √(τ′² + c²).
         const long double r = std::sqrt(taup * taup + c * c);
         const long double sinXi = taup / r, cosXi = c / r, sinhEta = sinLam / r;
@@ -184,11 +185,11 @@ bool TransverseMercatorToGeographic(const std::string& ZoneText, int Ellipsoid, 
     const long double r = std::sqrt(sh * sh + c * c);  // sh ≤ sinh 1.8: no overflow
     long double phi, lam;
     if (r > 0.0L) {
-        lam = std::atan2(sh, c);
+        lam = Atan2(sh, c);
         long double tau;
         if (!GeodeticTangent(tau, sinXip / r, s.e2))
             return false;
-        phi = std::atan(tau);
+        phi = Atan(tau);
     } else {
         phi = kPi / 2.0L;
         lam = 0.0L;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -153,6 +154,18 @@ TEST(DatumChains, HeightOnlyChainsGiveTheWholeChainsHeight)
             pair.whole(lat, lon, h, p[0] * kDegToRad, p[1] * kDegToRad, p[2]);
             EXPECT_EQ(pair.height(p[0] * kDegToRad, p[1] * kDegToRad, p[2]), h);
         }
+}
+
+// The position by its sines gives the height of the position by its angles.
+TEST(DatumChains, HeightOfAPositionGivenByItsSines)
+{
+    for (const auto& p : {std::array<long double, 3>{50.0L, 15.0L, 300.0L}, {48.55L, 12.1L, -20.5L},
+                          {51.05L, 18.9L, 1602.25L}, {-33.9L, 151.2L, 40.0L}, {89.999L, -120.0L, 5000.0L}}) {
+        const long double lat = p[0] * kDegToRad, lon = p[1] * kDegToRad;
+        const GeoSines sines{std::sin(lat), std::cos(lat), std::sin(lon), std::cos(lon)};
+        EXPECT_NEAR(Wgs84SinesToBesselHeightJ05(sines, p[2]), Wgs84ToBesselHeightJ05(lat, lon, p[2]), 1e-11L)
+            << p[0] << " " << p[1];
+    }
 }
 
 TEST(HelmertSteps, IdentityAndTheSharedSecondPair)

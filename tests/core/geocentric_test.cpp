@@ -114,6 +114,38 @@ TEST(XyzToGeoIterative, SineOfTheLatitudeAsTheAngleGivesIt)
     }
 }
 
+// The sines handed on are those of the angles it returns, and the basis built
+// from them is the one built from the angles.
+TEST(XyzToGeoIterative, SinesOfThePositionAsItsAnglesGiveThem)
+{
+    const long double points[][3] = {
+        {3967408.370L, 1063063.869L, 4862294.250L}, {-4100000.0L, -900000.0L, 4800000.0L},
+        {6378000.0L, 1000.0L, -2000.0L},            {10.0L, 20.0L, 6356000.0L},
+        {0.0L, 0.0L, -6356800.0L},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p[0] << " " << p[1] << " " << p[2]);
+        long double lat, lon, h, latS, lonS, hS;
+        GeoSines sines;
+        const bool converged = XyzToGeoIterative(kGrs80StoredE2, lat, lon, h, p[0], p[1], p[2]);
+        EXPECT_EQ(XyzToGeoIterative(kGrs80StoredE2, latS, lonS, hS, sines, p[0], p[1], p[2]), converged);
+        EXPECT_EQ(latS, lat);
+        EXPECT_EQ(lonS, lon);
+        EXPECT_EQ(hS, h);
+        EXPECT_NEAR(sines.sinLat, std::sin(lat), 2e-19L);
+        EXPECT_NEAR(sines.cosLat, std::cos(lat), 2e-19L);
+        EXPECT_NEAR(sines.sinLon, std::sin(lon), 2e-19L);
+        EXPECT_NEAR(sines.cosLon, std::cos(lon), 2e-19L);
+        const GeoToXyzBasis fromSines = GeoToXyzBasisOf(kGrs80, sines), fromAngles = GeoToXyzBasisOf(kGrs80, lat, lon);
+        long double x1, y1, z1, x2, y2, z2;
+        GeoToXyz(kGrs80, fromSines, x1, y1, z1, 250);
+        GeoToXyz(kGrs80, fromAngles, x2, y2, z2, 250);
+        EXPECT_NEAR(x1, x2, 1e-11L);
+        EXPECT_NEAR(y1, y2, 1e-11L);
+        EXPECT_NEAR(z1, z2, 1e-11L);
+    }
+}
+
 TEST(XyzToGeoIterative, StopsAtThePassCapOnNonFiniteInput)
 {
     const long double nan = std::numeric_limits<long double>::quiet_NaN();

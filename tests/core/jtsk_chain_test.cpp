@@ -92,6 +92,27 @@ TEST_F(JtskChainTest, BesselAndJtsk05AreMutualInverses)
     }
 }
 
+// The inverse's sines are those of the position it returns (the longitude
+// in radians as the geocentric steps take it from the degrees), also far
+// from the republic where the series hand over to the library.
+TEST_F(JtskChainTest, Jtsk05ToBesselSinesAreThoseOfItsPosition)
+{
+    for (const auto& [x05, y05] : std::vector<std::pair<long double, long double>>{
+             {6058219.6004L, 5703105.6899L}, {5935000.0L, 5431000.0L}, {6230000.0L, 5905000.0L},
+             {5300000.0L, 5100000.0L}, {7500000.0L, 6900000.0L}}) {
+        long double lat, lon, latS, lonS;
+        GeoSines sines;
+        Jtsk05ToBessel(lat, lon, x05, y05);
+        Jtsk05ToBessel(latS, lonS, sines, x05, y05);
+        EXPECT_EQ(latS, lat);
+        EXPECT_EQ(lonS, lon);
+        EXPECT_NEAR(sines.sinLat, std::sin(ToRadians(lat)), 3e-19L) << x05 << " " << y05;
+        EXPECT_NEAR(sines.cosLat, std::cos(ToRadians(lat)), 3e-19L) << x05 << " " << y05;
+        EXPECT_NEAR(sines.sinLon, std::sin(ToRadians(lon)), 2e-19L) << x05 << " " << y05;
+        EXPECT_NEAR(sines.cosLon, std::cos(ToRadians(lon)), 2e-19L) << x05 << " " << y05;
+    }
+}
+
 TEST_F(JtskChainTest, EtrsToJtskAndBackWithinAMillimetre)
 {
     for (const auto& [lat, lon] : kEtrsPoints) {

@@ -58,6 +58,32 @@ TEST(TaylorNearZero, SinCosAgreeWithTheLibraryOverTheirRange)
     }
 }
 
+// About a point with its sine and cosine: within an ulp and a half of 1 of
+// the library's values over half a radian (an absolute bound: near a zero of
+// the sine or cosine the angle sum does not keep a relative one), the
+// library beyond.
+TEST(TaylorNearZero, SinCosNearAPointAgreeWithTheLibrary)
+{
+    for (const long double x0 : {0.27L, 0.8683L, -2.5L}) {
+        long double s0, c0;
+        zx::SinCos(x0, s0, c0);
+        for (long double d : Arguments(0.5L, {0.5L})) {
+            long double s, c;
+            zx::SinCosNear(x0 + d, x0, s0, c0, s, c);
+            const long double unit = std::nextafter(1.0L, 2.0L) - 1.0L;
+            EXPECT_LE(std::fabs(s - std::sin(x0 + d)), 1.5L * unit) << static_cast<double>(x0 + d);
+            EXPECT_LE(std::fabs(c - std::cos(x0 + d)), 1.5L * unit) << static_cast<double>(x0 + d);
+        }
+        for (long double x : {x0 + 0.51L, x0 - 3.0L, kInf, kNaN}) {
+            long double s, c, ls, lc;
+            zx::SinCosNear(x, x0, s0, c0, s, c);
+            zx::SinCos(x, ls, lc);
+            EXPECT_TRUE(s == ls || (std::isnan(s) && std::isnan(ls))) << static_cast<double>(x);
+            EXPECT_TRUE(c == lc || (std::isnan(c) && std::isnan(lc))) << static_cast<double>(x);
+        }
+    }
+}
+
 // Beyond the series (and for infinities and NaN) each function is the library's.
 TEST(TaylorNearZero, BeyondTheSeriesTheLibraryAnswers)
 {

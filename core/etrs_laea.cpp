@@ -96,10 +96,10 @@ bool LaeaToEtrs89Geo(long double& Latitude, long double& Longitude, long double 
     const long double cc = 1.0L - 2.0L * half * half;
     const long double sb0 = asp.sinBeta0, cb0 = asp.cosBeta0;
     const long double sinBetap = std::clamp(cc * sb0 + asp.d * dn * sc * cb0 / rho, -1.0L, 1.0L);
-    const long double betap = std::asin(sinBetap);
+    const long double cosBetap = std::sqrt((1.0L - sinBetap) * (1.0L + sinBetap));
+    const long double betap = Atan2(sinBetap, cosBetap);
     // Latitude from the authalic latitude (Snyder eq. 3-18); the sines of
     // 2β', 4β' and 6β' by the multiple-angle formulas.
-    const long double cosBetap = std::sqrt((1.0L - sinBetap) * (1.0L + sinBetap));
     const long double sin2 = 2.0L * sinBetap * cosBetap, cos2 = (cosBetap - sinBetap) * (cosBetap + sinBetap);
     const long double sin4 = 2.0L * sin2 * cos2, cos4 = (cos2 - sin2) * (cos2 + sin2);
     const long double sin6 = sin4 * cos2 + cos4 * sin2;

@@ -1,5 +1,6 @@
 #include "core/geocentric.h"
 
+#include "core/arc_tangent.h"
 #include "core/geographic_sincos.h"
 
 #include <cmath>
@@ -80,9 +81,9 @@ void XyzToGeoBowring(const Ellipsoid& ellipsoid, long double& latitude, long dou
     }
     long double t, h;
     BowringTangent(ellipsoid, t, h, p, z);
-    const long double lat = std::atan(t);
+    const long double lat = Atan(t);
     // The half-angle form divides by zero on the meridian 180°.
-    const long double lon = x + p == 0 ? kPi : 2.0L * std::atan(y / (x + p));
+    const long double lon = x + p == 0 ? kPi : 2.0L * Atan(y / (x + p));
     latitude = lat;
     longitude = lon;
     height = h;
@@ -140,10 +141,10 @@ bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long d
     }
     // atan2 equals the single-argument arc tangent for x > 0 (the whole
     // territory) and keeps the right quadrant elsewhere.
-    longitude = std::atan2(y, x);
+    longitude = Atan2(y, x);
     long double t;
     const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
-    latitude = std::atan(t);
+    latitude = Atan(t);
     return converged;
 }
 
@@ -155,10 +156,10 @@ bool XyzToGeoIterative(const Ellipsoid& ellipsoid, long double& latitude, long d
         position = {latitude < 0 ? -1.0L : 1.0L, 0.0L, 0.0L, 1.0L};
         return true;
     }
-    longitude = std::atan2(y, x);
+    longitude = Atan2(y, x);
     long double t;
     const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
-    latitude = std::atan(t);
+    latitude = Atan(t);
     const long double secant = std::sqrt(1.0L + t * t);
     position = {t / secant, 1.0L / secant, y / p, x / p};
     return converged;
@@ -173,7 +174,7 @@ bool XyzToGeoIterativeSine(const Ellipsoid& ellipsoid, long double& sinLatitude,
         sinLatitude = latitude < 0 ? -1.0L : 1.0L;
         return true;
     }
-    longitude = std::atan2(y, x);
+    longitude = Atan2(y, x);
     long double t;
     const bool converged = LatitudeTangent(ellipsoid, t, height, p, z);
     sinLatitude = t / std::sqrt(1.0L + t * t);

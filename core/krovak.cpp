@@ -1,5 +1,6 @@
 #include "core/krovak.h"
 
+#include "core/arc_tangent.h"
 #include "core/eccentric_atanh.h"
 #include "core/ellipsoid.h"
 #include "core/geographic_sincos.h"
@@ -97,7 +98,7 @@ const SetTrig& Trig(const KrovakConstants& c)
 }
 
 // atan(s/√(1 − s²)): the arcsine as the formulas write it.
-long double AtanOfSine(long double s) { return std::atan(s / std::sqrt(1.0L - s * s)); }
+long double AtanOfSine(long double s) { return Atan(s / std::sqrt(1.0L - s * s)); }
 
 // cos of an angle within ±90° from its sine.
 long double CosOfSine(long double s) { return std::sqrt((1.0L - s) * (1.0L + s)); }
@@ -153,7 +154,7 @@ KrovakAngles ForwardOfSine(const KrovakConstants& c, long double& x, long double
     a.cosU = cosU;
     const Derived& cone = Cone();
     const long double cosD = CosOfSine(a.sinD);
-    const long double d = std::atan(a.sinD / cosD);
+    const long double d = Atan(a.sinD / cosD);
     a.epsilon = cone.n * d;
     // ε = D − (1 − n)·D, the second part small: sin ε and cos ε from D's and its.
     long double sinT, cosT;
@@ -183,7 +184,7 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
     const Derived& cone = Cone();
     KrovakAngles a{};
     a.rho = std::sqrt(x * x + y * y);
-    a.epsilon = std::atan(y / x);
+    a.epsilon = Atan(y / x);
     // tan(S/2 + 45°) = (ρ0/ρ)^(1/n)·T0 = (ρ0/ρ)·exp((1/n − 1)·ln(ρ0/ρ))·T0, the exponent small.
     const long double ratio = c.rho0 / a.rho;
     SinCosOfHalfPlus45Tangent(ratio * ExpNearZero((kInvN - 1.0L) * std::log(ratio)) * cone.t0, a.sinS, a.cosS);
@@ -225,7 +226,7 @@ KrovakAngles Inverse(const KrovakConstants& c, long double& phi, long double& la
             break;
     }
     sinPhi = sine;
-    phi = 2.0L * (std::atan(w) - kPi / 4.0L);
+    phi = 2.0L * (Atan(w) - kPi / 4.0L);
     return a;
 }
 

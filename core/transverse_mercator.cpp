@@ -132,7 +132,7 @@ bool GeographicToTransverseMercator(int Ellipsoid, int Zone, long double& Eastin
         const long double r = std::sqrt(taup * taup + c * c);
         const long double sinXi = taup / r, cosXi = c / r, sinhEta = sinLam / r;
         const long double coshEta = std::sqrt(1.0L + sinhEta * sinhEta);
-        etap = std::asinh(sinhEta);
+        etap = std::copysign(std::log(std::fabs(sinhEta) + coshEta), sinhEta);  // asinh, with cosh η′ at hand
         doubled = {2.0L * sinXi * cosXi, (cosXi - sinXi) * (cosXi + sinXi), 2.0L * sinhEta * coshEta,
                    1.0L + 2.0L * sinhEta * sinhEta};
     }

@@ -59,7 +59,7 @@ void ComputePoint(long double X, long double Y, SheetListArray& sheets, const He
     ComputeAllOutputs(X, Y, heights);
     if (search == SheetSearch::On)
         RunSheetFinder(X, Y);
-    sheets = conversion.SheetListWork;
+    AssignListed(sheets, conversion.SheetListWork);
 }
 
 // Height output of a datum step from degrees.
@@ -437,7 +437,7 @@ bool ConvertFromMapSheet(const std::string& Designation, bool WgsSheet, int Orie
         Code = point.Code;
         return false;
     }
-    Sheets = c.SheetListWork;
+    AssignListed(Sheets, c.SheetListWork);
     int sheetCount = 0;
     for (const reclist& entry : Sheets)
         sheetCount += entry.Count;

@@ -24,9 +24,18 @@ struct reclist {
     // S-JTSK corners in metres: C1 south-west, C2 north-west, C3 north-east, C4 south-east.
     OneBasedArray<long double, kMaxSheetsPerKind> C1Y, C1X, C2Y, C2X, C3Y, C3X, C4Y, C4X;
 
-    bool operator==(const reclist&) const = default;
+    // Equal when they list the same sheets with the same values: the stale
+    // slots do not count.
+    bool operator==(const reclist& other) const;
 };
 
 using SheetListArray = OneBasedArray<reclist, kSheetKindCount>;
+
+// Copies what `from` lists (its count and the slots up to it) into `to`,
+// whose slots above the count keep what they held.  A point's sheet list
+// passes from the finder to its caller this way: some forty kilobytes a
+// point, most of them stale slots, if copied whole.
+void AssignListed(reclist& to, const reclist& from);
+void AssignListed(SheetListArray& to, const SheetListArray& from);
 
 } // namespace zx

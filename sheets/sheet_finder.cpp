@@ -123,7 +123,7 @@ void FindMapSheets(long double X, long double Y)
         if (kind == 6)
             st.SelectedSmoSheet = entry.Count > 0 ? SmoBlockNomenclature(entry.Names[1]) : std::string();
         if (entry.Count > 0)
-            list[kind] = entry;  // an empty entry keeps count 0 from above; its slots are never read
+            AssignListed(list[kind], entry);  // an empty entry keeps count 0 from above
     }
     DeriveSmoSubsheets();
     FindCadastralSheets(X, Y);

@@ -2,6 +2,8 @@
 
 #include "core/ellipsoid.h"
 
+#include "tests/support/ulps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,14 +12,7 @@
 
 namespace {
 
-// Distance in units in the last place of the larger magnitude.
-long double Ulps(long double a, long double b)
-{
-    const long double scale = std::max(std::fabs(a), std::fabs(b));
-    if (scale == 0.0L)
-        return 0.0L;
-    return std::fabs(a - b) / (std::nextafter(scale, std::numeric_limits<long double>::infinity()) - scale);
-}
+using zx::test::Ulps;
 
 // Arguments of every magnitude, 1e-10 to 1e10, both signs, and densely over
 // [−2, 2] where the table's eighths meet.  The table and the series are

@@ -4,6 +4,8 @@
 #include "core/taylor_near_zero.h"
 #include "core/trig.h"
 
+#include "tests/support/ulps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,14 +14,7 @@
 
 namespace {
 
-// Distance in units in the last place of the larger magnitude.
-long double Ulps(long double a, long double b)
-{
-    const long double scale = std::max(std::fabs(a), std::fabs(b));
-    if (scale == 0.0L)
-        return 0.0L;
-    return std::fabs(a - b) / (std::nextafter(scale, std::numeric_limits<long double>::infinity()) - scale);
-}
+using zx::test::Ulps;
 
 // 4001 evenly spaced arguments over [−bound, bound], plus each tier edge and
 // its neighbours on both sides.

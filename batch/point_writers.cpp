@@ -362,6 +362,15 @@ constexpr ProtocolLayout kProtocolLayouts[] = {
     {45, {"Kvadrant mapovací sítě: "}},
 };
 
+// Where an item's labels stand in kProtocolLayouts (-1: none).
+constexpr auto kLayoutOfItem = [] {
+    std::array<int, 64> index{};
+    index.fill(-1);
+    for (std::size_t k = 0; k < std::size(kProtocolLayouts); ++k)
+        index[static_cast<std::size_t>(kProtocolLayouts[k].item)] = static_cast<int>(k);
+    return index;
+}();
+
 // The values appended in place, each after its label: a point writes some
 // forty of them, and a text apiece cost as much as the digits.
 struct ProtocolValues {
@@ -399,14 +408,13 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         out += "\r\n"sv;
         return;
     }
-    for (const ProtocolLayout& layout : kProtocolLayouts) {
-        if (layout.item != item)
-            continue;
-        ProtocolValues values{out, layout.prefixes};
-        EmitItemValues(item, Y, X, ValueMode::Protocol, values);
-        out += "\r\n"sv;
+    const auto at = static_cast<std::size_t>(item);
+    const int layout = at < kLayoutOfItem.size() ? kLayoutOfItem[at] : -1;
+    if (layout < 0)
         return;
-    }
+    ProtocolValues values{out, kProtocolLayouts[static_cast<std::size_t>(layout)].prefixes};
+    EmitItemValues(item, Y, X, ValueMode::Protocol, values);
+    out += "\r\n"sv;
 }
 
 void Lines(OutputSink& sink, const std::vector<std::string>& lines)

@@ -1,5 +1,6 @@
 #include "core/fixed_decimal.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -141,12 +142,18 @@ bool WriteFixedDecimal(std::string& text, long double value, int decimals, int w
     FixedDecimal digits;
     if (!SplitFixedDecimal(digits, value, decimals))
         return false;
-    char buffer[kFixedDecimalMaxLength];
+    // Room for the blanks of the usual widths too: the text goes in with one append.
+    char buffer[kFixedDecimalMaxLength + 24];
     char* const end = buffer + sizeof buffer;
-    char* const first = FixedDecimalBefore(end, digits, decimals);
-    const auto length = end - first;
-    if (length < width)
-        text.append(static_cast<std::size_t>(width - length), ' ');
+    char* first = FixedDecimalBefore(end, digits, decimals);
+    if (const auto pad = width - (end - first); pad > 0) {
+        if (pad <= first - buffer) {
+            first -= pad;
+            std::fill_n(first, pad, ' ');
+        } else {
+            text.append(static_cast<std::size_t>(pad), ' ');
+        }
+    }
     text.append(first, end);
     return true;
 }

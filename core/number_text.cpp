@@ -123,13 +123,12 @@ bool TextToReal(std::string_view text, long double& value)
     return true;
 }
 
-void AppendFixed(std::string& text, long double value, int width, int decimals)
+namespace {
+
+// What the integer digits do not serve, by the general conversion: out of
+// line, so that its large buffer does not weigh on the common call.
+[[gnu::noinline]] void AppendFixedByToChars(std::string& text, long double value, int width, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 30);
-    if (value == 0.0L)
-        value = 0.0L;  // drops the sign of a negative zero
-    if (WriteFixedDecimal(text, value, decimals, width))
-        return;
     const std::size_t start = text.size();
     char buffer[5000];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
@@ -137,6 +136,17 @@ void AppendFixed(std::string& text, long double value, int width, int decimals)
     const std::size_t written = text.size() - start;
     if (static_cast<int>(written) < width)
         text.insert(start, static_cast<std::size_t>(width) - written, ' ');
+}
+
+} // namespace
+
+void AppendFixed(std::string& text, long double value, int width, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 30);
+    if (value == 0.0L)
+        value = 0.0L;  // drops the sign of a negative zero
+    if (!WriteFixedDecimal(text, value, decimals, width))
+        AppendFixedByToChars(text, value, width, decimals);
 }
 
 std::string FormatFixed(long double value, int width, int decimals)

@@ -95,6 +95,7 @@ TEST(FormatFixed, RoundsHalfToEvenAndAlignsRight)
         {2.5L, 0, 0, "2"},         {3.5L, 0, 0, "4"},       {0.125L, 0, 2, "0.12"},  {0.375L, 0, 2, "0.38"},
         {5.0L, 2, 0, " 5"},        {49.0L, 2, 0, "49"},     {120.0L, 2, 0, "120"},   {-3.25L, 8, 3, "  -3.250"},
         {-0.0L, 2, 0, " 0"},       {745123.4567L, 12, 3, "  745123.457"},            {1e6L, 0, -1, "1000000"},
+        {-2.5L, 70, 1, std::string(66, ' ') + "-2.5"}, {0.5L, 30, 2, std::string(26, ' ') + "0.50"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << static_cast<double>(c.value);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace zx {
@@ -26,14 +27,11 @@ namespace {
 
 const std::string kDashes(80, '-');
 
-std::string Plane(long double value, ValueMode mode)
-{
-    return FormatFixed(value, 14, mode == ValueMode::Fixed ? 3 : settings.PlaneDecimals);
-}
+int PlaneDecimals(ValueMode mode) { return mode == ValueMode::Fixed ? 3 : settings.PlaneDecimals; }
+
+std::string Plane(long double value, ValueMode mode) { return FormatFixed(value, 14, PlaneDecimals(mode)); }
 
 std::string Height(long double value) { return FormatFixed(value, 8, 3); }
-
-std::string ModelValue(long double value) { return value > 100.0L ? std::string("?") : Height(value); }
 
 std::string PointName(const std::string& name) { return name.empty() ? settings.UnnamedPointName : name; }
 
@@ -58,43 +56,133 @@ GeoItem GeoItemOf(int item)
     }
 }
 
+std::string_view Mark(bool on) { return on ? "~"sv : ""sv; }
 
-std::string NormalMark() { return LastPointHeightMarks().Normal ? "~" : ""; }
-
-ItemValueList GeographicValues(int item, ValueMode mode)
+std::string_view TrimmedView(std::string_view text)
 {
-    const ConversionState& c = conversion;
-    const GeoItem g = GeoItemOf(item);
-    const bool own = c.InputEcho.Kind == g.datum;
-    ItemValueList values;
-    if (conversionParams.OutputAnglesDms) {
-        values.push_back(own ? c.InputEcho.Text1 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot)]);
-        values.push_back(own ? c.InputEcho.Text2 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot + 1)]);
-    } else {
-        values.push_back(FormatFixed(own ? c.InputEcho.Value1 : c.*g.lat, 12, settings.GeoDecimals));
-        values.push_back(FormatFixed(own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals));
-    }
-    if (conversionParams.OutputEllipsoidalHeights) {
-        values.push_back((LastPointHeightMarks().Ellipsoidal ? "~" : "") + Height(c.*g.height));
-    }
-    if (mode != ValueMode::Protocol)
-        for (std::string& v : values)
-            v = TrimBlanks(v);
-    return values;
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-ItemValueList GeocentricValues(int item)
+std::string EpochValue()
+{
+    const bool topo = flags.TopoWgsInput;
+    const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
+    const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
+    return FormatFixed(in, 7, 2) + " (" + inText + ")/" + FormatFixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
+}
+
+// The values of an item that is not a map series, handed one by one to out
+// as a mark and a text or a number: the protocol appends them in place, the
+// line formats make texts of them.  out.Number(mark, value, width, decimals,
+// trim) stands for mark + FormatFixed(value, width, decimals); out.Text(mark,
+// text, trim) for mark + text; trim says whether the line formats trim it.
+template <class Out>
+void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out& out)
 {
     const ConversionState& c = conversion;
-    const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
-    // The main window's texts of a single result carry the mark already.
-    const std::string mark = LastPointHeightMarks().Ellipsoidal ? "~" : "";
-    const auto value = [&mark](const std::string& text) {
-        const std::string bare = TrimBlanks(text);
-        return mark + (bare.starts_with('~') ? TrimBlanks(std::string_view(bare).substr(1)) : bare);
+    const int plane = PlaneDecimals(mode);
+    const auto modelValue = [&out](long double value) {
+        if (value > 100.0L)
+            out.Text("", "?", true);
+        else
+            out.Number("", value, 8, 3, true);
     };
-    return {value(xyz.XText), value(xyz.YText), value(xyz.ZText)};
+    switch (item) {
+    case 52: out.Text("", EpochValue(), false); return;
+    case 35: case 36: case 37: case 38: {
+        const GeoItem g = GeoItemOf(item);
+        const bool own = c.InputEcho.Kind == g.datum;
+        if (conversionParams.OutputAnglesDms) {
+            out.Text("", own ? c.InputEcho.Text1 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot)], true);
+            out.Text("", own ? c.InputEcho.Text2 : c.DmsTexts[static_cast<std::size_t>(g.dmsSlot + 1)], true);
+        } else {
+            out.Number("", own ? c.InputEcho.Value1 : c.*g.lat, 12, settings.GeoDecimals, true);
+            out.Number("", own ? c.InputEcho.Value2 : c.*g.lon, 12, settings.GeoDecimals, true);
+        }
+        if (conversionParams.OutputEllipsoidalHeights)
+            out.Number(Mark(LastPointHeightMarks().Ellipsoidal), c.*g.height, 8, 3, true);
+        return;
+    }
+    case 29: out.Number("", Y, 14, plane, true); out.Number("", X, 14, plane, true); return;
+    case 30:
+        // Without a normal height the approximation from the WGS84 height, always without blanks.
+        if (c.PointHeight < 0.0L)
+            out.Number("~", c.Wgs84EllipsoidalHeight - 45.0L, 0, 3, true);
+        else
+            out.Number(Mark(LastPointHeightMarks().Normal), c.PointHeight, 8, 3, true);
+        return;
+    case 61: out.Number(Mark(LastPointHeightMarks().Normal), c.EvrsNrHeight, 8, 3, true); return;
+    case 62: out.Number("", c.Evrs2007Height, 8, 3, true); return;
+    case 33:
+        out.Number("", c.UtmEast, 14, plane, true);
+        out.Number("", c.UtmNorth, 14, plane, true);
+        out.Text("", c.UtmZoneText, false);
+        return;
+    case 34: out.Number("", c.UtmZone33East, 14, plane, true); out.Number("", c.UtmZone33North, 14, plane, true); return;
+    case 31: {
+        out.Number("", c.S42Y, 14, plane, true);
+        out.Number("", c.S42X, 14, plane, true);
+        char zone[16];
+        const auto end = std::to_chars(zone, zone + sizeof zone, c.S42Zone).ptr;
+        out.Text("", std::string_view(zone, static_cast<std::size_t>(end - zone)), false);
+        return;
+    }
+    case 32: out.Number("", c.S42Zone3Y, 14, plane, true); out.Number("", c.S42Zone3X, 14, plane, true); return;
+    case 46: out.Number("", c.EtrsLaeaNorth, 14, plane, true); out.Number("", c.EtrsLaeaEast, 14, plane, true); return;
+    case 47: out.Number("", c.EtrsLccNorth, 14, plane, true); out.Number("", c.EtrsLccEast, 14, plane, true); return;
+    case 48:
+        out.Number("", c.EtrsTmEast, 14, plane, true);
+        out.Number("", c.EtrsTmNorth, 14, plane, true);
+        out.Text("", c.EtrsTmZoneText, false);
+        return;
+    case 49: out.Number("", c.EtrsTmZone33East, 14, plane, true); out.Number("", c.EtrsTmZone33North, 14, plane, true); return;
+    case 39: case 40: case 41: case 42: {
+        const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
+        // The main window's texts of a single result carry the mark already.
+        const std::string_view mark = Mark(LastPointHeightMarks().Ellipsoidal);
+        for (const std::string* text : {&xyz.XText, &xyz.YText, &xyz.ZText}) {
+            std::string_view bare = TrimmedView(*text);
+            if (bare.starts_with('~'))
+                bare = TrimmedView(bare.substr(1));
+            out.Text(mark, bare, false);
+        }
+        return;
+    }
+    case 43: modelValue(c.QuasigeoidEgg97); return;
+    case 44: modelValue(c.QuasigeoidCr2005); return;
+    case 51: modelValue(c.GeoidEgm2008); return;
+    case 50: out.Text("", c.MgrsTexts[6], false); return;
+    case 56: out.Text("", c.GeorefTexts[1], false); return;
+    case 45: out.Text("", c.KfmeText, false); return;
+    default: return;
+    }
 }
+
+// The values as texts, trimmed where the line formats trim them.
+struct ValueTexts {
+    ValueMode mode;
+    ItemValueList values;
+
+    void Keep(std::string text, bool trim)
+    {
+        values.push_back(trim && mode != ValueMode::Protocol ? TrimBlanks(text) : std::move(text));
+    }
+    void Text(std::string_view mark, std::string_view text, bool trim)
+    {
+        std::string value(mark);
+        value += text;
+        Keep(std::move(value), trim);
+    }
+    void Number(std::string_view mark, long double value, int width, int decimals, bool trim)
+    {
+        std::string text(mark);
+        AppendFixed(text, value, width, decimals);
+        Keep(std::move(text), trim);
+    }
+};
 
 bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
 
@@ -138,54 +226,15 @@ ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mod
     return {Designation(item, entry), TrimBlanks(FormatFixed(z, 7, 2)), TrimBlanks(FormatFixed(j, 7, 2))};
 }
 
-std::string EpochValue()
-{
-    const bool topo = flags.TopoWgsInput;
-    const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
-    const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
-    return FormatFixed(in, 7, 2) + " (" + inText + ")/" + FormatFixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
-}
-
 } // namespace
 
 ItemValueList ItemValues(int item, const SheetListArray& sheets, long double Y, long double X, ValueMode mode)
 {
-    const ConversionState& c = conversion;
-    auto numbers = [mode](ItemValueList v) {
-        if (mode != ValueMode::Protocol)
-            for (std::string& s : v)
-                s = TrimBlanks(s);
-        return v;
-    };
     if (IsMapSeriesItem(item))
         return SeriesValues(item, sheets, mode);
-    switch (item) {
-    case 52: return {EpochValue()};
-    case 35: case 36: case 37: case 38: return GeographicValues(item, mode);
-    case 29: return numbers({Plane(Y, mode), Plane(X, mode)});
-    case 30:
-        if (c.PointHeight < 0.0L)
-            return numbers({"~" + TrimBlanks(Height(c.Wgs84EllipsoidalHeight - 45.0L))});
-        return numbers({NormalMark() + Height(c.PointHeight)});
-    case 61: return numbers({NormalMark() + Height(c.EvrsNrHeight)});
-    case 62: return numbers({Height(c.Evrs2007Height)});
-    case 33: return {numbers({Plane(c.UtmEast, mode)})[0], numbers({Plane(c.UtmNorth, mode)})[0], c.UtmZoneText};
-    case 34: return numbers({Plane(c.UtmZone33East, mode), Plane(c.UtmZone33North, mode)});
-    case 31: return {numbers({Plane(c.S42Y, mode)})[0], numbers({Plane(c.S42X, mode)})[0], std::to_string(c.S42Zone)};
-    case 32: return numbers({Plane(c.S42Zone3Y, mode), Plane(c.S42Zone3X, mode)});
-    case 46: return numbers({Plane(c.EtrsLaeaNorth, mode), Plane(c.EtrsLaeaEast, mode)});
-    case 47: return numbers({Plane(c.EtrsLccNorth, mode), Plane(c.EtrsLccEast, mode)});
-    case 48: return {numbers({Plane(c.EtrsTmEast, mode)})[0], numbers({Plane(c.EtrsTmNorth, mode)})[0], c.EtrsTmZoneText};
-    case 49: return numbers({Plane(c.EtrsTmZone33East, mode), Plane(c.EtrsTmZone33North, mode)});
-    case 39: case 40: case 41: case 42: return GeocentricValues(item);
-    case 43: return numbers({ModelValue(c.QuasigeoidEgg97)});
-    case 44: return numbers({ModelValue(c.QuasigeoidCr2005)});
-    case 51: return numbers({ModelValue(c.GeoidEgm2008)});
-    case 50: return {c.MgrsTexts[6]};
-    case 56: return {c.GeorefTexts[1]};
-    case 45: return {c.KfmeText};
-    default: return {};
-    }
+    ValueTexts texts{mode, {}};
+    EmitItemValues(item, Y, X, mode, texts);
+    return std::move(texts.values);
 }
 
 namespace {
@@ -313,6 +362,24 @@ constexpr ProtocolLayout kProtocolLayouts[] = {
     {45, {"Kvadrant mapovací sítě: "}},
 };
 
+// The values appended in place, each after its label: a point writes some
+// forty of them, and a text apiece cost as much as the digits.
+struct ProtocolValues {
+    std::string& out;
+    const std::array<std::string_view, 3>& prefixes;
+    std::size_t count = 0;
+
+    void Text(std::string_view mark, std::string_view text, bool)
+    {
+        out.append(prefixes[count++]).append(mark).append(text);
+    }
+    void Number(std::string_view mark, long double value, int width, int decimals, bool)
+    {
+        out.append(prefixes[count++]).append(mark);
+        AppendFixed(out, value, width, decimals);
+    }
+};
+
 // Appends the protocol line(s) of a switched-on item, CR LF included; a
 // series without a sheet adds nothing.
 void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheets, long double Y, long double X)
@@ -335,9 +402,8 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
     for (const ProtocolLayout& layout : kProtocolLayouts) {
         if (layout.item != item)
             continue;
-        const ItemValueList values = ItemValues(item, sheets, Y, X, ValueMode::Protocol);
-        for (std::size_t k = 0; k < values.size(); ++k)
-            out.append(layout.prefixes[k]).append(values[k]);
+        ProtocolValues values{out, layout.prefixes};
+        EmitItemValues(item, Y, X, ValueMode::Protocol, values);
         out += "\r\n"sv;
         return;
     }

@@ -192,7 +192,13 @@ TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
         bool moveFirst;  // move the last default item (45) to the front
         bool append, noRepeat, dms;
         int encoding = -1;  // GPX: the button of the encoding question
+        bool ellipsoidalHeights = false;
     };
+    // Every item but the geoid models, in both angle forms and with the ellipsoidal heights.
+    std::vector<int> everyItem;
+    for (int item = 1; item <= 62; ++item)
+        if (item != 43 && item != 44 && item != 51)
+            everyItem.push_back(item);
     const std::vector<Case> cases = {
         {"protocol.txt", 0, {52, 35, 29, 30, 37, 33, 34, 31, 46, 47, 48, 45, 1, 3, 22}, 1, false, false, true, true},
         {"separated_tab.txt", 1, {29, 30, 37, 38}, 1, false, false, true, true},
@@ -205,11 +211,14 @@ TEST_F(RoundTripTest, GoldenFilesPerFormatSwitchesOrderAndAppend)
         {"utf8.gpx", 6, {}, 1, false, false, true, true, 1},
         {"cp1250_append.gpx", 6, {}, 1, false, true, true, true, 0},
         {"waypoints.g7t", 7, {}, 1, false, false, true, true},
+        {"protocol_every_item.txt", 0, everyItem, 1, false, false, true, false, -1, true},
+        {"protocol_every_item_dms.txt", 0, everyItem, 1, false, false, true, true, -1, true},
     };
     const bool update = std::getenv("ZX_UPDATE_GOLDEN") != nullptr;
     for (const Case& c : cases) {
         UseFormat(c.format, c.items, c.separatorKind);
         conversionParams.DmsChosen = c.dms;
+        conversionParams.EllipsoidalHeightsBox = c.ellipsoidalHeights;
         ConfirmConversionParams(conversionParams);
         if (c.moveFirst)
             MoveOutputItem(conversionParams.OutputItemOrder, 62, 1);

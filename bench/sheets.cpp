@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/conversion_entries.h"
+#include "core/conversion_seams.h"
 #include "core/conversion_state.h"
 #include "core/input_kinds.h"
 #include "core/epoch_date.h"
@@ -14,10 +15,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
-// Program state as at start, with the S-JTSK entry chosen.
+// What the conversion entry hands the sheet search besides the point.
+std::optional<zx::S42AtDefaultHeight> handedToSearch;
+
+// Program state as at start, with the S-JTSK entry chosen; the sheet search
+// seam only keeps what the entry hands it, so that the search runs timed.
 void PrepareSearch()
 {
     zx::InitEpochDates(1, 7, 2020);
@@ -25,15 +31,22 @@ void PrepareSearch()
     zx::conversion = zx::ConversionState{};
     zx::conversion.CurrentInput.Kind = zx::kKindJtsk;
     zx::sheetState = zx::SheetState{};
+    zx::conversionSeams = zx::ConversionSeams{};
+    zx::conversionSeams.FindMapSheets = [](long double, long double,
+                                           const std::optional<zx::S42AtDefaultHeight>& s42) { handedToSearch = s42; };
 }
 
-// A point converted as the conversion entry does before the search, outside the timing.
-void ConvertOutsideTiming(benchmark::State& state, long double X, long double Y, long double H)
+// A point converted as the conversion entry does before the search, outside
+// the timing; what the entry hands the search with the point.
+std::optional<zx::S42AtDefaultHeight> ConvertOutsideTiming(benchmark::State& state, long double X, long double Y,
+                                                           long double H)
 {
     state.PauseTiming();
     zx::SheetListArray sheets;
+    handedToSearch.reset();
     zx::ConvertFromJtsk(true, false, false, X, Y, H, H, sheets);
     state.ResumeTiming();
+    return handedToSearch;
 }
 
 // The worst case: a point far from every point before it, so that no corner
@@ -45,11 +58,11 @@ void FindMapSheetsFreshPoint(benchmark::State& state)
     for (auto _ : state) {
         X = X > 1200000.0L ? X - 200000.0L + 1234.567L : X + 1234.567L;
         Y = Y > 850000.0L ? Y - 350000.0L + 3456.789L : Y + 3456.789L;
-        ConvertOutsideTiming(state, X, Y, 450.0L);
+        const auto s42 = ConvertOutsideTiming(state, X, Y, 450.0L);
         state.PauseTiming();
         zx::sheetState.TopoFrames = zx::TopoFrameCache{};
         state.ResumeTiming();
-        zx::FindMapSheets(X, Y);
+        zx::FindMapSheets(X, Y, s42);
         benchmark::ClobberMemory();
     }
 }
@@ -67,8 +80,8 @@ void FindMapSheetsSurveyPoint(benchmark::State& state)
     };
     for (auto _ : state) {
         const long double X = 1045000.0L + 2000.0L * next(), Y = 741000.0L + 3000.0L * next();
-        ConvertOutsideTiming(state, X, Y, 250.0L + 60.0L * next());
-        zx::FindMapSheets(X, Y);
+        const auto s42 = ConvertOutsideTiming(state, X, Y, 250.0L + 60.0L * next());
+        zx::FindMapSheets(X, Y, s42);
         benchmark::ClobberMemory();
     }
 }
@@ -85,8 +98,8 @@ void FindMapSheetsKnownPoint(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& p = points[i++ % 4];
-        ConvertOutsideTiming(state, p[0], p[1], 450.0L);
-        zx::FindMapSheets(p[0], p[1]);
+        const auto s42 = ConvertOutsideTiming(state, p[0], p[1], 450.0L);
+        zx::FindMapSheets(p[0], p[1], s42);
         benchmark::ClobberMemory();
     }
 }

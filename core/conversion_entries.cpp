@@ -46,19 +46,19 @@ void ClearCounts(SheetListArray& sheets)
         entry.Count = 0;
 }
 
-void RunSheetFinder(long double X, long double Y)
+void RunSheetFinder(long double X, long double Y, const std::optional<S42AtDefaultHeight>& s42)
 {
     if (conversionSeams.FindMapSheets)
-        conversionSeams.FindMapSheets(X, Y);
+        conversionSeams.FindMapSheets(X, Y, s42);
 }
 
 // The hub and the sheet finder for an S-JTSK point, the sheets to the caller.
 void ComputePoint(long double X, long double Y, SheetListArray& sheets, const HeightInput& heights,
                   SheetSearch search)
 {
-    ComputeAllOutputs(X, Y, heights);
+    const std::optional<S42AtDefaultHeight> s42 = ComputeAllOutputs(X, Y, heights);
     if (search == SheetSearch::On)
-        RunSheetFinder(X, Y);
+        RunSheetFinder(X, Y, s42);
     AssignListed(sheets, conversion.SheetListWork);
 }
 

@@ -87,7 +87,8 @@ void GkOf(long double& x, long double& y, long double latitude, long double long
 }
 
 // S-42 plane and geographic results, natural zone and zone 3.
-void S42Results(const JtskChainStart& chain, const std::optional<Etrs89AtDefaultHeight>& atDefaultHeight)
+void S42Results(const JtskChainStart& chain, const std::optional<Etrs89AtDefaultHeight>& atDefaultHeight,
+                std::optional<S42AtDefaultHeight>& s42)
 {
     ConversionState& c = conversion;
     const InputMem& in = c.CurrentInput;
@@ -102,7 +103,7 @@ void S42Results(const JtskChainStart& chain, const std::optional<Etrs89AtDefault
         c.KrasovskyLongitude = in.Value6;
         zoneLongitude = c.KrasovskyLongitude;
     } else {
-        JtskToS42Gk(c.S42X, c.S42Y, chain, atDefaultHeight ? &*atDefaultHeight : nullptr);
+        JtskToS42Gk(c.S42X, c.S42Y, chain, atDefaultHeight ? &*atDefaultHeight : nullptr, &s42);
         if (in.Kind == kKindGeoKrasovsky) {
             c.KrasovskyLatitude = in.Value1;
             c.KrasovskyLongitude = in.Value2;
@@ -297,7 +298,7 @@ int LeadingZoneNumber(const std::string& zoneText)
     return zone;
 }
 
-void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
+std::optional<S42AtDefaultHeight> ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
 {
     ConversionState& c = conversion;
     c.Heights = heights;
@@ -313,7 +314,8 @@ void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
     long double hE = WorkingHeightRuleW(h);
     std::optional<Etrs89AtDefaultHeight> atDefaultHeight;
     Etrs89Position(chain, hE, h.Normal, atDefaultHeight);
-    S42Results(chain, atDefaultHeight);
+    std::optional<S42AtDefaultHeight> s42;
+    S42Results(chain, atDefaultHeight, s42);
     ApplyEvrsInputRuleE(h);
     const Wgs84HeightOfEtrs89 chainHeight = Wgs84Position(hE);
     ApplyMapSheetHeightRuleS(h);
@@ -336,6 +338,7 @@ void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights)
     AssignDmsString(c.DmsTexts[8], c.Etrs89Longitude);
     if (flags.OutputMapSet && conversionSeams.ComputeMapZJ)
         conversionSeams.ComputeMapZJ(X, Y);
+    return s42;
 }
 
 void TransfInitialization()

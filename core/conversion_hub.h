@@ -9,15 +9,20 @@
 // and writes no setting.
 
 #include "core/height_input.h"
+#include "core/s42_plane.h"
 
+#include <optional>
 #include <string>
 
 namespace zx {
 
 // X southward, Y westward, metres.
 // conversion.Heights receives the height input the point was converted
-// with: a batch terrain height makes it a normal Bpv height.
-void ComputeAllOutputs(long double X, long double Y, const HeightInput& heights = CurrentHeightInput());
+// with: a batch terrain height makes it a normal Bpv height.  Returns the
+// point's S-42 position by the method 5 when the S-42 results went through
+// it, for the sheet search of the same point.
+std::optional<S42AtDefaultHeight> ComputeAllOutputs(long double X, long double Y,
+                                                    const HeightInput& heights = CurrentHeightInput());
 
 // Program start: no input kind yet, input and output epochs today.  The sheet
 // code's town tables start in their own state.

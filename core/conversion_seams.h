@@ -7,9 +7,11 @@
 // Tests reset the whole struct by assigning a default-constructed value.
 
 #include "core/height_input.h"
+#include "core/s42_plane.h"
 #include "core/sheet_search.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zx {
@@ -41,9 +43,10 @@ struct MapSheetPoint {
 inline constexpr int kMapSheetUnavailableCode = 4;
 
 struct ConversionSeams {
-    // Rebuilds conversion.SheetListWork for the S-JTSK point.  Not installed:
-    // the list stays as it is.
-    std::function<void(long double X, long double Y)> FindMapSheets;
+    // Rebuilds conversion.SheetListWork for the S-JTSK point, with the S-42
+    // position ComputeAllOutputs returned for it.  Not installed: the list
+    // stays as it is.
+    std::function<void(long double X, long double Y, const std::optional<S42AtDefaultHeight>& s42)> FindMapSheets;
 
     // Mapping-grid results of the point just computed (conversion.Kfme*).
     // Not installed: they stay as they are.

@@ -91,7 +91,7 @@ void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start
 }
 
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
-                 const Etrs89AtDefaultHeight* atDefaultHeight) {
+                 const Etrs89AtDefaultHeight* atDefaultHeight, std::optional<S42AtDefaultHeight>* s42) {
     if (ChosenWay() != S42Way::Transformation) {
         JtskToS42Gk(gkX, gkY, start.x, start.y);
         return;
@@ -106,6 +106,8 @@ void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start
         JtskToEtrs89Geo(latDeg, lonDeg, hE, start, h);
     }
     Etrs89ToS42Geo(lat, lon, hK, latDeg * kDegToRad, lonDeg * kDegToRad, h);
+    if (s42 != nullptr)
+        s42->emplace(S42AtDefaultHeight{lat, lon, jtskChain});
     KrasovskyToGkNaturalZone(gkX, gkY, lat, lon);
 }
 

@@ -12,6 +12,9 @@
 // point's longitude.
 
 #include "core/etrs_jtsk.h"
+#include "core/jtsk05.h"
+
+#include <optional>
 
 namespace zx {
 
@@ -25,11 +28,20 @@ void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start
 struct Etrs89AtDefaultHeight {
     long double latitude = 0.0L, longitude = 0.0L;
 };
+// The S-42 latitude and longitude (radians) of an S-JTSK point by the method
+// 5, and what its chain left in jtskChain.  The sheet search needs the very
+// same position for its S-42 series; the hub has it on the way to the plane.
+struct S42AtDefaultHeight {
+    long double latitude = 0.0L, longitude = 0.0L;
+    JtskChainState chain;
+};
 // The same with that position known already, when the caller has converted
 // the point itself at the default height (the usual case of a typed point):
-// the method 5 then runs no chain of its own.  Null: as without it.
+// the method 5 then runs no chain of its own.  Null: as without it.  With
+// s42 given, the method 5 also puts the S-42 position there; the other
+// methods leave it as it is.
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
-                 const Etrs89AtDefaultHeight* atDefaultHeight);
+                 const Etrs89AtDefaultHeight* atDefaultHeight, std::optional<S42AtDefaultHeight>* s42 = nullptr);
 
 // From S-42 latitude and longitude in degrees; Ferro fixed at 17.6666666667°.
 void S42GeoToJtskByMethod(long double& jtskX, long double& jtskY, long double latitude, long double longitude);

@@ -277,9 +277,10 @@ MapSheetPoint ConvertMapSheetReadings(const MapSheetInput& input)
         conversion.InputSystemCode = MapSheetInputSystemCode(kind);
     if (!LocateMapSheetPoint(point.Code, point.Message))
         return point;
-    ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY, input.Heights);
+    const std::optional<S42AtDefaultHeight> s42 =
+        ComputeAllOutputs(mapReadingsState.MapPointX, mapReadingsState.MapPointY, input.Heights);
     if (input.Search == SheetSearch::On)
-        FindSheetsForComputedPoint();
+        FindMapSheets(mapReadingsState.MapPointX, mapReadingsState.MapPointY, s42);
     point.Ok = true;
     point.X = mapReadingsState.MapPointX;
     point.Y = mapReadingsState.MapPointY;

@@ -97,8 +97,10 @@ void ComputeZabagedSegments(long double X, long double Y)
     }
 }
 
-void FindMapSheets(long double X, long double Y)
+void FindMapSheets(long double X, long double Y, const std::optional<S42AtDefaultHeight>& s42)
 {
+    if (s42)
+        TakeS42PointOfHub(X, Y, *s42);
     const bool switchNaming = settings.FederalSmoNamesIn != settings.FederalSmoNamesOut;
     if (switchNaming)
         SelectSheetTownTable(settings.FederalSmoNamesOut);

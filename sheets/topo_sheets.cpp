@@ -616,6 +616,21 @@ void TestTopoWgsSheet(long double X, long double Y)
         Record(t.FoundWgs, t.FoundWgsCount);
 }
 
+void TakeS42PointOfHub(long double X, long double Y, const S42AtDefaultHeight& s42)
+{
+    // The methods 0 and 1 place the point by polynomials of their own.
+    if (settings.S42Method == 0 || settings.S42Method == 1)
+        return;
+    TopoFrameCache& cache = sheetState.TopoFrames;
+    cache.PointKnown = true;
+    cache.PointX = X;
+    cache.PointY = Y;
+    cache.PointLatitude = s42.latitude / kDegToRad;
+    cache.PointLongitude = s42.longitude / kDegToRad;
+    cache.PointInputs = S42ChainInputs::Current();
+    cache.PointChain = s42.chain;
+}
+
 void FindTopoS42Sheets(long double X, long double Y)
 {
     TopoState& t = topoState;

@@ -235,12 +235,16 @@ bool IsZm10SheetInVvp(const std::string& code)
     return false;
 }
 
-void TestZmSheet(long double X, long double Y)
+namespace {
+
+// TestZmSheet for the sheet of the designation state whose corners and
+// midpoints are already in st.SheetQuad.
+void TestZmSheetInQuad(long double X, long double Y)
 {
     SheetState& st = sheetState;
     reclist& entry = st.CurrentSheetEntry;
     const int level = st.SheetKind;
-    if (!ZmSheetCorners() || !QuadContains(st.SheetQuad, Y, X, kInsideTolerance))
+    if (!QuadContains(st.SheetQuad, Y, X, kInsideTolerance))
         return;
     if (entry.Count >= kMaxSheetsPerKind)
         return;
@@ -274,19 +278,33 @@ void TestZmSheet(long double X, long double Y)
     st.Zm10SheetNumber = savedPart;
 }
 
+} // namespace
+
+void TestZmSheet(long double X, long double Y)
+{
+    if (ZmSheetCorners())
+        TestZmSheetInQuad(X, Y);
+}
+
 void FindZmSheets(long double X, long double Y)
 {
     // The walk of every sheet of the level, in designation order, skipping
     // whole sheets whose box is far from the point.  Each quadrilateral is
     // derived from its parent by the same steps ZmSheetCorners takes from the
-    // 1:200 000 sheet, so the skip sees the very sheet TestZmSheet tests.
+    // 1:200 000 sheet, to the last bit, so the skip sees the very sheet the
+    // test tests, and the test takes the walk's corners instead of deriving
+    // them again from the 1:200 000 sheet.
     SheetState& st = sheetState;
     st.CurrentSheetEntry.Count = 0;
     const int target = st.SheetKind;
     auto& digits = st.ZmQuadrantDigits;
+    auto testWithMidpoints = [&](const SheetQuadrilateral& q) {
+        st.SheetQuad = q;
+        TestZmSheetInQuad(X, Y);
+    };
     auto test = [&](const SheetQuadrilateral& q) {
         if (NearBox(q, X, Y))
-            TestZmSheet(X, Y);
+            testWithMidpoints(q);
     };
     for (std::size_t i = 0; i < std::size(kZm200Numbers); ++i) {
         const Zm200Sheet& sheet = Zm200Sheets()[i];
@@ -294,7 +312,7 @@ void FindZmSheets(long double X, long double Y)
             continue;
         st.ZmSheetNumber = kZm200Numbers[i];
         if (target == 1) {
-            TestZmSheet(X, Y);
+            testWithMidpoints(sheet.Quad);
             continue;
         }
         const SheetQuadrilateral& sheet200 = sheet.Quad;
@@ -324,11 +342,15 @@ void FindZmSheets(long double X, long double Y)
                         st.Zm10SheetNumber = digits[3] = k;
                         SheetQuadrilateral part = sheet50;
                         QuadQuadrant(part, k);
-                        test(part);
+                        if (NearBox(part, X, Y)) {
+                            QuadMidpoints(part);
+                            testWithMidpoints(part);
+                        }
                     }
                     continue;
                 }
-                // The 6 × 6 corner points of the 5 × 5 parts, for the skip only.
+                // The 6 × 6 corner points of the 5 × 5 parts, as SubdivideQuad
+                // computes each part's corners.
                 PlanePoint grid[6][6];
                 for (int r = 0; r <= 5; ++r) {
                     const PlanePoint left = Between(sheet50.C2, sheet50.C1, r / 5.0L);
@@ -339,8 +361,15 @@ void FindZmSheets(long double X, long double Y)
                 for (int k = 1; k <= 25; ++k) {
                     const int r = (k - 1) / 5, c = (k - 1) % 5;
                     st.Zm10SheetNumber = k;
-                    if (NearBox(grid[r][c], grid[r][c + 1], grid[r + 1][c], grid[r + 1][c + 1], X, Y))
-                        TestZmSheet(X, Y);
+                    if (!NearBox(grid[r][c], grid[r][c + 1], grid[r + 1][c], grid[r + 1][c + 1], X, Y))
+                        continue;
+                    SheetQuadrilateral part = sheet50;
+                    part.C2 = grid[r][c];
+                    part.C3 = grid[r][c + 1];
+                    part.C1 = grid[r + 1][c];
+                    part.C4 = grid[r + 1][c + 1];
+                    QuadMidpoints(part);
+                    testWithMidpoints(part);
                 }
             }
         }

@@ -123,7 +123,7 @@ TEST_F(SinglePointTest, JtskFailuresAndTheirCodes)
 
 TEST_F(SinglePointTest, SheetsOnlyInTheWgsTopoSeriesCountAsOutside)
 {
-    conversionSeams.FindMapSheets = [](long double, long double) {
+    conversionSeams.FindMapSheets = [](long double, long double, const std::optional<S42AtDefaultHeight>&) {
         conversion.SheetListWork = SheetListArray{};
         for (int kind = 29; kind <= 35; ++kind)
             conversion.SheetListWork[kind].Count = 1;

@@ -43,10 +43,11 @@ protected:
             ExpectAsFound();
             ComputeKfmeQuadrants();
         };
-        conversionSeams.FindMapSheets = [this](long double X, long double Y) {
+        conversionSeams.FindMapSheets = [this](long double X, long double Y,
+                                               const std::optional<S42AtDefaultHeight>& s42) {
             ++sheetSearches;
             ExpectAsFound();
-            FindMapSheets(X, Y);
+            FindMapSheets(X, Y, s42);
         };
     }
     void TearDown() override

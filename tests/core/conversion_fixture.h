@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ResetAll();
-        conversionSeams.FindMapSheets = [this](long double X, long double Y) {
+        conversionSeams.FindMapSheets = [this](long double X, long double Y, const std::optional<S42AtDefaultHeight>&) {
             finderCalls.push_back({X, Y});
             conversion.SheetListWork = SheetListArray{};
             conversion.SheetListWork[1].Count = 1;

@@ -1,6 +1,10 @@
 #include "core/ellipsoid.h"
 #include "sheets/topo_sheets.h"
 
+#include "core/conversion_entries.h"
+#include "core/conversion_seams.h"
+#include "core/input_kinds.h"
+
 #include "core/epoch_transform.h"
 #include "core/etrs_jtsk.h"
 #include "core/jtsk05.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -37,6 +42,7 @@ protected:
     void TearDown() override
     {
         topoState = TopoState{};
+        conversionSeams = ConversionSeams{};
         test::SheetStateTest::TearDown();
     }
 
@@ -579,6 +585,74 @@ TEST_F(TopoSheetsTest, RememberedFramesGiveTheResultsOfAFreshSearch)
     FindMapSheetsAtS42(la, lo);
     localParams = LocalParamTable{};
     ExpectSameBits(shifted, TakeTopoSnapshot());
+}
+
+// The S-42 position the hub hands the search is the one the search computes
+// itself: given it, every sheet, corner and reading and the chain state left
+// behind are the same bits.  Points at the default height (the hub takes the
+// ETRS89 position over) and at heights of their own, under the settings the
+// chain reads; the methods 0 and 1 get no position and ignore one given.
+TEST_F(TopoSheetsTest, HubPositionGivesTheSheetsOfTheSearchOwnConversion)
+{
+    std::optional<S42AtDefaultHeight> handed;
+    conversionSeams.FindMapSheets = [&handed](long double, long double, const std::optional<S42AtDefaultHeight>& s42) {
+        handed = s42;
+    };
+    conversion.CurrentInput.Kind = kKindJtsk;
+    auto convert = [&handed](const PlanePoint& p, long double height) {
+        handed.reset();
+        SheetListArray sheets;
+        ConvertFromJtsk(true, false, false, p.X, p.Y, height, height, sheets);
+        return handed;
+    };
+    struct Setting {
+        const char* name;
+        void (*apply)();
+        bool handsPosition;
+    } const table[] = {
+        {"method 5", [] {}, true},
+        {"default height 1200", [] { settings.DefaultHeight = 1200.0L; }, true},
+        {"local mode 2", [] { settings.LocalParamMode = 2; }, true},
+        {"method 0", [] { settings.S42Method = 0; }, false},
+        {"method 1", [] { settings.S42Method = 1; }, false},
+    };
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<double> lat(48.7, 50.9), lon(12.2, 18.8);
+    std::vector<PlanePoint> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back(FromS42(lat(random), lon(random)));
+    points.push_back(FromS42(50.0L, 15.0L));  // a corner of sheets of every scale
+    points.push_back(FromS42(50.1628L, 17.0098L));
+
+    for (const Setting& setting : table) {
+        SCOPED_TRACE(setting.name);
+        const Settings saved = settings;
+        setting.apply();
+        const std::optional<S42AtDefaultHeight> methodFive = [&] {
+            const Settings now = settings;
+            settings = saved;
+            const auto position = convert(points.front(), saved.DefaultHeight);
+            settings = now;
+            return position;
+        }();
+        ASSERT_TRUE(methodFive.has_value());
+        for (const PlanePoint& p : points) {
+            for (const long double height : {settings.DefaultHeight, 231.25L, 1603.5L}) {
+                SCOPED_TRACE(::testing::Message() << static_cast<double>(p.X) << " " << static_cast<double>(p.Y)
+                                                  << " h " << static_cast<double>(height));
+                sheetState.TopoFrames = TopoFrameCache{};
+                const std::optional<S42AtDefaultHeight> position = convert(p, height);
+                ASSERT_EQ(position.has_value(), setting.handsPosition);
+                FindMapSheets(p.X, p.Y);
+                const TopoSnapshot own = TakeTopoSnapshot();
+                sheetState.TopoFrames = TopoFrameCache{};
+                convert(p, height);
+                FindMapSheets(p.X, p.Y, setting.handsPosition ? position : methodFive);
+                ExpectSameBits(own, TakeTopoSnapshot());
+            }
+        }
+        settings = saved;
+    }
 }
 
 } // namespace

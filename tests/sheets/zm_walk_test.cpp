@@ -1,5 +1,7 @@
-// The ZM walk skips sheets too far from the point to hold any of their parts;
-// it must find the same sheets in the same order as testing every sheet.
+// The ZM walk skips sheets too far from the point to hold any of their parts
+// and hands the test the corners it has derived on the way; it must find the
+// same sheets in the same order, with the same corners and readings to the
+// last bit, as testing every sheet from its designation.
 
 #include "sheets/sheet_geometry.h"
 #include "sheets/zm_sheets.h"
@@ -8,9 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
+#include <cstring>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace zx {
@@ -18,52 +19,43 @@ namespace {
 
 constexpr int kNumbers[] = {1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 32, 33, 34, 35};
 
-std::vector<std::string> EverySheetHolding(int level, long double X, long double Y)
+// The entry of testing every sheet of the level, each with the corners
+// derived from its designation.
+reclist EverySheetHolding(int level, long double X, long double Y)
 {
     SheetState& st = sheetState;
     st.SheetKind = level;
-    std::vector<std::string> found;
-    auto test = [&](const char* name) {
-        ZmSheetCorners();
-        if (QuadContains(st.SheetQuad, Y, X, 0.01L))
-            found.push_back(name);
-    };
-    char name[32];
+    st.CurrentSheetEntry.Count = 0;
     for (int number : kNumbers) {
         st.ZmSheetNumber = number;
         if (level == 1) {
-            std::snprintf(name, sizeof name, "%02d", number);
-            test(name);
+            TestZmSheet(X, Y);
             continue;
         }
         for (int a = 1; a <= 4; ++a) {
             st.ZmQuadrantDigits[1] = a;
             if (level == 2) {
-                std::snprintf(name, sizeof name, "%02d-%d", number, a);
-                test(name);
+                TestZmSheet(X, Y);
                 continue;
             }
             for (int b = 1; b <= 4; ++b) {
                 st.ZmQuadrantDigits[2] = b;
                 if (level == 3) {
-                    std::snprintf(name, sizeof name, "%02d-%d%d", number, a, b);
-                    test(name);
+                    TestZmSheet(X, Y);
                     continue;
                 }
                 for (int k = 1; k <= (level == 4 ? 4 : 25); ++k) {
                     st.ZmQuadrantDigits[3] = k;
                     st.Zm10SheetNumber = k;
-                    if (level == 4)
-                        std::snprintf(name, sizeof name, "%02d-%d%d%d", number, a, b, k);
-                    else
-                        std::snprintf(name, sizeof name, "%02d-%d%d-%02d", number, a, b, k);
-                    test(name);
+                    TestZmSheet(X, Y);
                 }
             }
         }
     }
-    return found;
+    return st.CurrentSheetEntry;
 }
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 class ZmWalk : public test::SheetStateTest {};
 
@@ -92,14 +84,19 @@ TEST_F(ZmWalk, FindsWhatTestingEverySheetFinds)
         for (int level = 1; level <= 5; ++level) {
             SCOPED_TRACE(::testing::Message() << "level " << level << " Y " << static_cast<double>(p.Y) << " X "
                                               << static_cast<double>(p.X));
-            const std::vector<std::string> expected = EverySheetHolding(level, p.X, p.Y);
+            const reclist expected = EverySheetHolding(level, p.X, p.Y);
             sheetState.SheetKind = level;
             FindZmSheets(p.X, p.Y);
             const reclist& e = sheetState.CurrentSheetEntry;
-            std::vector<std::string> names;
-            for (int i = 1; i <= e.Count; ++i)
-                names.push_back(e.Names[i]);
-            EXPECT_EQ(names, expected);
+            ASSERT_EQ(e.Count, expected.Count);
+            for (int i = 1; i <= e.Count; ++i) {
+                EXPECT_EQ(e.Names[i], expected.Names[i]);
+                EXPECT_EQ(e.SecondNames[i], expected.SecondNames[i]);
+                for (auto field : {&reclist::C1Y, &reclist::C1X, &reclist::C2Y, &reclist::C2X, &reclist::C3Y,
+                                   &reclist::C3X, &reclist::C4Y, &reclist::C4X, &reclist::Z1, &reclist::J1,
+                                   &reclist::Z2, &reclist::J2, &reclist::ZK, &reclist::JK})
+                    EXPECT_TRUE(SameBits((e.*field)[i], (expected.*field)[i])) << e.Names[i];
+            }
         }
     }
 }

@@ -28,7 +28,7 @@ constexpr long double kNorthEdge = 55.9L;
 // The largest extended value below 60: a point on a cell's east edge stays in it.
 constexpr long double kJustBelow60 = 60.0L - 0x1p-58L;
 
-int Int(long double value) { return static_cast<int>(TruncTowardZero(value)); }
+int Int(long double value) { return static_cast<int>(TruncToInt(value)); }
 
 int AtMost(int limit, int value) { return value > limit ? limit : value; }
 

@@ -87,8 +87,8 @@ void ComputeZabagedSegments(long double X, long double Y)
             name = "mimo území ČR";
         return;
     }
-    const long long x = static_cast<long long>(TruncTowardZero(X / 1000.0L));
-    const long long y = static_cast<long long>(TruncTowardZero(Y / 1000.0L));
+    const long long x = TruncToInt(X / 1000.0L);
+    const long long y = TruncToInt(Y / 1000.0L);
     const int steps[] = {2, 5, 10, 50};
     for (int i = 1; i <= 4; ++i) {
         const int s = steps[i - 1];

@@ -21,8 +21,8 @@ struct KmSheet {
 
 int Quarter(KmSheet& sheet, long double columnMm, long double rowMm, long double factor)
 {
-    const int col = std::min(static_cast<int>(TruncTowardZero(sheet.Z / columnMm)) + 1, 2);
-    const int north = std::min(static_cast<int>(TruncTowardZero(sheet.J / rowMm)), 1);
+    const int col = std::min(static_cast<int>(TruncToInt(sheet.Z / columnMm)) + 1, 2);
+    const int north = std::min(static_cast<int>(TruncToInt(sheet.J / rowMm)), 1);
     const int part = north == 1 ? col : col + 2;
     sheet.Z = (sheet.Z - columnMm * (col - 1)) * factor;
     sheet.J = (sheet.J - rowMm * north) * factor;
@@ -68,8 +68,8 @@ void DeriveSmoSubsheets()
     }
 
     // 1:200: 10 × 10 in the 1:2000 sheet, named by column from the east and row from the north.
-    const int V = std::min(static_cast<int>(TruncTowardZero(km2000.Z / 62.5L)), 9);
-    const int W = std::min(static_cast<int>(TruncTowardZero(km2000.J / 50.0L)), 9);
+    const int V = std::min(static_cast<int>(TruncToInt(km2000.Z / 62.5L)), 9);
+    const int W = std::min(static_cast<int>(TruncToInt(km2000.J / 50.0L)), 9);
     StoreAxisParallelSheet(list[14],
                            name + suffix.substr(0, 2) + "/" + std::to_string(9 - V) + "-" + std::to_string(9 - W),
                            (km2000.Z - 62.5L * V) * 10.0L, (km2000.J - 50.0L * W) * 10.0L,

@@ -335,7 +335,7 @@ long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
     if (n < 1 || Z1 < 0.0L || Z1 > W)
         return 0.0L;
     const long double step = W / n;
-    const long long k = static_cast<long long>(TruncTowardZero(Z1 / step));
+    const long long k = TruncToInt(Z1 / step);
     if (k >= n)
         return 0.0L;
     const long double e0 = edgeMm(static_cast<int>(k)), e1 = edgeMm(static_cast<int>(k) + 1);

@@ -40,7 +40,7 @@ struct Level {
     long double Z, J;  // mm
 };
 
-int TruncInt(long double v) { return static_cast<int>(TruncTowardZero(v)); }
+int TruncInt(long double v) { return static_cast<int>(TruncToInt(v)); }
 
 // Readings on the level's sheet; a point on the line between two rows
 // belongs to the northern sheet, where it lies on the south edge.

@@ -298,13 +298,17 @@ void FindZmSheets(long double X, long double Y)
     st.CurrentSheetEntry.Count = 0;
     const int target = st.SheetKind;
     auto& digits = st.ZmQuadrantDigits;
-    auto testWithMidpoints = [&](const SheetQuadrilateral& q) {
+    auto test = [&](const SheetQuadrilateral& q) {
         st.SheetQuad = q;
         TestZmSheetInQuad(X, Y);
     };
-    auto test = [&](const SheetQuadrilateral& q) {
-        if (NearBox(q, X, Y))
-            testWithMidpoints(q);
+    // A quadrant far from the point is skipped before its midpoints are
+    // computed: they serve only to test it or to cut it further.
+    auto nearWithMidpoints = [&](SheetQuadrilateral& q) {
+        if (!NearBox(q, X, Y))
+            return false;
+        QuadMidpoints(q);
+        return true;
     };
     for (std::size_t i = 0; i < std::size(kZm200Numbers); ++i) {
         const Zm200Sheet& sheet = Zm200Sheets()[i];
@@ -312,40 +316,36 @@ void FindZmSheets(long double X, long double Y)
             continue;
         st.ZmSheetNumber = kZm200Numbers[i];
         if (target == 1) {
-            testWithMidpoints(sheet.Quad);
+            test(sheet.Quad);
             continue;
         }
         const SheetQuadrilateral& sheet200 = sheet.Quad;
         for (digits[1] = 1; digits[1] <= 4; ++digits[1]) {
             SheetQuadrilateral sheet100 = sheet200;
             QuadQuadrant(sheet100, digits[1]);
-            QuadMidpoints(sheet100);
+            if (!nearWithMidpoints(sheet100))
+                continue;
             if (target == 2) {
                 test(sheet100);
                 continue;
             }
-            if (!NearBox(sheet100, X, Y))
-                continue;
             for (digits[2] = 1; digits[2] <= 4; ++digits[2]) {
                 SheetQuadrilateral sheet50 = sheet100;
                 QuadQuadrant(sheet50, digits[2]);
-                QuadMidpoints(sheet50);
+                if (!nearWithMidpoints(sheet50))
+                    continue;
                 if (target == 3) {
                     test(sheet50);
                     continue;
                 }
-                if (!NearBox(sheet50, X, Y))
-                    continue;
                 // The 1:25 000 quadrant and the 1:10 000 part share one field.
                 if (target == 4) {
                     for (int k = 1; k <= 4; ++k) {
                         st.Zm10SheetNumber = digits[3] = k;
                         SheetQuadrilateral part = sheet50;
                         QuadQuadrant(part, k);
-                        if (NearBox(part, X, Y)) {
-                            QuadMidpoints(part);
-                            testWithMidpoints(part);
-                        }
+                        if (nearWithMidpoints(part))
+                            test(part);
                     }
                     continue;
                 }
@@ -369,7 +369,7 @@ void FindZmSheets(long double X, long double Y)
                     part.C1 = grid[r + 1][c];
                     part.C4 = grid[r + 1][c + 1];
                     QuadMidpoints(part);
-                    testWithMidpoints(part);
+                    test(part);
                 }
             }
         }

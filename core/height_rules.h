@@ -30,7 +30,7 @@ struct Wgs84HeightOfEtrs89 {
 
 // Rule P: PointHeight and the four ellipsoidal heights from whichever was
 // given, through QuasigeoidCr2005.  Where the ETRS89 position and height are
-// those of known, to the bit, its WGS84 height is taken rather than computed
+// those of `known`, to the bit, its WGS84 height is taken rather than computed
 // again: the hub has run that chain for the WGS84 position already, and the
 // height-only chain gives the same height.
 void ApplyPointHeightsRuleP(const HeightInput& heights = CurrentHeightInput(),

@@ -4,7 +4,6 @@
 
 #include "mapdata/ui/picture_preview_window.h"
 #include "terrain/ui/horizon_window.h"
-#include "tests/support/command_output.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/widgets/print_test_pdf.h"
@@ -59,11 +58,7 @@ TEST_F(HorizonPrint, PrintsThePanoramaWithItsFooter)
     EXPECT_TRUE(grey);
 
     EXPECT_TRUE(platform.messageBox.shown.empty());
-    const std::vector<QSizeF> pages = PdfPageSizes(file);
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_GT(pages[0].width(), pages[0].height());
-    const std::string info = CommandOutput("pdfinfo '" + file.toStdString() + "'");
-    EXPECT_NE(info.find("A4"), std::string::npos) << info;
+    ExpectOneA4LandscapePage(file);
 }
 
 } // namespace

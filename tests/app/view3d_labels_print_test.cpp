@@ -7,7 +7,6 @@
 #include "mapdata/ui/map_data_windows.h"
 #include "platform/qt/wheel_hook.h"
 #include "terrain/ui/view3d_window.h"
-#include "tests/support/command_output.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/widgets/print_test_pdf.h"
@@ -185,11 +184,7 @@ TEST_F(View3DLabelsAndPrint, TiskPrintsThePictureWithItsLabelsAndFooterOnOnePage
 
     EXPECT_TRUE(platform.messageBox.shown.empty());
     const QString file = QString::fromStdString(dir.file("pohled.pdf").string());
-    const std::vector<QSizeF> pages = PdfPageSizes(file);
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_GT(pages[0].width(), pages[0].height());
-    const std::string info = CommandOutput("pdfinfo '" + file.toStdString() + "'");
-    EXPECT_NE(info.find("A4"), std::string::npos) << info;
+    ExpectOneA4LandscapePage(file);
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include "sheets/geo_point_memo.h"
 #include "sheets/sheet_quad.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace zx {
 
 // The ETRS89 position (degrees, metres) and the epoch of the WGS84 series.
@@ -36,11 +40,61 @@ struct WgsCornerJtsk {
     PlanePoint Grid;
 };
 
+// An S-42 sheet by its million-sheet zone and its north-west corner and size
+// on the lattice of sheet corners (topo_sheets.cpp).
+struct S42FrameKey {
+    int Zone = 0, Row = 0, Column = 0, Size = 0;
+    bool operator==(const S42FrameKey&) const = default;
+};
+
+struct S42FrameCorners {
+    PlanePoint C1, C2, C3, C4;
+};
+
+// A few pages in a direct-mapped table: a survey meets a handful of sheets
+// per kind, and a sheet pushed out only costs its four memoised corners.
+class S42FrameMemo {
+public:
+    // The pointer holds until the next Store or Clear.
+    const S42FrameCorners* Find(const S42FrameKey& key) const
+    {
+        const Slot& slot = slots_[Index(key)];
+        return slot.Used && slot.Key == key ? &slot.Corners : nullptr;
+    }
+    void Store(const S42FrameKey& key, const S42FrameCorners& corners) { slots_[Index(key)] = {true, key, corners}; }
+    void Clear()
+    {
+        for (Slot& slot : slots_)
+            slot.Used = false;
+    }
+
+private:
+    struct Slot {
+        bool Used = false;
+        S42FrameKey Key;
+        S42FrameCorners Corners;
+    };
+    static constexpr std::size_t kSlots = 256;
+    static std::size_t Index(const S42FrameKey& k)
+    {
+        const std::uint64_t packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Zone)) << 48) ^
+                                     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Size)) << 32) ^
+                                     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Row)) << 16) ^
+                                     static_cast<std::uint32_t>(k.Column);
+        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 56);
+    }
+    std::array<Slot, kSlots> slots_{};
+};
+
 struct TopoFrameCache {
     // S-42 corners and south-edge points in S-JTSK (Y, X), by Gauss–Krüger
     // zone and degrees, converted with S42PointsInputs.
     S42ChainInputs S42PointsInputs;
     GeoPointMemo<PlanePoint> S42Points;
+    // The S-JTSK corners of the S-42 sheets met last, by their place in the
+    // lattice of the million sheet, under S42PointsInputs too: every sheet of
+    // a search asks for four corners, and the next point for the same sheets.
+    S42FrameMemo S42Frames;
     // WGS84 corners and south-edge points by degrees and the height they are
     // converted with, under WgsPointsInputs.  The three WGS84 kinds hold a
     // few hundred of them over a region 30 km across at one height; points

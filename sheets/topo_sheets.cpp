@@ -85,8 +85,8 @@ long double LatticeLongitude(int west, int column)
     return static_cast<long double>(west * kLattice + 6 * column) / kLattice;
 }
 
-// Geographic corners (degrees) of the sheet of the designation state at the working kind.
-SheetQuadrilateral GeographicSheet(bool wgs)
+// The lattice sheet of the designation state at the working kind.
+LatticeSheet LatticeOfDesignation(bool wgs)
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
@@ -108,7 +108,13 @@ SheetQuadrilateral GeographicSheet(bool wgs)
         for (int level = 1; level <= kind - 17; ++level)
             CutLattice(s, 2, t.TopoLargeScaleDigits[level]);
     }
-    const int west = t.TopoZone == 34 ? 18 : 12;
+    return s;
+}
+
+// Its geographic corners (degrees) in the zone of the designation state.
+SheetQuadrilateral GeographicSheet(const LatticeSheet& s)
+{
+    const int west = topoState.TopoZone == 34 ? 18 : 12;
     const long double north = LatticeLatitude(s.Row), south = LatticeLatitude(s.Row + s.Size);
     const long double left = LatticeLongitude(west, s.Column), right = LatticeLongitude(west, s.Column + s.Size);
     SheetQuadrilateral q;
@@ -118,6 +124,9 @@ SheetQuadrilateral GeographicSheet(bool wgs)
     q.C4 = {south, right};
     return q;
 }
+
+// Geographic corners (degrees) of the sheet of the designation state at the working kind.
+SheetQuadrilateral GeographicSheet(bool wgs) { return GeographicSheet(LatticeOfDesignation(wgs)); }
 
 // A cheap stand-in for the geographic sheet in the search: its bounds in
 // degrees, computed without the corner interpolation.
@@ -250,14 +259,22 @@ void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, co
     lonE /= kDegToRad;
 }
 
-// An S-42 corner or edge point through the memo of the search.
-PlanePoint S42PointToJtsk(long double lat, long double lon, int zone)
+// The S-42 memos of the search, emptied when an input of the chain changed.
+TopoFrameCache& CurrentS42Memo()
 {
     TopoFrameCache& cache = sheetState.TopoFrames;
     if (!cache.S42PointsInputs.IsCurrent()) {
         cache.S42Points.Clear();
+        cache.S42Frames.Clear();
         cache.S42PointsInputs = S42ChainInputs::Current();
     }
+    return cache;
+}
+
+// An S-42 corner or edge point through the memo of the search.
+PlanePoint S42PointToJtsk(long double lat, long double lon, int zone)
+{
+    TopoFrameCache& cache = CurrentS42Memo();
     if (const PlanePoint* known = cache.S42Points.Find(zone, lat, lon))
         return *known;
     const PlanePoint p = S42GeoToJtsk(lat, lon, zone);
@@ -646,12 +663,27 @@ void TestTopoS42Sheet(long double X, long double Y)
     TopoState& t = topoState;
     // The inside test needs only the geographic frame; the S-JTSK frame is
     // built for the sheets that hold the point.
-    const SheetQuadrilateral geo = GeographicSheet(false);
+    const LatticeSheet lattice = LatticeOfDesignation(false);
+    const SheetQuadrilateral geo = GeographicSheet(lattice);
     if (!GeoQuadContains(geo, t.PointLatitude, t.PointLongitude))
         return;
     const int zone = t.TopoZone - 30;
     auto convert = [zone](long double lat, long double lon) { return S42PointToJtsk(lat, lon, zone); };
-    SetFinderFrame(geo, convert);
+    // The corners of a sheet met before come whole from the frame memo.
+    TopoFrameCache& cache = CurrentS42Memo();
+    const S42FrameKey key{t.TopoZone, lattice.Row, lattice.Column, lattice.Size};
+    if (const S42FrameCorners* known = cache.S42Frames.Find(key)) {
+        t.TopoGeoQuad = geo;
+        SheetQuadrilateral& q = sheetState.SheetQuad;
+        q.C1 = known->C1;
+        q.C2 = known->C2;
+        q.C3 = known->C3;
+        q.C4 = known->C4;
+    } else {
+        SetFinderFrame(geo, convert);
+        const SheetQuadrilateral& q = sheetState.SheetQuad;
+        cache.S42Frames.Store(key, {q.C1, q.C2, q.C3, q.C4});
+    }
     if (!AppendSheet(S42SheetName(), X, Y, FinderEdgeCorrection(geo, convert)))
         return;
     const int kind = sheetState.SheetKind;

@@ -21,6 +21,7 @@
 #include "sheets/topo_frame_cache.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -392,44 +393,78 @@ long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
     return e0 + (Z1 - k * step) / step * (e1 - e0);
 }
 
-std::string Decimal(int value, int digits)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*d", digits, value);
-    return text;
-}
+// A sheet name written in place, with the digits std::to_string and printf
+// write: a search names about ten TOPO sheets a point.
+class SheetNameText {
+public:
+    SheetNameText& Text(const char* text)
+    {
+        while (*text != '\0')
+            text_[size_++] = *text++;
+        return *this;
+    }
+    SheetNameText& Letter(char letter)
+    {
+        text_[size_++] = letter;
+        return *this;
+    }
+    SheetNameText& Number(int value)
+    {
+        size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr - text_);
+        return *this;
+    }
+    // printf's "%03d".
+    SheetNameText& ThreeDigits(int value)
+    {
+        if (value < 0 || value > 999) {
+            char printed[16];
+            std::snprintf(printed, sizeof printed, "%03d", value);
+            return Text(printed);
+        }
+        return Letter(static_cast<char>('0' + value / 100))
+            .Letter(static_cast<char>('0' + value / 10 % 10))
+            .Letter(static_cast<char>('0' + value % 10));
+    }
+    std::string String() const { return std::string(text_, size_); }
+
+private:
+    char text_[96];  // "M-", "-(", ")-" and at most eight numbers of 11 characters
+    std::size_t size_ = 0;
+};
 
 std::string S42SheetName()
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
-    std::string name = "M-" + std::to_string(t.TopoZone) + "-" + std::to_string(t.TopoSheetNumber);
+    SheetNameText name;
+    name.Text("M-").Number(t.TopoZone).Letter('-').Number(t.TopoSheetNumber);
     if (kind >= 7 && kind <= 9) {
-        name += std::string("-") + "ABCD"[t.TopoQuarter50 - 1];
+        name.Letter('-').Letter("ABCD"[t.TopoQuarter50 - 1]);
         if (kind >= 8)
-            name += std::string("-") + "abcd"[t.TopoQuarter25 - 1];
+            name.Letter('-').Letter("abcd"[t.TopoQuarter25 - 1]);
         if (kind == 9)
-            name += "-" + std::to_string(t.TopoQuarter10);
+            name.Letter('-').Number(t.TopoQuarter10);
     } else if (kind >= 17 && kind <= 20) {
-        name += "-(" + std::to_string(t.Topo5000Number) + ")";
+        name.Text("-(").Number(t.Topo5000Number).Letter(')');
         if (kind >= 18)
-            name += "-";
+            name.Letter('-');
         for (int level = 1; level <= kind - 17; ++level)
-            name += std::to_string(t.TopoLargeScaleDigits[level]);
+            name.Number(t.TopoLargeScaleDigits[level]);
     }
-    return name;
+    return name.String();
 }
 
 std::string WgsSheetName()
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
-    std::string name = "M-" + std::to_string(t.TopoZone) + "-" + Decimal(t.TopoSheetNumber, 3);
+    SheetNameText name;
+    name.Text("M-").Number(t.TopoZone).Letter('-').ThreeDigits(t.TopoSheetNumber);
     if (kind >= 30)
-        name += std::string("-") + "ABCD"[t.TopoQuarter50 - 1];
+        name.Letter('-').Letter("ABCD"[t.TopoQuarter50 - 1]);
     if (kind == 31)
-        name += std::string("-") + "abcd"[t.TopoQuarter25 - 1];
-    return name;
+        name.Letter('-').Letter("abcd"[t.TopoQuarter25 - 1]);
+    return name.String();
 }
 
 // A new slot of the working entry for the sheet in sheetState.SheetQuad, with

@@ -374,14 +374,10 @@ void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const Pla
         t.TopoSouthEdgeProfile[i] = SouthEdgePoint(geo, c1, c4, i, n, cornersAlike, convert);
 }
 
-// The correction of TopoSouthEdgeCorrection for the frame in
-// sheetState.SheetQuad, with n profile segments whose edge distances (mm)
-// edgeMm(i) gives: only the two points around Z1 are asked for.
+// The same with the map length W (mm) of the frame's chord C1-C4 known.
 template <typename EdgeMm>
-long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
+long double SouthEdgeCorrectionOfChord(long double W, long double Z1, int n, EdgeMm edgeMm)
 {
-    const SheetQuadrilateral& q = sheetState.SheetQuad;
-    const long double W = MapDistanceMm(q.C1, q.C4, SheetScaleDenominators[sheetState.SheetKind]);
     topoState.SheetSideBottom = W;
     if (n < 1 || Z1 < 0.0L || Z1 > W)
         return 0.0L;
@@ -391,6 +387,17 @@ long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
         return 0.0L;
     const long double e0 = edgeMm(static_cast<int>(k)), e1 = edgeMm(static_cast<int>(k) + 1);
     return e0 + (Z1 - k * step) / step * (e1 - e0);
+}
+
+// The correction of TopoSouthEdgeCorrection for the frame in
+// sheetState.SheetQuad, with n profile segments whose edge distances (mm)
+// edgeMm(i) gives: only the two points around Z1 are asked for.
+template <typename EdgeMm>
+long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
+{
+    const SheetQuadrilateral& q = sheetState.SheetQuad;
+    return SouthEdgeCorrectionOfChord(MapDistanceMm(q.C1, q.C4, SheetScaleDenominators[sheetState.SheetKind]), Z1,
+                                      n, edgeMm);
 }
 
 // A sheet name written in place, with the digits std::to_string and printf
@@ -704,22 +711,43 @@ void TestTopoS42Sheet(long double X, long double Y)
         return;
     const int zone = t.TopoZone - 30;
     auto convert = [zone](long double lat, long double lon) { return S42PointToJtsk(lat, lon, zone); };
-    // The corners of a sheet met before come whole from the frame memo.
+    // The corners of a sheet met before come whole from the frame memo, and
+    // so do the chord and the edge points its readings asked for.
     TopoFrameCache& cache = CurrentS42Memo();
     const S42FrameKey key{t.TopoZone, lattice.Row, lattice.Column, lattice.Size};
-    if (const S42FrameCorners* known = cache.S42Frames.Find(key)) {
+    SheetQuadrilateral& q = sheetState.SheetQuad;
+    S42Frame* frame = cache.S42Frames.Find(key);
+    if (frame) {
         t.TopoGeoQuad = geo;
-        SheetQuadrilateral& q = sheetState.SheetQuad;
-        q.C1 = known->C1;
-        q.C2 = known->C2;
-        q.C3 = known->C3;
-        q.C4 = known->C4;
+        q.C1 = frame->C1;
+        q.C2 = frame->C2;
+        q.C3 = frame->C3;
+        q.C4 = frame->C4;
     } else {
         SetFinderFrame(geo, convert);
-        const SheetQuadrilateral& q = sheetState.SheetQuad;
-        cache.S42Frames.Store(key, {q.C1, q.C2, q.C3, q.C4});
+        frame = cache.S42Frames.Store(key, q.C1, q.C2, q.C3, q.C4);
     }
-    if (!AppendSheet(S42SheetName(), X, Y, FinderEdgeCorrection(geo, convert)))
+    const long double scale = SheetScaleDenominators[sheetState.SheetKind];
+    const int n = ProfileSegments();
+    if (frame->EdgeScale != scale || frame->EdgeSegments != n) {
+        frame->EdgeScale = scale;
+        frame->EdgeSegments = n;
+        frame->BottomMm = MapDistanceMm(q.C1, q.C4, scale);
+        frame->EdgeKnown = 0;
+    }
+    auto edgeMm = [&](int i) {
+        const bool kept = i < S42Frame::kEdgePoints;
+        if (kept && (frame->EdgeKnown >> i & 1u))
+            return frame->EdgeMm[i];
+        const long double mm = SouthEdgePoint(geo, q.C1, q.C4, i, n, true, convert).DistanceMm;
+        if (kept) {
+            frame->EdgeMm[i] = mm;
+            frame->EdgeKnown |= 1u << i;
+        }
+        return mm;
+    };
+    auto correction = [&](long double Z1) { return SouthEdgeCorrectionOfChord(frame->BottomMm, Z1, n, edgeMm); };
+    if (!AppendSheet(S42SheetName(), X, Y, correction))
         return;
     const int kind = sheetState.SheetKind;
     if (kind == 7)

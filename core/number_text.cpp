@@ -140,13 +140,23 @@ namespace {
 
 } // namespace
 
-void AppendFixed(std::string& text, long double value, int width, int decimals)
+char* PutFixed(char* at, const long double& value, int width, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 30);
-    if (value == 0.0L)
-        value = 0.0L;  // drops the sign of a negative zero
-    if (!WriteFixedDecimal(text, value, decimals, width))
-        AppendFixedByToChars(text, value, width, decimals);
+    static constexpr long double kUnsignedZero = 0.0L;
+    return PutFixedDecimal(at, value == 0.0L ? kUnsignedZero : value, std::clamp(decimals, 0, 30), width);
+}
+
+void AppendFixed(std::string& text, const long double& value, int width, int decimals)
+{
+    constexpr int kRoom = kFixedDecimalMaxLength + 24;
+    if (width <= kRoom) {
+        char buffer[kRoom];
+        if (char* end = PutFixed(buffer, value, width, decimals)) {
+            text.append(buffer, end);
+            return;
+        }
+    }
+    AppendFixedByToChars(text, value == 0.0L ? 0.0L : value, width, std::clamp(decimals, 0, 30));
 }
 
 std::string FormatFixed(long double value, int width, int decimals)

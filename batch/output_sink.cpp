@@ -44,6 +44,8 @@ struct TextFileSink::File {
 
     void Append(std::string_view bytes)
     {
+        if (bytes.empty())
+            return;
         if (pending.size() - used < bytes.size())
             pending.resize(std::max({used + bytes.size(), 2 * pending.size(), kWriteChunk + kWriteChunk / 4}));
         std::memcpy(pending.data() + used, bytes.data(), bytes.size());

@@ -27,7 +27,7 @@ public:
     void Put(std::string_view text)
     {
         char* at = Room(text.size());
-        std::memcpy(at, text.data(), text.size());
+        CopyShort(at, text.data(), text.size());
         at_ = at + text.size();
     }
 
@@ -48,6 +48,35 @@ public:
     std::size_t End() const { return static_cast<std::size_t>(at_ - buffer_.data()); }
 
 private:
+    // Labels and values are mostly under 32 bytes: two overlapping moves of
+    // 4, 8 or 16 bytes copy them without a call to memcpy.
+    static void CopyShort(char* to, const char* from, std::size_t size)
+    {
+        if (size >= 16 && size <= 32) {
+            Move<16>(to, from);
+            Move<16>(to + size - 16, from + size - 16);
+        } else if (size >= 8 && size < 16) {
+            Move<8>(to, from);
+            Move<8>(to + size - 8, from + size - 8);
+        } else if (size >= 4 && size < 8) {
+            Move<4>(to, from);
+            Move<4>(to + size - 4, from + size - 4);
+        } else if (size > 32) {
+            std::memcpy(to, from, size);
+        } else {
+            for (std::size_t i = 0; i < size; ++i)
+                to[i] = from[i];
+        }
+    }
+
+    template <std::size_t N>
+    static void Move(char* to, const char* from)
+    {
+        char bytes[N];
+        std::memcpy(bytes, from, N);
+        std::memcpy(to, bytes, N);
+    }
+
     char* Room(std::size_t size)
     {
         if (static_cast<std::size_t>(end_ - at_) < size)

@@ -72,7 +72,11 @@ int DigitCount(std::uint64_t value)
 
 } // namespace
 
-bool SplitFixedDecimal(FixedDecimal& digits, const long double& value, int decimals)
+namespace {
+
+// The split and the text, inlined into the one-call writers: a record
+// writes a hundred numbers a point.
+[[gnu::always_inline]] inline bool Split(FixedDecimal& digits, const long double& value, int decimals)
 {
     if (decimals < 0 || decimals > kMaxDecimals)
         return false;
@@ -133,7 +137,7 @@ bool SplitFixedDecimal(FixedDecimal& digits, const long double& value, int decim
     return true;
 }
 
-char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
+[[gnu::always_inline]] inline char* TextBefore(char* end, const FixedDecimal& digits, int decimals)
 {
     char* first = end;
     if (decimals > 0) {
@@ -146,10 +150,22 @@ char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
     return first;
 }
 
+} // namespace
+
+bool SplitFixedDecimal(FixedDecimal& digits, const long double& value, int decimals)
+{
+    return Split(digits, value, decimals);
+}
+
+char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
+{
+    return TextBefore(end, digits, decimals);
+}
+
 char* PutFixedDecimal(char* at, const long double& value, int decimals, int width)
 {
     FixedDecimal digits;
-    if (!SplitFixedDecimal(digits, value, decimals))
+    if (!Split(digits, value, decimals))
         return nullptr;
     const int length = digits.negative + DigitCount(digits.whole) + (decimals > 0 ? decimals + 1 : 0);
     const int pad = std::max(width - length, 0);
@@ -159,7 +175,7 @@ char* PutFixedDecimal(char* at, const long double& value, int decimals, int widt
     if (pad > 16)
         std::fill_n(at + 16, pad - 16, ' ');
     char* const end = at + pad + length;
-    FixedDecimalBefore(end, digits, decimals);
+    TextBefore(end, digits, decimals);
     return end;
 }
 

@@ -17,9 +17,9 @@ namespace {
 constexpr long double kNoValueThreshold = 999000.0L;
 constexpr long double kGeoidStandIn = 45.0L;
 
-// S-JTSK/05 of an ETRS89 position (degrees); false in the local S-JTSK mode,
-// whose set maps straight to S-JTSK (no polynomial, no grid): x05, y05 are
-// then S-JTSK already.
+} // namespace
+
+// In the local S-JTSK mode the set maps straight to S-JTSK (no polynomial, no grid).
 bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude, long double longitude,
                         long double height)
 {
@@ -43,6 +43,8 @@ bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude
     BesselToJtskJ05(x05, y05, phiB, lambdaB + ToRadians(Jtsk05FerroLongitude));
     return false;
 }
+
+namespace {
 
 // First pass from the Bessel position of the S-JTSK/05 pair.
 long double FirstPassBesselHeight(const GeoToXyzBasis& bessel, long double normalHeight)

@@ -24,6 +24,12 @@ void Etrs89ToJtskNoGrid(long double& x, long double& y, long double latitude, lo
 // Both of the above from one pass through the datum chain.
 void Etrs89ToJtskWithAndWithoutGrid(long double& x, long double& y, long double& xNoGrid, long double& yNoGrid,
                                     long double latitude, long double longitude, long double height);
+// Their common first part, for a caller that needs the grid's result for only
+// some positions: S-JTSK/05 of the position, taken on by Jtsk05ToJtsk (with
+// the grid) or Jtsk05ToJtskOffsetOnly (without it); false in the local mode 1,
+// whose set maps straight to S-JTSK: x05, y05 are then both results.
+bool Etrs89ToJtsk05Step(long double& x05, long double& y05, long double latitude, long double longitude,
+                        long double height);
 
 // First pass of S-JTSK -> ETRS89: the Bessel ellipsoidal height of the point
 // with normal height H at the S-JTSK/05 pair.

@@ -81,7 +81,17 @@ const CadastralSystem* SystemOfKind(int kind, const CadastralSystem& g, const Ca
     return nullptr;
 }
 
-void FindInSystem(const CadastralSystem& system, long double X, long double Y)
+// Whether any sheet of the table has its corners: no point lies in a table without.
+bool AnyCorners(CadastralSheetTable table)
+{
+    for (const models::CadastralSheetRecord& record : table)
+        if (record.HasCorners)
+            return true;
+    return false;
+}
+
+// anyCorners: AnyCorners(system.Table), known beforehand.
+void FindInSystem(const CadastralSystem& system, bool anyCorners, long double X, long double Y)
 {
     SheetState& st = sheetState;
     SheetListArray& list = conversion.SheetListWork;
@@ -92,7 +102,7 @@ void FindInSystem(const CadastralSystem& system, long double X, long double Y)
     }
     std::string name;
     // Without a 1:2880 sheet there is no frame to divide: the finer parts stay empty.
-    if (!FindCadastral2880Sheet(name, system.Table, system.Prefix, X, Y))
+    if (!anyCorners || !FindCadastral2880Sheet(name, system.Table, system.Prefix, X, Y))
         return;
     list[system.Kind2880].Names[1] = name;
     list[system.Kind2880].Count = 1;
@@ -197,7 +207,16 @@ void StoreSheetCornersInList(int k, long double X, long double Y)
     SheetZJRhomboid(entry.ZK[1], entry.JK[1], Y, X);
 }
 
-void FindCadastralSheets(long double X, long double Y) { FindCadastralSheets(X, Y, BuiltInCadastralTables()); }
+void FindCadastralSheets(long double X, long double Y)
+{
+    // The built-in tables never change, and a batch asks for every point: a
+    // table none of whose sheets has corners is not read point by point.
+    static const CadastralTables tables = BuiltInCadastralTables();
+    static const bool gusterbergCorners = AnyCorners(tables.Gusterberg);
+    static const bool svatyStepanCorners = AnyCorners(tables.SvatyStepan);
+    FindInSystem(Gusterberg(tables), gusterbergCorners, X, Y);
+    FindInSystem(SvatyStepan(tables), svatyStepanCorners, X, Y);
+}
 
 namespace {
 
@@ -235,8 +254,8 @@ std::string NoSheetDesignation(int k)
 
 void FindCadastralSheets(long double X, long double Y, const CadastralTables& tables)
 {
-    FindInSystem(Gusterberg(tables), X, Y);
-    FindInSystem(SvatyStepan(tables), X, Y);
+    FindInSystem(Gusterberg(tables), AnyCorners(tables.Gusterberg), X, Y);
+    FindInSystem(SvatyStepan(tables), AnyCorners(tables.SvatyStepan), X, Y);
 }
 
 bool CadastralSheetFrameByName(std::string& message) { return CadastralSheetFrameByName(message, BuiltInCadastralTables()); }

@@ -40,12 +40,14 @@ void FindSmoSheet(long double X, long double Y)
     reclist& entry = st.CurrentSheetEntry;
     entry.Count = 0;
     for (int town = 1; town <= kSmoTownCount; ++town) {
-        // Only a block that holds the point can hold one of its sheets.
+        // Only a block that holds the point can hold one of its sheets.  Both
+        // bounds are compared before the branch: which of them a block
+        // misses by is not predictable, that it misses is.
         const long double x0 = 1000.0L * st.SmoTownOriginX[town];
-        if (X < x0 || X > x0 + kSheetsPerSide * kSheetHeight)
+        if ((X < x0) | (X > x0 + kSheetsPerSide * kSheetHeight))
             continue;
         const long double y0 = 1000.0L * st.SmoTownOriginY[town];
-        if (Y < y0 || Y > y0 + kSheetsPerSide * kSheetWidth)
+        if ((Y < y0) | (Y > y0 + kSheetsPerSide * kSheetWidth))
             continue;
         for (int c = 0; c < kSheetsPerSide; ++c) {
             for (int r = 0; r < kSheetsPerSide; ++r) {

@@ -23,10 +23,17 @@ struct WgsPointInputs {
     bool operator==(const WgsPointInputs&) const = default;
 };
 
-// A WGS84 corner in S-JTSK, with the correction grid and without it; the
-// post-correction is applied on use, as it reads more than the settings.
+// A WGS84 corner in S-JTSK, without the correction grid and (once asked for)
+// with it; the post-correction is applied on use, as it reads more than the
+// settings.  Only the listed corners of a sheet take the grid; its south-edge
+// points do not, so the grid waits for the first corner that needs it.
 struct WgsCornerJtsk {
-    PlanePoint Grid, NoGrid;
+    // S-JTSK/05, or S-JTSK where Via05 is false (see Etrs89ToJtsk05Step):
+    // both ways to S-JTSK start from it.
+    long double X05 = 0.0L, Y05 = 0.0L;
+    bool Via05 = true;
+    bool GridKnown = false;
+    PlanePoint Grid;
 };
 
 struct TopoFrameCache {

@@ -201,15 +201,20 @@ void WalkParts(const GeoBox& box, const SplitLevel* levels, int count, const int
     }
 }
 
-// The point against the sides west, south, north and east of TopoGeoQuad.
+// The point against the sides west, south, north and east of a geographic
+// sheet, each within its tolerance or on the inner side.  The sides are a
+// meridian and a parallel, so the signed distance from the line through two
+// corners (SignedLineDistance: the line K·X + M·Y + N = 0 with K = -1, M = 0,
+// N = the meridian's longitude, or K = 0, M = -1, N = the parallel's
+// latitude, and a norm of 1) is exactly the one rounded difference of the
+// coordinates taken here.
 bool GeoQuadContains(const SheetQuadrilateral& q, long double lat, long double lon)
 {
-    auto passes = [&](const PlanePoint& a, const PlanePoint& b, long double tolerance, int insideSign) {
-        const long double d = SignedLineDistance(a, b, lat, lon);
-        return std::fabs(d) < tolerance || d * insideSign > 0.0L;
+    auto passes = [](long double inward, long double tolerance) {
+        return std::fabs(inward) < tolerance || inward > 0.0L;
     };
-    return passes(q.C1, q.C2, kMeridianTolerance, -1) && passes(q.C1, q.C4, kParallelTolerance, -1) &&
-           passes(q.C2, q.C3, kParallelTolerance, 1) && passes(q.C3, q.C4, kMeridianTolerance, 1);
+    return passes(lon - q.C1.X, kMeridianTolerance) && passes(lat - q.C1.Y, kParallelTolerance) &&
+           passes(q.C2.Y - lat, kParallelTolerance) && passes(q.C3.X - lon, kMeridianTolerance);
 }
 
 int ProfileSegments() { return std::clamp(settings.TopoInterpolationSegments, 1, kTopoProfileMaxSegments); }
@@ -260,9 +265,29 @@ PlanePoint S42PointToJtsk(long double lat, long double lon, int zone)
     return p;
 }
 
-// A WGS84 corner or edge point through the memo of the search, with the
-// correction grid and without it, before the post-correction.
-WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
+// The second half of Etrs89ToJtskWithAndWithoutGrid for a corner, without
+// the grid and with it.
+PlanePoint NoGrid(const WgsCornerJtsk& p)
+{
+    if (!p.Via05)
+        return {p.Y05, p.X05};
+    PlanePoint q;
+    Jtsk05ToJtskOffsetOnly(q.X, q.Y, p.X05, p.Y05);
+    return q;
+}
+
+void AddGrid(WgsCornerJtsk& p)
+{
+    if (p.Via05)
+        Jtsk05ToJtsk(p.Grid.X, p.Grid.Y, p.X05, p.Y05);
+    else
+        p.Grid = {p.Y05, p.X05};
+    p.GridKnown = true;
+}
+
+// A WGS84 corner or edge point through the memo of the search, before the
+// post-correction: without the correction grid, and with it when withGrid.
+WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon, bool withGrid)
 {
     TopoFrameCache& cache = sheetState.TopoFrames;
     const long double h = UtmCornerHeight(), epoch = settings.TopoWgsEpoch;
@@ -270,8 +295,14 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
         cache.WgsPoints.Clear();
         cache.WgsPointsInputs = ChainMemoInputs{S42ChainInputs::Current(), epoch};
     }
-    if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon, h))
-        return *known;
+    if (const WgsCornerJtsk* known = cache.WgsPoints.Find(0, lat, lon, h)) {
+        if (!withGrid || known->GridKnown)
+            return *known;
+        WgsCornerJtsk p = *known;
+        AddGrid(p);
+        cache.WgsPoints.Store(0, lat, lon, p, h);
+        return p;
+    }
     // A corner met at another height keeps its position part.
     const GeoToXyzBasis* basis = cache.WgsBases.Find(0, lat, lon);
     if (!basis) {
@@ -281,7 +312,9 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon)
     long double latE, lonE, hE;
     UtmCornerToEtrs89(latE, lonE, hE, *basis);
     WgsCornerJtsk p;
-    Etrs89ToJtskWithAndWithoutGrid(p.Grid.X, p.Grid.Y, p.NoGrid.X, p.NoGrid.Y, latE, lonE, hE);
+    p.Via05 = Etrs89ToJtsk05Step(p.X05, p.Y05, latE, lonE, hE);
+    if (withGrid)
+        AddGrid(p);
     cache.WgsPoints.Store(0, lat, lon, p, h);
     return p;
 }
@@ -444,6 +477,36 @@ void JtskToS42Degrees(long double& lat, long double& lon, long double X, long do
     }
 }
 
+// The row of the 12 × 12 division of the million sheets, and the column in
+// either zone, of a point (degrees).  A 1:100 000 sheet two rows or columns
+// away lies a whole sheet (some 20 km) beyond the box's margin.
+struct NearDivision {
+    bool Known = false;  // false for a position too far off to place
+    long long Row = 0, Column33 = 0, Column34 = 0;
+
+    bool MayHold(int zone, int number) const
+    {
+        if (!Known)
+            return true;
+        const long long row = (number - 1) / 12, column = (number - 1) % 12;
+        const long long near = zone == 34 ? Column34 : Column33;
+        return row >= Row - 1 && row <= Row + 1 && column >= near - 1 && column <= near + 1;
+    }
+};
+
+NearDivision NearDivisionOf(long double latitude, long double longitude)
+{
+    NearDivision d;
+    const long double row = (52.0L - latitude) * 3.0L, column33 = (longitude - 12.0L) * 2.0L;
+    if (!(std::fabs(row) < 1e6L && std::fabs(column33) < 1e6L))
+        return d;  // NaN or far beyond the republic
+    d.Known = true;
+    d.Row = TruncToInt(std::floor(row));
+    d.Column33 = TruncToInt(std::floor(column33));
+    d.Column34 = d.Column33 - 12;
+    return d;
+}
+
 // Calls test() for every allowed 1:100 000 sheet, or for the recorded ones,
 // that may hold the point.
 template <typename Test>
@@ -460,14 +523,22 @@ void WalkSheets100(const TopoSheet100* recorded, int recordedCount, Test test)
         return;
     }
     // The ranges run by zone and number, the order of the sheets' names.
+    // Only sheets in the rows and columns next to the point's are boxed; the
+    // walk leaves the designation state at the last sheet, as a walk boxing
+    // every sheet does.
+    const NearDivision near = NearDivisionOf(t.PointLatitude, t.PointLongitude);
     for (const NumberRange& range : kAllowedSheets) {
         for (int number = range.First; number <= range.Last; ++number) {
+            if (!near.MayHold(range.Zone, number))
+                continue;
             t.TopoZone = range.Zone;
             t.TopoSheetNumber = number;
             if (BoxMayHold(Sheet100Box()))
                 test();
         }
     }
+    t.TopoZone = std::end(kAllowedSheets)[-1].Zone;
+    t.TopoSheetNumber = std::end(kAllowedSheets)[-1].Last;
 }
 
 } // namespace
@@ -598,20 +669,26 @@ void TestTopoWgsSheet(long double X, long double Y)
     // The readings come from the frame without the correction grid (as
     // TopoWgsSheetCorners builds it with TopoWgsCornersWithoutGrid set), the
     // listed corners from the full conversion with the post-correction.
-    auto noGrid = [](long double lat, long double lon) { return WgsPointToJtsk(lat, lon).NoGrid; };
-    SetFinderFrame(geo, noGrid);
+    const WgsCornerJtsk c1 = WgsPointToJtsk(geo.C1.Y, geo.C1.X, true), c2 = WgsPointToJtsk(geo.C2.Y, geo.C2.X, true),
+                        c3 = WgsPointToJtsk(geo.C3.Y, geo.C3.X, true), c4 = WgsPointToJtsk(geo.C4.Y, geo.C4.X, true);
+    topoState.TopoGeoQuad = geo;
+    SheetQuadrilateral& q = sheetState.SheetQuad;
+    q.C1 = NoGrid(c1);
+    q.C2 = NoGrid(c2);
+    q.C3 = NoGrid(c3);
+    q.C4 = NoGrid(c4);
+    auto noGrid = [](long double lat, long double lon) { return NoGrid(WgsPointToJtsk(lat, lon, false)); };
     if (!AppendSheet(WgsSheetName(), X, Y, FinderEdgeCorrection(geo, noGrid)))
         return;
     reclist& entry = sheetState.CurrentSheetEntry;
     const int i = entry.Count;
-    auto listed = [](long double& Y, long double& X, const PlanePoint& corner) {
-        const PlanePoint grid = WgsPointToJtsk(corner.Y, corner.X).Grid;
-        PostTransformJtsk(X, Y, grid.X, grid.Y);
+    auto listed = [](long double& Y, long double& X, const WgsCornerJtsk& corner) {
+        PostTransformJtsk(X, Y, corner.Grid.X, corner.Grid.Y);
     };
-    listed(entry.C1Y[i], entry.C1X[i], geo.C1);
-    listed(entry.C2Y[i], entry.C2X[i], geo.C2);
-    listed(entry.C3Y[i], entry.C3X[i], geo.C3);
-    listed(entry.C4Y[i], entry.C4X[i], geo.C4);
+    listed(entry.C1Y[i], entry.C1X[i], c1);
+    listed(entry.C2Y[i], entry.C2X[i], c2);
+    listed(entry.C3Y[i], entry.C3X[i], c3);
+    listed(entry.C4Y[i], entry.C4X[i], c4);
     if (sheetState.SheetKind == 30)
         Record(t.FoundWgs, t.FoundWgsCount);
 }

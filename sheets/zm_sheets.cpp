@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstddef>
 #include <iterator>
+#include <string>
 
 namespace zx {
 namespace {
@@ -56,6 +57,18 @@ constexpr Fixup kZm10FixupTable[] = {
     {"04-43-23", "04-43-24"}, {"15-32-05", "15-32-10"}, {"33-24-02", "33-22-22"}, {"32-11-14", "32-11-15"},
     {"22-33-21", "22-33-22"}, {"21-41-10", "21-42-06"}, {"21-14-15", "21-23-11"}, {"11-32-23", "11-32-24"},
 };
+
+// "tu-qq-pp"
+constexpr std::size_t kZm10CodeLength = 8;
+
+constexpr bool FixupsAreZm10Codes()
+{
+    for (const Fixup& f : kZm10FixupTable)
+        if (std::char_traits<char>::length(f.Edge) != kZm10CodeLength)
+            return false;
+    return true;
+}
+static_assert(FixupsAreZm10Codes());
 
 constexpr const char* kZm10VvpSheets[] = {"22-12-02", "22-12-03", "22-12-04", "22-12-07",
                                            "22-12-08", "22-12-09", "24-23-20", "24-23-25"};
@@ -218,6 +231,9 @@ bool ZmSheetCorners() { return CornersAtLevel(sheetState.SheetKind); }
 bool FixZm10SheetCode(const std::string& code, std::string& replacement)
 {
     replacement.clear();
+    // Every sheet of every level is asked about; only 1:10 000 codes can match.
+    if (code.size() != kZm10CodeLength)
+        return false;
     for (const Fixup& f : kZm10FixupTable) {
         if (code == f.Edge) {
             replacement = f.Replacement;

@@ -253,6 +253,58 @@ TEST_F(TopoSheetsTest, PointOnAMeridianEdgeIsInBothSheetsTheEasternFirst)
     }
 }
 
+TEST_F(TopoSheetsTest, PointOnTheZoneBoundaryIsInTheSheetsOfBothZones)
+{
+    // 18° E divides M-33-84 from M-34-73 (and their parts): the sheets of
+    // either million sheet are found for a point on it.
+    FindMapSheetsAtS42(49.85L, 18.0L);
+    struct Case {
+        int kind;
+        const char* east;
+        const char* west;
+    } const cases[] = {{21, "M-34-73", "M-33-84"}, {7, "M-34-73-A", "M-33-84-B"}, {17, "M-34-73-(113)", "M-33-84-(128)"}};
+    for (const Case& c : cases) {
+        const reclist& e = Entry(c.kind);
+        ASSERT_EQ(e.Count, 2) << c.kind;
+        EXPECT_EQ(e.Names[1], c.east);
+        EXPECT_EQ(e.Names[2], c.west);
+    }
+}
+
+TEST_F(TopoSheetsTest, APointJustBeyondASideIsInsideWithinTheTolerance)
+{
+    // M-33-70-B spans 16°45'-17° E and 50°10'-50°20' N, on either datum.  A
+    // point counts as inside up to 2.7778e-6° beyond a meridian side and
+    // 1.8018e-6° beyond a parallel one (about 0.2 m).
+    const long double west = 16.75L, east = 17.0L, south = 50.0L + 1.0L / 6.0L, north = 50.0L + 1.0L / 3.0L;
+    const long double lat = 50.25L, lon = 16.875L;
+    struct Case {
+        long double lat, lon;
+        bool inside;
+    } const cases[] = {
+        {lat, lon, true},
+        {lat, east + 2.5e-6L, true},     {lat, east + 3.0e-6L, false},
+        {lat, west - 2.5e-6L, true},     {lat, west - 3.0e-6L, false},
+        {north + 1.6e-6L, lon, true},    {north + 2.0e-6L, lon, false},
+        {south - 1.6e-6L, lon, true},    {south - 2.0e-6L, lon, false},
+        {south - 1.6e-6L, east + 2.5e-6L, true},
+        {north + 1.6e-6L, west - 3.0e-6L, false},
+    };
+    for (bool wgs : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (wgs ? "WGS84 " : "S-42 ") << static_cast<double>(c.lat) << " "
+                                            << static_cast<double>(c.lon));
+            const PlanePoint p = FromS42(c.lat, c.lon);
+            sheetState.CurrentSheetEntry.Count = 0;
+            SetDesignation(wgs ? 30 : 7, wgs ? "M-33-070-B" : "M-33-70-B");
+            topoState.PointLatitude = c.lat;
+            topoState.PointLongitude = c.lon;
+            wgs ? TestTopoWgsSheet(p.X, p.Y) : TestTopoS42Sheet(p.X, p.Y);
+            EXPECT_EQ(sheetState.CurrentSheetEntry.Count, c.inside ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(TopoSheetsTest, AFullEntryTakesNoFifthSheet)
 {
     const PlanePoint p = FromS42(50.23L, 17.09L);
@@ -423,13 +475,16 @@ TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
                 EXPECT_EQ(z, e.ZK[i]);
                 EXPECT_EQ(j + correction, e.JK[i]);
                 if (wgs) {
-                    long double cY = 0, cX = 0;
-                    UtmCornerToJtsk(cY, cX, geo.C2.Y, geo.C2.X);
-                    EXPECT_EQ(cY, e.C2Y[i]);
-                    EXPECT_EQ(cX, e.C2X[i]);
-                    UtmCornerToJtsk(cY, cX, geo.C4.Y, geo.C4.X);
-                    EXPECT_EQ(cY, e.C4Y[i]);
-                    EXPECT_EQ(cX, e.C4X[i]);
+                    // Every listed corner is the corner's own whole conversion, also one
+                    // an earlier sheet met as a point of its south edge.
+                    const PlanePoint listedCorners[] = {{e.C1Y[i], e.C1X[i]}, {e.C2Y[i], e.C2X[i]},
+                                                        {e.C3Y[i], e.C3X[i]}, {e.C4Y[i], e.C4X[i]}};
+                    const PlanePoint geoCorners[] = {geo.C1, geo.C2, geo.C3, geo.C4};
+                    for (int c = 0; c < 4; ++c) {
+                        PlanePoint own;
+                        UtmCornerToJtsk(own.Y, own.X, geoCorners[c].Y, geoCorners[c].X);
+                        EXPECT_EQ(own, listedCorners[c]) << "corner " << c + 1;
+                    }
                 }
                 long double Y = 0, X = 0;
                 PointFromZJOnePerpendicular(Y, X, e.Z1[i], e.J1[i] - correction);

@@ -75,7 +75,13 @@ std::string EpochValue()
     const bool topo = flags.TopoWgsInput;
     const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
     const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
-    return FormatFixed(in, 7, 2) + " (" + inText + ")/" + FormatFixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
+    std::string text;
+    text.reserve(64);
+    AppendFixed(text, in, 7, 2);
+    text.append(" (").append(inText).append(")/");
+    AppendFixed(text, settings.OutputEpoch, 7, 2);
+    text.append(" (").append(settings.OutputEpochText).append(")");
+    return text;
 }
 
 // The values of an item that is not a map series, handed one by one to out

@@ -3,7 +3,9 @@
 #include "batch/gpx_writer.h"
 #include "core/whole_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -27,20 +29,37 @@ void MemorySink::Raw(std::string_view bytes) { text.append(bytes); }
 
 void MemorySink::Row(const std::vector<std::string>& cells) { rows.push_back(cells); }
 
-// Lines are gathered and written in large pieces: a run writes dozens of
-// short lines per point.
-constexpr std::size_t kWriteChunk = 1 << 20;
+// Lines are gathered and written in pieces: a run writes dozens of short
+// lines per point.  A piece small enough to stay in the cache while it fills
+// costs less than a larger one with fewer writes.
+constexpr std::size_t kWriteChunk = 1 << 16;
 
 struct TextFileSink::File {
     std::string target, part;
     std::ofstream out;
-    std::string pending;
+    // The gathered bytes are pending[0, used); the rest is room kept for the next ones.
+    std::vector<char> pending;
+    std::size_t used = 0;
     bool ok = true;
 
+    void Append(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return;
+        if (pending.size() - used < bytes.size())
+            pending.resize(std::max({used + bytes.size(), 2 * pending.size(), kWriteChunk + kWriteChunk / 4}));
+        std::memcpy(pending.data() + used, bytes.data(), bytes.size());
+        used += bytes.size();
+    }
+    void FlushWhenFull()
+    {
+        if (used >= kWriteChunk)
+            Flush();
+    }
     void Flush()
     {
-        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-        pending.clear();
+        out.write(pending.data(), static_cast<std::streamsize>(used));
+        used = 0;
         ok = ok && static_cast<bool>(out);
     }
 };
@@ -99,19 +118,34 @@ void TextFileSink::Line(std::string_view text)
 {
     if (!file_)
         return;
-    file_->pending.append(text);
-    file_->pending.append("\r\n");
-    if (file_->pending.size() >= kWriteChunk)
-        file_->Flush();
+    file_->Append(text);
+    file_->Append("\r\n");
+    file_->FlushWhenFull();
 }
 
 void TextFileSink::Raw(std::string_view bytes)
 {
     if (!file_)
         return;
-    file_->pending.append(bytes);
-    if (file_->pending.size() >= kWriteChunk)
-        file_->Flush();
+    file_->Append(bytes);
+    file_->FlushWhenFull();
+}
+
+OutputSink::RecordSpace TextFileSink::BeginRecord()
+{
+    if (!file_)
+        return OutputSink::BeginRecord();
+    return {file_->pending, file_->used};
+}
+
+void TextFileSink::EndRecord(std::size_t end)
+{
+    if (!file_) {
+        OutputSink::EndRecord(end);
+        return;
+    }
+    file_->used = end;
+    file_->FlushWhenFull();
 }
 
 bool TextFileSink::Good() const { return file_ && file_->ok; }

@@ -23,6 +23,20 @@ public:
     virtual void Raw(std::string_view bytes) = 0;
     // False after any write error.
     virtual bool Good() const = 0;
+
+    // A long record (the protocol's) built in place: BeginRecord gives the
+    // buffer and the place in it where the record starts, EndRecord takes
+    // the bytes up to end.  A sink that gathers its writes lends its own
+    // buffer, so the record is not copied; the others get it through Raw.
+    struct RecordSpace {
+        std::vector<char>& buffer;
+        std::size_t start;
+    };
+    virtual RecordSpace BeginRecord() { return {recordScratch_, 0}; }
+    virtual void EndRecord(std::size_t end) { Raw({recordScratch_.data(), end}); }
+
+private:
+    std::vector<char> recordScratch_;
 };
 
 // In memory: tests and fuzzing.
@@ -58,6 +72,8 @@ public:
     void Line(std::string_view text) override;
     void Raw(std::string_view bytes) override;
     bool Good() const override;
+    RecordSpace BeginRecord() override;
+    void EndRecord(std::size_t end) override;
     // Flushes and renames over the target; false (target untouched) on any error.
     bool Commit();
     // Removes the file beside the target.

@@ -4,6 +4,7 @@
 #include "batch/g7t_writer.h"
 #include "batch/gpx_writer.h"
 #include "batch/output_columns.h"
+#include "batch/record_text.h"
 #include "batch/text_lines.h"
 #include "core/angle_text.h"
 #include "core/conversion_state.h"
@@ -58,12 +59,15 @@ GeoItem GeoItemOf(int item)
 
 std::string_view Mark(bool on) { return on ? "~"sv : ""sv; }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view TrimmedView(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 std::string EpochValue()
@@ -71,7 +75,13 @@ std::string EpochValue()
     const bool topo = flags.TopoWgsInput;
     const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
     const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
-    return FormatFixed(in, 7, 2) + " (" + inText + ")/" + FormatFixed(settings.OutputEpoch, 7, 2) + " (" + settings.OutputEpochText + ")";
+    std::string text;
+    text.reserve(64);
+    AppendFixed(text, in, 7, 2);
+    text.append(" (").append(inText).append(")/");
+    AppendFixed(text, settings.OutputEpoch, 7, 2);
+    text.append(" (").append(settings.OutputEpochText).append(")");
+    return text;
 }
 
 // The values of an item that is not a map series, handed one by one to out
@@ -84,7 +94,7 @@ void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out&
 {
     const ConversionState& c = conversion;
     const int plane = PlaneDecimals(mode);
-    const auto modelValue = [&out](long double value) {
+    const auto modelValue = [&out](const long double& value) {
         if (value > 100.0L)
             out.Text("", "?", true);
         else
@@ -176,7 +186,7 @@ struct ValueTexts {
         value += text;
         Keep(std::move(value), trim);
     }
-    void Number(std::string_view mark, long double value, int width, int decimals, bool trim)
+    void Number(std::string_view mark, const long double& value, int width, int decimals, bool trim)
     {
         std::string text(mark);
         AppendFixed(text, value, width, decimals);
@@ -186,30 +196,41 @@ struct ValueTexts {
 
 bool DropsSheetPrefix(int item) { return item == 15 || item == 16 || (item >= 57 && item <= 60); }
 
-void AppendDesignation(std::string& out, int item, const reclist& entry)
+// The sheet's designation as a series item shows it, handed piece by piece to put.
+template <class Put>
+void PutDesignation(int item, const reclist& entry, Put put)
 {
-    const std::string& name = entry.Names[1];
+    const std::string_view name = entry.Names[1];
     if (!DropsSheetPrefix(item))
-        out += name;
+        put(name);
     else if (name.size() > 4)
-        out.append(name, 4);
-    if (item == 22)
-        out.append(" (").append(sheetState.SelectedSmoSheet).append(")");
+        put(name.substr(4));
+    if (item == 22) {
+        put(" (");
+        put(sheetState.SelectedSmoSheet);
+        put(")");
+    }
 }
 
 std::string Designation(int item, const reclist& entry)
 {
     std::string name;
-    AppendDesignation(name, item, entry);
+    PutDesignation(item, entry, [&name](std::string_view piece) { name += piece; });
     return name;
 }
 
-void SheetReadings(const reclist& entry, long double& z, long double& j)
+// The readings of the chosen method, where the sheet list keeps them.
+struct SheetReadingValues {
+    const long double& z;
+    const long double& j;
+};
+
+SheetReadingValues SheetReadings(const reclist& entry)
 {
     switch (settings.MapCoordMethod) {
-    case 1: z = entry.Z1[1]; j = entry.J1[1]; break;
-    case 3: z = entry.ZK[1]; j = entry.JK[1]; break;
-    default: z = entry.Z2[1]; j = entry.J2[1]; break;
+    case 1: return {entry.Z1[1], entry.J1[1]};
+    case 3: return {entry.ZK[1], entry.JK[1]};
+    default: return {entry.Z2[1], entry.J2[1]};
     }
 }
 
@@ -221,9 +242,9 @@ ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mod
         const std::string dash = mode == ValueMode::Fixed ? "-------" : "------";
         return {NoSheetDesignation(kind), dash, dash};
     }
-    long double z = 0.0L, j = 0.0L;
-    SheetReadings(entry, z, j);
-    return {Designation(item, entry), TrimBlanks(FormatFixed(z, 7, 2)), TrimBlanks(FormatFixed(j, 7, 2))};
+    const SheetReadingValues readings = SheetReadings(entry);
+    return {Designation(item, entry), TrimBlanks(FormatFixed(readings.z, 7, 2)),
+            TrimBlanks(FormatFixed(readings.j, 7, 2))};
 }
 
 } // namespace
@@ -374,38 +395,40 @@ constexpr auto kLayoutOfItem = [] {
 // The values appended in place, each after its label: a point writes some
 // forty of them, and a text apiece cost as much as the digits.
 struct ProtocolValues {
-    std::string& out;
+    RecordText& out;
     const std::array<std::string_view, 3>& prefixes;
     std::size_t count = 0;
 
     void Text(std::string_view mark, std::string_view text, bool)
     {
-        out.append(prefixes[count++]).append(mark).append(text);
+        out.Put(prefixes[count++]);
+        out.Put(mark);
+        out.Put(text);
     }
-    void Number(std::string_view mark, long double value, int width, int decimals, bool)
+    void Number(std::string_view mark, const long double& value, int width, int decimals, bool)
     {
-        out.append(prefixes[count++]).append(mark);
-        AppendFixed(out, value, width, decimals);
+        out.Put(prefixes[count++]);
+        out.Put(mark);
+        out.Number(value, width, decimals);
     }
 };
 
 // Appends the protocol line(s) of a switched-on item, CR LF included; a
 // series without a sheet adds nothing.
-void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheets, long double Y, long double X)
+void AppendProtocolPiece(RecordText& out, int item, const SheetListArray& sheets, long double Y, long double X)
 {
     if (IsMapSeriesItem(item)) {
         const reclist& entry = sheets[static_cast<std::size_t>(SheetKindOfItem(item))];
         if (entry.Count < 1)
             return;
-        long double z = 0.0L, j = 0.0L;
-        SheetReadings(entry, z, j);
-        out += SeriesLabel(item);
-        AppendDesignation(out, item, entry);
-        out += "  Z[mm]="sv;
-        AppendFixed(out, z, 7, 2);
-        out += "  J[mm]="sv;
-        AppendFixed(out, j, 7, 2);
-        out += "\r\n"sv;
+        const SheetReadingValues readings = SheetReadings(entry);
+        out.Put(SeriesLabel(item));
+        PutDesignation(item, entry, [&out](std::string_view piece) { out.Put(piece); });
+        out.Put("  Z[mm]="sv);
+        out.Number(readings.z, 7, 2);
+        out.Put("  J[mm]="sv);
+        out.Number(readings.j, 7, 2);
+        out.Put("\r\n"sv);
         return;
     }
     const auto at = static_cast<std::size_t>(item);
@@ -414,7 +437,7 @@ void AppendProtocolPiece(std::string& out, int item, const SheetListArray& sheet
         return;
     ProtocolValues values{out, kProtocolLayouts[static_cast<std::size_t>(layout)].prefixes};
     EmitItemValues(item, Y, X, ValueMode::Protocol, values);
-    out += "\r\n"sv;
+    out.Put("\r\n"sv);
 }
 
 void Lines(OutputSink& sink, const std::vector<std::string>& lines)
@@ -479,15 +502,22 @@ void WriteConvertedPoint(OutputSink& sink, const SheetListArray& sheets, const s
         break;
     case kFormatProtocol: {
         // One record, built in place: the protocol writes dozens of lines per point.
-        static thread_local std::string record;
-        record.assign("Název bodu: ").append(name).append("\r\n");
-        if (!batchRun.PointDescription.empty())
-            record.append("Popis: ").append(batchRun.PointDescription).append("\r\n");
+        const OutputSink::RecordSpace space = sink.BeginRecord();
+        RecordText record(space.buffer, space.start);
+        record.Put("Název bodu: "sv);
+        record.Put(name);
+        record.Put("\r\n"sv);
+        if (!batchRun.PointDescription.empty()) {
+            record.Put("Popis: "sv);
+            record.Put(batchRun.PointDescription);
+            record.Put("\r\n"sv);
+        }
         for (std::int32_t item : p.OutputItemOrder)
             if (ItemOn(item))
                 AppendProtocolPiece(record, item, sheets, Y, X);
-        record.append(kDashes).append("\r\n\r\n");
-        sink.Raw(record);
+        record.Put(kDashes);
+        record.Put("\r\n\r\n"sv);
+        sink.EndRecord(record.End());
         break;
     }
     default: break;

@@ -42,7 +42,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 
 // Writes value with at least minimumDigits digits (leading zeros) ending just
 // before end; returns where the digits begin.
-char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
+[[gnu::always_inline]] inline char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
 {
     char* first = end;
     while (value >= 100 || minimumDigits > 2) {
@@ -62,16 +62,29 @@ char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits)
     return first;
 }
 
+// The number of decimal digits of value, one for zero.
+int DigitCount(std::uint64_t value)
+{
+    const int bits = 64 - std::countl_zero(value | 1);
+    const int guess = (bits * 1233) >> 12;  // 1233 / 4096 ≈ log10(2): the count or one less
+    return std::max(guess + (value >= kPowersOfTen[static_cast<std::size_t>(guess)]), 1);
+}
+
 } // namespace
 
-bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals)
+namespace {
+
+// The split and the text, inlined into the one-call writers: a record
+// writes a hundred numbers a point.
+[[gnu::always_inline]] inline bool Split(FixedDecimal& digits, const long double& value, int decimals)
 {
     if (decimals < 0 || decimals > kMaxDecimals)
         return false;
     // |value| = mantissa / 2^shift exactly: the 64-bit significand of the x87
     // format (integer bit included) over a power of two, read from the value's
-    // own bytes; converting the significand to an integer would switch the x87
-    // rounding mode there and back, the dearest step of the whole text.
+    // own bytes where it is stored; converting the significand to an integer
+    // would switch the x87 rounding mode there and back, and a fresh copy of
+    // the value would stall the reads of its bytes.
     std::uint64_t mantissa = 0;
     std::uint16_t signAndExponent = 0;
     std::memcpy(&mantissa, &value, sizeof mantissa);
@@ -124,7 +137,7 @@ bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals)
     return true;
 }
 
-char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
+[[gnu::always_inline]] inline char* TextBefore(char* end, const FixedDecimal& digits, int decimals)
 {
     char* first = end;
     if (decimals > 0) {
@@ -137,24 +150,46 @@ char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
     return first;
 }
 
-bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width)
+} // namespace
+
+bool SplitFixedDecimal(FixedDecimal& digits, const long double& value, int decimals)
+{
+    return Split(digits, value, decimals);
+}
+
+char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals)
+{
+    return TextBefore(end, digits, decimals);
+}
+
+char* PutFixedDecimal(char* at, const long double& value, int decimals, int width)
 {
     FixedDecimal digits;
-    if (!SplitFixedDecimal(digits, value, decimals))
-        return false;
+    if (!Split(digits, value, decimals))
+        return nullptr;
+    const int length = digits.negative + DigitCount(digits.whole) + (decimals > 0 ? decimals + 1 : 0);
+    const int pad = std::max(width - length, 0);
+    // The room holds 41 characters at least: the usual few blanks go in as one store.
+    static constexpr char kBlanks[] = "                ";
+    std::memcpy(at, kBlanks, 16);
+    if (pad > 16)
+        std::fill_n(at + 16, pad - 16, ' ');
+    char* const end = at + pad + length;
+    TextBefore(end, digits, decimals);
+    return end;
+}
+
+bool WriteFixedDecimal(std::string& text, const long double& value, int decimals, int width)
+{
     // Room for the blanks of the usual widths too: the text goes in with one append.
-    char buffer[kFixedDecimalMaxLength + 24];
-    char* const end = buffer + sizeof buffer;
-    char* first = FixedDecimalBefore(end, digits, decimals);
-    if (const auto pad = width - (end - first); pad > 0) {
-        if (pad <= first - buffer) {
-            first -= pad;
-            std::fill_n(first, pad, ' ');
-        } else {
-            text.append(static_cast<std::size_t>(pad), ' ');
-        }
-    }
-    text.append(first, end);
+    constexpr int kRoom = kFixedDecimalMaxLength + 24;
+    char buffer[kRoom];
+    char* const end = PutFixedDecimal(buffer, value, decimals, std::min(width, kRoom));
+    if (end == nullptr)
+        return false;
+    if (width > kRoom)
+        text.append(static_cast<std::size_t>(width - (end - buffer)), ' ');
+    text.append(buffer, end);
     return true;
 }
 

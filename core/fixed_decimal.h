@@ -23,7 +23,7 @@ struct FixedDecimal {
 };
 
 // False, leaving digits untouched, for what WriteFixedDecimal does not serve.
-bool SplitFixedDecimal(FixedDecimal& digits, long double value, int decimals);
+bool SplitFixedDecimal(FixedDecimal& digits, const long double& value, int decimals);
 
 // The text of a split (sign, whole digits, "." and the decimals unless there
 // are none) ending just before end; returns where it begins.  At most
@@ -37,6 +37,12 @@ char* FixedDecimalBefore(char* end, const FixedDecimal& digits, int decimals);
 // non-finite value, |value| of 2^63 or more or below 2^-64 but not zero, or
 // decimals outside 0..19.  With a width, blanks go before a shorter text so
 // that it takes width characters.
-bool WriteFixedDecimal(std::string& text, long double value, int decimals, int width = 0);
+bool WriteFixedDecimal(std::string& text, const long double& value, int decimals, int width = 0);
+
+// The same text written forward from at, which must have room for
+// max(width, kFixedDecimalMaxLength) characters; returns its end, or nullptr
+// (nothing written) where WriteFixedDecimal returns false.  For writers that
+// build long records in a buffer of their own.
+char* PutFixedDecimal(char* at, const long double& value, int decimals, int width = 0);
 
 } // namespace zx

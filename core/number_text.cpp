@@ -5,11 +5,70 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace zx {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^0 … 10^27, each exact in the 64-bit significand (5^27 < 2^64).
+constexpr long double kExactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                             1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                             1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kMaxExactPower = 27;
+
+// The common short decimals without the general conversion, which costs a
+// tenth of a microsecond: at most 19 significant digits are an exact
+// integer, and that integer times or over an exact power of ten is one
+// correctly rounded operation, the very value the general conversion finds
+// (Clinger 1990).  False, leaving magnitude alone, for anything longer.
+bool ExactShortDecimal(const char* first, const char* last, long double& magnitude)
+{
+    std::uint64_t digits = 0;
+    int significant = 0, exponent = 0;
+    bool point = false;
+    const char* p = first;
+    for (; p != last; ++p) {
+        if (*p == '.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(*p))
+            break;
+        if (point)
+            --exponent;
+        if (significant == 0 && *p == '0')
+            continue;
+        if (significant == 19)
+            return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++significant;
+    }
+    if (p != last) {
+        ++p;  // the exponent's letter: the text was checked before
+        const bool negativeExponent = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+'))
+            ++p;
+        int written = 0;
+        for (; p != last; ++p) {
+            if (!IsDigit(*p) || written > 999)
+                return false;
+            written = written * 10 + (*p - '0');
+        }
+        exponent += negativeExponent ? -written : written;
+    }
+    if (digits == 0) {
+        magnitude = 0.0L;
+        return true;
+    }
+    if (exponent < -kMaxExactPower || exponent > kMaxExactPower)
+        return false;
+    const long double exact = static_cast<long double>(digits);
+    magnitude = exponent >= 0 ? exact * kExactPowersOfTen[exponent] : exact / kExactPowersOfTen[-exponent];
+    return true;
+}
 
 // Digits (and an optional exponent) already checked; from_chars is exact and
 // locale-free.  False on overflow.
@@ -23,6 +82,10 @@ bool ConvertChecked(const std::string& plain, long double& value)
         ++first;
     }
     long double magnitude = 0.0L;
+    if (ExactShortDecimal(first, last, magnitude)) {
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
     const auto result = std::from_chars(first, last, magnitude, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != last || !std::isfinite(magnitude))
         return false;
@@ -140,13 +203,31 @@ namespace {
 
 } // namespace
 
-void AppendFixed(std::string& text, long double value, int width, int decimals)
+char* PutFixed(char* at, const long double& value, int width, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 30);
-    if (value == 0.0L)
-        value = 0.0L;  // drops the sign of a negative zero
-    if (!WriteFixedDecimal(text, value, decimals, width))
-        AppendFixedByToChars(text, value, width, decimals);
+    // A zero of either sign is told by its bytes (all but the sign bit zero)
+    // without loading the value into the x87 unit.
+    static constexpr long double kUnsignedZero = 0.0L;
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof significand,
+                sizeof signAndExponent);
+    const bool zero = significand == 0 && (signAndExponent & 0x7FFF) == 0;
+    return PutFixedDecimal(at, zero ? kUnsignedZero : value, std::clamp(decimals, 0, 30), width);
+}
+
+void AppendFixed(std::string& text, const long double& value, int width, int decimals)
+{
+    constexpr int kRoom = kFixedDecimalMaxLength + 24;
+    if (width <= kRoom) {
+        char buffer[kRoom];
+        if (char* end = PutFixed(buffer, value, width, decimals)) {
+            text.append(buffer, end);
+            return;
+        }
+    }
+    AppendFixedByToChars(text, value == 0.0L ? 0.0L : value, width, std::clamp(decimals, 0, 30));
 }
 
 std::string FormatFixed(long double value, int width, int decimals)

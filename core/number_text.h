@@ -25,7 +25,12 @@ bool TextToReal(std::string_view text, long double& value);
 // written without its sign.
 std::string FormatFixed(long double value, int width, int decimals);
 // The same text added to the end of text, for writers that build long records.
-void AppendFixed(std::string& text, long double value, int width, int decimals);
+void AppendFixed(std::string& text, const long double& value, int width, int decimals);
+// The same text written forward from at (room for max(width, 41)
+// characters) where the integer digits serve the value; returns its end, or
+// nullptr (nothing written) for what only AppendFixed serves (non-finite,
+// huge or tiny values, more than 19 decimals).
+char* PutFixed(char* at, const long double& value, int width, int decimals);
 
 inline int MinInt(int a, int b) { return a < b ? a : b; }
 inline int MaxInt(int a, int b) { return a > b ? a : b; }

@@ -2,6 +2,7 @@
 #include "batch/gpx_writer.h"
 #include "batch/output_sink.h"
 #include "batch/point_writers.h"
+#include "batch/record_text.h"
 #include "tests/batch/batch_fixture.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,40 @@ TEST_F(WritersTest, AppendingToGpxCutsOnlyTheClosingTag)
     sink.Line("</gpx>");
     ASSERT_TRUE(sink.Commit());
     EXPECT_EQ(ReadFileBytes(file), "<gpx>\r\n<wpt lat=\"1\" lon=\"2\"></wpt>\r\n<wpt lat=\"3\" lon=\"4\"></wpt>\r\n</gpx>\r\n");
+}
+
+// Records built in the file sink's own buffer, between lines and raw bytes,
+// across many of its write pieces and with one record larger than a piece:
+// the file holds exactly what a memory sink is given by the same calls.
+TEST_F(WritersTest, RecordsBuiltInTheSinksBufferReachTheFileWhole)
+{
+    const std::string file = Write("records.txt", "old");
+    TextFileSink fileSink;
+    ASSERT_TRUE(fileSink.Open(file, false));
+    MemorySink memorySink;
+    const auto writeAll = [](OutputSink& sink) {
+        for (int k = 0; k < 400; ++k) {
+            sink.Line("line " + std::to_string(k));
+            const OutputSink::RecordSpace space = sink.BeginRecord();
+            RecordText record(space.buffer, space.start);
+            const int pieces = k == 150 ? 20000 : 20 + k % 37;
+            for (int i = 0; i < pieces; ++i) {
+                record.Put("Z[mm]=");
+                record.Number(static_cast<long double>(k) + i / 8.0L, 9, 3);
+                record.Put(i % 5 ? "" : "\r\n");
+            }
+            sink.EndRecord(record.End());
+            if (k % 50 == 0)
+                sink.Raw("\xEF\xBB\xBF");
+        }
+    };
+    writeAll(fileSink);
+    writeAll(memorySink);
+    ASSERT_TRUE(fileSink.Commit());
+    const std::string written = ReadFileBytes(file);
+    EXPECT_GT(written.size(), 500000u);
+    EXPECT_TRUE(written == memorySink.text) << "the file differs from the calls' bytes";
+    EXPECT_NE(memorySink.text.find("  150.000Z[mm]=  150.125"), std::string::npos);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -155,6 +157,57 @@ TEST(WriteFixedDecimal, WritesThePrintfDigitsNextToDecimalTies)
         if (k % 2 == 1)
             value = -value;
         EXPECT_EQ(Written(value, d), Printf(value, d)) << Printf(value, 25) << " decimals " << d;
+    }
+}
+
+// The padded text, written forward into a buffer and appended to a string,
+// is printf's "%*.*Lf": blanks before a shorter text, around the sixteen
+// blanks that go in at once and around the string writer's own room.
+TEST(PutFixedDecimal, PadsToTheWidthLikePrintf)
+{
+    const struct {
+        long double value;
+        int decimals, width;
+    } cases[] = {
+        {1234567.1234L, 3, 14}, {-0.0005L, 3, 8}, {5.0L, 0, 17}, {5.0L, 0, 18}, {-5.25L, 2, 22},
+        {-5.25L, 2, 3},          // narrower than the text: nothing cut
+        {49.123456789L, 7, 0}, {1.5L, 1, 64}, {1.5L, 1, 65}, {1.5L, 1, 66}, {-1.5L, 1, 90},
+    };
+    for (const auto& c : cases) {
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "%*.*Lf", c.width, c.decimals, c.value);
+        char buffer[128];
+        std::fill(std::begin(buffer), std::end(buffer), '#');
+        const char* end = PutFixedDecimal(buffer, c.value, c.decimals, c.width);
+        ASSERT_NE(end, nullptr) << expected;
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), expected);
+        std::string appended = "kept";
+        ASSERT_TRUE(WriteFixedDecimal(appended, c.value, c.decimals, c.width));
+        EXPECT_EQ(appended, "kept" + std::string(expected));
+    }
+    char untouched[64] = "kept";
+    EXPECT_EQ(PutFixedDecimal(untouched, std::numeric_limits<long double>::infinity(), 3, 14), nullptr);
+    EXPECT_STREQ(untouched, "kept");
+}
+
+// Every count of whole digits and of decimals, at both ends of each count.
+TEST(PutFixedDecimal, WritesEveryDigitCountAtItsBounds)
+{
+    for (int decimals = 0; decimals <= 10; ++decimals) {
+        for (int digits = 1; digits <= 10; ++digits) {
+            const long double low = digits == 1 ? 0.0L : std::pow(10.0L, digits - 1);
+            const long double high = std::pow(10.0L, digits) - 1.0L;
+            // The lowest decimals (one unit of the last digit) and the highest (all nines).
+            const long double unit = std::pow(10.0L, -decimals);
+            for (const long double value : {low, low + unit, high, high + 1.0L - 2.0L * unit, -(high + unit)}) {
+                char buffer[128];
+                const char* end = PutFixedDecimal(buffer, value, decimals, 14);
+                ASSERT_NE(end, nullptr);
+                char expected[128];
+                std::snprintf(expected, sizeof expected, "%14.*Lf", decimals, value);
+                EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), expected) << digits << " " << decimals;
+            }
+        }
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace zx {
@@ -80,6 +83,41 @@ TEST(TextToReal, AcceptsOnlyAWholeNumber)
         long double value = -1.0L;
         EXPECT_EQ(TextToReal(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+// The value read is strtold's, correctly rounded, whether it has few digits
+// (read by one exact operation) or many, a long exponent or a zero.
+TEST(TextToReal, ReadsTheCorrectlyRoundedValueOfShortAndLongDecimals)
+{
+    std::mt19937_64 random(4242);
+    std::uniform_int_distribution<int> length(1, 24), exponent(-40, 40), digit(0, 9), shape(0, 3);
+    for (int k = 0; k < 20000; ++k) {
+        std::string text = k % 2 ? "-" : "";
+        const int n = length(random);
+        const int point = std::uniform_int_distribution<int>(0, n)(random);
+        for (int i = 0; i < n; ++i) {
+            if (i == point)
+                text += '.';
+            // Leading and trailing zeros now and then, and runs of nines.
+            const int s = shape(random);
+            text += static_cast<char>('0' + (s == 0 ? 0 : s == 1 ? 9 : digit(random)));
+        }
+        if (k % 3 == 0)
+            text += "e" + std::to_string(exponent(random));
+        if (text.back() == '.' || text == "-" || text.empty())
+            text += '5';
+        long double value = 0.0L;
+        ASSERT_TRUE(TextToReal(text, value)) << text;
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        EXPECT_EQ(value, expected) << text;
+        EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
+    }
+    for (const char* text : {"0.1", "49.123456789", "1234567890123456789", "12345678901234567890", "1e27",
+                             "1e28", "123e-27", "123e-28", "-0.0", "0e5000", "3.000000000000000000001"}) {
+        long double value = 0.0L;
+        ASSERT_TRUE(TextToReal(text, value)) << text;
+        EXPECT_EQ(value, std::strtold(text, nullptr)) << text;
     }
 }
 

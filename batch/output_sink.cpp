@@ -32,7 +32,7 @@ void MemorySink::Row(const std::vector<std::string>& cells) { rows.push_back(cel
 // Lines are gathered and written in pieces: a run writes dozens of short
 // lines per point.  A piece small enough to stay in the cache while it fills
 // costs less than a larger one with fewer writes.
-constexpr std::size_t kWriteChunk = 1 << 16;
+constexpr std::size_t kWriteChunk = 1 << 18;
 
 struct TextFileSink::File {
     std::string target, part;

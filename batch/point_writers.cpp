@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace zx {
@@ -135,9 +134,7 @@ void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out&
     case 31: {
         out.Number("", c.S42Y, 14, plane, true);
         out.Number("", c.S42X, 14, plane, true);
-        char zone[16];
-        const auto end = std::to_chars(zone, zone + sizeof zone, c.S42Zone).ptr;
-        out.Text("", std::string_view(zone, static_cast<std::size_t>(end - zone)), false);
+        out.Text("", std::to_string(c.S42Zone), false);
         return;
     }
     case 32: out.Number("", c.S42Zone3Y, 14, plane, true); out.Number("", c.S42Zone3X, 14, plane, true); return;

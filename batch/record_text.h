@@ -84,7 +84,9 @@ private:
         return at_;
     }
 
-    void Grow(std::size_t size)
+    // Out of line: it runs a few times a run, and inlined it would make
+    // every short copy save and restore registers.
+    [[gnu::noinline]] void Grow(std::size_t size)
     {
         const std::size_t used = static_cast<std::size_t>(at_ - buffer_.data());
         buffer_.resize(std::max({used + size, 2 * buffer_.size(), std::size_t{4096}}));

@@ -85,8 +85,15 @@ long double SignedLineDistance(const PlanePoint& a, const PlanePoint& b, long do
 
 bool QuadContains(const SheetQuadrilateral& quad, long double Y, long double X, long double tolerance)
 {
+    // The distance is the line's value at the point over a norm of at least
+    // 1 (K or M is -1): a point on the inner side passes by the value's sign
+    // alone, without the norm's square root and the division.
     auto passes = [&](const PlanePoint& a, const PlanePoint& b, int insideSign) {
-        const long double d = SignedLineDistance(a, b, Y, X);
+        const Line side = SideLine(a, b);
+        const long double value = side.K * X + side.M * Y + side.N;
+        if (value * insideSign > 0.0L)
+            return true;
+        const long double d = value / side.Norm();
         return std::fabs(d) <= tolerance || d * insideSign > 0.0L;
     };
     return passes(quad.C1, quad.C2, 1) && passes(quad.C1, quad.C4, 1) && passes(quad.C2, quad.C3, -1) &&

@@ -1,10 +1,12 @@
 #include "sheets/smo_sheets.h"
 
 #include "core/reclist.h"
+#include "core/rounding.h"
 #include "sheets/sheet_geometry.h"
 #include "sheets/sheet_state.h"
 #include "sheets/smo_towns.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zx {
@@ -13,6 +15,23 @@ namespace {
 constexpr long double kSheetWidth = 2500.0L;   // Y
 constexpr long double kSheetHeight = 2000.0L;  // X
 constexpr int kSheetsPerSide = 10;
+
+// The columns (or rows) of a block whose sheets may hold a point at offset
+// sheet sizes from the block's origin: the one it falls in and its
+// neighbours, all of them where the offset is no number in the block.  The
+// sheet's own test decides; further ones lie a whole sheet away.
+struct NearSheets {
+    int First = 0, Last = kSheetsPerSide - 1;
+
+    explicit NearSheets(long double offset)
+    {
+        if (!(offset >= 0.0L && offset <= kSheetsPerSide))
+            return;
+        const int at = static_cast<int>(TruncToInt(offset));
+        First = std::max(0, at - 1);
+        Last = std::min(kSheetsPerSide - 1, at + 1);
+    }
+};
 
 } // namespace
 
@@ -40,17 +59,16 @@ void FindSmoSheet(long double X, long double Y)
     reclist& entry = st.CurrentSheetEntry;
     entry.Count = 0;
     for (int town = 1; town <= kSmoTownCount; ++town) {
-        // Only a block that holds the point can hold one of its sheets.  Both
-        // bounds are compared before the branch: which of them a block
-        // misses by is not predictable, that it misses is.
+        // Only a block that holds the point can hold one of its sheets.
         const long double x0 = 1000.0L * st.SmoTownOriginX[town];
-        if ((X < x0) | (X > x0 + kSheetsPerSide * kSheetHeight))
+        if (X < x0 || X > x0 + kSheetsPerSide * kSheetHeight)
             continue;
         const long double y0 = 1000.0L * st.SmoTownOriginY[town];
-        if ((Y < y0) | (Y > y0 + kSheetsPerSide * kSheetWidth))
+        if (Y < y0 || Y > y0 + kSheetsPerSide * kSheetWidth)
             continue;
-        for (int c = 0; c < kSheetsPerSide; ++c) {
-            for (int r = 0; r < kSheetsPerSide; ++r) {
+        const NearSheets columns((Y - y0) / kSheetWidth), rows((X - x0) / kSheetHeight);
+        for (int c = columns.First; c <= columns.Last; ++c) {
+            for (int r = rows.First; r <= rows.Last; ++r) {
                 const long double dX = x0 + kSheetHeight * (r + 1) - X, dY = y0 + kSheetWidth * (c + 1) - Y;
                 if (dX < 0.0L || dX > kSheetHeight || dY < 0.0L || dY > kSheetWidth)
                     continue;

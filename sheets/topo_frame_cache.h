@@ -13,9 +13,9 @@
 #include "sheets/geo_point_memo.h"
 #include "sheets/sheet_quad.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zx {
 
@@ -63,8 +63,9 @@ struct S42Frame {
     long double EdgeMm[kEdgePoints] = {};
 };
 
-// A few pages in a direct-mapped table: a survey meets a handful of sheets
-// per kind, and a sheet pushed out only costs its four memoised corners.
+// A direct-mapped table: a survey over a few kilometres meets some hundred
+// S-42 sheets, most of them of 1:500 to 1:2000, and a sheet pushed out only
+// costs its four memoised corners and two edge points.
 class S42FrameMemo {
 public:
     // The pointers hold until the next Store or Clear.
@@ -94,16 +95,16 @@ private:
         S42FrameKey Key;
         S42Frame Frame;
     };
-    static constexpr std::size_t kSlots = 128;
+    static constexpr std::size_t kSlots = 512;
     static std::size_t Index(const S42FrameKey& k)
     {
         const std::uint64_t packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Zone)) << 48) ^
                                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Size)) << 32) ^
                                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Row)) << 16) ^
                                      static_cast<std::uint32_t>(k.Column);
-        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 57);
+        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 55);
     }
-    std::array<Slot, kSlots> slots_{};
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
 };
 
 struct TopoFrameCache {

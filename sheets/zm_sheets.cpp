@@ -78,15 +78,17 @@ constexpr long double kInsideTolerance = 0.01L;
 // point more than this outside a sheet's bounding box lies in none of its
 // parts, nor in the sheet itself: the walk skips it.
 constexpr long double kWalkMargin = 1.0L;
+// Added to the margin where a box stands for the boxes of several parts.
+constexpr long double kStripSlack = 1e-3L;
 
 bool NearBox(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, const PlanePoint& d, long double X,
-             long double Y)
+             long double Y, long double margin = kWalkMargin)
 {
-    auto below = [](long double v, long double p, long double q, long double r, long double s) {
-        return v < p - kWalkMargin && v < q - kWalkMargin && v < r - kWalkMargin && v < s - kWalkMargin;
+    auto below = [margin](long double v, long double p, long double q, long double r, long double s) {
+        return v < p - margin && v < q - margin && v < r - margin && v < s - margin;
     };
-    auto above = [](long double v, long double p, long double q, long double r, long double s) {
-        return v > p + kWalkMargin && v > q + kWalkMargin && v > r + kWalkMargin && v > s + kWalkMargin;
+    auto above = [margin](long double v, long double p, long double q, long double r, long double s) {
+        return v > p + margin && v > q + margin && v > r + margin && v > s + margin;
     };
     return !below(Y, a.Y, b.Y, c.Y, d.Y) && !above(Y, a.Y, b.Y, c.Y, d.Y) && !below(X, a.X, b.X, c.X, d.X) &&
            !above(X, a.X, b.X, c.X, d.X);
@@ -367,17 +369,34 @@ void FindZmSheets(long double X, long double Y)
                     continue;
                 }
                 // The 6 × 6 corner points of the 5 × 5 parts, as SubdivideQuad
-                // computes each part's corners.
-                PlanePoint grid[6][6];
+                // computes each part's corners, on the rows of the strips
+                // near the point.  A part's corners lie between its strip's
+                // (to a few ulps, far within kStripSlack), so a point beyond
+                // the strip's box lies beyond each part's.
+                PlanePoint left[6], right[6];
                 for (int r = 0; r <= 5; ++r) {
-                    const PlanePoint left = Between(sheet50.C2, sheet50.C1, r / 5.0L);
-                    const PlanePoint right = Between(sheet50.C3, sheet50.C4, r / 5.0L);
-                    for (int c = 0; c <= 5; ++c)
-                        grid[r][c] = Between(left, right, c / 5.0L);
+                    left[r] = Between(sheet50.C2, sheet50.C1, r / 5.0L);
+                    right[r] = Between(sheet50.C3, sheet50.C4, r / 5.0L);
                 }
+                bool stripNear[5];
+                for (int r = 0; r < 5; ++r)
+                    stripNear[r] = NearBox(left[r], right[r], left[r + 1], right[r + 1], X, Y, kWalkMargin + kStripSlack);
+                PlanePoint grid[6][6];
+                bool gridRow[6] = {};
+                auto fillGridRow = [&](int r) {
+                    if (gridRow[r])
+                        return;
+                    for (int c = 0; c <= 5; ++c)
+                        grid[r][c] = Between(left[r], right[r], c / 5.0L);
+                    gridRow[r] = true;
+                };
                 for (int k = 1; k <= 25; ++k) {
                     const int r = (k - 1) / 5, c = (k - 1) % 5;
                     st.Zm10SheetNumber = k;
+                    if (!stripNear[r])
+                        continue;
+                    fillGridRow(r);
+                    fillGridRow(r + 1);
                     if (!NearBox(grid[r][c], grid[r][c + 1], grid[r + 1][c], grid[r + 1][c + 1], X, Y))
                         continue;
                     SheetQuadrilateral part = sheet50;

@@ -146,6 +146,17 @@ TEST_F(SheetFinderTest, OnlyTheFirstSmoSheetIsDerived)
     EXPECT_EQ(Entry(10).Names[1], "BRNO 4-7/1");
 }
 
+TEST_F(SheetFinderTest, ACornerOfFourSmoSheetsIsInAllFour)
+{
+    // The south-west corner of BRNO 4-7: columns before rows, the sheet whose
+    // corner it is first.
+    FindMapSheets(1176000.0L, 587500.0L);
+    EXPECT_EQ(Names(Entry(6)), (std::vector<std::string>{"BRNO 4-7", "BRNO 4-8", "BRNO 5-7", "BRNO 5-8"}));
+    // A hair south and east of it: in BRNO 4-8 only.
+    FindMapSheets(1176000.001L, 587499.999L);
+    EXPECT_EQ(Names(Entry(6)), (std::vector<std::string>{"BRNO 4-8"}));
+}
+
 TEST_F(SheetFinderTest, PrimarySheetComesFirstAcrossTownBlocks)
 {
     // On the line between BRNO (found first) and BUČOVICE east of it: the point

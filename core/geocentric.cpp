@@ -107,7 +107,8 @@ namespace {
 // with N = a/√(1 − e²·sin²φ) and h = p/cos φ − N it reads
 //   N/(N + h) = a / (p·√(1 + (1 − e²)·t²)),  h = p·√(1 + t²) − N,
 // so a pass needs square roots and divisions only.  Same passes, same stop as
-// on φ itself: |φ − φ'| = atan(|t − t'| / (1 + t·t')).  p > 0.
+// on φ itself: |φ − φ'| = atan(|t − t'| / (1 + t·t')).  p > 0.  The height is
+// that of the last pass, taken once from the tangent that pass started from.
 bool LatitudeTangent(const Ellipsoid& ellipsoid, long double& tanLatitude, long double& height, long double p,
                      long double z) {
     const long double a = ellipsoid.a;
@@ -115,18 +116,19 @@ bool LatitudeTangent(const Ellipsoid& ellipsoid, long double& tanLatitude, long 
     const long double oneMinusE2 = ellipsoid.oneMinusE2;
     const long double zOverP = z / p;
     long double t = zOverP / oneMinusE2;
-    long double h = 0;
+    long double lastStart = t;
     bool converged = false;
     for (int pass = 0; pass < kMaxLatitudePasses && !converged; ++pass) {
         const long double root = std::sqrt(1.0L + oneMinusE2 * t * t);
-        const long double secant = std::sqrt(1.0L + t * t);
-        h = p * secant - a * secant / root;
         const long double next = zOverP / (1.0L - e2 * a / (p * root));
         converged = std::fabs(next - t) < 1e-14L * (1.0L + t * next);
+        lastStart = t;
         t = next;
     }
+    const long double root = std::sqrt(1.0L + oneMinusE2 * lastStart * lastStart);
+    const long double secant = std::sqrt(1.0L + lastStart * lastStart);
     tanLatitude = t;
-    height = h;
+    height = p * secant - a * secant / root;
     return converged;
 }
 

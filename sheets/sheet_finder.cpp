@@ -56,6 +56,18 @@ std::string SmoBlockNomenclature(const std::string& sheetName)
     return found;
 }
 
+// The same for the sheet of the point before, which a survey mostly meets
+// again: the last name is kept with its answer (the table never changes).
+const std::string& RememberedSmoBlockNomenclature(const std::string& sheetName)
+{
+    static std::string lastName, lastNomenclature;
+    if (sheetName != lastName) {
+        lastNomenclature = SmoBlockNomenclature(sheetName);
+        lastName = sheetName;
+    }
+    return lastNomenclature;
+}
+
 std::string SegmentText(long long km)
 {
     const std::string digits = std::to_string(km);
@@ -123,7 +135,7 @@ void FindMapSheets(long double X, long double Y, const std::optional<S42AtDefaul
         if (entry.Count > 1)
             PutPrimarySheetFirst(entry);
         if (kind == 6)
-            st.SelectedSmoSheet = entry.Count > 0 ? SmoBlockNomenclature(entry.Names[1]) : std::string();
+            st.SelectedSmoSheet = entry.Count > 0 ? RememberedSmoBlockNomenclature(entry.Names[1]) : std::string();
         if (entry.Count > 0)
             AssignListed(list[kind], entry);  // an empty entry keeps count 0 from above
     }

@@ -133,6 +133,28 @@ void ZJRhomboid(long double& Z, long double& J, const SheetQuadrilateral& quad, 
     J = d / s * 1000.0L;
 }
 
+ZJReadings ZJAllMethods(const SheetQuadrilateral& quad, long double s, long double Y, long double X)
+{
+    ZJReadings r;
+    ZJOnePerpendicular(r.Z1, r.J1, quad, s, Y, X);
+    // Two perpendiculars and the rhomboid read the same distance from the
+    // same south side, and both use the west side.
+    Line south = SideLine(quad.C1, quad.C4);
+    const Line west = SideLine(quad.C1, quad.C2);
+    const long double southNorm = south.Norm();
+    const long double d = (south.K * X + south.M * Y + south.N) / southNorm;
+    r.Z2 = west.Distance(Y, X) / s * 1000.0L;
+    r.J2 = d / s * 1000.0L;
+    south.N -= d * southNorm;  // the parallel through the point
+    const PlanePoint foot = Intersect(south, west);
+    long double along = std::hypot(Y - foot.Y, X - foot.X);
+    if (Y > foot.Y)
+        along = -along;  // west of the west side
+    r.ZK = along / s * 1000.0L;
+    r.JK = r.J2;
+    return r;
+}
+
 void PointFromOnePerpendicular(long double& Y, long double& X, const SheetQuadrilateral& quad, long double s,
                                long double Z, long double J)
 {
@@ -193,6 +215,11 @@ void SheetZJTwoPerpendiculars(long double& Z, long double& J, long double Y, lon
 void SheetZJRhomboid(long double& Z, long double& J, long double Y, long double X)
 {
     ZJRhomboid(Z, J, sheetState.SheetQuad, WorkingScale(), Y, X);
+}
+
+ZJReadings SheetZJAllMethods(long double Y, long double X)
+{
+    return ZJAllMethods(sheetState.SheetQuad, WorkingScale(), Y, X);
 }
 
 void PointFromZJOnePerpendicular(long double& Y, long double& X, long double Z, long double J)

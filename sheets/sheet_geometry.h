@@ -39,6 +39,15 @@ void ZJTwoPerpendiculars(long double& Z, long double& J, const SheetQuadrilatera
 void ZJRhomboid(long double& Z, long double& J, const SheetQuadrilateral& quad, long double s, long double Y,
                 long double X);
 
+// The readings of all three methods at once, as the three functions above
+// give them, with the sides they share computed once.
+struct ZJReadings {
+    long double Z1, J1;  // one perpendicular
+    long double Z2, J2;  // two perpendiculars
+    long double ZK, JK;  // rhomboid
+};
+ZJReadings ZJAllMethods(const SheetQuadrilateral& quad, long double s, long double Y, long double X);
+
 // Inverses: readings in, point out.
 void PointFromOnePerpendicular(long double& Y, long double& X, const SheetQuadrilateral& quad, long double s,
                                long double Z, long double J);
@@ -60,6 +69,7 @@ long double MapDistanceMm(const PlanePoint& p1, const PlanePoint& p2, long doubl
 void SheetZJOnePerpendicular(long double& Z, long double& J, long double Y, long double X);
 void SheetZJTwoPerpendiculars(long double& Z, long double& J, long double Y, long double X);
 void SheetZJRhomboid(long double& Z, long double& J, long double Y, long double X);
+ZJReadings SheetZJAllMethods(long double Y, long double X);
 void PointFromZJOnePerpendicular(long double& Y, long double& X, long double Z, long double J);
 void PointFromZJSecondSides(long double& Y, long double& X, long double Z, long double J);
 void PointFromZJFirstSides(long double& Y, long double& X, long double Z, long double J);

@@ -13,6 +13,10 @@
 #include "sheets/geo_point_memo.h"
 #include "sheets/sheet_quad.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace zx {
 
 // The ETRS89 position (degrees, metres) and the epoch of the WGS84 series.
@@ -36,11 +40,81 @@ struct WgsCornerJtsk {
     PlanePoint Grid;
 };
 
+// An S-42 sheet by its million-sheet zone and its north-west corner and size
+// on the lattice of sheet corners (topo_sheets.cpp).
+struct S42FrameKey {
+    int Zone = 0, Row = 0, Column = 0, Size = 0;
+    bool operator==(const S42FrameKey&) const = default;
+};
+
+// An S-42 frame in S-JTSK, and what the readings ask of its south edge at
+// one scale and number of profile segments: the chord's length on the map
+// and the distances (mm) of the profile points asked for so far.  A point
+// asks for the two around its reading, the next point of a survey mostly for
+// the same two.
+struct S42Frame {
+    PlanePoint C1, C2, C3, C4;
+
+    static constexpr int kEdgePoints = 17;  // profiles of up to 16 segments
+    long double EdgeScale = 0.0L;           // 0 while none is asked for
+    int EdgeSegments = 0;
+    long double BottomMm = 0.0L;
+    std::uint32_t EdgeKnown = 0;  // bit i: EdgeMm[i]
+    long double EdgeMm[kEdgePoints] = {};
+};
+
+// A few pages in a direct-mapped table: a survey meets a handful of sheets
+// per kind, and a sheet pushed out only costs its four memoised corners.
+class S42FrameMemo {
+public:
+    // The pointers hold until the next Store or Clear.
+    S42Frame* Find(const S42FrameKey& key)
+    {
+        Slot& slot = slots_[Index(key)];
+        return slot.Used && slot.Key == key ? &slot.Frame : nullptr;
+    }
+    S42Frame* Store(const S42FrameKey& key, const PlanePoint& c1, const PlanePoint& c2, const PlanePoint& c3,
+                    const PlanePoint& c4)
+    {
+        Slot& slot = slots_[Index(key)];
+        slot.Used = true;
+        slot.Key = key;
+        slot.Frame = S42Frame{c1, c2, c3, c4};
+        return &slot.Frame;
+    }
+    void Clear()
+    {
+        for (Slot& slot : slots_)
+            slot.Used = false;
+    }
+
+private:
+    struct Slot {
+        bool Used = false;
+        S42FrameKey Key;
+        S42Frame Frame;
+    };
+    static constexpr std::size_t kSlots = 128;
+    static std::size_t Index(const S42FrameKey& k)
+    {
+        const std::uint64_t packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Zone)) << 48) ^
+                                     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Size)) << 32) ^
+                                     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Row)) << 16) ^
+                                     static_cast<std::uint32_t>(k.Column);
+        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 57);
+    }
+    std::array<Slot, kSlots> slots_{};
+};
+
 struct TopoFrameCache {
     // S-42 corners and south-edge points in S-JTSK (Y, X), by Gauss–Krüger
     // zone and degrees, converted with S42PointsInputs.
     S42ChainInputs S42PointsInputs;
     GeoPointMemo<PlanePoint> S42Points;
+    // The S-JTSK corners of the S-42 sheets met last, by their place in the
+    // lattice of the million sheet, under S42PointsInputs too: every sheet of
+    // a search asks for four corners, and the next point for the same sheets.
+    S42FrameMemo S42Frames;
     // WGS84 corners and south-edge points by degrees and the height they are
     // converted with, under WgsPointsInputs.  The three WGS84 kinds hold a
     // few hundred of them over a region 30 km across at one height; points

@@ -21,6 +21,7 @@
 #include "sheets/topo_frame_cache.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -85,8 +86,8 @@ long double LatticeLongitude(int west, int column)
     return static_cast<long double>(west * kLattice + 6 * column) / kLattice;
 }
 
-// Geographic corners (degrees) of the sheet of the designation state at the working kind.
-SheetQuadrilateral GeographicSheet(bool wgs)
+// The lattice sheet of the designation state at the working kind.
+LatticeSheet LatticeOfDesignation(bool wgs)
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
@@ -108,7 +109,13 @@ SheetQuadrilateral GeographicSheet(bool wgs)
         for (int level = 1; level <= kind - 17; ++level)
             CutLattice(s, 2, t.TopoLargeScaleDigits[level]);
     }
-    const int west = t.TopoZone == 34 ? 18 : 12;
+    return s;
+}
+
+// Its geographic corners (degrees) in the zone of the designation state.
+SheetQuadrilateral GeographicSheet(const LatticeSheet& s)
+{
+    const int west = topoState.TopoZone == 34 ? 18 : 12;
     const long double north = LatticeLatitude(s.Row), south = LatticeLatitude(s.Row + s.Size);
     const long double left = LatticeLongitude(west, s.Column), right = LatticeLongitude(west, s.Column + s.Size);
     SheetQuadrilateral q;
@@ -118,6 +125,9 @@ SheetQuadrilateral GeographicSheet(bool wgs)
     q.C4 = {south, right};
     return q;
 }
+
+// Geographic corners (degrees) of the sheet of the designation state at the working kind.
+SheetQuadrilateral GeographicSheet(bool wgs) { return GeographicSheet(LatticeOfDesignation(wgs)); }
 
 // A cheap stand-in for the geographic sheet in the search: its bounds in
 // degrees, computed without the corner interpolation.
@@ -250,14 +260,22 @@ void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, co
     lonE /= kDegToRad;
 }
 
-// An S-42 corner or edge point through the memo of the search.
-PlanePoint S42PointToJtsk(long double lat, long double lon, int zone)
+// The S-42 memos of the search, emptied when an input of the chain changed.
+TopoFrameCache& CurrentS42Memo()
 {
     TopoFrameCache& cache = sheetState.TopoFrames;
     if (!cache.S42PointsInputs.IsCurrent()) {
         cache.S42Points.Clear();
+        cache.S42Frames.Clear();
         cache.S42PointsInputs = S42ChainInputs::Current();
     }
+    return cache;
+}
+
+// An S-42 corner or edge point through the memo of the search.
+PlanePoint S42PointToJtsk(long double lat, long double lon, int zone)
+{
+    TopoFrameCache& cache = CurrentS42Memo();
     if (const PlanePoint* known = cache.S42Points.Find(zone, lat, lon))
         return *known;
     const PlanePoint p = S42GeoToJtsk(lat, lon, zone);
@@ -356,14 +374,10 @@ void BuildProfile(const SheetQuadrilateral& geo, const PlanePoint& c1, const Pla
         t.TopoSouthEdgeProfile[i] = SouthEdgePoint(geo, c1, c4, i, n, cornersAlike, convert);
 }
 
-// The correction of TopoSouthEdgeCorrection for the frame in
-// sheetState.SheetQuad, with n profile segments whose edge distances (mm)
-// edgeMm(i) gives: only the two points around Z1 are asked for.
+// The same with the map length W (mm) of the frame's chord C1-C4 known.
 template <typename EdgeMm>
-long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
+long double SouthEdgeCorrectionOfChord(long double W, long double Z1, int n, EdgeMm edgeMm)
 {
-    const SheetQuadrilateral& q = sheetState.SheetQuad;
-    const long double W = MapDistanceMm(q.C1, q.C4, SheetScaleDenominators[sheetState.SheetKind]);
     topoState.SheetSideBottom = W;
     if (n < 1 || Z1 < 0.0L || Z1 > W)
         return 0.0L;
@@ -375,44 +389,89 @@ long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
     return e0 + (Z1 - k * step) / step * (e1 - e0);
 }
 
-std::string Decimal(int value, int digits)
+// The correction of TopoSouthEdgeCorrection for the frame in
+// sheetState.SheetQuad, with n profile segments whose edge distances (mm)
+// edgeMm(i) gives: only the two points around Z1 are asked for.
+template <typename EdgeMm>
+long double SouthEdgeCorrection(long double Z1, int n, EdgeMm edgeMm)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*d", digits, value);
-    return text;
+    const SheetQuadrilateral& q = sheetState.SheetQuad;
+    return SouthEdgeCorrectionOfChord(MapDistanceMm(q.C1, q.C4, SheetScaleDenominators[sheetState.SheetKind]), Z1,
+                                      n, edgeMm);
 }
+
+// A sheet name written in place, with the digits std::to_string and printf
+// write: a search names about ten TOPO sheets a point.
+class SheetNameText {
+public:
+    SheetNameText& Text(const char* text)
+    {
+        while (*text != '\0')
+            text_[size_++] = *text++;
+        return *this;
+    }
+    SheetNameText& Letter(char letter)
+    {
+        text_[size_++] = letter;
+        return *this;
+    }
+    SheetNameText& Number(int value)
+    {
+        size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr - text_);
+        return *this;
+    }
+    // printf's "%03d".
+    SheetNameText& ThreeDigits(int value)
+    {
+        if (value < 0 || value > 999) {
+            char printed[16];
+            std::snprintf(printed, sizeof printed, "%03d", value);
+            return Text(printed);
+        }
+        return Letter(static_cast<char>('0' + value / 100))
+            .Letter(static_cast<char>('0' + value / 10 % 10))
+            .Letter(static_cast<char>('0' + value % 10));
+    }
+    std::string String() const { return std::string(text_, size_); }
+
+private:
+    char text_[96];  // "M-", "-(", ")-" and at most eight numbers of 11 characters
+    std::size_t size_ = 0;
+};
 
 std::string S42SheetName()
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
-    std::string name = "M-" + std::to_string(t.TopoZone) + "-" + std::to_string(t.TopoSheetNumber);
+    SheetNameText name;
+    name.Text("M-").Number(t.TopoZone).Letter('-').Number(t.TopoSheetNumber);
     if (kind >= 7 && kind <= 9) {
-        name += std::string("-") + "ABCD"[t.TopoQuarter50 - 1];
+        name.Letter('-').Letter("ABCD"[t.TopoQuarter50 - 1]);
         if (kind >= 8)
-            name += std::string("-") + "abcd"[t.TopoQuarter25 - 1];
+            name.Letter('-').Letter("abcd"[t.TopoQuarter25 - 1]);
         if (kind == 9)
-            name += "-" + std::to_string(t.TopoQuarter10);
+            name.Letter('-').Number(t.TopoQuarter10);
     } else if (kind >= 17 && kind <= 20) {
-        name += "-(" + std::to_string(t.Topo5000Number) + ")";
+        name.Text("-(").Number(t.Topo5000Number).Letter(')');
         if (kind >= 18)
-            name += "-";
+            name.Letter('-');
         for (int level = 1; level <= kind - 17; ++level)
-            name += std::to_string(t.TopoLargeScaleDigits[level]);
+            name.Number(t.TopoLargeScaleDigits[level]);
     }
-    return name;
+    return name.String();
 }
 
 std::string WgsSheetName()
 {
     const TopoState& t = topoState;
     const int kind = sheetState.SheetKind;
-    std::string name = "M-" + std::to_string(t.TopoZone) + "-" + Decimal(t.TopoSheetNumber, 3);
+    SheetNameText name;
+    name.Text("M-").Number(t.TopoZone).Letter('-').ThreeDigits(t.TopoSheetNumber);
     if (kind >= 30)
-        name += std::string("-") + "ABCD"[t.TopoQuarter50 - 1];
+        name.Letter('-').Letter("ABCD"[t.TopoQuarter50 - 1]);
     if (kind == 31)
-        name += std::string("-") + "abcd"[t.TopoQuarter25 - 1];
-    return name;
+        name.Letter('-').Letter("abcd"[t.TopoQuarter25 - 1]);
+    return name.String();
 }
 
 // A new slot of the working entry for the sheet in sheetState.SheetQuad, with
@@ -432,9 +491,10 @@ bool AppendSheet(const std::string& name, long double X, long double Y, Correcti
     entry.C2Y[i] = q.C2.Y; entry.C2X[i] = q.C2.X;
     entry.C3Y[i] = q.C3.Y; entry.C3X[i] = q.C3.X;
     entry.C4Y[i] = q.C4.Y; entry.C4X[i] = q.C4.X;
-    SheetZJOnePerpendicular(entry.Z1[i], entry.J1[i], Y, X);
-    SheetZJTwoPerpendiculars(entry.Z2[i], entry.J2[i], Y, X);
-    SheetZJRhomboid(entry.ZK[i], entry.JK[i], Y, X);
+    const ZJReadings r = SheetZJAllMethods(Y, X);
+    entry.Z1[i] = r.Z1; entry.J1[i] = r.J1;
+    entry.Z2[i] = r.Z2; entry.J2[i] = r.J2;
+    entry.ZK[i] = r.ZK; entry.JK[i] = r.JK;
     const long double c = correction(entry.Z1[i]);
     entry.J1[i] += c;
     entry.J2[i] += c;
@@ -645,13 +705,49 @@ void TestTopoS42Sheet(long double X, long double Y)
     TopoState& t = topoState;
     // The inside test needs only the geographic frame; the S-JTSK frame is
     // built for the sheets that hold the point.
-    const SheetQuadrilateral geo = GeographicSheet(false);
+    const LatticeSheet lattice = LatticeOfDesignation(false);
+    const SheetQuadrilateral geo = GeographicSheet(lattice);
     if (!GeoQuadContains(geo, t.PointLatitude, t.PointLongitude))
         return;
     const int zone = t.TopoZone - 30;
     auto convert = [zone](long double lat, long double lon) { return S42PointToJtsk(lat, lon, zone); };
-    SetFinderFrame(geo, convert);
-    if (!AppendSheet(S42SheetName(), X, Y, FinderEdgeCorrection(geo, convert)))
+    // The corners of a sheet met before come whole from the frame memo, and
+    // so do the chord and the edge points its readings asked for.
+    TopoFrameCache& cache = CurrentS42Memo();
+    const S42FrameKey key{t.TopoZone, lattice.Row, lattice.Column, lattice.Size};
+    SheetQuadrilateral& q = sheetState.SheetQuad;
+    S42Frame* frame = cache.S42Frames.Find(key);
+    if (frame) {
+        t.TopoGeoQuad = geo;
+        q.C1 = frame->C1;
+        q.C2 = frame->C2;
+        q.C3 = frame->C3;
+        q.C4 = frame->C4;
+    } else {
+        SetFinderFrame(geo, convert);
+        frame = cache.S42Frames.Store(key, q.C1, q.C2, q.C3, q.C4);
+    }
+    const long double scale = SheetScaleDenominators[sheetState.SheetKind];
+    const int n = ProfileSegments();
+    if (frame->EdgeScale != scale || frame->EdgeSegments != n) {
+        frame->EdgeScale = scale;
+        frame->EdgeSegments = n;
+        frame->BottomMm = MapDistanceMm(q.C1, q.C4, scale);
+        frame->EdgeKnown = 0;
+    }
+    auto edgeMm = [&](int i) {
+        const bool kept = i < S42Frame::kEdgePoints;
+        if (kept && (frame->EdgeKnown >> i & 1u))
+            return frame->EdgeMm[i];
+        const long double mm = SouthEdgePoint(geo, q.C1, q.C4, i, n, true, convert).DistanceMm;
+        if (kept) {
+            frame->EdgeMm[i] = mm;
+            frame->EdgeKnown |= 1u << i;
+        }
+        return mm;
+    };
+    auto correction = [&](long double Z1) { return SouthEdgeCorrectionOfChord(frame->BottomMm, Z1, n, edgeMm); };
+    if (!AppendSheet(S42SheetName(), X, Y, correction))
         return;
     const int kind = sheetState.SheetKind;
     if (kind == 7)

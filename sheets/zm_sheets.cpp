@@ -285,9 +285,10 @@ void TestZmSheetInQuad(long double X, long double Y)
     entry.C4Y[i] = q.C4.Y; entry.C4X[i] = q.C4.X;
     if (level == 5 && settings.MarkZm10SheetsInVvp && IsZm10SheetInVvp(entry.Names[i]))
         entry.Names[i] += " (VVP)";
-    SheetZJOnePerpendicular(entry.Z1[i], entry.J1[i], Y, X);
-    SheetZJTwoPerpendiculars(entry.Z2[i], entry.J2[i], Y, X);
-    SheetZJRhomboid(entry.ZK[i], entry.JK[i], Y, X);
+    const ZJReadings r = SheetZJAllMethods(Y, X);
+    entry.Z1[i] = r.Z1; entry.J1[i] = r.J1;
+    entry.Z2[i] = r.Z2; entry.J2[i] = r.J2;
+    entry.ZK[i] = r.ZK; entry.JK[i] = r.JK;
 
     st.ZmSheetNumber = savedNumber;
     st.ZmQuadrantDigits = savedDigits;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace zx {
 namespace {
@@ -71,6 +72,40 @@ TEST(SheetGeometry, EachInverseGivesBackThePointOfItsReadings)
             m.inverse(backY, backX, q, c.s, Z, J);
             EXPECT_NEAR(backY, Y, 1e-6L);
             EXPECT_NEAR(backX, X, 1e-6L);
+        }
+    }
+}
+
+// The three readings taken at once are those of the three methods one by
+// one, to the last bit, on rotated, axis-parallel and vertical-sided sheets
+// and for points inside, on the edges and outside.
+TEST(SheetGeometry, AllMethodsAtOnceReadWhatEachMethodReads)
+{
+    const SheetQuadrilateral verticalWest =
+        Sheet({741000.0L, 1046000.0L}, {741000.0L, 1044000.0L}, {738512.25L, 1043987.5L}, {738493.125L, 1046020.75L});
+    const SheetQuadrilateral sheets[] = {RotatedSheet(), AxisParallelSheet(), verticalWest};
+    std::mt19937 random(2511);
+    std::uniform_real_distribution<long double> fraction(-0.2L, 1.2L);
+    for (const SheetQuadrilateral& q : sheets) {
+        for (int i = 0; i < 200; ++i) {
+            // Corners and edges exactly, then points in and around the sheet.
+            const long double u = i < 9 ? (i % 3) / 2.0L : fraction(random);
+            const long double v = i < 9 ? (i / 3) / 2.0L : fraction(random);
+            const long double sy = q.C1.Y + u * (q.C4.Y - q.C1.Y), sx = q.C1.X + u * (q.C4.X - q.C1.X);
+            const long double ny = q.C2.Y + u * (q.C3.Y - q.C2.Y), nx = q.C2.X + u * (q.C3.X - q.C2.X);
+            const long double Y = sy + v * (ny - sy), X = sx + v * (nx - sx);
+            const long double s = i % 2 ? 5000.0L : 50000.0L;
+            const ZJReadings all = ZJAllMethods(q, s, Y, X);
+            long double z[3], j[3];
+            for (int m = 0; m < 3; ++m)
+                kMethods[m].forward(z[m], j[m], q, s, Y, X);
+            SCOPED_TRACE(testing::Message() << static_cast<double>(Y) << " " << static_cast<double>(X));
+            EXPECT_EQ(all.Z1, z[0]);
+            EXPECT_EQ(all.J1, j[0]);
+            EXPECT_EQ(all.Z2, z[1]);
+            EXPECT_EQ(all.J2, j[1]);
+            EXPECT_EQ(all.ZK, z[2]);
+            EXPECT_EQ(all.JK, j[2]);
         }
     }
 }

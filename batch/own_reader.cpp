@@ -78,6 +78,7 @@ GeoRecord CutOwnRecord(std::string_view line, int kind)
     GeoRecord r;
     r.LogText = std::string(line);
     std::vector<std::string_view> f;
+    f.reserve(8);  // one allocation a line, not one per field added
     std::string_view rest;
     switch (kind) {
     case 0:

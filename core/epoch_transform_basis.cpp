@@ -11,9 +11,15 @@ namespace zx {
 void Wgs84ToEtrs89AtEpoch(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& wgs,
                           long double hW, long double epoch)
 {
+    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, wgs, hW, HelmertItrf2000ToEtrf2000(epoch));
+}
+
+void Wgs84ToEtrs89AtEpoch(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& wgs,
+                          long double hW, const HelmertParams& itrfToEtrf)
+{
     long double x, y, z;
     GeoToXyz(kWgs84, wgs, x, y, z, hW);
-    ApplyHelmert(HelmertItrf2000ToEtrf2000(epoch), x, y, z, x, y, z);
+    ApplyHelmert(itrfToEtrf, x, y, z, x, y, z);
     XyzToGeoBowring(kGrs80, latE, lonE, hE, x, y, z);
     hE += 0.0L;  // the chain's height addend
 }

@@ -5,6 +5,7 @@
 // height, so their position part is worth keeping between points.
 
 #include "core/geocentric.h"
+#include "core/helmert.h"
 
 namespace zx {
 
@@ -12,5 +13,9 @@ namespace zx {
 // at height hW, to the last bit.  Radians and metres.
 void Wgs84ToEtrs89AtEpoch(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& wgs,
                           long double hW, long double epoch);
+// The same with the parameters of its Helmert step at the epoch,
+// HelmertItrf2000ToEtrf2000(epoch), computed by the caller once for many corners.
+void Wgs84ToEtrs89AtEpoch(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& wgs,
+                          long double hW, const HelmertParams& itrfToEtrf);
 
 } // namespace zx

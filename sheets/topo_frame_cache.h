@@ -8,6 +8,7 @@
 // same, so the results are those of a fresh computation.
 
 #include "core/geocentric.h"
+#include "core/helmert.h"
 #include "core/jtsk05.h"
 #include "sheets/chain_memo_inputs.h"
 #include "sheets/geo_point_memo.h"
@@ -127,6 +128,10 @@ struct TopoFrameCache {
     // every height and setting: the points of a batch differ in height, so
     // their corners miss WgsPoints but meet here.
     GeoPointMemo<GeoToXyzBasis> WgsBases;
+    // The parameters of the Helmert step of their chain at WgsHelmertEpoch.
+    bool WgsHelmertKnown = false;
+    long double WgsHelmertEpoch = 0.0L;
+    HelmertParams WgsHelmert{};
 
     // The S-42 position (degrees) of the last S-JTSK point searched.
     bool PointKnown = false;

@@ -251,11 +251,17 @@ GeoToXyzBasis UtmCornerBasis(long double latitude, long double longitude)
     return GeoToXyzBasisOf(kWgs84, latitude * kDegToRad, longitude * kDegToRad);
 }
 
-// A WGS84 corner to ETRS89 (degrees) at the epoch of the WGS84 series: what
+// The parameters of the Helmert step of the WGS84 corners' chain at the epoch
+// of the WGS84 series.
+HelmertParams UtmCornerHelmert() { return HelmertItrf2000ToEtrf2000(settings.TopoWgsEpoch); }
+
+// A WGS84 corner to ETRS89 (degrees) at the epoch of the WGS84 series, the
+// Helmert step's parameters at that epoch given (UtmCornerHelmert): what
 // Wgs84ToEtrs89EpochA gives with InputEpoch set to it.
-void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& corner)
+void UtmCornerToEtrs89(long double& latE, long double& lonE, long double& hE, const GeoToXyzBasis& corner,
+                       const HelmertParams& itrfToEtrf)
 {
-    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, corner, UtmCornerHeight(), settings.TopoWgsEpoch);
+    Wgs84ToEtrs89AtEpoch(latE, lonE, hE, corner, UtmCornerHeight(), itrfToEtrf);
     latE /= kDegToRad;
     lonE /= kDegToRad;
 }
@@ -327,8 +333,13 @@ WgsCornerJtsk WgsPointToJtsk(long double lat, long double lon, bool withGrid)
         cache.WgsBases.Store(0, lat, lon, UtmCornerBasis(lat, lon));
         basis = cache.WgsBases.Find(0, lat, lon);
     }
+    if (!cache.WgsHelmertKnown || cache.WgsHelmertEpoch != epoch) {
+        cache.WgsHelmert = UtmCornerHelmert();
+        cache.WgsHelmertEpoch = epoch;
+        cache.WgsHelmertKnown = true;
+    }
     long double latE, lonE, hE;
-    UtmCornerToEtrs89(latE, lonE, hE, *basis);
+    UtmCornerToEtrs89(latE, lonE, hE, *basis, cache.WgsHelmert);
     WgsCornerJtsk p;
     p.Via05 = Etrs89ToJtsk05Step(p.X05, p.Y05, latE, lonE, hE);
     if (withGrid)
@@ -652,7 +663,7 @@ void UtmCornerToJtsk(long double& Y, long double& X, long double latitude, long 
                      bool NoPostCorrCoords)
 {
     long double latE, lonE, hE;
-    UtmCornerToEtrs89(latE, lonE, hE, UtmCornerBasis(latitude, longitude));
+    UtmCornerToEtrs89(latE, lonE, hE, UtmCornerBasis(latitude, longitude), UtmCornerHelmert());
     if (topoState.TopoWgsCornersWithoutGrid) {
         Etrs89ToJtskNoGrid(X, Y, latE, lonE, hE);
         return;

@@ -51,15 +51,26 @@ struct TextFileSink::File {
         std::memcpy(pending.data() + used, bytes.data(), bytes.size());
         used += bytes.size();
     }
+    // Whole pieces only, the rest kept for the next: the file then grows by
+    // pieces that start at multiples of their size, which the page cache
+    // takes in large blocks.
     void FlushWhenFull()
     {
-        if (used >= kWriteChunk)
-            Flush();
+        if (used < kWriteChunk)
+            return;
+        const std::size_t whole = used - used % kWriteChunk;
+        Write(whole);
+        std::memmove(pending.data(), pending.data() + whole, used - whole);
+        used -= whole;
     }
     void Flush()
     {
-        out.write(pending.data(), static_cast<std::streamsize>(used));
+        Write(used);
         used = 0;
+    }
+    void Write(std::size_t size)
+    {
+        out.write(pending.data(), static_cast<std::streamsize>(size));
         ok = ok && static_cast<bool>(out);
     }
 };

@@ -235,39 +235,31 @@ TEST_F(TopoSheetsTest, CommonCornerOfFourSheetsGivesFourAtEveryScale)
 
 TEST_F(TopoSheetsTest, PointOnAMeridianEdgeIsInBothSheetsTheEasternFirst)
 {
-    // 17° E divides M-33-70 from M-33-71; the point lies on the west edge of
-    // the eastern sheets, which the sheet finder lists first.
-    FindMapSheetsAtS42(50.23L, 17.0L);
+    // A point on the west edge of the eastern sheets, which the sheet finder
+    // lists first: 17° E divides M-33-70 from M-33-71; 18° E, the zone
+    // boundary, divides M-33-84 from M-34-73, and the sheets of either
+    // million sheet are found.
     struct Case {
-        int kind;
-        const char* first;
-        const char* second;
-    } const cases[] = {{21, "M-33-71", "M-33-70"}, {7, "M-33-71-A", "M-33-70-B"}, {9, "M-33-71-A-c-1", "M-33-70-B-d-2"}};
-    for (const Case& c : cases) {
-        const reclist& e = Entry(c.kind);
-        ASSERT_EQ(e.Count, 2) << c.kind;
-        EXPECT_EQ(e.Names[1], c.first);
-        EXPECT_EQ(e.Names[2], c.second);
-        EXPECT_NEAR(e.Z2[1], 0.0L, 0.01L);
-        EXPECT_GT(e.Z2[2], 100.0L);
-    }
-}
-
-TEST_F(TopoSheetsTest, PointOnTheZoneBoundaryIsInTheSheetsOfBothZones)
-{
-    // 18° E divides M-33-84 from M-34-73 (and their parts): the sheets of
-    // either million sheet are found for a point on it.
-    FindMapSheetsAtS42(49.85L, 18.0L);
-    struct Case {
+        long double latitude, longitude;
         int kind;
         const char* east;
         const char* west;
-    } const cases[] = {{21, "M-34-73", "M-33-84"}, {7, "M-34-73-A", "M-33-84-B"}, {17, "M-34-73-(113)", "M-33-84-(128)"}};
+    } const cases[] = {
+        {50.23L, 17.0L, 21, "M-33-71", "M-33-70"},
+        {50.23L, 17.0L, 7, "M-33-71-A", "M-33-70-B"},
+        {50.23L, 17.0L, 9, "M-33-71-A-c-1", "M-33-70-B-d-2"},
+        {49.85L, 18.0L, 21, "M-34-73", "M-33-84"},
+        {49.85L, 18.0L, 7, "M-34-73-A", "M-33-84-B"},
+        {49.85L, 18.0L, 17, "M-34-73-(113)", "M-33-84-(128)"},
+    };
     for (const Case& c : cases) {
+        FindMapSheetsAtS42(c.latitude, c.longitude);
         const reclist& e = Entry(c.kind);
-        ASSERT_EQ(e.Count, 2) << c.kind;
+        ASSERT_EQ(e.Count, 2) << c.kind << " at " << static_cast<double>(c.longitude);
         EXPECT_EQ(e.Names[1], c.east);
         EXPECT_EQ(e.Names[2], c.west);
+        EXPECT_NEAR(e.Z2[1], 0.0L, 0.01L) << c.east;
+        EXPECT_GT(e.Z2[2], 100.0L) << c.west;
     }
 }
 

@@ -1,12 +1,11 @@
 #include "sheets/triangulation_sheets.h"
 
 #include "core/conversion_state.h"
-#include "core/fixed_decimal.h"
+#include "core/number_text.h"
 #include "core/rounding.h"
 #include "sheets/axis_parallel_sheet.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace zx {
@@ -67,24 +66,12 @@ Level Part(const Level& parent, long double width, long double height, int lastC
     return {parent.West - width * column, parent.South - parent.Height + height * row, width, height, row, 0, 0};
 }
 
-// Kilometres with a fixed number of decimals, as "%.*Lf" writes them, without
-// printf's general path: six names a point.
-void AppendKilometres(std::string& text, long double metres, int decimals)
-{
-    const long double km = metres / 1000.0L;
-    if (WriteFixedDecimal(text, km, decimals))
-        return;
-    char digits[48];
-    std::snprintf(digits, sizeof digits, "%.*Lf", decimals, km);
-    text += digits;
-}
-
 std::string Name(const Level& level, int decimals)
 {
     std::string name;
-    AppendKilometres(name, level.West, decimals);
+    AppendFixed(name, level.West / 1000.0L, 0, decimals);
     name += " - ";
-    AppendKilometres(name, level.South, decimals);
+    AppendFixed(name, level.South / 1000.0L, 0, decimals);
     return name;
 }
 

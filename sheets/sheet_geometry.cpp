@@ -219,11 +219,6 @@ void SheetZJTwoPerpendiculars(long double& Z, long double& J, long double Y, lon
     ZJTwoPerpendiculars(Z, J, sheetState.SheetQuad, WorkingScale(), Y, X);
 }
 
-void SheetZJRhomboid(long double& Z, long double& J, long double Y, long double X)
-{
-    ZJRhomboid(Z, J, sheetState.SheetQuad, WorkingScale(), Y, X);
-}
-
 ZJReadings SheetZJAllMethods(long double Y, long double X)
 {
     return ZJAllMethods(sheetState.SheetQuad, WorkingScale(), Y, X);

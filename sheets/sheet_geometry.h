@@ -68,7 +68,6 @@ void SheetQuadQuadrant(int q);
 long double MapDistanceMm(const PlanePoint& p1, const PlanePoint& p2, long double s);
 void SheetZJOnePerpendicular(long double& Z, long double& J, long double Y, long double X);
 void SheetZJTwoPerpendiculars(long double& Z, long double& J, long double Y, long double X);
-void SheetZJRhomboid(long double& Z, long double& J, long double Y, long double X);
 ZJReadings SheetZJAllMethods(long double Y, long double X);
 void PointFromZJOnePerpendicular(long double& Y, long double& X, long double Z, long double J);
 void PointFromZJSecondSides(long double& Y, long double& X, long double Z, long double J);

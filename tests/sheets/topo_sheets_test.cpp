@@ -463,9 +463,9 @@ TEST_F(TopoSheetsTest, NamedSheetsHoldThePointAndTheirReadingsLeadBack)
                 SheetZJTwoPerpendiculars(z, j, p.Y, p.X);
                 EXPECT_EQ(z, e.Z2[i]);
                 EXPECT_EQ(j + correction, e.J2[i]);
-                SheetZJRhomboid(z, j, p.Y, p.X);
-                EXPECT_EQ(z, e.ZK[i]);
-                EXPECT_EQ(j + correction, e.JK[i]);
+                const ZJReadings all = SheetZJAllMethods(p.Y, p.X);
+                EXPECT_EQ(all.ZK, e.ZK[i]);
+                EXPECT_EQ(all.JK + correction, e.JK[i]);
                 if (wgs) {
                     // Every listed corner is the corner's own whole conversion, also one
                     // an earlier sheet met as a point of its south edge.

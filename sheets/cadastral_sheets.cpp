@@ -202,10 +202,7 @@ void StoreSheetCornersInList(int k, long double X, long double Y)
     entry.C2Y[1] = q.C2.Y; entry.C2X[1] = q.C2.X;
     entry.C3Y[1] = q.C3.Y; entry.C3X[1] = q.C3.X;
     entry.C4Y[1] = q.C4.Y; entry.C4X[1] = q.C4.X;
-    const ZJReadings r = SheetZJAllMethods(Y, X);
-    entry.Z1[1] = r.Z1; entry.J1[1] = r.J1;
-    entry.Z2[1] = r.Z2; entry.J2[1] = r.J2;
-    entry.ZK[1] = r.ZK; entry.JK[1] = r.JK;
+    StoreSheetReadings(entry, 1, Y, X);
 }
 
 void FindCadastralSheets(long double X, long double Y)

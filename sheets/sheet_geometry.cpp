@@ -224,6 +224,14 @@ ZJReadings SheetZJAllMethods(long double Y, long double X)
     return ZJAllMethods(sheetState.SheetQuad, WorkingScale(), Y, X);
 }
 
+void StoreSheetReadings(reclist& entry, int i, long double Y, long double X)
+{
+    const ZJReadings r = SheetZJAllMethods(Y, X);
+    entry.Z1[i] = r.Z1; entry.J1[i] = r.J1;
+    entry.Z2[i] = r.Z2; entry.J2[i] = r.J2;
+    entry.ZK[i] = r.ZK; entry.JK[i] = r.JK;
+}
+
 void PointFromZJOnePerpendicular(long double& Y, long double& X, long double Z, long double J)
 {
     PointFromOnePerpendicular(Y, X, sheetState.SheetQuad, WorkingScale(), Z, J);

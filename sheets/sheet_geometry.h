@@ -6,6 +6,7 @@
 // the three reading methods of Czech cartography with their inverses.  Points
 // are (Y, X) in S-JTSK metres; s is the scale denominator.
 
+#include "core/reclist.h"
 #include "sheets/sheet_quad.h"
 
 namespace zx {
@@ -69,6 +70,9 @@ long double MapDistanceMm(const PlanePoint& p1, const PlanePoint& p2, long doubl
 void SheetZJOnePerpendicular(long double& Z, long double& J, long double Y, long double X);
 void SheetZJTwoPerpendiculars(long double& Z, long double& J, long double Y, long double X);
 ZJReadings SheetZJAllMethods(long double Y, long double X);
+// SheetZJAllMethods into slot i of a found sheet's entry: every finder lists
+// all three readings, whichever method the user shows.
+void StoreSheetReadings(reclist& entry, int i, long double Y, long double X);
 void PointFromZJOnePerpendicular(long double& Y, long double& X, long double Z, long double J);
 void PointFromZJSecondSides(long double& Y, long double& X, long double Z, long double J);
 void PointFromZJFirstSides(long double& Y, long double& X, long double Z, long double J);

@@ -502,10 +502,7 @@ bool AppendSheet(const std::string& name, long double X, long double Y, Correcti
     entry.C2Y[i] = q.C2.Y; entry.C2X[i] = q.C2.X;
     entry.C3Y[i] = q.C3.Y; entry.C3X[i] = q.C3.X;
     entry.C4Y[i] = q.C4.Y; entry.C4X[i] = q.C4.X;
-    const ZJReadings r = SheetZJAllMethods(Y, X);
-    entry.Z1[i] = r.Z1; entry.J1[i] = r.J1;
-    entry.Z2[i] = r.Z2; entry.J2[i] = r.J2;
-    entry.ZK[i] = r.ZK; entry.JK[i] = r.JK;
+    StoreSheetReadings(entry, i, Y, X);
     const long double c = correction(entry.Z1[i]);
     entry.J1[i] += c;
     entry.J2[i] += c;

@@ -287,10 +287,7 @@ void TestZmSheetInQuad(long double X, long double Y)
     entry.C4Y[i] = q.C4.Y; entry.C4X[i] = q.C4.X;
     if (level == 5 && settings.MarkZm10SheetsInVvp && IsZm10SheetInVvp(entry.Names[i]))
         entry.Names[i] += " (VVP)";
-    const ZJReadings r = SheetZJAllMethods(Y, X);
-    entry.Z1[i] = r.Z1; entry.J1[i] = r.J1;
-    entry.Z2[i] = r.Z2; entry.J2[i] = r.J2;
-    entry.ZK[i] = r.ZK; entry.JK[i] = r.JK;
+    StoreSheetReadings(entry, i, Y, X);
 
     st.ZmSheetNumber = savedNumber;
     st.ZmQuadrantDigits = savedDigits;

@@ -679,18 +679,30 @@ long double TopoSouthEdgeCorrection(long double Z1)
 namespace {
 
 // The frame the search reads a sheet on: the geographic sheet geo of the
-// designation state becomes TopoGeoQuad and its corners, converted by convert,
-// sheetState.SheetQuad.  The south-edge profile is not built: the readings of
-// a point need only the two edge points around it (see SouthEdgeCorrection).
-template <typename Convert>
-void SetFinderFrame(const SheetQuadrilateral& geo, Convert convert)
+// designation state becomes TopoGeoQuad and its corners, already converted to
+// S-JTSK as c1..c4, sheetState.SheetQuad.  The south-edge profile is not
+// built: the readings of a point need only the two edge points around it (see
+// SouthEdgeCorrection).
+void SetFinderFrame(const SheetQuadrilateral& geo, const PlanePoint& c1, const PlanePoint& c2, const PlanePoint& c3,
+                    const PlanePoint& c4)
 {
     topoState.TopoGeoQuad = geo;
     SheetQuadrilateral& q = sheetState.SheetQuad;
-    q.C1 = convert(geo.C1.Y, geo.C1.X);
-    q.C2 = convert(geo.C2.Y, geo.C2.X);
-    q.C3 = convert(geo.C3.Y, geo.C3.X);
-    q.C4 = convert(geo.C4.Y, geo.C4.X);
+    q.C1 = c1;
+    q.C2 = c2;
+    q.C3 = c3;
+    q.C4 = c4;
+}
+
+// The same with the corners converted by convert, in the order C1..C4.
+template <typename Convert>
+void SetFinderFrame(const SheetQuadrilateral& geo, Convert convert)
+{
+    const PlanePoint c1 = convert(geo.C1.Y, geo.C1.X);
+    const PlanePoint c2 = convert(geo.C2.Y, geo.C2.X);
+    const PlanePoint c3 = convert(geo.C3.Y, geo.C3.X);
+    const PlanePoint c4 = convert(geo.C4.Y, geo.C4.X);
+    SetFinderFrame(geo, c1, c2, c3, c4);
 }
 
 // The south-edge correction of the finder's frame: the profile points of
@@ -726,11 +738,7 @@ void TestTopoS42Sheet(long double X, long double Y)
     SheetQuadrilateral& q = sheetState.SheetQuad;
     S42Frame* frame = cache.S42Frames.Find(key);
     if (frame) {
-        t.TopoGeoQuad = geo;
-        q.C1 = frame->C1;
-        q.C2 = frame->C2;
-        q.C3 = frame->C3;
-        q.C4 = frame->C4;
+        SetFinderFrame(geo, frame->C1, frame->C2, frame->C3, frame->C4);
     } else {
         SetFinderFrame(geo, convert);
         frame = cache.S42Frames.Store(key, q.C1, q.C2, q.C3, q.C4);
@@ -775,12 +783,7 @@ void TestTopoWgsSheet(long double X, long double Y)
     // listed corners from the full conversion with the post-correction.
     const WgsCornerJtsk c1 = WgsPointToJtsk(geo.C1.Y, geo.C1.X, true), c2 = WgsPointToJtsk(geo.C2.Y, geo.C2.X, true),
                         c3 = WgsPointToJtsk(geo.C3.Y, geo.C3.X, true), c4 = WgsPointToJtsk(geo.C4.Y, geo.C4.X, true);
-    topoState.TopoGeoQuad = geo;
-    SheetQuadrilateral& q = sheetState.SheetQuad;
-    q.C1 = NoGrid(c1);
-    q.C2 = NoGrid(c2);
-    q.C3 = NoGrid(c3);
-    q.C4 = NoGrid(c4);
+    SetFinderFrame(geo, NoGrid(c1), NoGrid(c2), NoGrid(c3), NoGrid(c4));
     auto noGrid = [](long double lat, long double lon) { return NoGrid(WgsPointToJtsk(lat, lon, false)); };
     if (!AppendSheet(WgsSheetName(), X, Y, FinderEdgeCorrection(geo, noGrid)))
         return;

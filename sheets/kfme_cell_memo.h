@@ -20,8 +20,8 @@ inline constexpr int kKfmeCornerCount = kKfmeCellCount * kKfmeCellPoints;
 struct KfmeCellMemo {
     bool Known = false;
     std::array<long double, kKfmeCornerCount> Latitudes{}, Longitudes{};  // corner n of cell n / 5 + 1
-    // The first earlier corner with the same position, latitude, longitude (n itself when none).
-    std::array<int, kKfmeCornerCount> SamePoint{}, SameLatitude{}, SameLongitude{};
+    // The first earlier corner with the same position (n itself when none).
+    std::array<int, kKfmeCornerCount> SamePoint{};
     OneBasedArray<OneBasedArray<std::string, 2 * kKfmeCellPoints>, kKfmeCellCount> Texts;
 };
 

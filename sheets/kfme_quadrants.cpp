@@ -180,15 +180,11 @@ void DescribeCorners(KfmeCellMemo& memo, const long double (&lat)[kPoints], cons
         memo.Latitudes[i] = lat[n];
         memo.Longitudes[i] = lon[n];
         memo.SamePoint[i] = samePoint;
-        memo.SameLatitude[i] = sameLat;
-        memo.SameLongitude[i] = sameLon;
-    }
-    for (int n = 0; n < kPoints; ++n) {
-        const auto i = static_cast<std::size_t>(n);
+        // Earlier texts are final here: a repeat copies one written in this pass.
         std::string& latText = memo.Texts[n / kKfmeCellPoints + 1][2 * (n % kKfmeCellPoints) + 1];
         std::string& lonText = memo.Texts[n / kKfmeCellPoints + 1][2 * (n % kKfmeCellPoints) + 2];
-        const int fromLat = memo.SamePoint[i] < n ? memo.SamePoint[i] : memo.SameLatitude[i];
-        const int fromLon = memo.SamePoint[i] < n ? memo.SamePoint[i] : memo.SameLongitude[i];
+        const int fromLat = samePoint < n ? samePoint : sameLat;
+        const int fromLon = samePoint < n ? samePoint : sameLon;
         latText = fromLat < n ? memo.Texts[fromLat / kKfmeCellPoints + 1][2 * (fromLat % kKfmeCellPoints) + 1]
                               : FormatDms(lat[n]);
         lonText = fromLon < n ? memo.Texts[fromLon / kKfmeCellPoints + 1][2 * (fromLon % kKfmeCellPoints) + 2]

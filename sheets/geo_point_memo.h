@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zx {
@@ -91,6 +92,7 @@ private:
 
     // Only the ten bytes of the extended format carry the value; the padding
     // after them is undefined.
+    static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 extended format");
     static std::uint64_t Bits(long double v)
     {
         if (v == 0.0L)

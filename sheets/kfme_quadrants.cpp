@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace zx {
@@ -152,7 +153,9 @@ void RememberedCornerToJtsk(int datum, long double& X, long double& Y, long doub
     FinishCorner(datum, X, Y, p);
 }
 
-// Bit for bit: +0 and -0 have texts of their own.
+// Bit for bit: +0 and -0 have texts of their own.  The ten bytes are the
+// whole x87 extended value; what follows them is padding.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 extended format");
 bool SamePositions(const std::array<long double, kPoints>& a, const long double (&b)[kPoints])
 {
     for (int n = 0; n < kPoints; ++n)

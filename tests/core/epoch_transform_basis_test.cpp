@@ -2,16 +2,12 @@
 
 #include "core/ellipsoid.h"
 #include "core/epoch_transform.h"
+#include "core/same_bits.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace zx {
 namespace {
-
-// The ten bytes that carry an extended value: equal bits, not merely equal values.
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // One basis serves a corner at every height: over sheet corners of the
 // series (whole lattice quotients of a degree), odd positions and heights

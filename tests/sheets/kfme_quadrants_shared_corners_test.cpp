@@ -9,12 +9,12 @@
 #include "core/angle_text.h"
 #include "core/epoch_date.h"
 #include "core/rounding.h"
+#include "core/same_bits.h"
 #include "sheet_test_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace zx {
@@ -47,12 +47,6 @@ void PlainCells(PlainCell (&cells)[6], long double lat, long double lon)
     cells[kKfmeCell25Part] = {lon1 + k / 60.0L, lat1 - 0.01L * m, 1.0L / 60.0L, 0.01L};
     cells[kKfmeCellSecondDivision] = {lon2, lat2, 1.0L / 24.0L, 0.025L};
     cells[kKfmeCellThirdDivision] = {lon3, lat3, 1.0L / 48.0L, 0.0125L};
-}
-
-bool SameBits(long double a, long double b)
-{
-    // The 80 significant bits of the x87 format; the padding is not compared.
-    return std::memcmp(&a, &b, 10) == 0;
 }
 
 class KfmeSharedCornersTest : public test::SheetStateTest {};

@@ -3,6 +3,7 @@
 // same sheets in the same order, with the same corners and readings to the
 // last bit, as testing every sheet from its designation.
 
+#include "core/same_bits.h"
 #include "sheets/sheet_geometry.h"
 #include "sheets/zm_sheets.h"
 #include "sheet_test_fixture.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -54,8 +54,6 @@ reclist EverySheetHolding(int level, long double X, long double Y)
     }
     return st.CurrentSheetEntry;
 }
-
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 class ZmWalk : public test::SheetStateTest {};
 

@@ -1,7 +1,8 @@
 // The ZM walk skips sheets too far from the point to hold any of their parts
 // and hands the test the corners it has derived on the way; it must find the
 // same sheets in the same order, with the same corners and readings to the
-// last bit, as testing every sheet from its designation.
+// last bit, as testing every sheet from its designation, and name them as the
+// designations read.
 
 #include "core/same_bits.h"
 #include "sheets/sheet_geometry.h"
@@ -95,6 +96,32 @@ TEST_F(ZmWalk, FindsWhatTestingEverySheetFinds)
                                    &reclist::Z2, &reclist::J2, &reclist::ZK, &reclist::JK})
                     EXPECT_TRUE(SameBits((e.*field)[i], (expected.*field)[i])) << e.Names[i];
             }
+        }
+    }
+}
+
+TEST_F(ZmWalk, NamesEachLevelsSheet)
+{
+    // Inside a 1:10 000 sheet, one sheet per level: the number, the 1:100 000
+    // and 1:50 000 quadrants, the 1:25 000 quadrant the part lies in (parts
+    // 1..25 row by row from the north-west) and the two-digit part.
+    struct Case {
+        long double Y, X;
+        const char* names[5];  // 1:200 000 ... 1:10 000
+    } const cases[] = {
+        {584234, 1137309, {"24", "24-2", "24-23", "24-233", "24-23-17"}},
+        {458899, 1267571, {"35", "35-4", "35-44", "35-444", "35-44-25"}},
+        {864662, 985942, {"01", "01-3", "01-34", "01-344", "01-34-20"}},
+        {774221, 1026106, {"12", "12-1", "12-14", "12-142", "12-14-05"}},
+    };
+    for (const Case& c : cases) {
+        for (int level = 1; level <= 5; ++level) {
+            SCOPED_TRACE(c.names[level - 1]);
+            sheetState.SheetKind = level;
+            FindZmSheets(c.X, c.Y);
+            const reclist& e = sheetState.CurrentSheetEntry;
+            ASSERT_EQ(e.Count, 1);
+            EXPECT_EQ(e.Names[1], c.names[level - 1]);
         }
     }
 }

@@ -90,7 +90,8 @@ bool AnyCorners(CadastralSheetTable table)
     return false;
 }
 
-// anyCorners: AnyCorners(system.Table), known beforehand.
+// anyCorners comes from the caller: the table never changes, so it is worked
+// out once rather than at every point.
 void FindInSystem(const CadastralSystem& system, bool anyCorners, long double X, long double Y)
 {
     SheetState& st = sheetState;

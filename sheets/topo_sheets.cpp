@@ -86,7 +86,8 @@ long double LatticeLongitude(int west, int column)
     return static_cast<long double>(west * kLattice + 6 * column) / kLattice;
 }
 
-// The lattice sheet of the designation state at the working kind.
+// The designation state cut down on the lattice in whole numbers, so that a
+// corner's position does not depend on the kind or the sheet that reaches it.
 LatticeSheet LatticeOfDesignation(bool wgs)
 {
     const TopoState& t = topoState;
@@ -112,7 +113,8 @@ LatticeSheet LatticeOfDesignation(bool wgs)
     return s;
 }
 
-// Its geographic corners (degrees) in the zone of the designation state.
+// Degrees from the lattice numbers alone: a corner shared by two sheets gets
+// the same bits from both, and so the same converted corner.
 SheetQuadrilateral GeographicSheet(const LatticeSheet& s)
 {
     const int west = topoState.TopoZone == 34 ? 18 : 12;

@@ -90,9 +90,9 @@ long double TopoSouthEdgeCorrection(long double Z1);
 // Fill sheetState.CurrentSheetEntry with the sheets of the working kind that
 // contain the S-JTSK point.
 void FindTopoS42Sheets(long double X, long double Y);
-// The S-42 position of the S-JTSK point X, Y by the method 5 as the
-// conversion hub computed it for the point: while the method 5 is set, the
-// S-42 series take it instead of converting the point a second time.
+// The S-42 position of the S-JTSK point X, Y as the conversion hub computed it
+// for the point: under the transformation methods (all but 0 and 1) the S-42
+// series take it instead of converting the point a second time.
 void TakeS42PointOfHub(long double X, long double Y, const S42AtDefaultHeight& s42);
 void FindTopoWgsSheets(long double X, long double Y);
 

@@ -58,7 +58,8 @@ constexpr Fixup kZm10FixupTable[] = {
     {"22-33-21", "22-33-22"}, {"21-41-10", "21-42-06"}, {"21-14-15", "21-23-11"}, {"11-32-23", "11-32-24"},
 };
 
-// "tu-qq-pp"
+// A whole 1:10 000 code ("tu-qq-pp"): the fixups are matched by equal text,
+// so an entry of another length would silently never apply.
 constexpr std::size_t kZm10CodeLength = 8;
 
 constexpr bool FixupsAreZm10Codes()
@@ -255,8 +256,8 @@ bool IsZm10SheetInVvp(const std::string& code)
 
 namespace {
 
-// TestZmSheet for the sheet of the designation state whose corners and
-// midpoints are already in st.SheetQuad.
+// TestZmSheet without building the corners: the walk has them already, derived
+// from the parent sheet by the very steps ZmSheetCorners takes.
 void TestZmSheetInQuad(long double X, long double Y)
 {
     SheetState& st = sheetState;

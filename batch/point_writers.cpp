@@ -11,6 +11,7 @@
 #include "core/height_marks.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/text_trim.h"
 #include "platform/clock.h"
 #include "sheets/cadastral_sheets.h"
 #include "sheets/sheet_state.h"
@@ -58,17 +59,6 @@ GeoItem GeoItemOf(int item)
 
 std::string_view Mark(bool on) { return on ? "~"sv : ""sv; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimmedView(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string EpochValue()
 {
     const bool topo = flags.TopoWgsInput;
@@ -93,6 +83,10 @@ void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out&
 {
     const ConversionState& c = conversion;
     const int plane = PlaneDecimals(mode);
+    const auto planePair = [&out, plane](const long double& first, const long double& second) {
+        out.Number("", first, 14, plane, true);
+        out.Number("", second, 14, plane, true);
+    };
     const auto modelValue = [&out](const long double& value) {
         if (value > 100.0L)
             out.Text("", "?", true);
@@ -115,7 +109,7 @@ void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out&
             out.Number(Mark(LastPointHeightMarks().Ellipsoidal), c.*g.height, 8, 3, true);
         return;
     }
-    case 29: out.Number("", Y, 14, plane, true); out.Number("", X, 14, plane, true); return;
+    case 29: planePair(Y, X); return;
     case 30:
         // Without a normal height the approximation from the WGS84 height, always without blanks.
         if (c.PointHeight < 0.0L)
@@ -125,35 +119,22 @@ void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out&
         return;
     case 61: out.Number(Mark(LastPointHeightMarks().Normal), c.EvrsNrHeight, 8, 3, true); return;
     case 62: out.Number("", c.Evrs2007Height, 8, 3, true); return;
-    case 33:
-        out.Number("", c.UtmEast, 14, plane, true);
-        out.Number("", c.UtmNorth, 14, plane, true);
-        out.Text("", c.UtmZoneText, false);
-        return;
-    case 34: out.Number("", c.UtmZone33East, 14, plane, true); out.Number("", c.UtmZone33North, 14, plane, true); return;
-    case 31: {
-        out.Number("", c.S42Y, 14, plane, true);
-        out.Number("", c.S42X, 14, plane, true);
-        out.Text("", std::to_string(c.S42Zone), false);
-        return;
-    }
-    case 32: out.Number("", c.S42Zone3Y, 14, plane, true); out.Number("", c.S42Zone3X, 14, plane, true); return;
-    case 46: out.Number("", c.EtrsLaeaNorth, 14, plane, true); out.Number("", c.EtrsLaeaEast, 14, plane, true); return;
-    case 47: out.Number("", c.EtrsLccNorth, 14, plane, true); out.Number("", c.EtrsLccEast, 14, plane, true); return;
-    case 48:
-        out.Number("", c.EtrsTmEast, 14, plane, true);
-        out.Number("", c.EtrsTmNorth, 14, plane, true);
-        out.Text("", c.EtrsTmZoneText, false);
-        return;
-    case 49: out.Number("", c.EtrsTmZone33East, 14, plane, true); out.Number("", c.EtrsTmZone33North, 14, plane, true); return;
+    case 33: planePair(c.UtmEast, c.UtmNorth); out.Text("", c.UtmZoneText, false); return;
+    case 34: planePair(c.UtmZone33East, c.UtmZone33North); return;
+    case 31: planePair(c.S42Y, c.S42X); out.Text("", std::to_string(c.S42Zone), false); return;
+    case 32: planePair(c.S42Zone3Y, c.S42Zone3X); return;
+    case 46: planePair(c.EtrsLaeaNorth, c.EtrsLaeaEast); return;
+    case 47: planePair(c.EtrsLccNorth, c.EtrsLccEast); return;
+    case 48: planePair(c.EtrsTmEast, c.EtrsTmNorth); out.Text("", c.EtrsTmZoneText, false); return;
+    case 49: planePair(c.EtrsTmZone33East, c.EtrsTmZone33North); return;
     case 39: case 40: case 41: case 42: {
         const ArXYZ& xyz = c.GeocentricXyz[static_cast<std::size_t>(item - 38)];
         // The main window's texts of a single result carry the mark already.
         const std::string_view mark = Mark(LastPointHeightMarks().Ellipsoidal);
         for (const std::string* text : {&xyz.XText, &xyz.YText, &xyz.ZText}) {
-            std::string_view bare = TrimmedView(*text);
+            std::string_view bare = TrimBlanksView(*text);
             if (bare.starts_with('~'))
-                bare = TrimmedView(bare.substr(1));
+                bare = TrimBlanksView(bare.substr(1));
             out.Text(mark, bare, false);
         }
         return;

@@ -2,12 +2,17 @@
 
 namespace zx {
 
-std::string TrimBlanks(std::string_view text, std::string_view blanks)
+std::string_view TrimBlanksView(std::string_view text, std::string_view blanks)
 {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string TrimBlanks(std::string_view text, std::string_view blanks)
+{
+    return std::string(TrimBlanksView(text, blanks));
 }
 
 } // namespace zx

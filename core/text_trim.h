@@ -11,5 +11,7 @@ namespace zx {
 // Without the leading and trailing characters of blanks (spaces and tabs
 // unless the caller names its own).
 std::string TrimBlanks(std::string_view text, std::string_view blanks = " \t");
+// The same piece of text, not copied: for writers that append it at once.
+std::string_view TrimBlanksView(std::string_view text, std::string_view blanks = " \t");
 
 } // namespace zx

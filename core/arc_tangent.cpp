@@ -3,6 +3,7 @@
 #include "core/ellipsoid.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 
@@ -26,7 +27,7 @@ constexpr long double kPiRest = -0x1.d9cceba3f91f1976p-65L;
 constexpr long double kHalfPi = kPi / 2, kHalfPiRest = kPiRest / 2;
 static_assert(kPi == 0x1.921fb54442d1846ap+1L, "kPi is the nearest long double to π");
 constexpr long double kShifter = 0x1.8p63L;
-static_assert(sizeof(long double) >= 10, "the shifter needs the 64-bit mantissa of the x87 format");
+static_assert(std::numeric_limits<long double>::digits == 64, "the shifter needs the 64-bit mantissa of the x87 format");
 
 // atan t for 0 ≤ t ≤ 1: atan t = atan c + atan u with c = k/8 the nearest
 // eighth and u = (t − c)/(1 + t·c), |u| ≤ 1/16 (t − c is exact).  The series

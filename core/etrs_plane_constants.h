@@ -10,8 +10,7 @@
 
 namespace zx::etrs_plane {
 
-inline constexpr long double kE = 0.081819191043335692175L;     // first eccentricity
-inline constexpr long double kE2 = 0.006694380022985864L;       // kE squared
+inline constexpr long double kE2 = 0.006694380022985864L;       // first eccentricity squared
 inline constexpr long double kLat0 = 0.907571211037051378L;     // 52°
 inline constexpr long double kLon0 = 0.17453292519943295732L;   // 10°
 // What the outputs hold while a conversion has not succeeded.

@@ -169,7 +169,7 @@ char* PutFixedDecimal(char* at, const long double& value, int decimals, int widt
         return nullptr;
     const int length = digits.negative + DigitCount(digits.whole) + (decimals > 0 ? decimals + 1 : 0);
     const int pad = std::max(width - length, 0);
-    // The room holds 41 characters at least: the usual few blanks go in as one store.
+    // The room holds kFixedDecimalMaxLength characters at least: the usual few blanks go in as one store.
     static constexpr char kBlanks[] = "                ";
     std::memcpy(at, kBlanks, 16);
     if (pad > 16)

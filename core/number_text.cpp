@@ -203,31 +203,34 @@ namespace {
 
 } // namespace
 
-char* PutFixed(char* at, const long double& value, int width, int decimals)
+namespace {
+
+// The value, or an unsigned zero for a zero of either sign: told by its bytes
+// (all but the sign bit zero) without loading the value into the x87 unit.
+const long double& WithoutZeroSign(const long double& value)
 {
-    // A zero of either sign is told by its bytes (all but the sign bit zero)
-    // without loading the value into the x87 unit.
     static constexpr long double kUnsignedZero = 0.0L;
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
     std::memcpy(&significand, &value, sizeof significand);
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof significand,
                 sizeof signAndExponent);
-    const bool zero = significand == 0 && (signAndExponent & 0x7FFF) == 0;
-    return PutFixedDecimal(at, zero ? kUnsignedZero : value, std::clamp(decimals, 0, 30), width);
+    return significand == 0 && (signAndExponent & 0x7FFF) == 0 ? kUnsignedZero : value;
+}
+
+} // namespace
+
+char* PutFixed(char* at, const long double& value, int width, int decimals)
+{
+    return PutFixedDecimal(at, WithoutZeroSign(value), std::clamp(decimals, 0, 30), width);
 }
 
 void AppendFixed(std::string& text, const long double& value, int width, int decimals)
 {
-    constexpr int kRoom = kFixedDecimalMaxLength + 24;
-    if (width <= kRoom) {
-        char buffer[kRoom];
-        if (char* end = PutFixed(buffer, value, width, decimals)) {
-            text.append(buffer, end);
-            return;
-        }
-    }
-    AppendFixedByToChars(text, value == 0.0L ? 0.0L : value, width, std::clamp(decimals, 0, 30));
+    const long double& shown = WithoutZeroSign(value);
+    decimals = std::clamp(decimals, 0, 30);
+    if (!WriteFixedDecimal(text, shown, decimals, width))
+        AppendFixedByToChars(text, shown, width, decimals);
 }
 
 std::string FormatFixed(long double value, int width, int decimals)

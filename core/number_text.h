@@ -26,7 +26,7 @@ bool TextToReal(std::string_view text, long double& value);
 std::string FormatFixed(long double value, int width, int decimals);
 // The same text added to the end of text, for writers that build long records.
 void AppendFixed(std::string& text, const long double& value, int width, int decimals);
-// The same text written forward from at (room for max(width, 41)
+// The same text written forward from at (room for max(width, kFixedDecimalMaxLength)
 // characters) where the integer digits serve the value; returns its end, or
 // nullptr (nothing written) for what only AppendFixed serves (non-finite,
 // huge or tiny values, more than 19 decimals).

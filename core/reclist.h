@@ -23,6 +23,8 @@ struct reclist {
     OneBasedArray<long double, kMaxSheetsPerKind> Z1, J1, Z2, J2, ZK, JK;
     // S-JTSK corners in metres: C1 south-west, C2 north-west, C3 north-east, C4 south-east.
     OneBasedArray<long double, kMaxSheetsPerKind> C1Y, C1X, C2Y, C2X, C3Y, C3X, C4Y, C4X;
+    // A field added here must be added to the list of per-slot fields in
+    // reclist.cpp too: comparison and copy go by that list.
 
     // Equal when they list the same sheets with the same values: the stale
     // slots do not count.

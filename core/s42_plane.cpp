@@ -86,10 +86,6 @@ void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long dou
     }
 }
 
-void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start) {
-    JtskToS42Gk(gkX, gkY, start, nullptr);
-}
-
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
                  const Etrs89AtDefaultHeight* atDefaultHeight, std::optional<S42AtDefaultHeight>* s42) {
     if (ChosenWay() != S42Way::Transformation) {

@@ -20,8 +20,6 @@ namespace zx {
 
 void S42GkToJtsk(long double& jtskX, long double& jtskY, long double gkX, long double gkY);
 void JtskToS42Gk(long double& gkX, long double& gkY, long double jtskX, long double jtskY);
-// The same for a point whose S-JTSK -> ETRS89 chain is started already.
-void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start);
 
 // The ETRS89 latitude and longitude (degrees) of a started point at
 // settings.DefaultHeight, as JtskToEtrs89Geo gives them.
@@ -35,13 +33,14 @@ struct S42AtDefaultHeight {
     long double latitude = 0.0L, longitude = 0.0L;
     JtskChainState chain;
 };
-// The same with that position known already, when the caller has converted
-// the point itself at the default height (the usual case of a typed point):
-// the method 5 then runs no chain of its own.  Null: as without it.  With
-// s42 given, the method 5 also puts the S-42 position there; the other
-// methods leave it as it is.
+// The same for a point whose S-JTSK -> ETRS89 chain is started already.  With
+// atDefaultHeight, the position the caller converted itself at the default
+// height (the usual case of a typed point): the method 5 then runs no chain
+// of its own.  With s42 given, the method 5 also puts the S-42 position
+// there; the other methods leave it as it is.
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
-                 const Etrs89AtDefaultHeight* atDefaultHeight, std::optional<S42AtDefaultHeight>* s42 = nullptr);
+                 const Etrs89AtDefaultHeight* atDefaultHeight = nullptr,
+                 std::optional<S42AtDefaultHeight>* s42 = nullptr);
 
 // From S-42 latitude and longitude in degrees; Ferro fixed at 17.6666666667°.
 void S42GeoToJtskByMethod(long double& jtskX, long double& jtskY, long double latitude, long double longitude);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr long double kEllipsoidE2[] = {0.00669438002290078756L /* GRS80 */, 0.00667437223180214L /* Bessel */};
+constexpr long double kEllipsoidE2[] = {zx::kGrs80.e2, zx::kBessel.e2};
 const long double kUlp = std::numeric_limits<long double>::epsilon();
 
 // tan χ by its definition with the library's functions: the isometric

@@ -1,5 +1,7 @@
 #include "core/eccentric_atanh.h"
 
+#include "core/ellipsoid.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,9 +19,9 @@ TEST(EccentricAtanh, SeriesEqualsTheFunctionOverTheWholeDomain)
         const char* name;
         long double e2;
     } ellipsoids[] = {
-        {"GRS80", 0.00669438002290078756L},
-        {"Bessel", 0.00667437223180214L},
-        {"Krasovsky", 0.00669342162296594L},
+        {"GRS80", zx::kGrs80.e2},
+        {"Bessel", zx::kBessel.e2},
+        {"Krasovsky", zx::kKrasovsky.e2},
         {"limit", zx::kEccentricAtanhMaxE2},
         {"prolate limit", -zx::kEccentricAtanhMaxE2},
     };

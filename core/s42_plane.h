@@ -35,9 +35,10 @@ struct S42AtDefaultHeight {
 };
 // The same for a point whose S-JTSK -> ETRS89 chain is started already.  With
 // atDefaultHeight, the position the caller converted itself at the default
-// height (the usual case of a typed point): the method 5 then runs no chain
-// of its own.  With s42 given, the method 5 also puts the S-42 position
-// there; the other methods leave it as it is.
+// height (the usual case of a typed point): the transformation (every method
+// but 0 and 1) then runs no chain of its own.  With s42 given, the
+// transformation also puts the S-42 position there; methods 0 and 1 leave it
+// as it is.
 void JtskToS42Gk(long double& gkX, long double& gkY, const JtskChainStart& start,
                  const Etrs89AtDefaultHeight* atDefaultHeight = nullptr,
                  std::optional<S42AtDefaultHeight>* s42 = nullptr);

@@ -1,8 +1,8 @@
 #include "batch/geographic_readers.h"
 #include "batch/gpx_writer.h"
 #include "batch/text_lines.h"
+#include "batch/xml_encoding.h"
 #include "core/number_text.h"
-#include "core/text_conversion.h"
 
 namespace zx {
 
@@ -67,17 +67,12 @@ std::optional<GpxHeader> CheckBatchGpxHeader(std::string_view text)
         firstTwo += std::string(lines[i]) + "\n";
     if (firstTwo.find("gpx") == std::string::npos)
         return std::nullopt;
-    GpxHeader header;
-    header.InputIsCp1250 =
-        text.rfind("\xEF\xBB\xBF", 0) != 0 && firstTwo.find("encoding=\"windows-1250\"") != std::string::npos;
-    return header;
+    return GpxHeader{XmlTextCodePage(text)};
 }
 
-std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
+std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
 {
-    auto convert = [inputIsCp1250](std::string_view raw) {
-        return inputIsCp1250 ? XmlUnescape(std::string(raw), false) : Utf8ToCp1250(XmlUnescape(std::string(raw), true));
-    };
+    auto convert = [page](std::string_view raw) { return XmlTextToCp1250(raw, page); };
     // Reading ends at the closing tag of the document.
     text = text.substr(0, text.find(kGpxClosingTag));
     std::vector<GeoRecord> records;
@@ -145,7 +140,7 @@ void ConvertGpxFile(BatchFrame& frame)
         return;
     }
     frame.Begin(1);
-    for (const GeoRecord& record : CutGpxRecords(frame.InputText(), header->InputIsCp1250))
+    for (const GeoRecord& record : CutGpxRecords(frame.InputText(), header->Page))
         ConvertGeographicRecord(frame, record, 1, true);
 }
 

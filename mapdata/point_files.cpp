@@ -1,8 +1,8 @@
 #include "mapdata/point_files.h"
 
 #include "batch/geographic_readers.h"
-#include "batch/gpx_writer.h"
 #include "batch/text_lines.h"
+#include "batch/xml_encoding.h"
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/text_encoding.h"
@@ -24,7 +24,6 @@ constexpr std::size_t kTextLimit = 100;
 constexpr long double kFootInMetres = 0.3048L;
 // OziExplorer's altitude for "none".
 constexpr long double kOziNoAltitude = -777.0L;
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string Cut(std::string text)
 {
@@ -118,10 +117,8 @@ bool ReadLocPoints(std::string_view text, PointFileContent& content)
     const std::string head = FirstTwoLines(text);
     if (head.find("loc") == std::string::npos)
         return false;
-    const bool cp1250 = text.rfind(kUtf8Bom, 0) != 0 && head.find("encoding=\"windows-1250\"") != std::string::npos;
-    const auto convert = [cp1250](std::string_view raw) {
-        return cp1250 ? XmlUnescape(std::string(raw), false) : Utf8ToCp1250(XmlUnescape(std::string(raw), true));
-    };
+    const DbfCodePage page = XmlTextCodePage(text);
+    const auto convert = [page](std::string_view raw) { return XmlTextToCp1250(raw, page); };
     text = text.substr(0, text.find("</loc>"));
     std::size_t pos = 0;
     while ((pos = text.find("<waypoint>", pos)) != std::string_view::npos) {
@@ -140,9 +137,9 @@ bool ReadLocPoints(std::string_view text, PointFileContent& content)
             const std::size_t cdata = body.find("![CDATA[", name);
             if (cdata != std::string_view::npos) {
                 const std::size_t close = body.find("]]>", cdata + 8);
+                // Character data: no references to resolve.
                 if (close != std::string_view::npos)
-                    p.Description = Cut(cp1250 ? std::string(body.substr(cdata + 8, close - cdata - 8))
-                                               : Utf8ToCp1250(body.substr(cdata + 8, close - cdata - 8)));
+                    p.Description = Cut(DbfTextToCp1250(page, body.substr(cdata + 8, close - cdata - 8)));
             }
         }
         const std::size_t coord = body.find("<coord");
@@ -267,7 +264,7 @@ bool ReadGpxPoints(std::string_view text, PointFileContent& content)
     if (!header)
         return false;
     bool anyWaypoint = false, anyTrackPoint = false;
-    for (GeoRecord& r : CutGpxRecords(text, header->InputIsCp1250)) {
+    for (GeoRecord& r : CutGpxRecords(text, header->Page)) {
         FilePoint p;
         p.Latitude = r.Latitude;
         p.Longitude = r.Longitude;

@@ -81,6 +81,47 @@ TEST(PointFiles, GpsbabelFixturesReadAsTheirList)
     }
 }
 
+// names.csv as Python's ElementTree writes it: a single-quoted declaration
+// naming the page, characters the page lacks as references ("&#241;" for ñ,
+// "&#216;" for Ø), which Windows-1250 lacks too.
+TEST(PointFiles, ElementTreeFixturesReadInTheirDeclaredPage)
+{
+    const char* names[] = {"Sněžka", "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ", "Příliš žluťoučký kůň", "Hospoda Pe?a", "Labe u Hřenska"};
+    const char* descriptions[] = {"Nejvyšší hora & Krkonoše", "úpěl \"ďábelské\" ódy; <Kóta>, 452", "úpěl ďábelské ódy",
+                                  "U ?resundu", "nejnižší bod republiky"};
+    for (const char* file : {"names1250.gpx", "names_latin2.gpx", "names1250.loc"}) {
+        SCOPED_TRACE(file);
+        const PointFileContent content = ReadFixture(file);
+        ASSERT_EQ(content.Points.size(), 5u);
+        const bool gpx = PointFileFormatOf(file) == PointFileFormat::Gpx;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(content.Points[i].Name, names[i]);
+            EXPECT_TRUE(UsablePoint(content.Points[i]));
+            // LOC keeps its description in character data only, which ElementTree does not write.
+            if (gpx) {
+                EXPECT_EQ(content.Points[i].ExtraDescription, descriptions[i]);
+            }
+        }
+        if (gpx) {
+            EXPECT_NEAR(static_cast<double>(content.Points[0].Height), 1603.3, 1e-9);
+        }
+    }
+}
+
+// gpsbabel's UTF-8 GPX saved as Windows-1250 by an editor that kept the
+// declaration: read as UTF-8, no letter after a broken sequence is lost.
+TEST(PointFiles, MislabelledWindows1250KeepsEveryLetter)
+{
+    PointFileContent content;
+    std::string message;
+    ASSERT_TRUE(ReadPointFile(kData / "../../batch/data/text/names_ansi.gpx", PointFileFormat::Gpx, content, message));
+    ASSERT_EQ(content.Points.size(), 4u);
+    EXPECT_EQ(content.Points[0].Name, "Sněžka 1");
+    EXPECT_EQ(content.Points[1].Name, "Příbram & spol.");
+    EXPECT_EQ(content.Points[2].Name, "Praha – centrum");
+    EXPECT_EQ(content.Points[3].Name, "<Kóta> 452");
+}
+
 TEST(PointFiles, Ov2FromGpsbabelWithItsSkipperRecord)
 {
     const PointFileContent content = ReadFixture("points.ov2");

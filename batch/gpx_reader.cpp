@@ -22,6 +22,21 @@ std::string_view ElementText(std::string_view record, std::string_view open, std
     return record.substr(from, end - from);
 }
 
+// A name, comment or description: the text up to its closing tag on the same
+// line, or, with no closing tag there, the rest of the line, so that a
+// closing tag left out or put on a later line brings no line end into it.
+// The rest of the line ends before another tag on it (text holds no "<").
+std::string_view LineElementText(std::string_view record, std::string_view open, std::string_view close)
+{
+    const std::size_t start = record.find(open);
+    if (start == std::string_view::npos)
+        return {};
+    const std::size_t from = start + open.size();
+    const std::string_view line = record.substr(from, record.find_first_of("\r\n", from) - from);
+    const std::size_t end = line.find(close);
+    return line.substr(0, end != std::string_view::npos ? end : line.find('<'));
+}
+
 // The value of attribute name="..." (or '...') in a start tag.
 bool Attribute(std::string_view tag, std::string_view name, std::string_view& value)
 {
@@ -97,17 +112,18 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
             break;
         const std::string_view tag = text.substr(start, tagEnd - start);
         // A point without children closes its own start tag.
-        std::size_t recordEnd = tagEnd + 1;
+        std::size_t bodyEnd = tagEnd + 1, recordEnd = tagEnd + 1;
         if (tag.empty() || tag.back() != '/') {
             const std::string_view close = isWpt ? "</wpt>" : "</trkpt>";
             const std::size_t end = text.find(close, tagEnd);
+            bodyEnd = end == std::string_view::npos ? text.size() : end;
             recordEnd = end == std::string_view::npos ? text.size() : end + close.size();
         }
         for (std::size_t s = text.substr(0, start).find("<trkseg", pos); s != std::string_view::npos;
              s = text.substr(0, start).find("<trkseg", s + 1))
             ++segment;
         const std::string_view record = text.substr(start, recordEnd - start);
-        const std::string_view body = text.substr(tagEnd + 1, recordEnd > tagEnd + 1 ? recordEnd - tagEnd - 1 : 0);
+        const std::string_view body = text.substr(tagEnd + 1, bodyEnd - tagEnd - 1);
         pos = recordEnd;
 
         GeoRecord r;
@@ -115,16 +131,16 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
         std::string_view lat, lon;
         r.CoordinatesRead = Attribute(tag, "lat", lat) && Attribute(tag, "lon", lon) && TextToReal(lat, r.Latitude) &&
                             TextToReal(lon, r.Longitude);
-        bool found = false;
-        r.Name = convert(ElementText(body, "<name>", "</name>", found));
-        r.Comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
-        r.Details = convert(ElementText(body, "<desc>", "</desc>", found));
+        r.Name = convert(LineElementText(body, "<name>", "</name>"));
+        r.Comment = convert(LineElementText(body, "<cmt>", "</cmt>"));
+        r.Details = convert(LineElementText(body, "<desc>", "</desc>"));
         if (!r.Comment.empty() && !r.Details.empty())
             r.Description = r.Comment + " (" + r.Details + ")";
         else
             r.Description = r.Details.empty() ? r.Comment : r.Details;
         r.TrackPoint = !isWpt;
         r.TrackSegment = isWpt ? 0 : segment;
+        bool found = false;
         const std::string_view ele = ElementText(body, "<ele>", "</ele>", found);
         r.HeightRead = found && TextToReal(ele, r.Height);
         records.push_back(std::move(r));

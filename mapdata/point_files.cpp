@@ -319,7 +319,7 @@ long double TrackLength(const PointFileContent& content)
     for (const FilePoint& p : content.Points) {
         if (!p.CoordinatesRead)
             continue;
-        if (previous && previous->Segment == p.Segment) {
+        if (previous) {
             long double d = 0.0L;
             if (VincentyDistance(1, d, previous->Latitude, previous->Longitude, p.Latitude, p.Longitude))
                 length += d;

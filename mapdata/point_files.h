@@ -59,7 +59,7 @@ bool ReadPointFile(const std::filesystem::path& file, PointFileFormat format, Po
 bool UsablePoint(const FilePoint& p);
 
 // The length of a track in metres: geodesic distances on GRS80 between
-// successive track points of one segment, wherever they lie.
+// successive track points, wherever they lie, across the track's segments.
 long double TrackLength(const PointFileContent& content);
 
 // Replaces the store by the usable points of the file, up to the store's

@@ -283,6 +283,39 @@ TEST(PointFiles, GpxTexts)
     EXPECT_FALSE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<kml>\n", notGpx));
 }
 
+// A name runs to its closing tag on its line, else to the end of the line
+// or the next tag on it; a comment or description likewise, kept to 100
+// characters.  No line end ever comes into a text.
+TEST(PointFiles, GpxTextsWithoutTheirClosingTagOnTheLine)
+{
+    const std::string longText(120, 'd');
+    struct Case {
+        const char* what;
+        std::string element;  // between the start tag and the closing tag of the waypoint
+        const char *name, *comment, *description;
+    };
+    const Case cases[] = {
+        {"name closed on a later line", "\n<name>" + Utf8("Sněžka") + "\n</name>\n", "Sněžka", "", ""},
+        {"name closed on a later line, CR LF", "\r\n<name>" + Utf8("Říp") + "\r\n</name>\r\n", "Říp", "", ""},
+        {"name never closed", "\n<name>Ještěd\n<ele>1012</ele>\n", "Ještěd", "", ""},
+        {"comment never closed", "\n<name>A</name>\n<cmt>" + longText + "\n", "A", "", ""},
+        {"description closed on a later line", "\n<desc>popis\r\nhora</desc>\n", "", "", "popis"},
+        {"all on one line, name not closed", "<name>B<cmt>c</cmt><desc>d", "B", "c", "d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointFileContent content;
+        ASSERT_TRUE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50.1\" lon=\"14.5\">" + c.element +
+                                      "</wpt>\n</gpx>\n",
+                                  content));
+        ASSERT_EQ(content.Points.size(), 1u);
+        EXPECT_EQ(content.Points[0].Name, c.name);
+        const std::string comment = std::string(c.what) == "comment never closed" ? longText.substr(0, 100) : c.comment;
+        EXPECT_EQ(content.Points[0].Description, comment);
+        EXPECT_EQ(content.Points[0].ExtraDescription, c.description);
+    }
+}
+
 TEST(PointFiles, GpxTracks)
 {
     // Two track points 1 km apart north-south (GeodSolve -i -E on GRS80:
@@ -297,8 +330,9 @@ TEST(PointFiles, GpxTracks)
     ASSERT_EQ(c.Points.size(), 4u);
     EXPECT_EQ(c.Points[0].Segment, 1);
     EXPECT_EQ(c.Points[3].Segment, 2);
-    // The jump between the segments is not part of the route.
-    EXPECT_NEAR(static_cast<double>(TrackLength(c)), 2000.0, 0.5);
+    // Every consecutive pair, the jump between the segments too (GeodSolve -i
+    // -E on GRS80: 1000.308 + 133561.172 + 1000.134 m).
+    EXPECT_NEAR(static_cast<double>(TrackLength(c)), 135561.614, 0.01);
 
     PointFileContent mixed;
     ASSERT_TRUE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50\" lon=\"14\"/>\n<trk><trkseg>"

@@ -11,6 +11,7 @@
 #include "core/whole_file.h"
 #include "mapdata/point_positions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ranges>
@@ -329,8 +330,25 @@ long double TrackLength(const PointFileContent& content)
     return length;
 }
 
+std::string NoUsablePointMessage(const PointFileContent& content, std::string_view outcome)
+{
+    if (std::ranges::any_of(content.Points, UsablePoint))
+        return {};
+    std::string why;
+    if (!content.Points.empty())
+        why = "Žádný záznam vstupního souboru (počet záznamů: " + std::to_string(content.Points.size()) +
+              ") není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. d.)";
+    else if (content.Damage.empty())
+        why = "Vstupní soubor neobsahuje žádný bod";
+    else
+        why = "Vstupní soubor je poškozen a neobsahuje žádný čitelný bod";
+    return why + "; " + std::string(outcome);
+}
+
 int ImportFilePoints(UserPointStore& store, const PointFileContent& content, bool numberUnnamed)
 {
+    if (std::ranges::none_of(content.Points, UsablePoint))
+        return 0;
     store.UserPointCount = 0;
     for (const FilePoint& p : content.Points) {
         if (!UsablePoint(p) || store.UserPointCount >= kUserPointCapacity)

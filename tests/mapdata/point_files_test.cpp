@@ -359,6 +359,45 @@ TEST_F(StoreTest, ImportKeepsTheStoreCapacityAndCountsEveryRecord)
     EXPECT_EQ(store->UserPointOrder[9999], 10000);
 }
 
+// A file that brings no point in the republic leaves the user's points and
+// says why.
+TEST_F(StoreTest, AFileWithoutAUsablePointKeepsTheStore)
+{
+    ASSERT_EQ(ImportFilePoints(*store, ReadFixture("points.loc"), false), 4);
+    FilePoint abroad;
+    abroad.Latitude = 48.2082L;  // Vídeň
+    abroad.Longitude = 16.3738L;
+    abroad.CoordinatesRead = true;
+    FilePoint unread;
+    struct Case {
+        std::vector<FilePoint> points;
+        std::string damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "", "Vstupní soubor neobsahuje žádný bod; body zůstaly"},
+        {{}, "Soubor OV2 je poškozen (zkrácený záznam); načteny jsou body před poškozeným záznamem.",
+         "Vstupní soubor je poškozen a neobsahuje žádný čitelný bod; body zůstaly"},
+        {{abroad}, "",
+         "Žádný záznam vstupního souboru (počet záznamů: 1) není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. "
+         "d.); body zůstaly"},
+        {{abroad, unread, abroad}, "",
+         "Žádný záznam vstupního souboru (počet záznamů: 3) není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. "
+         "d.); body zůstaly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        PointFileContent content;
+        content.Points = c.points;
+        content.Damage = c.damage;
+        EXPECT_EQ(NoUsablePointMessage(content, "body zůstaly"), c.message);
+        EXPECT_EQ(ImportFilePoints(*store, content, true), 0);
+        EXPECT_EQ(store->UserPointCount, 4);
+        EXPECT_EQ(Point(1).Name, "Sněžka");
+    }
+    EXPECT_EQ(NoUsablePointMessage(ReadFixture("points.loc"), "x"), "");
+}
+
 TEST_F(StoreTest, ImportedPointsCarryBothSystemsAndTheirTexts)
 {
     PointFileContent content = ReadFixture("points.loc");

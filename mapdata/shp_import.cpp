@@ -13,10 +13,6 @@ namespace zx {
 
 namespace {
 
-// Heights a table may give; others mean no height.
-constexpr long double kLowestTableHeight = 115.0L;
-constexpr long double kHighestTableHeight = 1602.0L;
-
 struct Attributes {
     std::string name, description;
     long double height = 0.0L;
@@ -37,7 +33,8 @@ Attributes AttributesOf(int record, int runningNumber, const ShpAttributeChoice&
         long double h = 0.0L;
         int code = 0;
         ParseNumberText(table->ValueAt(record, height - 1), h, code);
-        if (code == 0 && h >= kLowestTableHeight && h <= kHighestTableHeight)
+        // Outside the republic's range: no height.
+        if (code == 0 && TableHeightInRepublic(h))
             a.height = h;
     }
     return a;

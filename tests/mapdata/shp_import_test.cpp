@@ -73,6 +73,24 @@ TEST_F(StoreTest, TableAttributesPerRecordAndTheHeightRange)
     EXPECT_FALSE(store->BasicLayerHasLines);
 }
 
+// ogr2ogr's names.csv in S-JTSK / Krovak East North with its UTF-8 table:
+// the republic's highest and lowest ground keep their heights.
+TEST_F(StoreTest, HeightsOfTheWholeRepublicAreTaken)
+{
+    DbfTable table;
+    ASSERT_EQ(table.Open(kShp / "jtsk_names.dbf", false), DbfOpenResult::Opened);
+    ShpAttributeChoice choice;
+    choice.wanted = true;
+    choice.columns = {1, 5, 4};  // name, desc, alt
+    int read = 0;
+    ASSERT_EQ(ImportShpPoints(*store, Read(kShp / "jtsk_names.shp"), choice, &table, read), 5);
+    EXPECT_EQ(Point(1).Name, "Sněžka");
+    EXPECT_NEAR(static_cast<double>(Point(1).Height), 1603.3, 1e-9);
+    EXPECT_EQ(Point(5).Name, "Labe u Hřenska");
+    EXPECT_EQ(Point(5).Height, 115.0L);
+    EXPECT_NEAR(static_cast<double>(Point(2).Height), 502.4, 1e-9);
+}
+
 ShpShape Line(int points, double x0)
 {
     ShpShape shape;

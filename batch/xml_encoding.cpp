@@ -29,8 +29,8 @@ std::size_t EndOfSecondLine(std::string_view text)
 // The value of the declaration's encoding; empty when it names none.
 std::string_view DeclaredEncoding(std::string_view text)
 {
-    const std::size_t start = text.find("<?xml");
-    if (start == std::string_view::npos || start >= EndOfSecondLine(text))
+    const std::size_t start = text.substr(0, EndOfSecondLine(text)).find("<?xml");
+    if (start == std::string_view::npos)
         return {};
     const std::string_view rest = text.substr(start + 5, kLongestDeclaration);
     const std::string_view declaration = rest.substr(0, rest.find("?>"));

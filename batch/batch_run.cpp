@@ -5,6 +5,7 @@
 #include "batch/point_writers.h"
 #include "batch/user_format.h"
 #include "batch/xlsx_sink.h"
+#include "batch/xml_encoding.h"
 #include "core/computed_points.h"
 #include "core/conversion_state.h"
 #include "core/file_name_text.h"
@@ -90,13 +91,7 @@ int GpxEncodingOfFile(const std::string& name)
 {
     std::string content;
     ReadWholeFile(name, content);
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0)
-        return 2;
-    std::size_t end = content.find('\n');
-    if (end != std::string::npos)
-        end = content.find('\n', end + 1);
-    const std::string firstTwo = content.substr(0, end);
-    return firstTwo.find("encoding=\"windows-1250\"") != std::string::npos ? 1 : 2;
+    return XmlTextCodePage(content) == DbfCodePage::Cp1250 ? 1 : 2;
 }
 
 BatchInputType InputTypeOf(const std::string& inputFile, int filterIndex)

@@ -186,9 +186,8 @@ std::string SavedCounterText(int saved);
 enum class Overwrite { Replace, Append, Cancel };
 Overwrite AskOverwrite(const std::string& output, bool excel);
 
-// The encoding of an existing GPX file: a byte-order mark means UTF-8
-// whatever the declaration says; else windows-1250 when the first two lines
-// declare it; else UTF-8.
+// The encoding of an existing GPX file: windows-1250 when its declaration
+// names that page (XmlTextCodePage), else UTF-8.
 int GpxEncodingOfFile(const std::string& name);
 // "Soubor uložit s kódováním": sets batchRun.GpxEncoding; closing the box
 // without a choice keeps the previous one.

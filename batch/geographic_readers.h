@@ -7,6 +7,7 @@
 // out-of-range height replaced by the default height.
 
 #include "batch/batch_run.h"
+#include "batch/dbf_code_page.h"
 
 #include <optional>
 #include <string>
@@ -45,11 +46,11 @@ std::optional<G7tHeader> CheckG7tHeader(const std::vector<std::string_view>& lin
 GeoRecord CutG7tWaypoint(std::string_view line, int angleFormat);
 
 struct GpxHeader {
-    bool InputIsCp1250 = false;
+    DbfCodePage Page = DbfCodePage::Utf8;  // of its texts (XmlTextCodePage)
 };
 std::optional<GpxHeader> CheckBatchGpxHeader(std::string_view text);
 // Every waypoint and track point of a GPX text, texts in Windows-1250.
-std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250);
+std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page);
 
 // The per-point tail: checks the record, converts it on the datum (1 WGS84,
 // 3 S-42) with the height interpreted as normal height or not, and hands it

@@ -1,8 +1,8 @@
 #include "batch/geographic_readers.h"
 #include "batch/gpx_writer.h"
 #include "batch/text_lines.h"
+#include "batch/xml_encoding.h"
 #include "core/number_text.h"
-#include "core/text_conversion.h"
 
 namespace zx {
 
@@ -20,6 +20,21 @@ std::string_view ElementText(std::string_view record, std::string_view open, std
         return {};
     found = true;
     return record.substr(from, end - from);
+}
+
+// A name, comment or description: the text up to its closing tag on the same
+// line, or, with no closing tag there, the rest of the line, so that a
+// closing tag left out or put on a later line brings no line end into it.
+// The rest of the line ends before another tag on it (text holds no "<").
+std::string_view LineElementText(std::string_view record, std::string_view open, std::string_view close)
+{
+    const std::size_t start = record.find(open);
+    if (start == std::string_view::npos)
+        return {};
+    const std::size_t from = start + open.size();
+    const std::string_view line = record.substr(from, record.find_first_of("\r\n", from) - from);
+    const std::size_t end = line.find(close);
+    return line.substr(0, end != std::string_view::npos ? end : line.find('<'));
 }
 
 // The value of attribute name="..." (or '...') in a start tag.
@@ -67,17 +82,12 @@ std::optional<GpxHeader> CheckBatchGpxHeader(std::string_view text)
         firstTwo += std::string(lines[i]) + "\n";
     if (firstTwo.find("gpx") == std::string::npos)
         return std::nullopt;
-    GpxHeader header;
-    header.InputIsCp1250 =
-        text.rfind("\xEF\xBB\xBF", 0) != 0 && firstTwo.find("encoding=\"windows-1250\"") != std::string::npos;
-    return header;
+    return GpxHeader{XmlTextCodePage(text)};
 }
 
-std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
+std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
 {
-    auto convert = [inputIsCp1250](std::string_view raw) {
-        return inputIsCp1250 ? XmlUnescape(std::string(raw), false) : Utf8ToCp1250(XmlUnescape(std::string(raw), true));
-    };
+    auto convert = [page](std::string_view raw) { return XmlTextToCp1250(raw, page); };
     // Reading ends at the closing tag of the document.
     text = text.substr(0, text.find(kGpxClosingTag));
     std::vector<GeoRecord> records;
@@ -102,17 +112,18 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
             break;
         const std::string_view tag = text.substr(start, tagEnd - start);
         // A point without children closes its own start tag.
-        std::size_t recordEnd = tagEnd + 1;
+        std::size_t bodyEnd = tagEnd + 1, recordEnd = tagEnd + 1;
         if (tag.empty() || tag.back() != '/') {
             const std::string_view close = isWpt ? "</wpt>" : "</trkpt>";
             const std::size_t end = text.find(close, tagEnd);
+            bodyEnd = end == std::string_view::npos ? text.size() : end;
             recordEnd = end == std::string_view::npos ? text.size() : end + close.size();
         }
         for (std::size_t s = text.substr(0, start).find("<trkseg", pos); s != std::string_view::npos;
              s = text.substr(0, start).find("<trkseg", s + 1))
             ++segment;
         const std::string_view record = text.substr(start, recordEnd - start);
-        const std::string_view body = text.substr(tagEnd + 1, recordEnd > tagEnd + 1 ? recordEnd - tagEnd - 1 : 0);
+        const std::string_view body = text.substr(tagEnd + 1, bodyEnd - tagEnd - 1);
         pos = recordEnd;
 
         GeoRecord r;
@@ -120,16 +131,16 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, bool inputIsCp1250)
         std::string_view lat, lon;
         r.CoordinatesRead = Attribute(tag, "lat", lat) && Attribute(tag, "lon", lon) && TextToReal(lat, r.Latitude) &&
                             TextToReal(lon, r.Longitude);
-        bool found = false;
-        r.Name = convert(ElementText(body, "<name>", "</name>", found));
-        r.Comment = convert(ElementText(body, "<cmt>", "</cmt>", found));
-        r.Details = convert(ElementText(body, "<desc>", "</desc>", found));
+        r.Name = convert(LineElementText(body, "<name>", "</name>"));
+        r.Comment = convert(LineElementText(body, "<cmt>", "</cmt>"));
+        r.Details = convert(LineElementText(body, "<desc>", "</desc>"));
         if (!r.Comment.empty() && !r.Details.empty())
             r.Description = r.Comment + " (" + r.Details + ")";
         else
             r.Description = r.Details.empty() ? r.Comment : r.Details;
         r.TrackPoint = !isWpt;
         r.TrackSegment = isWpt ? 0 : segment;
+        bool found = false;
         const std::string_view ele = ElementText(body, "<ele>", "</ele>", found);
         r.HeightRead = found && TextToReal(ele, r.Height);
         records.push_back(std::move(r));
@@ -145,7 +156,7 @@ void ConvertGpxFile(BatchFrame& frame)
         return;
     }
     frame.Begin(1);
-    for (const GeoRecord& record : CutGpxRecords(frame.InputText(), header->InputIsCp1250))
+    for (const GeoRecord& record : CutGpxRecords(frame.InputText(), header->Page))
         ConvertGeographicRecord(frame, record, 1, true);
 }
 

@@ -115,13 +115,12 @@ std::string XmlUnescape(const std::string& text, bool utf8)
             char* end = nullptr;
             const unsigned long code = digits.empty() ? 0 : std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
             if (!digits.empty() && end && *end == '\0' && code > 0 && code <= 0x10FFFF) {
-                if (utf8) {
-                    AppendUtf8(out, static_cast<std::uint32_t>(code));
-                } else {
-                    int c = static_cast<int>(code);
-                    UnicodeToCp1250Char(c);
-                    out += c < 256 ? static_cast<char>(c) : '?';
-                }
+                // A referenced tab or line break would split a name across the lines of a file.
+                const auto character = code < 0x20 ? U' ' : static_cast<char32_t>(code);
+                if (utf8)
+                    AppendUtf8(out, character);
+                else
+                    out += Cp1250CharOf(character);
                 i = semicolon + 1;
                 done = true;
             }

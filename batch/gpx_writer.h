@@ -36,7 +36,8 @@ inline constexpr const char* kGpxClosingTag = "</gpx>";
 // &, <, >, " and ' as the entities XML defines.
 std::string XmlEscape(const std::string& text);
 // The five entities and numeric character references back to characters
-// (references as UTF-8 when utf8, else as Windows-1250 bytes where it has them).
+// (references as UTF-8 when utf8, else through Cp1250CharOf; a control
+// character as a blank).
 std::string XmlUnescape(const std::string& text, bool utf8);
 
 } // namespace zx

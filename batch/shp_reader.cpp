@@ -17,10 +17,6 @@ namespace zx {
 
 namespace {
 
-// Heights a table may give; others are replaced by the default height.
-constexpr long double kLowestTableHeight = 115.0L;
-constexpr long double kHighestTableHeight = 1602.0L;
-
 ShpAttributeDialog& AttributeDialog()
 {
     static ShpAttributeDialog dialog;
@@ -59,7 +55,8 @@ Attributes AttributesOf(const DbfTable* table, const ShpAttributeChoice& choice)
         long double height = 0.0L;
         int code = 0;
         ParseNumberText(table->Value(heightColumn - 1), height, code);
-        if (code == 0 && height >= kLowestTableHeight && height <= kHighestTableHeight)
+        // Outside the republic's range: the default height.
+        if (code == 0 && TableHeightInRepublic(height))
             a.height = height;
     }
     return a;

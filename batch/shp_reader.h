@@ -22,6 +22,17 @@ struct ShpAttributeChoice {
     bool translate = false;
 };
 
+// A height a table gives is taken when it lies within the republic's lowest
+// and highest ground: the Labe where it leaves the country at Hřensko, 115 m,
+// and the summit of Sněžka, 1603.3 m by the national survey office's (ČÚZK)
+// current value (older maps gave 1602 m).  The batch and the user map share it.
+inline constexpr long double kLowestTableHeight = 115.0L;
+inline constexpr long double kHighestTableHeight = 1603.3L;
+inline bool TableHeightInRepublic(long double height)
+{
+    return height >= kLowestTableHeight && height <= kHighestTableHeight;
+}
+
 // Asks whether to read the table beside the shapefile and which columns; the
 // user-point subsystem installs its dialog.  Without one no attributes are read.
 using ShpAttributeDialog = std::function<ShpAttributeChoice(const std::filesystem::path& dbfFile)>;

@@ -133,7 +133,7 @@ void GpxTrackCut(benchmark::State& state)
 {
     const std::string text = GpxTrack();
     for (auto _ : state) {
-        const auto records = zx::CutGpxRecords(text, false);
+        const auto records = zx::CutGpxRecords(text, zx::DbfCodePage::Utf8);
         if (records.size() != kLines)
             state.SkipWithError("points lost");
     }

@@ -142,13 +142,20 @@ std::string Utf8ToCp1250(std::string_view text)
             length = 6;
             code = a & 0x01;
         }
+        // A lead byte followed by anything but its continuation bytes (a Windows-1250
+        // text read as UTF-8) stands alone, so the byte after it is not lost.
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                length = 1;
+        if (length == 1)
+            code = a;
         for (std::size_t k = 1; k < length; ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += length;
 
         if (code == 0xFEFF)
             continue;
-        // A byte that starts no sequence (or one cut short) stays the byte it is.
+        // A byte that starts no sequence (or a broken or cut-short one) stays the byte it is.
         out += length == 1 ? static_cast<char>(a) : Cp1250CharOf(code);
     }
     return out;

@@ -29,9 +29,9 @@ char NearestAsciiSign(char32_t code);
 // its low byte, never a control character).
 char Cp1250CharOf(char32_t code);
 
-// Lenient by design: continuation bytes are not checked, a sequence cut short
-// by the end keeps its bytes, and every byte-order mark disappears.  Code
-// points go through Cp1250CharOf.
+// Lenient by design: a lead byte not followed by its continuation bytes, or
+// cut short by the end, stays the byte it is (the next byte is read afresh),
+// and every byte-order mark disappears.  Code points go through Cp1250CharOf.
 std::string Utf8ToCp1250(std::string_view text);
 std::string Cp1250ToUtf8(std::string_view text);
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // One point-file reader of the user map over a fuzzed input: the records are
-// cut, the track measured and the usable points imported into a store, so
-// that every reading and conversion step meets the input.
+// cut, the track measured, the refusal of a file without a usable point
+// formed and the usable points imported into a store, so that every reading
+// and conversion step meets the input.
 
 #include "mapdata/point_files.h"
 
@@ -21,6 +22,7 @@ void FeedPointFile(Read read, const std::uint8_t* data, std::size_t size)
     if (!read(std::string_view(reinterpret_cast<const char*>(data), size), content))
         return;
     TrackLength(content);
+    (void)NoUsablePointMessage(content, "body zůstaly");
     ImportFilePoints(*store, content, true);
 }
 

@@ -1,8 +1,8 @@
 #include "mapdata/point_files.h"
 
 #include "batch/geographic_readers.h"
-#include "batch/gpx_writer.h"
 #include "batch/text_lines.h"
+#include "batch/xml_encoding.h"
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/text_encoding.h"
@@ -11,6 +11,7 @@
 #include "core/whole_file.h"
 #include "mapdata/point_positions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ranges>
@@ -24,7 +25,6 @@ constexpr std::size_t kTextLimit = 100;
 constexpr long double kFootInMetres = 0.3048L;
 // OziExplorer's altitude for "none".
 constexpr long double kOziNoAltitude = -777.0L;
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string Cut(std::string text)
 {
@@ -118,10 +118,8 @@ bool ReadLocPoints(std::string_view text, PointFileContent& content)
     const std::string head = FirstTwoLines(text);
     if (head.find("loc") == std::string::npos)
         return false;
-    const bool cp1250 = text.rfind(kUtf8Bom, 0) != 0 && head.find("encoding=\"windows-1250\"") != std::string::npos;
-    const auto convert = [cp1250](std::string_view raw) {
-        return cp1250 ? XmlUnescape(std::string(raw), false) : Utf8ToCp1250(XmlUnescape(std::string(raw), true));
-    };
+    const DbfCodePage page = XmlTextCodePage(text);
+    const auto convert = [page](std::string_view raw) { return XmlTextToCp1250(raw, page); };
     text = text.substr(0, text.find("</loc>"));
     std::size_t pos = 0;
     while ((pos = text.find("<waypoint>", pos)) != std::string_view::npos) {
@@ -140,9 +138,9 @@ bool ReadLocPoints(std::string_view text, PointFileContent& content)
             const std::size_t cdata = body.find("![CDATA[", name);
             if (cdata != std::string_view::npos) {
                 const std::size_t close = body.find("]]>", cdata + 8);
+                // Character data: no references to resolve.
                 if (close != std::string_view::npos)
-                    p.Description = Cut(cp1250 ? std::string(body.substr(cdata + 8, close - cdata - 8))
-                                               : Utf8ToCp1250(body.substr(cdata + 8, close - cdata - 8)));
+                    p.Description = Cut(DbfTextToCp1250(page, body.substr(cdata + 8, close - cdata - 8)));
             }
         }
         const std::size_t coord = body.find("<coord");
@@ -267,7 +265,7 @@ bool ReadGpxPoints(std::string_view text, PointFileContent& content)
     if (!header)
         return false;
     bool anyWaypoint = false, anyTrackPoint = false;
-    for (GeoRecord& r : CutGpxRecords(text, header->InputIsCp1250)) {
+    for (GeoRecord& r : CutGpxRecords(text, header->Page)) {
         FilePoint p;
         p.Latitude = r.Latitude;
         p.Longitude = r.Longitude;
@@ -322,7 +320,7 @@ long double TrackLength(const PointFileContent& content)
     for (const FilePoint& p : content.Points) {
         if (!p.CoordinatesRead)
             continue;
-        if (previous && previous->Segment == p.Segment) {
+        if (previous) {
             long double d = 0.0L;
             if (VincentyDistance(1, d, previous->Latitude, previous->Longitude, p.Latitude, p.Longitude))
                 length += d;
@@ -332,8 +330,25 @@ long double TrackLength(const PointFileContent& content)
     return length;
 }
 
+std::string NoUsablePointMessage(const PointFileContent& content, std::string_view outcome)
+{
+    if (std::ranges::any_of(content.Points, UsablePoint))
+        return {};
+    std::string why;
+    if (!content.Points.empty())
+        why = "Žádný záznam vstupního souboru (počet záznamů: " + std::to_string(content.Points.size()) +
+              ") není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. d.)";
+    else if (content.Damage.empty())
+        why = "Vstupní soubor neobsahuje žádný bod";
+    else
+        why = "Vstupní soubor je poškozen a neobsahuje žádný čitelný bod";
+    return why + "; " + std::string(outcome);
+}
+
 int ImportFilePoints(UserPointStore& store, const PointFileContent& content, bool numberUnnamed)
 {
+    if (std::ranges::none_of(content.Points, UsablePoint))
+        return 0;
     store.UserPointCount = 0;
     for (const FilePoint& p : content.Points) {
         if (!UsablePoint(p) || store.UserPointCount >= kUserPointCapacity)

@@ -59,12 +59,17 @@ bool ReadPointFile(const std::filesystem::path& file, PointFileFormat format, Po
 bool UsablePoint(const FilePoint& p);
 
 // The length of a track in metres: geodesic distances on GRS80 between
-// successive track points of one segment, wherever they lie.
+// successive track points, wherever they lie, across the track's segments.
 long double TrackLength(const PointFileContent& content);
+
+// Why the file brings no usable point, ending with what became of the
+// user's points (outcome); empty when it brings one.
+std::string NoUsablePointMessage(const PointFileContent& content, std::string_view outcome);
 
 // Replaces the store by the usable points of the file, up to the store's
 // capacity; returns how many were kept.  Names left empty by a GPX file
-// become the record's number.
+// become the record's number.  A file without a usable point leaves the
+// user's points as they are and returns 0.
 int ImportFilePoints(UserPointStore& store, const PointFileContent& content, bool numberUnnamed);
 
 } // namespace zx

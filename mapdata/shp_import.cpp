@@ -3,16 +3,15 @@
 #include "core/number_text.h"
 #include "mapdata/point_positions.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace zx {
 
 namespace {
-
-// Heights a table may give; others mean no height.
-constexpr long double kLowestTableHeight = 115.0L;
-constexpr long double kHighestTableHeight = 1602.0L;
 
 struct Attributes {
     std::string name, description;
@@ -34,7 +33,8 @@ Attributes AttributesOf(int record, int runningNumber, const ShpAttributeChoice&
         long double h = 0.0L;
         int code = 0;
         ParseNumberText(table->ValueAt(record, height - 1), h, code);
-        if (code == 0 && h >= kLowestTableHeight && h <= kHighestTableHeight)
+        // Outside the republic's range: no height.
+        if (code == 0 && TableHeightInRepublic(h))
             a.height = h;
     }
     return a;
@@ -61,13 +61,45 @@ bool UsableShpVertex(const ShpVertex& v)
     return Y >= 400000.0L && Y <= 950000.0L && X >= 900000.0L && X <= 1300000.0L;
 }
 
-void ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttributeChoice& choice,
-                     const DbfTable* table, int& recordsRead)
+std::string ShpWithoutUsableVertexMessage(const ShpFile& file, std::string_view outcome)
 {
-    store.UserPointCount = 0;
-    store.BasicLayerHasLines = file.HasLines();
+    bool any = false, degrees = true, positive = true;
+    for (const ShpShape& shape : file.shapes) {
+        for (const ShpVertex& v : shape.points) {
+            if (UsableShpVertex(v))
+                return {};
+            any = true;
+            degrees = degrees && std::fabs(v.x) <= 180.0 && std::fabs(v.y) <= 90.0;
+            positive = positive && UsableShpVertex({-v.x, -v.y});
+        }
+    }
+    std::string why;
+    if (!any)
+        why = "Vstupní soubor SHP neobsahuje žádný bod";
+    else if (degrees)
+        why = "Souřadnice vstupního souboru SHP vypadají jako zeměpisná délka a šířka ve stupních, ne jako S-JTSK (Křovák)";
+    else if (positive)
+        why = "Souřadnice vstupního souboru SHP vypadají jako S-JTSK s kladnými znaménky; program čte S-JTSK se "
+              "zápornými znaménky (Křovák East North)";
+    else
+        why = "Žádný bod vstupního souboru SHP neleží v mezích S-JTSK na území ČR (Y 400000 až 950000 m, X 900000 až "
+              "1300000 m)";
+    return why + "; " + std::string(outcome);
+}
+
+int ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttributeChoice& choice,
+                    const DbfTable* table, int& recordsRead)
+{
+    // Gathered apart first: the user's points go only for points that replace them.
+    std::vector<JTSKUser> points;
+    std::vector<UserPointLink> links;
+    const auto add = [&points, &links](const JTSKUser& u) {
+        points.push_back(u);
+        links.emplace_back();
+        return static_cast<int>(points.size());
+    };
+    auto link = [&links](int k) -> UserPointLink& { return links[static_cast<std::size_t>(k - 1)]; };
     recordsRead = 0;
-    auto link = [&store](int k) -> UserPointLink& { return store.UserPointLinks[static_cast<std::size_t>(k)]; };
     const bool polygon = file.shapeType == kShpTypePolygon;
     for (std::size_t i = 0; i < file.shapes.size(); ++i) {
         const ShpShape& shape = file.shapes[i];
@@ -77,8 +109,8 @@ void ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttrib
                 if (!UsableShpVertex(v))
                     continue;
                 ++recordsRead;
-                const Attributes a = AttributesOf(record, recordsRead, choice, table);
-                AddUserPoint(store, PointOf(v, a));
+                if (static_cast<int>(points.size()) < kUserPointCapacity)
+                    add(PointOf(v, AttributesOf(record, recordsRead, choice, table)));
             }
             continue;
         }
@@ -96,7 +128,7 @@ void ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttrib
                 ++recordsRead;
                 if (!decided) {
                     decided = true;
-                    taken = store.UserPointCount + total <= kUserPointCapacity;
+                    taken = static_cast<int>(points.size()) + total <= kUserPointCapacity;
                 }
                 if (!attributes)
                     attributes = AttributesOf(record, recordsRead, choice, table);
@@ -108,8 +140,7 @@ void ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttrib
                 JTSKUser u = PointOf(v, a);
                 u.ShapeNumber = record + 1;
                 u.ShapePart = p + 1;
-                AddUserPoint(store, u);
-                const int n = store.UserPointCount;
+                const int n = add(u);
                 if (last != 0) {
                     link(n).Previous = last;
                     link(last).Next = n;
@@ -124,6 +155,15 @@ void ImportShpPoints(UserPointStore& store, const ShpFile& file, const ShpAttrib
             }
         }
     }
+    if (points.empty())
+        return 0;
+    store.UserPointCount = 0;
+    store.BasicLayerHasLines = file.HasLines();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        AddUserPoint(store, points[i]);
+        store.UserPointLinks[i + 1] = links[i];
+    }
+    return store.UserPointCount;
 }
 
 } // namespace zx

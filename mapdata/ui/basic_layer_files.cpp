@@ -20,6 +20,8 @@
 #include "widgets/busy_cursor.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace zx {
 
@@ -29,6 +31,8 @@ constexpr const char* kPointFileFilter =
     "GPS výměnný formát (*.gpx)|*.gpx|TomTom POI formát (*.ov2)|*.ov2|OziExplorer waypoints (*.wpt)|*.wpt|"
     "Geocache waypoint (*.loc)|*.loc|ESRI Shape Point/Poly/Line (*.shp)|*.shp";
 constexpr const char* kInUseMessage = "Výstupní soubor je používán jiným programem";
+// What becomes of the user's points when a file brings none to replace them.
+constexpr std::string_view kPointsKept = "body základní vrstvy zůstaly beze změny";
 
 // Paths are UTF-8, the program's texts Windows-1250.
 std::string UpperName(const std::filesystem::path& file)
@@ -69,6 +73,12 @@ bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& f
         platform::ShowErrorMessage(foreign);
         return false;
     }
+    // Nor is its table asked about when no point of it can be taken.
+    const std::string none = ShpWithoutUsableVertexMessage(shp, kPointsKept);
+    if (!none.empty()) {
+        platform::ShowErrorMessage(none);
+        return false;
+    }
     ShpAttributeChoice choice;
     const std::filesystem::path dbf = ShpDbfFileName(file);
     DbfTable table;
@@ -79,7 +89,11 @@ bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& f
             choice.wanted = false;
         }
     }
-    ImportShpPoints(userPointStore, shp, choice, choice.wanted ? &table : nullptr, recordsRead);
+    if (ImportShpPoints(userPointStore, shp, choice, choice.wanted ? &table : nullptr, recordsRead) == 0) {
+        platform::ShowErrorMessage("Žádný tvar vstupního souboru SHP se nevejde do " + std::to_string(kUserPointCapacity) +
+                                   " bodů základní vrstvy; " + std::string(kPointsKept));
+        return false;
+    }
     userPointStore.BasicLayerFromShapefile = true;
     return true;
 }
@@ -117,6 +131,11 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
             std::string message;
             if (!ReadPointFile(file, format, content, message)) {
                 platform::ShowErrorMessage(message);
+                return false;
+            }
+            const std::string none = NoUsablePointMessage(content, kPointsKept);
+            if (!none.empty()) {
+                platform::ShowErrorMessage(none);
                 return false;
             }
             store.BasicLayerHasLines = false;

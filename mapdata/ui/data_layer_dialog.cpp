@@ -1,8 +1,10 @@
 #include "mapdata/ui/data_layer_dialog.h"
 
 #include "batch/prj_file.h"
+#include "batch/shp_file.h"
 #include "localparams/ui/ident_point_symbol.h"
 #include "mapdata/point_files.h"
+#include "mapdata/shp_import.h"
 #include "platform/colour_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -345,11 +347,15 @@ void TForm38::Button1Click()
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
-    // Drawn as S-JTSK, a shapefile in another system would show nothing, without a word.
+    // Drawn as S-JTSK, a shapefile in another system (by its .prj or by its coordinates) would show
+    // nothing, without a word.
     if (PointFileFormatOf(chosen) == PointFileFormat::Shp) {
-        const std::string foreign = ForeignSystemMessage(PrjBesideShapefile(chosen), "vrstva nebyla přidána");
-        if (!foreign.empty()) {
-            platform::ShowErrorMessage(foreign);
+        std::string refusal = ForeignSystemMessage(PrjBesideShapefile(chosen), "vrstva nebyla přidána");
+        ShpFile shp;
+        if (refusal.empty() && ReadShapefile(chosen, shp) == ShpReadResult::Read)
+            refusal = ShpWithoutUsableVertexMessage(shp, "vrstva nebyla přidána");
+        if (!refusal.empty()) {
+            platform::ShowErrorMessage(refusal);
             return;
         }
     }

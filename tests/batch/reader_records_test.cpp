@@ -1,5 +1,7 @@
 #include "batch/geographic_readers.h"
+#include "batch/gpx_writer.h"
 #include "batch/text_lines.h"
+#include "batch/xml_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -122,9 +124,40 @@ TEST(GpxHeader, RecognitionAndEncoding)
         const auto header = CheckBatchGpxHeader(c.text);
         ASSERT_EQ(header.has_value(), c.accepted) << c.text;
         if (header) {
-            EXPECT_EQ(header->InputIsCp1250, c.cp1250) << c.text;
+            EXPECT_EQ(header->Page == DbfCodePage::Cp1250, c.cp1250) << c.text;
         }
     }
+}
+
+// The declaration read as XML reads it: the spellings Python, GDAL, gpsbabel
+// and hand-written files use.
+TEST(XmlTextCodePage, TheDeclarationAsXmlReadsIt)
+{
+    struct Case {
+        const char* text;
+        DbfCodePage page;
+    };
+    const Case cases[] = {
+        {"<?xml version='1.0' encoding='windows-1250'?>\n<gpx>", DbfCodePage::Cp1250},
+        {"<?xml version=\"1.0\" encoding=\"CP1250\" standalone=\"no\" ?>\r\n<loc>", DbfCodePage::Cp1250},
+        {"<?xml version = \"1.0\" encoding = 'Windows-1250' ?>", DbfCodePage::Cp1250},
+        {"<?xml version=\"1.0\"\r\n     encoding=\"windows-1250\"?>\r\n<gpx>", DbfCodePage::Cp1250},
+        {"\n<?xml version=\"1.0\" encoding=\"windows-1250\"?>", DbfCodePage::Cp1250},
+        {"<?xml version='1.0' encoding='iso-8859-2'?>", DbfCodePage::Latin2},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", DbfCodePage::Latin2},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", DbfCodePage::Utf8},
+        // A byte-order mark is UTF-8 whatever the declaration says.
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1250\"?>", DbfCodePage::Utf8},
+        // No declaration, or none of its encoding: UTF-8 as XML has it.
+        {"<gpx>\n<wpt/>", DbfCodePage::Utf8},
+        {"<?xml version=\"1.0\"?>\n<gpx encoding=\"windows-1250\">", DbfCodePage::Utf8},
+        {"<?xml version=\"1.0\" myencoding=\"windows-1250\"?>", DbfCodePage::Utf8},
+        {"<?xml version=\"1.0\" encoding=\"windows-1250?>", DbfCodePage::Utf8},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>", DbfCodePage::Utf8},
+        {"<gpx>\n<wpt/>\n<?xml version=\"1.0\" encoding=\"windows-1250\"?>", DbfCodePage::Utf8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XmlTextCodePage(c.text), c.page) << c.text;
 }
 
 TEST(GpxRecords, WaypointsTrackPointsDescriptionsAndOneLineRecords)
@@ -137,7 +170,7 @@ TEST(GpxRecords, WaypointsTrackPointsDescriptionsAndOneLineRecords)
         "<trkpt lat='50.4' lon='14.7'/>\n</trkseg></trk>\n"
         "<wpt lat=\"5O.5\" lon=\"14.8\"><name>bad</name></wpt>\n"
         "</gpx>\n<wpt lat=\"50.6\" lon=\"14.9\"></wpt>\n";
-    const std::vector<GeoRecord> r = CutGpxRecords(text, false);
+    const std::vector<GeoRecord> r = CutGpxRecords(text, DbfCodePage::Utf8);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0].Name, "A & B");
     EXPECT_EQ(r[0].Description, "a (b)");
@@ -157,9 +190,31 @@ TEST(GpxRecords, WaypointsTrackPointsDescriptionsAndOneLineRecords)
 TEST(GpxRecords, Cp1250InputAndNumericReferences)
 {
     const std::string text = "<gpx>\n<wpt lat=\"50\" lon=\"14\"><name>\xE8&#283;&#x161;&lt;</name></wpt>";
-    const std::vector<GeoRecord> r = CutGpxRecords(text, true);
+    const std::vector<GeoRecord> r = CutGpxRecords(text, DbfCodePage::Cp1250);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].Name, "\xE8\xEC\x9A<");
+}
+
+// A reference to a character Windows-1250 lacks becomes its nearest ASCII
+// sign or "?", never the letter that happens to sit at its low byte.
+TEST(XmlUnescape, ReferencesTheCodePageLacks)
+{
+    struct Case {
+        const char* text;
+        const char* cp1250;
+    };
+    const Case cases[] = {
+        {"Pe&#241;a", "Pe?a"},            // ñ, not ń (0xF1)
+        {"&#216;resund", "?resund"},      // Ø, not Ř (0xD8)
+        {"&#xE0;", "?"},                  // à, not ŕ (0xE0)
+        {"&#8210;&#8222;x&#8220;", "-„x“"},  // the figure dash to its sign, the quotes held
+        {"&#345;&#x10D;", "řč"},
+        {"a&#10;b&#13;&#9;c", "a b  c"},  // line breaks and tabs would split the line
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XmlUnescape(c.text, false), c.cp1250) << c.text;
+        EXPECT_EQ(XmlTextToCp1250(c.text, DbfCodePage::Utf8), c.cp1250) << c.text;
+    }
 }
 
 TEST(TextLines, EveryLineEnd)

@@ -116,8 +116,8 @@ TEST_F(ShapeReaderRun, TablesInUtf8AndWindows1250GiveTheSameNames)
         ASSERT_EQ(computedPoints.ComputedPointCount, 4);
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(NameOf(k), names[static_cast<std::size_t>(k - 1)]);
-        // Heights from the table: 1603.2 lies beyond the 1602 m the reader takes, 502.4 is taken.
-        EXPECT_EQ(computedPoints.ShpExportRecords[1].Height, settings.DefaultHeight);
+        // Heights from the table: 1603.2 m near the top of Sněžka and 502.4 m are taken.
+        EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[1].Height), 1603.2, 1e-9);
         EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[2].Height), 502.4, 1e-9);
         EXPECT_EQ(platform.messageBox.shown.back().text, "Výpočet dokončen");
     }
@@ -226,17 +226,18 @@ TEST_F(ShapeReaderRun, ExportThatCannotReplaceEveryFileLeavesTheOldSetWhole)
     EXPECT_EQ(entries, 4);  // the four of the set, nothing left beside them
 }
 
-TEST_F(ShapeReaderRun, TableHeightsOutside115To1602GetTheDefaultHeight)
+// The republic's range: the Labe at Hřensko, 115 m, to the summit of Sněžka, 1603.3 m.
+TEST_F(ShapeReaderRun, TableHeightsOutsideTheRepublicsRangeGetTheDefaultHeight)
 {
     OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;
-    const long double heights[] = {114.99L, 115.0L, 1602.0L, 1602.01L};
+    const long double heights[] = {114.99L, 115.0L, 1603.3L, 1603.31L};
     for (int m = 1; m <= 4; ++m)
         records[m] = {1044000.0L + 100.0L * m, 742000.0L, heights[m - 1], std::to_string(m), ""};
     ASSERT_EQ(WritePointShapefile(dir.file("vysky"), records, 4), ShapeWriteResult::Written);
     SetShpAttributeDialog([](const std::filesystem::path&) { return ShpAttributeChoice{true, {0, 0, 4}, true}; });
     Run(dir.file("vysky.SHP").string());
     ASSERT_EQ(computedPoints.ComputedPointCount, 4);
-    const long double expected[] = {450.0L, 115.0L, 1602.0L, 450.0L};
+    const long double expected[] = {450.0L, 115.0L, 1603.3L, 450.0L};
     for (int k = 1; k <= 4; ++k)
         EXPECT_NEAR(static_cast<double>(computedPoints.ShpExportRecords[static_cast<std::size_t>(k)].Height),
                     static_cast<double>(expected[k - 1]), 1e-9)

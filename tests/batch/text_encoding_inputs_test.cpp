@@ -37,11 +37,13 @@ protected:
         BatchTest::TearDown();
     }
 
-    // A run of a copy of the fixture; answers: the queued message-box buttons.
+    // A run of a copy of the fixture (of text/ unless a whole path); answers: the queued message-box buttons.
     std::string Run(const std::string& fixture, const std::string& output, std::vector<int> answers = {})
     {
-        const std::filesystem::path input = dir.file(fixture);
-        std::filesystem::copy_file(kText / fixture, input, std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path source =
+            std::filesystem::path(fixture).is_absolute() ? std::filesystem::path(fixture) : kText / fixture;
+        const std::filesystem::path input = dir.file(source.filename().string());
+        std::filesystem::copy_file(source, input, std::filesystem::copy_options::overwrite_existing);
         if (input.extension() == ".csv")
             ConfirmJtskCsvFormat(kCodeHeight, 1, false);
         batchRun.BatchInputFile = input.string();
@@ -96,6 +98,26 @@ TEST_F(TextEncodingInputs, GpsbabelGpxGivesTheSameNamesAndHeights)
     EXPECT_NE(text.find("Sněžka 1;"), std::string::npos);
     EXPECT_NE(text.find(";1603.200\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("<Kóta> 452;"), std::string::npos);
+}
+
+// GPX files of other tools in the page their declaration names (Python's
+// ElementTree: single quotes, characters the page lacks as references), and
+// gpsbabel's UTF-8 file saved again as Windows-1250 by an editor that left
+// its declaration: every name whole.
+TEST_F(TextEncodingInputs, GpxInTheDeclaredPageOrMislabelledKeepsEveryLetter)
+{
+    UseFormat(2, {}, 3);
+    Run("names_ansi.gpx", "ansi.txt");
+    EXPECT_EQ(ComputedNames(), kNames);
+    const std::filesystem::path userMapData = std::filesystem::path(ZX_TEST_DATA_DIR) / "../../mapdata/data";
+    const std::vector<std::string> names = {"Sněžka", "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ", "Příliš žluťoučký kůň", "Hospoda Pe?a",
+                                            "Labe u Hřenska"};
+    for (const char* fixture : {"names1250.gpx", "names_latin2.gpx"}) {
+        SCOPED_TRACE(fixture);
+        const std::string text = ReadFileBytes(Run((userMapData / fixture).string(), std::string(fixture) + ".txt"));
+        EXPECT_EQ(ComputedNames(), names);
+        EXPECT_NE(text.find("Sněžka;"), std::string::npos);
+    }
 }
 
 TEST_F(TextEncodingInputs, GpxOutputsInBothEncodingsReadByXmllintAndGpsbabel)

@@ -23,7 +23,9 @@ TEST(Utf8ToCp1250, DecodesLeniently)
         {"\xEF\xBB\xBF" "Dobr\xC3\xA1", "Dobrá"},           // byte-order mark at the start
         {"Dob\xEF\xBB\xBFr\xC3\xA1", "Dobrá"},              // and in the middle
         {"Brno\xC3", "BrnoĂ"},                              // cut short: the byte stays
-        {"\xC3\x41", "Á"},                                  // continuation not checked
+        {"\xC3\x41", "ĂA"},                                 // no continuation: the lead byte alone
+        {"Sněžka", "Sněžka"},                               // Windows-1250 read as UTF-8 loses no letter
+        {"\xF0\x9F\x98" "A", "\xF0\x9F\x98" "A"},             // four-byte lead broken by its fourth byte
         {"\xC3\xA0", "?"},                                  // à is not in the code page
         {"\xE2\x82\xAC 5", "€ 5"},                          // three-byte form
         {"\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88", "Žluťoučký kůň"},

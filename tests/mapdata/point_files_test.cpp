@@ -81,6 +81,47 @@ TEST(PointFiles, GpsbabelFixturesReadAsTheirList)
     }
 }
 
+// names.csv as Python's ElementTree writes it: a single-quoted declaration
+// naming the page, characters the page lacks as references ("&#241;" for ñ,
+// "&#216;" for Ø), which Windows-1250 lacks too.
+TEST(PointFiles, ElementTreeFixturesReadInTheirDeclaredPage)
+{
+    const char* names[] = {"Sněžka", "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ", "Příliš žluťoučký kůň", "Hospoda Pe?a", "Labe u Hřenska"};
+    const char* descriptions[] = {"Nejvyšší hora & Krkonoše", "úpěl \"ďábelské\" ódy; <Kóta>, 452", "úpěl ďábelské ódy",
+                                  "U ?resundu", "nejnižší bod republiky"};
+    for (const char* file : {"names1250.gpx", "names_latin2.gpx", "names1250.loc"}) {
+        SCOPED_TRACE(file);
+        const PointFileContent content = ReadFixture(file);
+        ASSERT_EQ(content.Points.size(), 5u);
+        const bool gpx = PointFileFormatOf(file) == PointFileFormat::Gpx;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(content.Points[i].Name, names[i]);
+            EXPECT_TRUE(UsablePoint(content.Points[i]));
+            // LOC keeps its description in character data only, which ElementTree does not write.
+            if (gpx) {
+                EXPECT_EQ(content.Points[i].ExtraDescription, descriptions[i]);
+            }
+        }
+        if (gpx) {
+            EXPECT_NEAR(static_cast<double>(content.Points[0].Height), 1603.3, 1e-9);
+        }
+    }
+}
+
+// gpsbabel's UTF-8 GPX saved as Windows-1250 by an editor that kept the
+// declaration: read as UTF-8, no letter after a broken sequence is lost.
+TEST(PointFiles, MislabelledWindows1250KeepsEveryLetter)
+{
+    PointFileContent content;
+    std::string message;
+    ASSERT_TRUE(ReadPointFile(kData / "../../batch/data/text/names_ansi.gpx", PointFileFormat::Gpx, content, message));
+    ASSERT_EQ(content.Points.size(), 4u);
+    EXPECT_EQ(content.Points[0].Name, "Sněžka 1");
+    EXPECT_EQ(content.Points[1].Name, "Příbram & spol.");
+    EXPECT_EQ(content.Points[2].Name, "Praha – centrum");
+    EXPECT_EQ(content.Points[3].Name, "<Kóta> 452");
+}
+
 TEST(PointFiles, Ov2FromGpsbabelWithItsSkipperRecord)
 {
     const PointFileContent content = ReadFixture("points.ov2");
@@ -242,6 +283,39 @@ TEST(PointFiles, GpxTexts)
     EXPECT_FALSE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<kml>\n", notGpx));
 }
 
+// A name runs to its closing tag on its line, else to the end of the line
+// or the next tag on it; a comment or description likewise, kept to 100
+// characters.  No line end ever comes into a text.
+TEST(PointFiles, GpxTextsWithoutTheirClosingTagOnTheLine)
+{
+    const std::string longText(120, 'd');
+    struct Case {
+        const char* what;
+        std::string element;  // between the start tag and the closing tag of the waypoint
+        const char *name, *comment, *description;
+    };
+    const Case cases[] = {
+        {"name closed on a later line", "\n<name>" + Utf8("Sněžka") + "\n</name>\n", "Sněžka", "", ""},
+        {"name closed on a later line, CR LF", "\r\n<name>" + Utf8("Říp") + "\r\n</name>\r\n", "Říp", "", ""},
+        {"name never closed", "\n<name>Ještěd\n<ele>1012</ele>\n", "Ještěd", "", ""},
+        {"comment never closed", "\n<name>A</name>\n<cmt>" + longText + "\n", "A", "", ""},
+        {"description closed on a later line", "\n<desc>popis\r\nhora</desc>\n", "", "", "popis"},
+        {"all on one line, name not closed", "<name>B<cmt>c</cmt><desc>d", "B", "c", "d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointFileContent content;
+        ASSERT_TRUE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50.1\" lon=\"14.5\">" + c.element +
+                                      "</wpt>\n</gpx>\n",
+                                  content));
+        ASSERT_EQ(content.Points.size(), 1u);
+        EXPECT_EQ(content.Points[0].Name, c.name);
+        const std::string comment = std::string(c.what) == "comment never closed" ? longText.substr(0, 100) : c.comment;
+        EXPECT_EQ(content.Points[0].Description, comment);
+        EXPECT_EQ(content.Points[0].ExtraDescription, c.description);
+    }
+}
+
 TEST(PointFiles, GpxTracks)
 {
     // Two track points 1 km apart north-south (GeodSolve -i -E on GRS80:
@@ -256,8 +330,9 @@ TEST(PointFiles, GpxTracks)
     ASSERT_EQ(c.Points.size(), 4u);
     EXPECT_EQ(c.Points[0].Segment, 1);
     EXPECT_EQ(c.Points[3].Segment, 2);
-    // The jump between the segments is not part of the route.
-    EXPECT_NEAR(static_cast<double>(TrackLength(c)), 2000.0, 0.5);
+    // Every consecutive pair, the jump between the segments too (GeodSolve -i
+    // -E on GRS80: 1000.308 + 133561.172 + 1000.134 m).
+    EXPECT_NEAR(static_cast<double>(TrackLength(c)), 135561.614, 0.01);
 
     PointFileContent mixed;
     ASSERT_TRUE(ReadGpxPoints("<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"50\" lon=\"14\"/>\n<trk><trkseg>"
@@ -282,6 +357,45 @@ TEST_F(StoreTest, ImportKeepsTheStoreCapacityAndCountsEveryRecord)
     EXPECT_EQ(Point(1).Name, "1");
     EXPECT_EQ(Point(10000).Name, "10000");
     EXPECT_EQ(store->UserPointOrder[9999], 10000);
+}
+
+// A file that brings no point in the republic leaves the user's points and
+// says why.
+TEST_F(StoreTest, AFileWithoutAUsablePointKeepsTheStore)
+{
+    ASSERT_EQ(ImportFilePoints(*store, ReadFixture("points.loc"), false), 4);
+    FilePoint abroad;
+    abroad.Latitude = 48.2082L;  // Vídeň
+    abroad.Longitude = 16.3738L;
+    abroad.CoordinatesRead = true;
+    FilePoint unread;
+    struct Case {
+        std::vector<FilePoint> points;
+        std::string damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "", "Vstupní soubor neobsahuje žádný bod; body zůstaly"},
+        {{}, "Soubor OV2 je poškozen (zkrácený záznam); načteny jsou body před poškozeným záznamem.",
+         "Vstupní soubor je poškozen a neobsahuje žádný čitelný bod; body zůstaly"},
+        {{abroad}, "",
+         "Žádný záznam vstupního souboru (počet záznamů: 1) není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. "
+         "d.); body zůstaly"},
+        {{abroad, unread, abroad}, "",
+         "Žádný záznam vstupního souboru (počet záznamů: 3) není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. "
+         "d.); body zůstaly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        PointFileContent content;
+        content.Points = c.points;
+        content.Damage = c.damage;
+        EXPECT_EQ(NoUsablePointMessage(content, "body zůstaly"), c.message);
+        EXPECT_EQ(ImportFilePoints(*store, content, true), 0);
+        EXPECT_EQ(store->UserPointCount, 4);
+        EXPECT_EQ(Point(1).Name, "Sněžka");
+    }
+    EXPECT_EQ(NoUsablePointMessage(ReadFixture("points.loc"), "x"), "");
 }
 
 TEST_F(StoreTest, ImportedPointsCarryBothSystemsAndTheirTexts)

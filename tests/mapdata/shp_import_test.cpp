@@ -9,11 +9,12 @@ namespace zx::test {
 namespace {
 
 const std::filesystem::path kBatchData = std::filesystem::path(ZX_TEST_DATA_DIR) / "../../batch/data";
+const std::filesystem::path kShp = std::filesystem::path(ZX_TEST_DATA_DIR) / "shp";
 
-ShpFile Read(const char* name)
+ShpFile Read(const std::filesystem::path& name)
 {
     ShpFile file;
-    EXPECT_EQ(ReadShapefile(kBatchData / name, file), ShpReadResult::Read);
+    EXPECT_EQ(ReadShapefile(name.is_absolute() ? name : kBatchData / name, file), ShpReadResult::Read);
     return file;
 }
 
@@ -72,6 +73,24 @@ TEST_F(StoreTest, TableAttributesPerRecordAndTheHeightRange)
     EXPECT_FALSE(store->BasicLayerHasLines);
 }
 
+// ogr2ogr's names.csv in S-JTSK / Krovak East North with its UTF-8 table:
+// the republic's highest and lowest ground keep their heights.
+TEST_F(StoreTest, HeightsOfTheWholeRepublicAreTaken)
+{
+    DbfTable table;
+    ASSERT_EQ(table.Open(kShp / "jtsk_names.dbf", false), DbfOpenResult::Opened);
+    ShpAttributeChoice choice;
+    choice.wanted = true;
+    choice.columns = {1, 5, 4};  // name, desc, alt
+    int read = 0;
+    ASSERT_EQ(ImportShpPoints(*store, Read(kShp / "jtsk_names.shp"), choice, &table, read), 5);
+    EXPECT_EQ(Point(1).Name, "Sněžka");
+    EXPECT_NEAR(static_cast<double>(Point(1).Height), 1603.3, 1e-9);
+    EXPECT_EQ(Point(5).Name, "Labe u Hřenska");
+    EXPECT_EQ(Point(5).Height, 115.0L);
+    EXPECT_NEAR(static_cast<double>(Point(2).Height), 502.4, 1e-9);
+}
+
 ShpShape Line(int points, double x0)
 {
     ShpShape shape;
@@ -101,6 +120,56 @@ TEST_F(StoreTest, ShapesThatNoLongerFitAreLeftOutWhole)
     EXPECT_EQ(store->UserPointCount, kUserPointCapacity);
     EXPECT_EQ(read, 10010);
     EXPECT_FALSE(store->BasicLayerHasLines);
+}
+
+// A file that gives no point leaves the user's points and names what its
+// coordinates look like: ogr2ogr's lat/lon shapefile without a .prj, and
+// files made here for the other kinds.
+TEST_F(StoreTest, AShapefileWithoutAUsablePointKeepsTheStoreAndSaysWhy)
+{
+    int read = 0;
+    ASSERT_EQ(ImportShpPoints(*store, Read("lines.shp"), {}, nullptr, read), 7);
+    const auto points = [](std::vector<ShpVertex> vertices) {
+        ShpFile file;
+        file.shapeType = kShpTypePoint;
+        for (const ShpVertex& v : vertices)
+            file.shapes.push_back({{0}, {v}});
+        return file;
+    };
+    struct Case {
+        const char* what;
+        ShpFile file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"latitude and longitude", Read(kShp / "latlon_names.shp"),
+         "Souřadnice vstupního souboru SHP vypadají jako zeměpisná délka a šířka ve stupních, ne jako S-JTSK (Křovák); "
+         "body zůstaly"},
+        {"S-JTSK with positive signs", points({{740000.0, 1040000.0}, {650000.0, 980000.0}}),
+         "Souřadnice vstupního souboru SHP vypadají jako S-JTSK s kladnými znaménky; program čte S-JTSK se zápornými "
+         "znaménky (Křovák East North); body zůstaly"},
+        {"elsewhere", points({{460000.0, 5560000.0}, {15.7, 50.7}}),
+         "Žádný bod vstupního souboru SHP neleží v mezích S-JTSK na území ČR (Y 400000 až 950000 m, X 900000 až "
+         "1300000 m); body zůstaly"},
+        {"no vertex", points({}), "Vstupní soubor SHP neobsahuje žádný bod; body zůstaly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShpWithoutUsableVertexMessage(c.file, "body zůstaly"), c.message);
+        EXPECT_EQ(ImportShpPoints(*store, c.file, {}, nullptr, read), 0);
+        EXPECT_EQ(store->UserPointCount, 7);
+        EXPECT_TRUE(store->BasicLayerHasLines);
+        EXPECT_EQ(Link(1).Next, 2);
+    }
+    EXPECT_EQ(ShpWithoutUsableVertexMessage(Read("lines.shp"), "x"), "");
+
+    // One polyline longer than the store holds gives no point either.
+    ShpFile huge;
+    huge.shapeType = kShpTypePolyline;
+    huge.shapes = {Line(kUserPointCapacity + 1, -740000.0)};
+    EXPECT_EQ(ShpWithoutUsableVertexMessage(huge, "x"), "");
+    EXPECT_EQ(ImportShpPoints(*store, huge, {}, nullptr, read), 0);
+    EXPECT_EQ(store->UserPointCount, 7);
 }
 
 } // namespace

@@ -98,9 +98,15 @@ TEST_F(LayerDialog, AShapefileInAnotherSystemIsNotAdded)
     EXPECT_EQ(platform.messageBox.shown.back().text,
               "Vstupní soubor SHP je podle souboru PRJ v systému \"WGS_1984_UTM_Zone_33N\", ne v S-JTSK (Křovák); "
               "vrstva nebyla přidána");
+    // Without a .prj, latitude and longitude are told by the coordinates themselves.
+    Add((data / "latlon_names.shp").string().c_str());
+    EXPECT_EQ(dataLayers.UserLayerCount, 0);
+    EXPECT_EQ(platform.messageBox.shown.back().text,
+              "Souřadnice vstupního souboru SHP vypadají jako zeměpisná délka a šířka ve stupních, ne jako S-JTSK "
+              "(Křovák); vrstva nebyla přidána");
     Add((data / "jtsk_line.shp").string().c_str());
     EXPECT_EQ(dataLayers.UserLayerCount, 1);
-    EXPECT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_EQ(platform.messageBox.shown.size(), 2u);
 }
 TEST_F(LayerDialog, StornoRestoresListCountAndStyles)
 {

@@ -319,6 +319,23 @@ TEST_F(UserPointWindows, LoadingAFileReplacesThePointsAndAWrongOneKeepsThem)
     EXPECT_NE(platform.messageBox.shown.back().text.find("poškozen"), std::string::npos);
     EXPECT_EQ(userPointStore.UserPointCount, 4);
 
+    // Files that bring no point in the republic: an OV2 without a record, a GPX of points abroad.
+    const auto empty = dir.file("empty.ov2");
+    WriteFileBytes(empty, "");
+    const auto abroad = dir.file("abroad.gpx");
+    WriteFileBytes(abroad, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"48.2\" lon=\"16.37\"><name>Wien</name></wpt>\n"
+                           "<wpt lat=\"14.4\" lon=\"50.1\"><name>prohozeno</name></wpt>\n</gpx>\n");
+    for (const auto& [file, message] :
+         {std::pair{empty, "Vstupní soubor neobsahuje žádný bod; body základní vrstvy zůstaly beze změny"},
+          std::pair{abroad, "Žádný záznam vstupního souboru (počet záznamů: 2) není bod na území ČR (48,5° až 51,2° s. "
+                            "š., 12° až 19° v. d.); body základní vrstvy zůstaly beze změny"}}) {
+        EXPECT_FALSE(files.LoadFile(file));
+        EXPECT_EQ(platform.messageBox.shown.back().text, message);
+        EXPECT_EQ(userPointStore.UserPointCount, 4);
+        EXPECT_EQ(Point(1).Name, "Sněžka");
+        EXPECT_EQ(map.status, "      načteno 4 z 5");
+    }
+
     // A polyline shapefile: its lines are drawn, the table is not asked about without its answer.
     ASSERT_TRUE(files.LoadFile(kShapes / "lines.shp"));
     EXPECT_EQ(userPointStore.UserPointCount, 7);
@@ -346,6 +363,10 @@ TEST_F(UserPointWindows, AShapefileInAnotherSystemIsRefusedAndThePointsKept)
         {kShapes / "foreign" / "wgs84.shp",
          "Vstupní soubor SHP je podle souboru PRJ v zeměpisných souřadnicích \"GCS_WGS_1984\", ne v S-JTSK (Křovák); "
          "body nebyly načteny"},
+        // ogr2ogr's lat/lon shapefile without a .prj: told by its coordinates.
+        {kData / "shp" / "latlon_names.shp",
+         "Souřadnice vstupního souboru SHP vypadají jako zeměpisná délka a šířka ve stupních, ne jako S-JTSK (Křovák); "
+         "body základní vrstvy zůstaly beze změny"},
     };
     for (const auto& c : refused) {
         EXPECT_FALSE(files.LoadFile(c.file)) << c.file;

@@ -2,10 +2,11 @@
 // stand-in with every service host pointed at it (nothing leaves the
 // machine).  Input: a first line naming the loop (else the first byte
 // chooses one), then the first page and, after the part marker, the page
-// served for every later page.  After a few pages every answer is empty:
-// each loop must then end within its next pages, whatever total the pages
-// claimed.  One input in four stops the search after a few pages, after
-// which no page may be asked for.  The stores never outgrow their capacity.
+// served for every later page.  No loop asks for more pages than fill its
+// store.  After a dozen pages every answer is empty: each loop must then end
+// within its next pages, whatever total the pages claimed.  One input in four
+// stops the search after a few pages, after which no page may be asked for.
+// The stores never outgrow their capacity.
 
 #include "core/service_catalogue.h"
 #include "core/settings.h"
@@ -18,6 +19,7 @@
 #include "online/municipality_parts.h"
 #include "tests/support/http_stand_in.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +29,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -88,7 +89,11 @@ struct Services {
     zx::test::HttpStandIn server;
 };
 
-using Loop = std::function<void(const zx::SearchRun& run)>;
+struct Loop {
+    std::string_view name;
+    int mostPages;  // the pages that fill its store
+    std::function<void(const zx::SearchRun& run)> search;
+};
 
 template <class Store>
 void CheckCapacity(const Store& store)
@@ -97,47 +102,47 @@ void CheckCapacity(const Store& store)
         __builtin_trap();
 }
 
-const std::vector<std::pair<std::string_view, Loop>>& Loops()
+const std::vector<Loop>& Loops()
 {
-    static const std::vector<std::pair<std::string_view, Loop>> loops = {
-        {"cadastral-areas",
+    static const std::vector<Loop> loops = {
+        {"cadastral-areas", 25,
          [](const zx::SearchRun& run) {
              zx::CadastralAreaStore store;
              zx::SearchCadastralAreas("Lhota", run, store);
              CheckCapacity(store);
          }},
-        {"parcels",
+        {"parcels", 5,
          [](const zx::SearchRun& run) {
              const std::string code = "730955";
              zx::ParcelStore store;
              zx::SearchCadastralParcels("Libeň", &code, "12", "", run, store);
              CheckCapacity(store);
          }},
-        {"geonames",
+        {"geonames", 60,
          [](const zx::SearchRun& run) {
              zx::GeonamesStore store;
              zx::SearchGeoNames({"Lhota", false, false, 3}, run, store);
              CheckCapacity(store);
          }},
-        {"query-service",
+        {"query-service", 30,
          [](const zx::SearchRun& run) {
              zx::GeonamesStore store;
              zx::SearchGeoNamesQueryService({"AŠ", false, false, 3}, run, store);
              CheckCapacity(store);
          }},
-        {"address-points",
+        {"address-points", 5,
          [](const zx::SearchRun& run) {
              zx::AddressPointStore store;
              zx::SearchAddressPoints({"Dlouhá", "", "", "12"}, run, store);
              CheckCapacity(store);
          }},
-        {"streets",
+        {"streets", 5,
          [](const zx::SearchRun& run) {
              zx::AddressPointStore store;
              zx::SearchAddressPoints({"Dlouhá", "", "", ""}, run, store);
              CheckCapacity(store);
          }},
-        {"municipality-parts",
+        {"municipality-parts", 10,
          [](const zx::SearchRun& run) {
              zx::ObecBlock block;
              zx::SearchMunicipalityParts("Libeň", run, block);
@@ -162,8 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& loops = Loops();
     std::size_t chosen = data[0] % loops.size();
     for (std::size_t k = 0; k < loops.size(); ++k)
-        if (loops[k].first == name)
+        if (loops[k].name == name)
             chosen = k;
+    const Loop& loop = loops[chosen];
     const std::size_t pagesFrom = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
     const auto [first, later] = zx::fuzz::SplitInput(data + pagesFrom, size - pagesFrom);
 
@@ -176,10 +182,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pages.served = 0;
 
     zx::SearchRun run;
-    const bool stopping = data[size - 1] % 4 == 0;
+    const bool stopping = size % 4 == 0;
     int asked = 0;
     int servedAtStop = -1;
-    const int stopAfter = 1 + data[size - 1] / 4 % 4;
+    const int stopAfter = 1 + int(size / 4 % 4);
     if (stopping)
         run.KeepGoing = [&] {
             if (++asked <= stopAfter)
@@ -187,10 +193,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             servedAtStop = pages.served;
             return false;
         };
-    loops[chosen].second(run);
+    loop.search(run);
 
-    if (pages.served > kServedPages + kPagesAfterEmpty)
-        __builtin_trap();  // a loop went on past empty pages
+    if (pages.served > std::min(loop.mostPages, kServedPages + kPagesAfterEmpty))
+        __builtin_trap();  // a loop went on past empty pages or beyond its store
     if (run.Stopped && (servedAtStop < 0 || pages.served != servedAtStop))
         __builtin_trap();  // a page asked for after the stop
     if (run.Stopped != (servedAtStop >= 0))

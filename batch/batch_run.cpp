@@ -18,6 +18,8 @@
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -34,6 +36,15 @@ constexpr long long kProgressIntervalMs = 50;
 std::string UpperExtension(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).extension().string()); }
 
 
+
+// Whether the output can be made where it is to stand: it is written beside
+// the file it replaces (also through a link) and renamed over it, so its
+// folder must take new files; permissions and a read-only mount both count.
+bool OutputFolderWritable(const std::string& output)
+{
+    const std::filesystem::path folder = ReplacedFile(output).parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
 
 std::array<BatchReader, 5>& Readers()
 {
@@ -281,6 +292,10 @@ bool RunBatch(BatchRunUi& ui)
         if (choice == Overwrite::Cancel)
             return false;
         r.BatchAppend = choice == Overwrite::Append;
+    }
+    if (!mapOnly && !OutputFolderWritable(r.BatchOutputFile)) {
+        platform::ShowErrorMessage("Do složky výstupního souboru nelze zapisovat");
+        return false;
     }
     // A dBase table is read by its own reader, which opens it itself.
     std::string inputText;

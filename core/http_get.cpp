@@ -71,6 +71,31 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target)
     return bytes;
 }
 
+bool IsWebScheme(const std::string& address)
+{
+    std::unique_ptr<CURLU, CurlUrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+        return false;
+    std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME, 0);
+    for (char& c : scheme)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return scheme == "http" || scheme == "https";
+}
+
+// A redirect off the web: refused where it was to be followed, and not taken
+// for the answer where it is not followed (its body is no answer to the query).
+bool IsRefusedRedirect(CURL* handle, CURLcode code, long status)
+{
+    if (status < 300 || status > 399)
+        return false;
+    if (code == CURLE_UNSUPPORTED_PROTOCOL)
+        return true;
+    char* target = nullptr;
+    return code == CURLE_OK && curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target &&
+           !IsWebScheme(target);
+}
+
 HttpFailure FailureOf(CURLcode code, bool overflowed)
 {
     switch (code) {
@@ -202,6 +227,10 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBy
     long status = 0;
     if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
         result.status = status;
+    if (IsRefusedRedirect(handle, code, result.status)) {
+        result.exchanged = false;
+        result.failure = HttpFailure::RefusedRedirect;
+    }
     if (!result.exchanged) {
         result.body.clear();
         result.body.shrink_to_fit();

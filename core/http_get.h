@@ -27,6 +27,7 @@ enum class HttpFailure {
     TimedOut,     // connected, but the answer did not come whole in time
     TooLarge,     // the answer grew beyond what its kind may be
     Aborted,      // stopped by the caller's hook
+    RefusedRedirect,  // the server sent the query on to an address that is not on the web
     Broken,       // any other failure: a dropped connection, a refused address
 };
 
@@ -48,7 +49,8 @@ using SocketEventHook = std::function<bool()>;
 std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle style);
 
 // Only http and https addresses are fetched, redirects included; any other
-// scheme is a failure.  Gives up when connecting takes longer than
+// scheme is a failure, and so is a redirect to one (RefusedRedirect), also in
+// the styles that follow no redirect.  Gives up when connecting takes longer than
 // webAccess.ConnectTimeoutMs, when the whole exchange takes longer than
 // webAccess.TransferTimeoutMs or a single read waits webAccess.WaitTimeoutMs,
 // and when the answer grows beyond maxBytes (the transfer stops there).

@@ -76,6 +76,7 @@ std::string WebFailureText(const WebOutcome& outcome)
         case HttpFailure::TooLarge:
         case HttpFailure::Broken: return "služba neposlala úplnou odpověď";
         case HttpFailure::Aborted: return "přerušeno";
+        case HttpFailure::RefusedRedirect: return "služba přesměrovala dotaz na nepovolenou adresu";
         }
     }
     if (outcome.status >= 400)

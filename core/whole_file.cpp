@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -35,6 +36,26 @@ bool FlushToDisk(const std::filesystem::path& path)
 std::filesystem::path AsideName(const std::filesystem::path& file)
 {
     return file.parent_path() / ("~" + file.filename().string() + ".zxold");
+}
+
+// The part takes the owner and group of the file it replaces where the user
+// may set them: root may give both, the owner of a file its group when he is
+// one of its members; beyond that the part keeps the user's own (EPERM).
+// Before the permissions, as a change of owner clears the set-id bits.
+void TakeOwnership(const std::filesystem::path& part, const std::filesystem::path& file)
+{
+    struct stat old {};
+    if (::stat(file.c_str(), &old) != 0)
+        return;
+    int fd = -1;
+    do
+        fd = ::open(part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno == EPERM)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    ::close(fd);
 }
 
 void RemoveQuietly(const std::filesystem::path& path)
@@ -88,8 +109,10 @@ bool PutPartsInPlace(const std::vector<std::filesystem::path>& parts,
         files[i] = ReplacedFile(targets[i]);
         std::error_code missing, error;
         const auto status = std::filesystem::status(files[i], missing);
-        if (!missing && std::filesystem::exists(status))
+        if (!missing && std::filesystem::exists(status)) {
+            TakeOwnership(parts[i], files[i]);
             std::filesystem::permissions(parts[i], status.permissions(), error);
+        }
         ok = !error && FlushToDisk(parts[i]);
     }
 

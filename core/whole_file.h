@@ -30,7 +30,8 @@ std::filesystem::path WithExactExtension(const std::filesystem::path& path, cons
 bool ReadWholeFile(const std::filesystem::path& path, std::string& content);
 
 // Puts complete files in place of their targets as one set: each part is
-// flushed to disk and given the permissions of the file it replaces, the old
+// flushed to disk and given the permissions of the file it replaces, and its
+// owner and group where the user may set them, the old
 // files are moved aside, and when any part cannot be put in place every target
 // gets its old file back.  The parts are gone afterwards either way.  True
 // when every target holds its new content.

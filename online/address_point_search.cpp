@@ -31,8 +31,6 @@ Fields Trimmed(const AddressQuery& query)
             TrimBlanks(query.HouseNumber)};
 }
 
-int PagesFor(int total) { return (total + kAddressPageSize - 1) / kAddressPageSize; }
-
 void Report(const SearchRun& run, long double percent)
 {
     if (run.Progress)
@@ -50,7 +48,7 @@ void QueryAddressPoints(const Fields& in, const AddressMode& mode, const SearchR
     int pages = kUnknownPages;
     int total = 0;
     int read = 0;
-    for (int page = 1; page <= pages; ++page) {
+    for (int page = 1; page <= pages && !StopRequested(run); ++page) {
         std::string answer;
         if (!FetchSearchPage(AddressPointQueryUrl(in.Street, byOrientation ? "ORIENCIS" : "DOMCIS",
                                                   byOrientation ? in.OrientationNumber : in.HouseNumber, page),
@@ -59,7 +57,8 @@ void QueryAddressPoints(const Fields& in, const AddressMode& mode, const SearchR
         AddressPointPage got = ReadAddressPointPage(answer);
         if (got.Pages >= 0) {
             outcome.Failed = false;
-            pages = got.Pages;
+            // The service's page count, but no more pages than hold the records read at most.
+            pages = std::min(got.Pages, PagesToRead(kMostRecords, kAddressPageSize, kMostRecords));
         }
         if (got.Total >= 0) {
             outcome.TooMany = got.Total > kMostRecords;
@@ -90,9 +89,9 @@ void QueryAddressPoints(const Fields& in, const AddressMode& mode, const SearchR
                 continue;
             store.Rows.push_back(std::move(row));
         }
-        // A page without its page count ends the paging: without it the
-        // pages would run on to the thousandth.
-        if (got.Pages < 0)
+        // A page without its page count or without a row ends the paging:
+        // the counts are only the service's word.
+        if (got.Pages < 0 || got.Rows.empty())
             break;
     }
 }
@@ -151,7 +150,7 @@ void SearchAddressNames(const Fields& in, const AddressMode& mode, const SearchR
     int pages = kUnknownPages;
     int total = 0;
     int read = 0;
-    for (int page = 1; page <= pages; ++page) {
+    for (int page = 1; page <= pages && !StopRequested(run); ++page) {
         std::string answer;
         if (!FetchSearchPage(AddressNamesUrl(names, page, byMunicipality ? 3 : 4), run.Fresh, answer))
             break;
@@ -163,7 +162,7 @@ void SearchAddressNames(const Fields& in, const AddressMode& mode, const SearchR
             if (byMunicipality && total > kCommonMunicipalityRecords)
                 total = kCommonMunicipalityReads;
             store.Total = total;
-            pages = PagesFor(total);
+            pages = PagesToRead(total, kAddressPageSize, kMostRecords);
         }
         for (const GeoNameEntry& entry : got.Entries) {
             if (!HasRoom(store))
@@ -187,7 +186,7 @@ void SearchAddressNames(const Fields& in, const AddressMode& mode, const SearchR
                 continue;
             store.Rows.push_back(std::move(row));
         }
-        if (got.Total < 0)
+        if (got.Total < 0 || got.Entries.empty())
             break;
     }
 }
@@ -253,7 +252,7 @@ AddressSearchOutcome SearchAddressPoints(const AddressQuery& query, const Search
         if (run.Stage)
             run.Stage("vyhledávání obcí");
         SearchAddressNames(in, mode, run, store, outcome);
-        if (!outcome.Failed)
+        if (!outcome.Failed && !run.Stopped)
             outcome.Reductions = VerifyMunicipalityParts(query, run, store);
         if (run.Stage)
             run.Stage("");

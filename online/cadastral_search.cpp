@@ -83,8 +83,6 @@ bool ReadSiteNumber(std::string_view text, long double& value)
     return !plain.empty() && TextToReal(plain, value);
 }
 
-int PagesFor(int total) { return (total + kPageRows - 1) / kPageRows; }
-
 void Report(const SearchRun& run, long double percent)
 {
     if (run.Progress)
@@ -92,14 +90,17 @@ void Report(const SearchRun& run, long double percent)
 }
 
 // Every page of a search: the rows in order until max rows are taken.  A
-// first page without its total is no answer.
+// first page without its total is no answer.  The site's total only says how
+// many pages to ask for at most: a page without a row ends the reading, and
+// the user may stop it before every page.
 template <class MakeUrl>
-CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::size_t max, int& total,
-                             std::vector<CadastralRow>& rows, bool& tooMany, const std::function<void()>& onRow)
+CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::size_t max, const SearchRun& run,
+                             int& total, std::vector<CadastralRow>& rows, CadastralSearchOutcome& outcome,
+                             const std::function<void()>& onRow)
 {
     rows.clear();
     std::string answer;
-    if (!FetchSearchPage(url(1), false, answer))
+    if (StopRequested(run) || !FetchSearchPage(url(1), false, answer))
         return kCadastralFailed;
     CadastralPage page = ReadCadastralPage(answer, detailPath);
     if (page.Total < 0)
@@ -107,14 +108,15 @@ CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::si
     if (page.Total == 0)
         return kCadastralNothing;
     total = page.Total;
-    tooMany = std::size_t(total) > max;
-    const int pages = PagesFor(total);
+    const int pages = PagesToRead(total, kPageRows, int(max));
     for (int n = 1; n <= pages && rows.size() < max; ++n) {
         if (n > 1) {
-            if (!FetchSearchPage(url(n), false, answer))
+            if (StopRequested(run) || !FetchSearchPage(url(n), false, answer))
                 return kCadastralFailed;
             page = ReadCadastralPage(answer, detailPath);
         }
+        if (page.Rows.empty())
+            break;
         for (CadastralRow& row : page.Rows) {
             if (rows.size() >= max)
                 break;
@@ -123,6 +125,8 @@ CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::si
                 onRow();
         }
     }
+    // Rows were left out only when the store is full and the site has more.
+    outcome.TooMany = rows.size() >= max && std::size_t(total) > max;
     return kCadastralDone;
 }
 
@@ -199,14 +203,14 @@ bool ReadCadastralDetail(std::string_view utf8Page, long double& x, long double&
         && ReadSiteNumber(TrimBlanks(text.substr(xAt + 2, xEnd == std::string_view::npos ? xEnd : xEnd - xAt - 2)), x);
 }
 
-CadastralStatus ListCadastralAreaNames(std::string_view areaName, CadastralAreaList& list)
+CadastralStatus ListCadastralAreaNames(std::string_view areaName, CadastralAreaList& list, const SearchRun& run)
 {
     list.Areas.clear();
     std::vector<CadastralRow> rows;
-    bool tooMany = false;
+    CadastralSearchOutcome ignored;
     const std::string name = TrimBlanks(areaName, " ");
     const CadastralStatus status = ReadAllPages([&](int n) { return AreaSearchUrl(name, n); }, "katastralniuzemi",
-                                                CadastralAreaStore::kCapacity, list.Total, rows, tooMany, {});
+                                                CadastralAreaStore::kCapacity, run, list.Total, rows, ignored, {});
     for (const CadastralRow& row : rows)
         list.Areas.emplace_back(row.First, row.Second);
     return status;
@@ -222,7 +226,7 @@ CadastralSearchOutcome SearchCadastralAreas(std::string_view areaName, const Sea
     const std::string name = TrimBlanks(areaName, " ");
     int total = 0, read = 0;
     outcome.Status = ReadAllPages([&](int n) { return AreaSearchUrl(name, n); }, "katastralniuzemi",
-                                  CadastralAreaStore::kCapacity, total, rows, outcome.TooMany,
+                                  CadastralAreaStore::kCapacity, run, total, rows, outcome,
                                   [&] { Report(run, 50.0L * ++read / total); });
     store.Total = total;
     if (outcome.Status != kCadastralDone)
@@ -237,7 +241,7 @@ CadastralSearchOutcome SearchCadastralAreas(std::string_view areaName, const Sea
     }
     for (std::size_t i = 0; i < store.Rows.size(); ++i) {
         std::string ignored;
-        if (!FetchDetail(store.Rows[i].Page, store.Rows[i].X, store.Rows[i].Y, ignored)) {
+        if (StopRequested(run) || !FetchDetail(store.Rows[i].Page, store.Rows[i].X, store.Rows[i].Y, ignored)) {
             outcome.Status = kCadastralFailed;
             return outcome;
         }
@@ -260,7 +264,7 @@ CadastralSearchOutcome SearchCadastralParcels(std::string_view areaName, const s
     } else {
         // Any area whose name is the typed one gives the code, the first such area winning.
         CadastralAreaList list;
-        const CadastralStatus listed = ListCadastralAreaNames(areaName, list);
+        const CadastralStatus listed = ListCadastralAreaNames(areaName, list, run);
         if (listed != kCadastralDone) {
             outcome.Status = listed;
             return outcome;
@@ -278,7 +282,7 @@ CadastralSearchOutcome SearchCadastralParcels(std::string_view areaName, const s
     int total = 0, read = 0;
     const std::string no = TrimBlanks(number, " "), sub = TrimBlanks(subdivision, " ");
     outcome.Status = ReadAllPages([&](int n) { return ParcelSearchUrl(code, no, sub, n); }, "parcely",
-                                  ParcelStore::kCapacity, total, rows, outcome.TooMany,
+                                  ParcelStore::kCapacity, run, total, rows, outcome,
                                   [&] { Report(run, 50.0L * ++read / total); });
     store.Total = total;
     if (outcome.Status != kCadastralDone)
@@ -292,7 +296,7 @@ CadastralSearchOutcome SearchCadastralParcels(std::string_view areaName, const s
     }
     for (std::size_t u = 0; u < store.Rows.size(); ++u) {
         ParcelRow& parcel = store.Rows[u];
-        if (!FetchDetail(parcel.Page, parcel.X, parcel.Y, parcel.LandType)) {
+        if (StopRequested(run) || !FetchDetail(parcel.Page, parcel.X, parcel.Y, parcel.LandType)) {
             outcome.Status = kCadastralFailed;
             return outcome;
         }

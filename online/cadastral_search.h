@@ -41,11 +41,13 @@ struct CadastralAreaList {
 
 enum CadastralStatus : int { kCadastralFailed = -1, kCadastralDone = 0, kCadastralNothing = 1 };
 
-CadastralStatus ListCadastralAreaNames(std::string_view areaName, CadastralAreaList& list);
+// The searches below end as failed when the user stops them (run.Stopped).
+CadastralStatus ListCadastralAreaNames(std::string_view areaName, CadastralAreaList& list,
+                                       const SearchRun& run = SearchRun{});
 
 struct CadastralSearchOutcome {
     CadastralStatus Status = kCadastralFailed;
-    bool TooMany = false;  // the site reported more rows than the store holds
+    bool TooMany = false;  // the store is full and the site reported more rows
 };
 
 CadastralSearchOutcome SearchCadastralAreas(std::string_view areaName, const SearchRun& run, CadastralAreaStore& store);

@@ -53,8 +53,6 @@ bool ReadNegatedBox(std::string_view text, std::array<long double, 4>& box)
     return true;
 }
 
-int PagesFor(int total) { return (total + kPageSize - 1) / kPageSize; }
-
 bool CanAdd(const GeonamesStore& store) { return int(store.Rows.size()) < GeonamesStore::kCapacity; }
 
 // A row whose name matches is kept while the store has room; a full store
@@ -120,6 +118,7 @@ GeonamesPage ReadGeonamesPage(std::string_view answer, int group, std::string_vi
     for (GeoNameEntry& entry : read.Entries) {
         if (!entry.HasId || !entry.HasPoint)
             continue;
+        ++page.Rows;
         GeonameRow row;
         row.Id = std::move(entry.Id);
         row.Box = entry.Box;
@@ -185,7 +184,7 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
         int groupTotal = 0;
         int groupRows = 0;
         for (int page = 1; page <= pages; ++page) {
-            if (run.KeepGoing && !run.KeepGoing()) {
+            if (StopRequested(run)) {
                 outcome.Aborted = true;
                 return outcome;
             }
@@ -208,10 +207,15 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
             outcome.Failed = false;
             if (page == 1) {
                 groupTotal = read.Total;
-                pages = text.size() < 3 ? 0 : PagesFor(groupTotal);
+                pages = text.size() < 3 ? 0 : PagesToRead(groupTotal, kPageSize, GeonamesStore::kCapacity);
             }
             if (group == 2 && groupTotal > 0 && run.Progress)
                 run.Progress(int(std::nearbyint(100.0L * groupRows / groupTotal)));
+            if (read.Rows == 0)
+                break;
+            // The pages that fill the store are read; names beyond them may match too.
+            if (page == pages && pages < PagesToRead(groupTotal, kPageSize, groupTotal))
+                outcome.TooMany = true;
         }
     }
     if (query.WithDefunct)
@@ -264,6 +268,7 @@ GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text
     QueryServiceAnswer read = ReadQueryServiceAnswer(answer);
     page.Total = read.Total;
     for (const QueryServiceItem& item : read.Items) {
+        ++page.Rows;
         GeonameRow row;
         row.Box = item.Box;
         row.X = (row.Box[1] + row.Box[3]) / 2.0L;
@@ -303,6 +308,10 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
         + "</Literal></PropertyIsEqualTo></Filter>";
     int pages = kUnknownPages;
     for (int page = 1; page <= pages; ++page) {
+        if (StopRequested(run)) {
+            outcome.Aborted = true;
+            return outcome;
+        }
         std::string answer;
         if (!FetchSearchPage(GeoportalQueryUrl("3100", filter, kPageSize, page), true, answer))
             break;
@@ -311,9 +320,11 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
             break;
         outcome.Failed = false;
         store.Total = read.Total;
-        pages = PagesFor(read.Total);
+        pages = PagesToRead(read.Total, kPageSize, GeonamesStore::kCapacity);
         if (read.Total > 0 && run.Progress)
             run.Progress(int(std::nearbyint(100.0L * (int(store.Rows.size()) - 2) / read.Total)));
+        if (read.Rows == 0)
+            break;
     }
     outcome.TooMany = store.Total > GeonamesStore::kCapacity;
     return outcome;

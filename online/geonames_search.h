@@ -72,6 +72,7 @@ QueryServiceAnswer ReadQueryServiceAnswer(std::string_view answer);
 // group's record count, -1 when the page gives none.  Gives the rows added.
 struct GeonamesPage {
     int Total = -1;
+    int Rows = 0;  // rows the page brought, matching or not
     int Added = 0;
     bool Capped = false;  // a matching row found the store full
 };

@@ -65,9 +65,11 @@ std::string NameBeforeDistrict(const std::string& name) { return name.substr(0, 
 
 } // namespace
 
-int ReadMunicipalityPartsPage(std::string_view answer, std::string_view municipality, ObecBlock& block)
+int ReadMunicipalityPartsPage(std::string_view answer, std::string_view municipality, ObecBlock& block, int* names)
 {
     const GeoNamesAnswer read = ReadGeoNamesAnswer(answer);
+    if (names)
+        *names = int(read.Entries.size());
     const std::string wanted = UpperCaseCp1250(TrimBlanks(municipality));
     for (const GeoNameEntry& entry : read.Entries) {
         if (UpperCaseCp1250(entry.Name) != wanted)
@@ -106,17 +108,20 @@ bool SearchMunicipalityParts(std::string_view municipality, const SearchRun& run
     Report(run, 0);
     bool answered = false;
     int pages = kUnknownPages;
-    for (int page = 1; page <= pages; ++page) {
+    for (int page = 1; page <= pages && !StopRequested(run); ++page) {
         std::string answer;
         if (!FetchSearchPage(AddressNamesUrl(TrimBlanks(municipality) + "%", page, 2), true, answer))
             break;
-        const int total = ReadMunicipalityPartsPage(answer, municipality, block);
+        int names = 0;
+        const int total = ReadMunicipalityPartsPage(answer, municipality, block, &names);
         if (total < 0)
             break;
         answered = true;
-        pages = (total + kPartsPageSize - 1) / kPartsPageSize;
+        pages = PagesToRead(total, kPartsPageSize, kMostRecords);
         if (total > 0)
             Report(run, 100.0L * std::min(page * kPartsPageSize, total) / total);
+        if (names == 0)
+            break;
     }
     return answered;
 }
@@ -132,14 +137,14 @@ std::vector<std::string> VerifyMunicipalityParts(const AddressQuery& query, cons
     std::vector<std::string> reductions;
     Stage(run, "ověřování částí obcí");
     const std::vector<std::string> parents = ParentsToAsk(block);
-    for (std::size_t done = 0; done < parents.size(); ++done) {
+    for (std::size_t done = 0; done < parents.size() && !StopRequested(run); ++done) {
         const std::string& parent = parents[done];
         const std::string names = parent + " " + house;
         const std::string wanted = UpperCaseCp1250(names);
         int pages = kUnknownPages;
         int keep = 0;
         int looked = 0;
-        for (int page = 1; page <= pages; ++page) {
+        for (int page = 1; page <= pages && !StopRequested(run); ++page) {
             std::string answer;
             if (!FetchSearchPage(AddressNamesUrl(names, page, 3), run.Fresh, answer))
                 break;
@@ -157,7 +162,7 @@ std::vector<std::string> VerifyMunicipalityParts(const AddressQuery& query, cons
                 }
                 if (keep > kMostRecords)
                     keep = kBeyondMostRecords;
-                pages = (keep + kAddressPageSize - 1) / kAddressPageSize;
+                pages = PagesToRead(keep, kAddressPageSize, kMostRecords);
             }
             for (const GeoNameEntry& entry : got.Entries) {
                 if (int(store.Rows.size()) >= AddressPointStore::kCapacity || looked >= keep)
@@ -188,6 +193,8 @@ std::vector<std::string> VerifyMunicipalityParts(const AddressQuery& query, cons
                     continue;
                 store.Rows.push_back(std::move(row));
             }
+            if (got.Entries.empty())
+                break;
         }
         Report(run, 100.0L * double(done + 1) / double(parents.size()));
     }

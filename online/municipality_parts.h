@@ -24,10 +24,13 @@ struct ObecBlock {
 };
 
 // One page of the parts lookup of the name added to the block; the page's
-// record count, -1 when it gives none.
-int ReadMunicipalityPartsPage(std::string_view answer, std::string_view municipality, ObecBlock& block);
+// record count, -1 when it gives none.  names, when given, gets the number
+// of names the page brought, of any name.
+int ReadMunicipalityPartsPage(std::string_view answer, std::string_view municipality, ObecBlock& block,
+                              int* names = nullptr);
 
-// Every page of the parts lookup; false when no page answered.
+// Every page of the parts lookup, as many as hold the records an address
+// search reads at most; false when no page answered.
 bool SearchMunicipalityParts(std::string_view municipality, const SearchRun& run, ObecBlock& block);
 
 // The points of the parents with the house number that lie in the typed

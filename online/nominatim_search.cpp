@@ -123,6 +123,11 @@ SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmSt
                                     {"q", query}});
         std::string previousMore;
         while (!url.empty()) {
+            if (StopRequested(run)) {
+                store.Places.clear();  // not converted: no half answer stays behind
+                outcome.Aborted = true;
+                return outcome;
+            }
             std::string answer;
             if (!FetchSearchPage(url, run.Fresh, answer))
                 break;

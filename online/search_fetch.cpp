@@ -6,6 +6,8 @@
 #include "core/whole_file.h"
 #include "online/web_query.h"
 
+#include <algorithm>
+
 namespace zx {
 
 bool FetchSearchPage(const std::string& url, bool fresh, std::string& answer)
@@ -17,6 +19,21 @@ bool FetchSearchPage(const std::string& url, bool fresh, std::string& answer)
         return false;
     ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
     return true;
+}
+
+bool StopRequested(const SearchRun& run)
+{
+    if (!run.Stopped && run.KeepGoing && !run.KeepGoing())
+        run.Stopped = true;
+    return run.Stopped;
+}
+
+int PagesToRead(int total, int pageSize, int capacity)
+{
+    if (total <= 0 || pageSize <= 0)
+        return 0;
+    const int records = std::min(total, capacity);
+    return records / pageSize + (records % pageSize != 0 ? 1 : 0);
 }
 
 bool ReadServiceNumber(std::string_view text, long double& value)

@@ -15,7 +15,19 @@ struct SearchRun {
     std::function<void(int percent)> Progress;
     // What the search is doing now, for a line of the window; "" when it is done.
     std::function<void(const std::string& stage)> Stage;
+    // Set by StopRequested once the user stopped the search, so that every
+    // loop of it ends and the window can tell afterwards.
+    mutable bool Stopped = false;
 };
+
+// Asks the window before a page whether to go on; true once the user has
+// stopped the search (and from then on).
+bool StopRequested(const SearchRun& run);
+
+// The pages a page loop asks for: those of the total the service reports,
+// but never more than fill the result store.  A total is only the service's
+// word; the loops also end at the first page that brings no row.
+int PagesToRead(int total, int pageSize, int capacity);
 
 // One page of a search into TempMap/Feature.txt and back into answer; false
 // when no answer arrived.

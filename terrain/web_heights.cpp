@@ -23,6 +23,10 @@ std::string Fixed(long double value, int decimals) { return FormatFixed(value, 0
 // only at a carriage return or a Ctrl-Z.
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\x1a")); }
 
+// An answer with an HTTP error status is the service's error page, however
+// much it looks like a height: no height is taken from it.
+bool AnsweredWithoutError(bool exchanged, const WebOutcome& outcome) { return exchanged && outcome.status < 400; }
+
 // The height of a text that must be a number; "0" for anything else.
 void TakeHeight(std::string text, long double& height, std::string& heightText)
 {
@@ -65,7 +69,9 @@ void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long
 {
     EnsureTempMap();
     const std::filesystem::path file = TempMapFile(kDmr4gAnswerFile);
-    ok = WebHttpClient(Dmr4gIdentifyUrl(x, y), file, outcome);
+    WebOutcome own;
+    WebOutcome& reached = outcome ? *outcome : own;
+    ok = AnsweredWithoutError(WebHttpClient(Dmr4gIdentifyUrl(x, y), file, &reached), reached);
     std::string answer;
     if (ok)
         ReadWholeFile(file, answer);
@@ -99,7 +105,10 @@ void GetIzgardHeight(long double& height, std::string& heightText, long double x
     const JtskOnWgs84 p = JtskToWgs84(x, y, settings.DefaultHeight);
     EnsureTempMap();
     std::string body;
-    const bool ok = LibraryHttpGet(IzgardUrl(p.wgs84Latitude, p.wgs84Longitude), body, outcome);
+    WebOutcome own;
+    WebOutcome& reached = outcome ? *outcome : own;
+    const bool ok =
+        AnsweredWithoutError(LibraryHttpGet(IzgardUrl(p.wgs84Latitude, p.wgs84Longitude), body, &reached), reached);
     if (ok)
         std::ofstream(TempMapFile(kIzgardAnswerFile), std::ios::binary) << body;
     TakeHeight(ok ? ReadIzgardAnswer(body) : "0", height, heightText);
@@ -139,7 +148,9 @@ void QueryZabagedContour(long double& height, bool& aborted, long double y, long
     height = 0.0L;
     aborted = false;
     std::string answer;
-    if (!GetUrlToStreamAbortable(ZabagedContourUrl(y, x), answer, aborted, outcome))
+    WebOutcome own;
+    WebOutcome& reached = outcome ? *outcome : own;
+    if (!AnsweredWithoutError(GetUrlToStreamAbortable(ZabagedContourUrl(y, x), answer, aborted, &reached), reached))
         return;
     ReadZabagedContourAnswer(answer, height);
 }

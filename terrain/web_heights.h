@@ -3,10 +3,11 @@
 // Terrain heights from web services at an S-JTSK point: the national mapping
 // agency's terrain model DMR 4G, the environment agency's point-height service
 // IZGARD and one probe of the contour lines of the topographic database.
-// A failed request, an answer without the value, "NoData", "none" or a value
-// that is not a number give the height 0 and the text "0"; a caller that
-// passes a WebOutcome learns whether the service was reached and its HTTP
-// status, to say why.
+// A failed request, an answer with an HTTP error status, an answer without
+// the value, "NoData", "none" or a value that is not a number give the height
+// 0 and the text "0" (shown as "?", not determined); a caller that passes a
+// WebOutcome learns whether the service was reached and its HTTP status, to
+// say why.
 
 #include "core/web_access.h"
 
@@ -23,7 +24,7 @@ std::string Dmr4gIdentifyUrl(long double x, long double y);
 // The height text of an identify answer (JSON, read whole whatever its line
 // ends): its "value" with a decimal comma turned into a point, or "0".
 std::string ReadDmr4gAnswer(std::string_view answer);
-// ok: whether the request succeeded.
+// ok: whether the service answered, without an HTTP error.
 void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y,
                     WebOutcome* outcome = nullptr);
 

@@ -389,6 +389,8 @@ void TForm44::ShowCadastralFields(bool shown)
 
 void TForm44::Button3Click()
 {
+    if (SearchRunning)
+        return;
     SpeedButton5->setEnabled(false);
     SearchParam& in = searchState.Input;
     in.Text = QStringToCp1250(Edit1->text());
@@ -407,6 +409,8 @@ void TForm44::Button3Click()
 
 void TForm44::RunSearch()
 {
+    if (SearchRunning)
+        return;
     Image1->hide();
     SearchTooManyResults = false;
     Label1->hide();
@@ -442,9 +446,16 @@ void TForm44::RunSearch()
     Label2->repaint();
     {
         BusyCursor busy;
+        SearchRunning = true;
         SearchRun run;
         run.Fresh = SearchNoCache;
         run.Progress = [this](int percent) { ProgressBar1->setValue(percent); };
+        // The searches that read page after page hear the stop button between pages.
+        run.KeepGoing = [this] {
+            platform::ProcessPendingEvents();
+            return !SearchAbort;
+        };
+        SpeedButton6->setEnabled(true);
         SearchOutcome outcome;
         int kind = kNoResults;
         switch (source) {
@@ -482,24 +493,20 @@ void TForm44::RunSearch()
         }
         default: {
             run.Fresh = SearchNoCache || SearchDeleteCacheFirst;
-            run.KeepGoing = [this] {
-                platform::ProcessPendingEvents();
-                return !SearchAbort;
-            };
-            SpeedButton6->setEnabled(true);
             ProgressBar1->setValue(0);
             GeonamesQuery query{text, CheckBox2->isChecked(), CheckBox3->isChecked(), NameMatchMode};
             outcome = UpperCaseCp1250(text) == "AŠ" ? SearchGeoNamesQueryService(query, run, searchState.Geonames)
                                                      : SearchGeoNames(query, run, searchState.Geonames);
-            SpeedButton6->setEnabled(false);
             ProgressBar1->hide();
             SearchDeleteCacheFirst = false;
             kind = kGeonamesKind;
-            if (outcome.Aborted)
-                SearchAbort = true;
             break;
         }
         }
+        SpeedButton6->setEnabled(false);
+        SearchRunning = false;
+        if (outcome.Aborted || run.Stopped)
+            SearchAbort = true;
         SearchFailed = outcome.Failed || SearchAbort;
         SearchTooManyResults = outcome.TooMany;
         if (!SearchFailed) {
@@ -578,6 +585,8 @@ void TForm44::ShowResults()
 
 void TForm44::Button2Click()
 {
+    if (SearchRunning)
+        return;
     ComboBox4->clear();
     CadastralStatus status;
     {
@@ -630,7 +639,7 @@ bool TForm44::RunAddressSearch(SearchRun& run)
     ProgressBar1->hide();
     searchState.AddressSearchMode = outcome.Mode;
     SearchTooManyResults = outcome.TooMany;
-    if (!outcome.Reductions.empty()) {
+    if (!outcome.Reductions.empty() && !run.Stopped) {
         Form52->SetReductions(outcome.Reductions);
         SpeedButton5->setEnabled(true);
         Form52->open();
@@ -692,6 +701,8 @@ void TForm44::SpeedButton4Click()
 
 void TForm44::SpeedButton9Click()
 {
+    if (SearchRunning)
+        return;
     platform::FileDialogRequest request;
     request.title = "Načtení vyhledaných dat";
     request.filter = "soubor vyhledaných dat (*.saf)|*.saf";

@@ -62,6 +62,9 @@ public:
     // The window's search state: what it searched, how far, and whether it may stop.
     bool SearchFailed = false;
     bool SearchAbort = false;
+    // A search is running: it lets the window process its messages between
+    // pages, and meanwhile nothing else may search or fill the stores.
+    bool SearchRunning = false;
     bool SearchNoCache = false;
     bool SearchDeleteCacheFirst = true;
     bool SearchTooManyResults = false;

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace zx::test {
@@ -149,6 +154,82 @@ TEST_F(BatchRunTest, RefusalsBeforeTheRunChangeNothing)
     }
     EXPECT_EQ(ReadFileBytes(dir.file("ro.txt")), "keep");
     EXPECT_EQ(ReadFileBytes(dir.file("r.log")), "Version\nD WGS-84\nM DMS\n");
+}
+
+// A folder no new file may be made in, for the time of a test.  Permission
+// bits do not stop root, so root gets the folder marked immutable instead,
+// where the file system allows it.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const fs::path& folder) : folder_(folder)
+    {
+        fs::create_directory(folder_);
+        if (::geteuid() != 0) {
+            fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        } else {
+            const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            int attributes = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &attributes) == 0) {
+                attributes |= FS_IMMUTABLE_FL;
+                immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &attributes) == 0;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    ~UnwritableFolder()
+    {
+        if (immutable_) {
+            const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            int attributes = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &attributes) == 0) {
+                attributes &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &attributes);
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool Holds() const { return ::access(folder_.c_str(), W_OK) != 0; }
+
+private:
+    fs::path folder_;
+    bool immutable_ = false;
+};
+
+// An output into a folder that cannot be written says so, for a new file, a
+// file to be overwritten and a sheet alike; a read-only file keeps its own message.
+TEST_F(BatchRunTest, OutputIntoAFolderThatCannotBeWrittenSaysSo)
+{
+    const fs::path folder = dir.file("jen_cteni");
+    fs::create_directory(folder);
+    const std::string kept = Write("jen_cteni/stary.txt", "keep");
+    UnwritableFolder unwritable(folder);
+    if (!unwritable.Holds())
+        GTEST_SKIP() << "running as root on a file system without the immutable flag: nothing stops a write here";
+    const struct {
+        const char* what;
+        int format;
+        std::string output;
+    } cases[] = {
+        {"new text file", 2, (folder / "novy.txt").string()},
+        {"overwritten text file", 2, kept},
+        {"sheet", 8, (folder / "novy.xlsx").string()},
+    };
+    for (const auto& c : cases) {
+        platform.messageBox.shown.clear();
+        platform.messageBox.answers = {0};  // "Přepsat"
+        UseFormat(c.format, {29});
+        Files(Write("a.zmx", "ZEMETRAX 1\nA;50.1;14.4;\n"), c.output);
+        EXPECT_FALSE(RunBatch(ui)) << c.what;
+        EXPECT_EQ(LastMessage(), "Do složky výstupního souboru nelze zapisovat") << c.what;
+    }
+    EXPECT_EQ(ReadFileBytes(kept), "keep");
+    EXPECT_EQ(batchRun.SavedPointCount, 0);
 }
 
 TEST_F(BatchRunTest, StornoInTheOverwriteQuestionStopsAndExcelOffersNoAppend)

@@ -204,13 +204,46 @@ TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
     EXPECT_FALSE(TempMapDownload(fileUrl, kFeatureInfoFile));
     EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
 
-    // The URL service follows redirects, but not off the web.
+    // The URL service follows redirects, but not off the web; the clients
+    // that follow none do not take the redirect's body for the answer.  Each
+    // caller learns that the service sent it to an address it may not go to.
     const std::string redirect = server.baseUrl() + "/to-file";
-    EXPECT_FALSE(HttpGet(redirect, HttpStyle::UrlService, 1000).exchanged);
-    EXPECT_FALSE(TempMapDownload(redirect, kFeatureInfoFile));
+    const std::string refused = "služba přesměrovala dotaz na nepovolenou adresu";
+    for (const HttpStyle style : {HttpStyle::UrlService, HttpStyle::BrowserHeaders, HttpStyle::LibraryDefaults}) {
+        const HttpGetResult result = HttpGet(redirect, style, 1000);
+        EXPECT_FALSE(result.exchanged);
+        EXPECT_EQ(result.failure, HttpFailure::RefusedRedirect);
+        EXPECT_EQ(result.body, "");
+    }
+    WebOutcome outcome;
+    EXPECT_FALSE(TempMapDownload(redirect, kFeatureInfoFile, &outcome));
     EXPECT_FALSE(std::filesystem::exists(TempMapFile(kFeatureInfoFile)));
-    ASSERT_TRUE(LibraryHttpGet(redirect, body));
-    EXPECT_EQ(body, "moved");
+    EXPECT_EQ(WebFailureText(outcome), refused);
+    outcome = {};
+    EXPECT_FALSE(LibraryHttpGet(redirect, body, &outcome));
+    EXPECT_EQ(body, "before");
+    EXPECT_EQ(WebFailureText(outcome), refused);
+    outcome = {};
+    const auto file = folder.file("answer.txt");
+    EXPECT_FALSE(WebHttpClient(redirect, file, &outcome));
+    EXPECT_EQ(test::ReadFileBytes(file), "");
+    EXPECT_EQ(WebFailureText(outcome), refused);
+    outcome = {};
+    bool aborted = true;
+    std::string stream = "before";
+    EXPECT_FALSE(GetUrlToStreamAbortable(redirect, stream, aborted, &outcome));
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(stream, "before");
+    EXPECT_EQ(WebFailureText(outcome), refused);
+
+    // A redirect to another web address is still only followed by the URL service.
+    StandInAnswer moved;
+    moved.status = 301;
+    moved.headers = {{"Location", "HTTPS://example.invalid/x"}};
+    server.Serve("/moved", moved);
+    outcome = {};
+    EXPECT_TRUE(LibraryHttpGet(server.baseUrl() + "/moved", body, &outcome));
+    EXPECT_EQ(outcome.failure, HttpFailure::None);
 }
 
 TEST_F(WebAccessTest, FailuresLeaveNoStaleAnswerBehind)

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace zx {
 namespace {
 
@@ -86,6 +92,39 @@ TEST(WholeFile, SaveKeepsPermissionsAndWritesThroughALink)
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(ReadFileBytes(real), "through the link");
     EXPECT_EQ(FilesIn(dir.file("real")), 1);  // no part file left beside the real one
+}
+
+// A replaced file keeps its owner and group where the user may give them:
+// root any owner and group, another user the file's group when he is one of
+// its members (his own ownership stays, the save does not fail).
+TEST(WholeFile, SaveKeepsTheOwnerAndGroupWhereTheyMayBeSet)
+{
+    TempDir dir;
+    const auto target = dir.file("sdilena.lpf");
+    WriteFileBytes(target, "old");
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    if (owner == 0) {
+        owner = 4242;
+        group = 4343;
+    } else {
+        std::vector<gid_t> groups(std::size_t(std::max(0, ::getgroups(0, nullptr))));
+        groups.resize(std::size_t(std::max(0, ::getgroups(int(groups.size()), groups.data()))));
+        const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+        if (other == groups.end())
+            GTEST_SKIP() << "the user is a member of no second group to give the file";
+        group = *other;
+    }
+    ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::string message;
+    ASSERT_TRUE(SaveWholeFile(target, "new", "nelze", message));
+    struct stat replaced {};
+    ASSERT_EQ(::stat(target.c_str(), &replaced), 0);
+    EXPECT_EQ(replaced.st_uid, owner);
+    EXPECT_EQ(replaced.st_gid, group);
+    EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
 TEST(WholeFile, WriteFailingAfterOpeningLeavesTheOldFileAndNoPart)

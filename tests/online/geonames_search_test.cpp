@@ -64,9 +64,13 @@ TEST_F(GeonamesSearch, RowsOfBothGroupsByTheirMarkupAndTheMatchMode)
     EXPECT_EQ(store.Total, 2);
 }
 
+const std::string kOtherName =
+    "<GeoName id=\"9\"><Name>Jiná</Name><Coordinates>-745000 -1043000</Coordinates></GeoName>";
+
 TEST_F(GeonamesSearch, PagesFollowTheTotalAndShortTextsReadOnlyTheFirst)
 {
-    const std::string page = "<GeoNames totalRecords=\"120\"/>";
+    // Each page brings a row (of another name): a page without any would end the group.
+    const std::string page = "<GeoNames totalRecords=\"120\">" + kOtherName + "</GeoNames>";
     ServeGroups({{{"1", "1"}, page}, {{"1", "2"}, page}, {{"1", "3"}, page}});
     int progress = -1;
     SearchRun run;
@@ -93,7 +97,7 @@ TEST_F(GeonamesSearch, APageWithoutItsTotalEndsTheGroup)
 
 TEST_F(GeonamesSearch, StopBetweenPagesAndNoServiceAreReported)
 {
-    const std::string page = "<GeoNames totalRecords=\"500\"/>";
+    const std::string page = "<GeoNames totalRecords=\"500\">" + kOtherName + "</GeoNames>";
     ServeGroups({{{"1", "1"}, page}, {{"1", "2"}, page}});
     int asked = 0;
     SearchRun run;

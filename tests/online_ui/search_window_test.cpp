@@ -270,6 +270,36 @@ TEST_F(SearchWindow, MoreAreasOrParcelsThanTheStoreHoldsRaiseTheHint)
     EXPECT_TRUE(form.Image1->isHidden());
 }
 
+// The cadastral search hears "přerušit vyhledávání" between its pages as the
+// names search does; a "Vyhledat" pressed meanwhile starts no second search.
+TEST_F(SearchWindow, StopButtonEndsACadastralSearchBetweenPages)
+{
+    test::ServeCadastralAreas(server, 60);
+    form.RadioButtons[4]->click();
+    form.Edit4->setText(u"Lhota"_s);
+    platform.eventPump.onPass = [this] {
+        if (server.requests().empty())
+            return;
+        form.Button3->click();
+        EXPECT_TRUE(form.SpeedButton6->isEnabled());
+        form.SpeedButton6->click();
+    };
+    form.Button3->click();
+    platform.eventPump.onPass = nullptr;
+    EXPECT_EQ(server.requests().size(), 1u);  // page 1 only
+    EXPECT_EQ(LastBox(), "Vyhledávání uživatelsky zrušeno");
+    EXPECT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_FALSE(form.SearchAbort);
+    EXPECT_FALSE(form.SpeedButton6->isEnabled());
+    EXPECT_EQ(form.EmiStringGrid1->RowCount(), 2);
+    EXPECT_FALSE(form.SpeedButton2->isEnabled());
+
+    // The next search runs whole.
+    form.Button3->click();
+    ASSERT_EQ(searchState.ResultKind, kCadastralAreaKind);
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "60");
+}
+
 // Address points by municipality and house number: the fields of the source,
 // their refusals, the rows found, the reductions listed in their window, and
 // the hand-over of a row.

@@ -79,6 +79,52 @@ TEST_F(WebHeightsTest, FailedDmr4gRequestGivesZeroAndNotOk)
     EXPECT_EQ(height, 0.0L);
 }
 
+// An answer with an HTTP error status is the service's error page: no
+// height is taken from it, however much it holds one, and the caller learns
+// the status to say why the height could not be determined.
+TEST_F(WebHeightsTest, ErrorAnswersGiveNoHeightEvenWhenTheyHoldOne)
+{
+    const auto error = [](int status, std::string body) {
+        StandInAnswer answer;
+        answer.status = status;
+        answer.body = std::move(body);
+        return answer;
+    };
+    server.Serve(kIdentifyPath, error(500, IdentifyAnswer("285.5", "\n")));
+    server.Serve("/cgi-bin/davka", error(500, "<table><tr><td>V\xc3\xbd\xc5\xa1ka [m]</td><td>352.41</td></tr></table>"));
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", error(404, "<r><Field name=\"VYSKA\">415.5</Field></r>"));
+
+    long double height = -1.0L;
+    std::string text;
+    bool ok = true;
+    WebOutcome outcome;
+    GetDmr4gHeight(height, text, ok, 1043210.0L, 744120.0L, &outcome);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(text, "0");
+    EXPECT_EQ(height, 0.0L);
+    EXPECT_EQ(WebFailureText(outcome), "služba odpověděla chybou HTTP 500");
+    GetDmr4gHeight(height, text, ok, 1043210.0L, 744120.0L);  // without an outcome asked for
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(text, "0");
+
+    height = -1.0L;
+    outcome = {};
+    GetIzgardHeight(height, text, 1043210.0L, 744120.0L, &outcome);
+    EXPECT_EQ(text, "0");
+    EXPECT_EQ(height, 0.0L);
+    EXPECT_EQ(WebFailureText(outcome), "služba odpověděla chybou HTTP 500");
+
+    height = -1.0L;
+    outcome = {};
+    bool aborted = true;
+    QueryZabagedContour(height, aborted, 744120.0L, 1043210.0L, &outcome);
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(height, 0.0L);
+    EXPECT_EQ(WebFailureText(outcome), "služba odpověděla chybou HTTP 404");
+    QueryZabagedContour(height, aborted, 744120.0L, 1043210.0L);
+    EXPECT_EQ(height, 0.0L);
+}
+
 TEST_F(WebHeightsTest, IzgardValueRunsUpToTheNextTag)
 {
     const std::string head = "<table><tr><td>V\xc3\xbd\xc5\xa1ka [m]</td><td>";  // UTF-8 "Výška"

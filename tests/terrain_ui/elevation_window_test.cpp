@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zx {
 namespace {
 
@@ -184,6 +186,40 @@ TEST_F(ElevationWindowTest, FailingServicesEndTheAnalysisAtOnceAndSayWhy)
     window.Button2->click();
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
     EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba odpověděla chybou HTTP 500"_s);
+}
+
+// An error answer that still holds a height is no height: each web method
+// shows "?" and the status, never the value of the error page.
+TEST_F(ElevationWindowTest, ErrorAnswersHoldingAHeightShowNoHeight)
+{
+    const auto error = [](std::string body) {
+        StandInAnswer answer;
+        answer.status = 500;
+        answer.body = std::move(body);
+        return answer;
+    };
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", error("{\"value\" : \"285.5\"}"));
+    server.Serve("/cgi-bin/davka", error("<table><tr><td>V\xc3\xbd\xc5\xa1ka [m]</td><td>352.41</td></tr></table>"));
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", error("<r><Field name=\"VYSKA\">415.5</Field></r>"));
+    const struct {
+        const char* method;
+        bool online;
+        std::function<void(TForm40&)> choose;
+    } cases[] = {
+        {"IZGARD", false, [](TForm40&) {}},
+        {"DMR4G", true, [](TForm40& w) { w.RadioButton4->click(); }},
+        {"contours", true, [](TForm40& w) { w.RadioButton2->click(); }},
+    };
+    for (const auto& c : cases) {
+        environment.OnlineAvailable = c.online;
+        TForm40 window;
+        c.choose(window);
+        window.ShowForPoint(1043210.0L, 744120.0L);
+        window.Button2->click();
+        EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s) << c.method;
+        EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba odpověděla chybou HTTP 500"_s)
+            << c.method;
+    }
 }
 
 // The message and the progress bar of an analysis come and go; the window

@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zx {
 namespace {
@@ -238,6 +243,40 @@ TEST(SaveBitmapByExtension, KeepsTheOldFileOnAFailedWriteAndRefusesAReadOnlyOne)
 
         ASSERT_TRUE(SaveBitmapByExtension(target, image, message)) << name;
         EXPECT_NE(ReadFileBytes(target), old) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+}
+
+// The disk fills up halfway through the picture: a file-size limit of 4 KiB in
+// a child process cuts every write after it.  The old picture stays whole and
+// no part is left beside it.
+TEST(SaveBitmapByExtension, KeepsTheOldFileWhenTheDiskFillsUpHalfway)
+{
+    test::TempDir dir;
+    RasterImage noise(120, 90);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : noise.rgba) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    const std::string old(3000, 'o');
+    for (const char* name : {"mapa.jpg", "mapa.bmp", "mapa.png"}) {
+        const auto target = dir.file(name);
+        WriteFileBytes(target, old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::string message;
+            const bool saved = SaveBitmapByExtension(target, noise, message);
+            _exit(!saved && message == "Soubor " + std::string(name) + " nelze uložit" ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+        EXPECT_EQ(ReadFileBytes(target), old) << name;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }

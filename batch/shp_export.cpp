@@ -161,9 +161,11 @@ ShapeWriteResult WritePointShapefile(const std::filesystem::path& chosen,
     PutHeaderTail(shp, box);
     PutHeaderTail(shx, box);
 
+    // Each part beside the file it replaces, a link's target included, so that
+    // the rename stays within one file system.
     std::array<std::filesystem::path, 4> temporary;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        temporary[i] = targets[i];
+        temporary[i] = ReplacedFile(targets[i]);
         temporary[i].replace_extension(".zxpart" + targets[i].extension().string());
     }
     // The table's temporary name ends in ".dbf" as shapelib names it.

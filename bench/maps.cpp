@@ -42,8 +42,9 @@ std::filesystem::path TileFolder()
     static const std::filesystem::path folder = [] {
         const std::filesystem::path f = std::filesystem::temp_directory_path() / "zx_bench_tiles";
         std::filesystem::create_directories(f);
+        std::string unsaved;
         for (int i = 0; i < 40; ++i)
-            zx::SaveJpegFile(f / (std::to_string(i) + ".jpg"), Tile(i));
+            zx::SaveJpegFile(f / (std::to_string(i) + ".jpg"), Tile(i), unsaved);
         return f;
     }();
     return folder;

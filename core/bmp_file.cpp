@@ -1,11 +1,12 @@
 #include "core/bmp_file.h"
 
-#include <fstream>
+#include "core/file_name_text.h"
+#include "core/whole_file.h"
 
 namespace zx {
 namespace {
 
-void PutLe(std::vector<char>& out, std::uint32_t value, int bytes)
+void PutLe(std::string& out, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -13,7 +14,7 @@ void PutLe(std::vector<char>& out, std::uint32_t value, int bytes)
 
 } // namespace
 
-bool SaveBmpFile(const std::filesystem::path& file, const RasterImage& image)
+bool EncodeBmp(const RasterImage& image, std::string& out)
 {
     if (image.empty())
         return false;
@@ -22,7 +23,7 @@ bool SaveBmpFile(const std::filesystem::path& file, const RasterImage& image)
     if (pixelBytes + 54 > 0xFFFFFFFFu)
         return false;
 
-    std::vector<char> out;
+    out.clear();
     out.reserve(54 + pixelBytes);
     out.push_back('B');
     out.push_back('M');
@@ -50,10 +51,18 @@ bool SaveBmpFile(const std::filesystem::path& file, const RasterImage& image)
         for (std::uint32_t pad = static_cast<std::uint32_t>(image.width) * 3; pad < rowBytes; ++pad)
             out.push_back(0);
     }
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-    stream.close();
-    return static_cast<bool>(stream);
+    return true;
+}
+
+bool SaveBmpFile(const std::filesystem::path& file, const RasterImage& image, std::string& message)
+{
+    const std::string failure = "Soubor " + FileNameShown(file) + " nelze uložit";
+    std::string bytes;
+    if (!EncodeBmp(image, bytes)) {
+        message = failure;
+        return false;
+    }
+    return SaveWholeFile(file, bytes, failure, message);
 }
 
 } // namespace zx

@@ -40,7 +40,19 @@ bool ReadRecordRun(std::ifstream& in, std::int64_t first, std::int64_t last, std
     return true;
 }
 
-bool ReadIdentBinBytes(const std::string& path, std::string& bytes) { return ReadWholeFile(path, bytes); }
+// Whole records and a cut-off last one, up to the bound.
+constexpr std::uintmax_t kMostFileBytes =
+    kIdentBinHeaderSize + static_cast<std::uintmax_t>(kIdentBinMostRecords + 1) * kIdentBinRecordSize - 1;
+
+bool ReadIdentBinBytes(const std::string& path, std::string& bytes) { return ReadFileUpTo(path, kMostFileBytes, bytes); }
+
+// The size, checked before anything is read; false when the file cannot be seen.
+bool IdentBinFileSize(const std::string& path, std::uintmax_t& size)
+{
+    std::error_code error;
+    size = std::filesystem::file_size(path, error);
+    return !error;
+}
 
 const std::uint8_t* Bytes(const std::string& bytes) { return reinterpret_cast<const std::uint8_t*>(bytes.data()); }
 
@@ -114,6 +126,9 @@ std::string IdentBinStatusMessage(IdentBinStatus status)
                "načteny jsou jen celé záznamy";
     case IdentBinStatus::BadIndex:
         return "Soubor identických bodů Ident.bin je poškozen: rejstřík pásů odkazuje na chybějící záznamy";
+    case IdentBinStatus::TooLarge:
+        return "Soubor identických bodů Ident.bin je poškozen: je delší než 500 000 záznamů, "
+               "žádný záznam nebyl načten";
     }
     return {};
 }
@@ -152,6 +167,8 @@ IdentBinStatus DecodeIdentBinFile(const std::uint8_t* bytes, std::size_t size, I
     contents = {};
     if (size < kIdentBinHeaderSize)
         return IdentBinStatus::ShortHeader;
+    if (size > kMostFileBytes)
+        return IdentBinStatus::TooLarge;
     contents.header = DecodeIdentBinHeader(bytes);
     const std::size_t count = WholeRecordCount(size);
     contents.records.reserve(count);
@@ -162,22 +179,28 @@ IdentBinStatus DecodeIdentBinFile(const std::uint8_t* bytes, std::size_t size, I
 
 IdentBinStatus ReadIdentBinFile(const std::string& path, IdentBinContents& contents)
 {
-    std::string bytes;
-    if (!ReadIdentBinBytes(path, bytes)) {
-        contents = {};
+    contents = {};
+    std::uintmax_t size = 0;
+    if (!IdentBinFileSize(path, size))
         return IdentBinStatus::CannotOpen;
-    }
+    if (size > kMostFileBytes)
+        return IdentBinStatus::TooLarge;
+    std::string bytes;
+    if (!ReadIdentBinBytes(path, bytes))
+        return IdentBinStatus::CannotOpen;
     return DecodeIdentBinFile(Bytes(bytes), bytes.size(), contents);
 }
 
 IdentBinStatus ReadIdentBinBandsFile(const std::string& path, int firstBand, int lastBand,
                                      std::vector<IdentBinRecord>& records)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::uintmax_t size = 0;
+    const bool sized = IdentBinFileSize(path, size);
     std::ifstream in = OpenForReading(path);
-    if (error || !in)
+    if (!sized || !in)
         return IdentBinStatus::CannotOpen;
+    if (size > kMostFileBytes)
+        return IdentBinStatus::TooLarge;
     std::array<std::uint8_t, kIdentBinHeaderSize> headerBytes{};
     if (!in.read(reinterpret_cast<char*>(headerBytes.data()), headerBytes.size()))
         return IdentBinStatus::ShortHeader;
@@ -204,6 +227,9 @@ IdentBinStatus ReadIdentBinBandsFile(const std::string& path, int firstBand, int
 
 bool ReadIdentBinHeaderFile(const std::string& path, IdentBinHeader& header)
 {
+    std::uintmax_t size = 0;
+    if (!IdentBinFileSize(path, size) || size > kMostFileBytes)
+        return false;
     std::ifstream in = OpenForReading(path);
     std::array<std::uint8_t, kIdentBinHeaderSize> bytes{};
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
@@ -218,10 +244,9 @@ bool ReadIdentBinRecordsFile(const std::string& path, int first, int last, std::
         return false;
     if (last < first)
         return true;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::uintmax_t size = 0;
     // Checked before anything is read or reserved: a damaged header may name any record.
-    if (error || WholeRecordCount(size) < static_cast<std::uintmax_t>(last))
+    if (!IdentBinFileSize(path, size) || size > kMostFileBytes || WholeRecordCount(size) < static_cast<std::uintmax_t>(last))
         return false;
     std::ifstream in = OpenForReading(path);
     std::vector<IdentBinRecord> read;
@@ -259,13 +284,16 @@ std::string IdentBinSaveMessage(IdentBinSaveStatus status)
     return {};
 }
 
-std::string IdentBinCopyPath(const std::string& path) { return path + ".new"; }
+// Beside the file a link names, so that the copy is renamed within one file system.
+std::string IdentBinCopyPath(const std::string& path) { return ReplacedFile(path).string() + ".new"; }
 
 IdentBinSaveStatus PrepareIdentBinRecordCopy(const std::string& path, int n, const std::string& shownId,
                                              const IdentBinRecord& record)
 {
+    std::uintmax_t size = 0;
     std::string bytes;
-    if (!ReadIdentBinBytes(path, bytes))
+    if (!IdentBinFileSize(path, size) || size > kMostFileBytes || !ReadIdentBinBytes(path, bytes) ||
+        bytes.size() > kMostFileBytes)
         return IdentBinSaveStatus::CannotRead;
     if (n < 1 || WholeRecordCount(bytes.size()) < static_cast<std::size_t>(n))
         return IdentBinSaveStatus::NoSuchRecord;

@@ -20,7 +20,13 @@ enum class IdentBinStatus {
     ShortHeader,    // shorter than its header: no record read
     PartialRecord,  // the last record is cut off: the whole ones are read
     BadIndex,       // the header names records that the file does not hold
+    TooLarge,       // more records than any database holds: nothing read
 };
+
+// Far more identical points than the national point field has; a file longer
+// than its header and this many records is junk and is refused by its size
+// before anything is read.
+inline constexpr std::int64_t kIdentBinMostRecords = 500000;
 
 // Czech text for the user; empty for Ok.
 std::string IdentBinStatusMessage(IdentBinStatus status);
@@ -73,7 +79,7 @@ enum class IdentBinSaveStatus {
 
 std::string IdentBinSaveMessage(IdentBinSaveStatus status);
 
-// The copy's name beside the file.
+// The copy's name beside the file, or beside the file a symbolic link names.
 std::string IdentBinCopyPath(const std::string& path);
 
 // Writes the copy with `record` as record n, checked against the identifier

@@ -117,14 +117,14 @@ bool MapImageHasContent(const std::filesystem::path& file)
     return false;
 }
 
-bool SaveBitmapByExtension(const std::filesystem::path& file, const RasterImage& image)
+bool SaveBitmapByExtension(const std::filesystem::path& file, const RasterImage& image, std::string& message)
 {
     const std::string extension = UpperExtension(file);
     if (extension == ".JPG")
-        return SaveJpegFile(file, image);
+        return SaveJpegFile(file, image, message);
     if (extension == ".PNG")
-        return SavePngFile(file, image);
-    return SaveBmpFile(file, image);
+        return SavePngFile(file, image, message);
+    return SaveBmpFile(file, image, message);
 }
 
 } // namespace zx

@@ -6,6 +6,7 @@
 #include "core/raster_image.h"
 
 #include <filesystem>
+#include <string>
 
 namespace zx {
 
@@ -28,7 +29,8 @@ void FixPngExtension(const std::filesystem::path& file);
 bool MapImageHasContent(const std::filesystem::path& file);
 
 // JPEG for ".JPG", PNG for ".PNG" (any case), a 24-bit bitmap for anything
-// else, under the file name as given.  False when it cannot be written.
-bool SaveBitmapByExtension(const std::filesystem::path& file, const RasterImage& image);
+// else, under the file name as given, replacing the file as every save does.
+// When false, `message` says why (a read-only file, a failed write).
+bool SaveBitmapByExtension(const std::filesystem::path& file, const RasterImage& image, std::string& message);
 
 } // namespace zx

@@ -1,7 +1,11 @@
 #include "core/jpeg_codec.h"
 
+#include "core/file_name_text.h"
+#include "core/whole_file.h"
+
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -71,7 +75,14 @@ bool DecodeJpeg(std::FILE* in, std::vector<std::uint8_t>& rgb, int& width, int& 
     return complete;
 }
 
-bool EncodeJpeg(std::FILE* out, const std::vector<std::uint8_t>& rgb, int width, int height, int quality)
+// The encoder's output buffer, which libjpeg allocates with malloc and grows.
+struct EncodedBuffer {
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    ~EncodedBuffer() { std::free(data); }
+};
+
+bool EncodeJpegInto(EncodedBuffer& out, const std::vector<std::uint8_t>& rgb, int width, int height, int quality)
 {
     jpeg_compress_struct info;
     JumpingErrors errors;
@@ -81,7 +92,7 @@ bool EncodeJpeg(std::FILE* out, const std::vector<std::uint8_t>& rgb, int width,
         return false;
     }
     jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, out);
+    jpeg_mem_dest(&info, &out.data, &out.size);
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
     info.input_components = 3;
@@ -125,7 +136,7 @@ bool LoadJpegFile(const std::filesystem::path& file, RasterImage& image)
     return true;
 }
 
-bool SaveJpegFile(const std::filesystem::path& file, const RasterImage& image, int quality)
+bool EncodeJpeg(const RasterImage& image, std::string& bytes, int quality)
 {
     if (image.empty())
         return false;
@@ -133,12 +144,22 @@ bool SaveJpegFile(const std::filesystem::path& file, const RasterImage& image, i
     rgb.reserve(image.rgba.size() / 4 * 3);
     for (std::size_t i = 0; i < image.rgba.size(); i += 4)
         rgb.insert(rgb.end(), {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]});
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out)
+    EncodedBuffer out;
+    if (!EncodeJpegInto(out, rgb, image.width, image.height, quality) || !out.data)
         return false;
-    const bool encoded = EncodeJpeg(out, rgb, image.width, image.height, quality);
-    const bool closed = std::fclose(out) == 0;
-    return encoded && closed;
+    bytes.assign(reinterpret_cast<const char*>(out.data), out.size);
+    return true;
+}
+
+bool SaveJpegFile(const std::filesystem::path& file, const RasterImage& image, std::string& message, int quality)
+{
+    const std::string failure = "Soubor " + FileNameShown(file) + " nelze uložit";
+    std::string bytes;
+    if (!EncodeJpeg(image, bytes, quality)) {
+        message = failure;
+        return false;
+    }
+    return SaveWholeFile(file, bytes, failure, message);
 }
 
 } // namespace zx

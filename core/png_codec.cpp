@@ -1,5 +1,8 @@
 #include "core/png_codec.h"
 
+#include "core/file_name_text.h"
+#include "core/whole_file.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -34,7 +37,7 @@ bool LoadPngFile(const std::filesystem::path& file, RasterImage& image)
     return true;
 }
 
-bool SavePngFile(const std::filesystem::path& file, const RasterImage& image)
+bool EncodePng(const RasterImage& image, std::string& bytes)
 {
     if (image.empty())
         return false;
@@ -58,9 +61,27 @@ bool SavePngFile(const std::filesystem::path& file, const RasterImage& image)
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    const bool written = png_image_write_to_file(&png, file.c_str(), 0, pixels, 0, nullptr) != 0;
+    // The first call only measures, the second writes into the buffer of that size.
+    png_alloc_size_t size = 0;
+    bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, pixels, 0, nullptr) != 0 && size > 0;
+    if (encoded) {
+        bytes.resize(size);
+        encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, nullptr) != 0;
+        bytes.resize(size);
+    }
     png_image_free(&png);
-    return written;
+    return encoded;
+}
+
+bool SavePngFile(const std::filesystem::path& file, const RasterImage& image, std::string& message)
+{
+    const std::string failure = "Soubor " + FileNameShown(file) + " nelze uložit";
+    std::string bytes;
+    if (!EncodePng(image, bytes)) {
+        message = failure;
+        return false;
+    }
+    return SaveWholeFile(file, bytes, failure, message);
 }
 
 } // namespace zx

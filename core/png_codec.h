@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace zx {
@@ -15,8 +16,13 @@ namespace zx {
 // Any PNG (palette, grey, 16 bits, with or without alpha) as 8-bit RGBA.
 bool LoadPngFile(const std::filesystem::path& file, RasterImage& image);
 
-// RGB when every pixel is opaque, else RGBA.
-bool SavePngFile(const std::filesystem::path& file, const RasterImage& image);
+// RGB when every pixel is opaque, else RGBA.  False for an empty picture.
+bool EncodePng(const RasterImage& image, std::string& bytes);
+
+// The encoded picture replaces the file as every save does: a read-only file
+// is refused and a failed write keeps the old file.  When false, `message`
+// says why.
+bool SavePngFile(const std::filesystem::path& file, const RasterImage& image, std::string& message);
 
 } // namespace zx
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -96,6 +97,32 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& content)
     if (!in)
         return false;
     content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool ReadFileUpTo(const std::filesystem::path& path, std::size_t mostBytes, std::string& content)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    const std::size_t wanted = mostBytes < content.max_size() ? mostBytes + 1 : mostBytes;
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    content.clear();
+    // A device or a pipe tells no size: it is read in steps up to the bound.
+    content.resize(unknown ? std::min<std::size_t>(wanted, 1 << 16) : std::min<std::uintmax_t>(wanted, size));
+    std::size_t got = 0;
+    while (got < wanted) {
+        // A known size grows only by a step: the file is checked for more
+        // bytes than it said it had, not read into twice the memory.
+        if (got == content.size())
+            content.resize(std::min(wanted, got + (unknown ? std::max<std::size_t>(got, 1 << 16) : 1 << 16)));
+        in.read(content.data() + got, static_cast<std::streamsize>(content.size() - got));
+        got += static_cast<std::size_t>(in.gcount());
+        if (!in)
+            break;
+    }
+    content.resize(got);
     return !in.bad();
 }
 

@@ -26,8 +26,17 @@ std::string PartFileName(const std::string& target);
 std::filesystem::path WithExactExtension(const std::filesystem::path& path, const std::string& extension);
 
 // False when the file cannot be opened or read.  Reading never changes the
-// file, not even its attributes.
+// file, not even its attributes.  Only for files whose size is bounded where
+// they come from (the downloads); a file the user hands over goes through
+// ReadFileUpTo with its format's bound.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& content);
+
+// Reads at most `mostBytes` + 1 bytes: a content longer than `mostBytes` tells
+// the caller that the file is larger than its format allows, without the time
+// and memory of reading it whole.  A fixed-size format passes its size and its
+// own size check refuses the longer content.  False when the file cannot be
+// opened or read.
+bool ReadFileUpTo(const std::filesystem::path& path, std::size_t mostBytes, std::string& content);
 
 // Puts complete files in place of their targets as one set: each part is
 // flushed to disk and given the permissions of the file it replaces, and its

@@ -6,7 +6,9 @@
 #
 #   fuzz/long_run.sh BUILD_DIR [SEEDS=100] [RUNS=0] [JOBS=2] [FILTER=.]
 #
-# FILTER is a regular expression on the harness names (e.g. 'shp|dbf').  An
+# FILTER is a regular expression on the harness names (e.g. 'shp|dbf').  Each
+# run is stopped after 300 s (ZX_FUZZ_TIMEOUT), as ctest stops it, and counts
+# as a fault.  An
 # input that stops a harness is kept as OUT/<harness>-seed-<n>.input (OUT is
 # BUILD_DIR/fuzz-long-run), with the sanitizer's report beside it; run it
 # alone again with `BUILD_DIR/fuzz/fuzz_<harness> OUT/<file>.input 0`.
@@ -17,6 +19,7 @@ seeds=${2:-100}
 runs=${3:-0}
 jobs=${4:-2}
 filter=${5:-.}
+timeout=${ZX_FUZZ_TIMEOUT:-300}  # seconds a run may take, as ctest gives each harness
 out="$build/fuzz-long-run"
 mkdir -p "$out"
 
@@ -36,15 +39,19 @@ run_one() {
     name=${name#fuzz_}
     local keep="$out/$name-seed-$seed.input"
     [ "$runs" -gt 0 ] && command[2]=$runs
-    if ! ZX_FUZZ_SEED=$seed ZX_FUZZ_KEEP=$keep ASAN_OPTIONS=detect_leaks=1 \
-        "${command[@]}" >"$out/$name-seed-$seed.log" 2>&1; then
+    # The same limit as ctest's: a run that hangs is a fault too.
+    local status=0
+    ZX_FUZZ_SEED=$seed ZX_FUZZ_KEEP=$keep ASAN_OPTIONS=detect_leaks=1 \
+        timeout --kill-after=10 "$timeout" "${command[@]}" >"$out/$name-seed-$seed.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        [ "$status" -eq 124 ] || [ "$status" -eq 137 ] && echo "(stopped after $timeout s)" >>"$out/$name-seed-$seed.log"
         echo "FAULT $name seed $seed: $keep"
         return 1
     fi
     rm -f "$out/$name-seed-$seed.log"
 }
 export -f run_one
-export out runs
+export out runs timeout
 
 start=$(date +%s)
 count=$(wc -l <"$out/harnesses.tsv")

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 namespace zx::fuzz {
@@ -20,13 +21,27 @@ inline std::filesystem::path ScratchPath(std::string_view stem, std::string_view
         / ("zx_" + std::string(stem) + "_" + std::to_string(::getpid()) + std::string(extension));
 }
 
-// The folder itself, created.
-inline std::filesystem::path ScratchFolder(std::string_view stem)
-{
-    std::filesystem::path folder = ScratchPath(stem);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// A folder of scratch files, created at once and removed with its content
+// when the harness ends (hold it in a static object).
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::string_view stem) : path_(ScratchPath(stem))
+    {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // The file holds exactly these bytes (an empty input may come as a null pointer).
 inline void WriteScratch(const std::filesystem::path& file, std::string_view bytes)

@@ -20,7 +20,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = zx::fuzz::ScratchFolder("shp_conversion_fuzz");
+    static const zx::fuzz::ScratchFolder scratch("shp_conversion_fuzz");
+    const std::filesystem::path& folder = scratch.path();
     if (size == 0)
         return 0;
     const std::uint8_t choice = data[0];

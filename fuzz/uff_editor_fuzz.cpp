@@ -22,7 +22,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = zx::fuzz::ScratchFolder("uff_editor_fuzz");
+    static const zx::fuzz::ScratchFolder scratch("uff_editor_fuzz");
+    const std::filesystem::path& folder = scratch.path();
     const auto [uff, sample] = zx::fuzz::SplitInput(data, size);
     zx::EditorInput input;
     input.dbf = !sample.empty() && sample.front() == '\x03';

@@ -18,7 +18,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = zx::fuzz::ScratchFolder("user_format_fuzz");
+    static const zx::fuzz::ScratchFolder scratch("user_format_fuzz");
+    const std::filesystem::path& folder = scratch.path();
     if (size < zx::fuzz::kFormatChoiceBytes)
         return 0;
     const zx::fuzz::FuzzedFormat fuzzed = zx::fuzz::FormatOfChoiceBytes(data);

@@ -120,8 +120,12 @@ IdbList ParseIdbText(const std::string& text, long double centreHeight)
 bool LoadIdbFile(const std::filesystem::path& path, long double centreHeight, IdbList& list, std::string& message)
 {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (!ReadFileUpTo(path, kIdbFileMostBytes, text)) {
         message = "Soubor identických bodů nelze otevřít";
+        return false;
+    }
+    if (text.size() > kIdbFileMostBytes) {
+        message = "Soubor identických bodů je větší než 1 MB, seznam identických bodů tak velký není";
         return false;
     }
     IdbList read = ParseIdbText(text, centreHeight);

@@ -8,11 +8,17 @@
 
 #include "localparams/ident_points.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zx {
+
+// A list holds at most 400 points of about 100 bytes a line; the bound leaves
+// room for many more lines that are skipped.  A larger file is refused before
+// it is read.
+inline constexpr std::size_t kIdbFileMostBytes = 1024 * 1024;
 
 // "49 05 03.1200": degrees, minutes and seconds with four decimals; seconds
 // that would show as 60.0000 carry into the minutes.

@@ -139,8 +139,13 @@ bool SaveLpfFile(const std::filesystem::path& path, const LpfContent& content, s
 bool LoadLpfFile(const std::filesystem::path& path, LpfContent& content, std::string& message)
 {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (!ReadFileUpTo(path, kLpfFileMostBytes, text)) {
         message = "Soubor lokálních parametrů " + FileNameShown(path) + " nelze otevřít";
+        return false;
+    }
+    if (text.size() > kLpfFileMostBytes) {
+        message = "Soubor lokálních parametrů " + FileNameShown(path) +
+                  " nelze načíst: soubor je větší než 256 kB, soubor lokálních parametrů tak velký není";
         return false;
     }
     return ParseLpfText(text, FileNameShown(path), content, message);

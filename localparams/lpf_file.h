@@ -14,6 +14,7 @@
 #include "core/local_param_sets.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 namespace zx {
 
 inline constexpr int kLpfFrameCapacity = 400;
+// Room for the frame's points and the four blocks with lines far longer than
+// the written ones; a larger file is refused before it is read.
+inline constexpr std::size_t kLpfFileMostBytes = 256 * 1024;
 
 struct LpfFramePoint {
     long double X = 0, Y = 0;  // S-JTSK

@@ -175,7 +175,8 @@ bool LoadLabelFile(const std::filesystem::path& file, TextParam2& labels, std::s
 {
     platform::ClearReadOnly(file);
     std::string content;
-    if (!ReadWholeFile(file, content)) {
+    // A file of any other size is refused by the length check without being read whole.
+    if (!ReadFileUpTo(file, kLabelFileSize, content)) {
         message = "Soubor uživatelských popisů nelze načíst";
         return false;
     }

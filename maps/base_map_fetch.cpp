@@ -121,9 +121,10 @@ void FetchHistoricalPicture(const ViewGeometry& view, const std::string& frame, 
         ok = DownloadPicture(url, file, false);
         if (!ok) {
             RasterImage mosaic;
+            std::string unsaved;  // a failed mosaic leaves the layer marked as failed
             ok = WmtsMosaic(kUserMapSource, kSurvey2Mosaic, CalcSurvey2TileRange(view.Zoom, view.Bounds), width,
                             height, mosaic, true) &&
-                 SaveBitmapByExtension(TempMapFile(file), mosaic);
+                 SaveBitmapByExtension(TempMapFile(file), mosaic, unsaved);
         }
         ok = ok && BlankRetries(url, file) && DecodeInto(file, width, height, baseMapStore.Historical);
     } else {

@@ -6,11 +6,16 @@
 
 #include "online/search_stores.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zx {
+
+// The largest store (2000 places of about ten lines) with long names fits many
+// times over; a larger file is refused before it is read.
+inline constexpr std::size_t kSearchResultFileMostBytes = 16 * 1024 * 1024;
 
 // The file of the state's current kind; empty when there is no result.
 std::string WriteSearchResultFile(const SearchState& state);

@@ -25,7 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <fstream>
 
 namespace zx {
 
@@ -412,15 +411,10 @@ void TForm36::SpeedButton4Click()
         return;
     if (chosen.extension().string() != ".wfc")
         chosen += ".wfc";
-    if (platform::IsReadOnly(chosen)) {
-        platform::ShowErrorMessage("Výstupní soubor je pouze pro čtení");
-        return;
-    }
-    std::ofstream out(chosen, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    out.close();
-    if (!out) {
-        platform::ShowErrorMessage("Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze zapsat");
+    std::string message;
+    if (!SaveWholeFile(chosen, std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()),
+                       "Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze zapsat", message)) {
+        platform::ShowErrorMessage(message);
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
@@ -439,7 +433,8 @@ void TForm36::SpeedButton9Click()
     if (platform::IsReadOnly(chosen))
         platform::ClearReadOnly(chosen);
     std::string bytes;
-    if (!ReadWholeFile(chosen, bytes)) {
+    // A file of any other size is refused by the size check without being read whole.
+    if (!ReadFileUpTo(chosen, kWfcFileSize, bytes)) {
         platform::ShowErrorMessage("Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze načíst");
         return;
     }

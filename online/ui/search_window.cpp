@@ -710,8 +710,13 @@ void TForm44::SpeedButton9Click()
     if (!platform::ChooseFile(request, file))
         return;
     std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
+    if (!ReadFileUpTo(file, kSearchResultFileMostBytes, bytes)) {
         platform::ShowErrorMessage("Soubor vyhledaných dat " + FileNameShown(file) + " nelze přečíst");
+        return;
+    }
+    if (bytes.size() > kSearchResultFileMostBytes) {
+        platform::ShowErrorMessage("Soubor vyhledaných dat " + FileNameShown(file) +
+                                   " je větší než 16 MB a nebyl načten, soubor vyhledaných dat tak velký není");
         return;
     }
     if (const std::string message = ReadSearchResultFile(bytes, searchState); !message.empty()) {

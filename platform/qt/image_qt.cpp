@@ -32,9 +32,9 @@ QImage QImageFromRaster(const RasterImage& raster)
     return image;
 }
 
-bool SaveImageAsPng(const QImage& image, const std::filesystem::path& file)
+bool SaveImageAsPng(const QImage& image, const std::filesystem::path& file, std::string& message)
 {
-    return SavePngFile(file, RasterFromQImage(image));
+    return SavePngFile(file, RasterFromQImage(image), message);
 }
 
 } // namespace zx

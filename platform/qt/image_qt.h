@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <string>
 
 namespace zx {
 
@@ -14,7 +15,7 @@ RasterImage RasterFromQImage(const QImage& image);
 QImage QImageFromRaster(const RasterImage& image);
 
 // The picture of an image control as a PNG file; false for an empty picture
-// or when the file cannot be written.
-bool SaveImageAsPng(const QImage& image, const std::filesystem::path& file);
+// or when the file cannot be written, with the reason in `message`.
+bool SaveImageAsPng(const QImage& image, const std::filesystem::path& file, std::string& message);
 
 } // namespace zx

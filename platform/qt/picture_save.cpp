@@ -5,7 +5,6 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
-#include "platform/text_qt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,12 +34,13 @@ void SavePictureThroughDialog(const QImage& picture, const std::string& title, s
         return;
     const int filterIndex = request.chosenFilterIndex;
     const std::string name = CompletedPictureName(chosen.string(), filterIndex);
-    const bool saved = filterIndex == 1 || filterIndex == 2 ? SaveBitmapByExtension(name, RasterFromQImage(picture))
-                                                            : SaveImageAsPng(picture, name);
+    std::string message;
+    const bool saved = filterIndex == 1 || filterIndex == 2
+                           ? SaveBitmapByExtension(name, RasterFromQImage(picture), message)
+                           : SaveImageAsPng(picture, name, message);
     folder = std::filesystem::path(name).parent_path().string();
     if (!saved)
-        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba",
-                                "Soubor " + QStringToCp1250(QString::fromStdString(name)) + " nelze uložit");
+        platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", message);
 }
 
 } // namespace zx

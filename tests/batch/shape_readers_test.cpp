@@ -226,6 +226,31 @@ TEST_F(ShapeReaderRun, ExportThatCannotReplaceEveryFileLeavesTheOldSetWhole)
     EXPECT_EQ(entries, 4);  // the four of the set, nothing left beside them
 }
 
+// A set whose files are links to another file system is written beside the
+// real files: every rename stays within one file system, the links stay.
+TEST_F(ShapeReaderRun, ExportThroughLinksToAnotherFileSystemReplacesTheRealFiles)
+{
+    const std::filesystem::path other = OtherFileSystemFolder();
+    if (other.empty())
+        GTEST_SKIP() << "no second file system on this machine";
+    TempDir realDir(other);
+    OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;
+    records[1] = {1044000.0L, 742000.0L, 312.5L, "A", ""};
+    ASSERT_EQ(WritePointShapefile(realDir.file("body"), records, 1), ShapeWriteResult::Written);
+    const auto real = ShapeFileNames(realDir.file("body"));
+    const auto links = ShapeFileNames(dir.file("body"));
+    for (std::size_t i = 0; i < links.size(); ++i)
+        std::filesystem::create_symlink(real[i], links[i]);
+    const std::string oldShp = ReadFileBytes(real[0]);
+
+    records[2] = {1050000.0L, 710000.0L, 1602.0L, "B", ""};
+    ASSERT_EQ(WritePointShapefile(dir.file("body"), records, 2), ShapeWriteResult::Written);
+    EXPECT_NE(ReadFileBytes(real[0]), oldShp);
+    for (std::size_t i = 0; i < links.size(); ++i)
+        EXPECT_TRUE(std::filesystem::is_symlink(links[i])) << links[i];
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(realDir.path()), {}), 4);
+}
+
 // The republic's range: the Labe at Hřensko, 115 m, to the summit of Sněžka, 1603.3 m.
 TEST_F(ShapeReaderRun, TableHeightsOutsideTheRepublicsRangeGetTheDefaultHeight)
 {

@@ -319,5 +319,54 @@ TEST(IdentBinFixtures, ReadAsTheScriptWroteThem)
     EXPECT_TRUE(read.records.empty());
 }
 
+// A file longer than any database is refused by its size by every reader and
+// by the save, before anything is read (sparse files: the test stays fast).
+TEST_F(IdentBinFileTest, FileLongerThanAnyDatabaseIsRefusedByItsSize)
+{
+    const std::uintmax_t sizes[] = {448 + (kIdentBinMostRecords + 1) * 160, 200'000'000};
+    for (std::uintmax_t size : sizes) {
+        Write(Fixture());
+        std::filesystem::resize_file(path(), size);
+        IdentBinContents read;
+        EXPECT_EQ(ReadIdentBinFile(path(), read), IdentBinStatus::TooLarge) << size;
+        EXPECT_TRUE(read.records.empty());
+        EXPECT_TRUE(BandIds(0, 111, IdentBinStatus::TooLarge).empty()) << size;
+        IdentBinHeader header;
+        EXPECT_FALSE(ReadIdentBinHeaderFile(path(), header)) << size;
+        std::vector<IdentBinRecord> records;
+        EXPECT_FALSE(ReadIdentBinRecordsFile(path(), 1, 2, records)) << size;
+        EXPECT_EQ(SaveIdentBinRecord(path(), 1, "B2-first", Point("B2-first", 412000).record),
+                  IdentBinSaveStatus::CannotRead);
+        EXPECT_EQ(std::filesystem::file_size(path()), size);
+    }
+    const std::string message = IdentBinStatusMessage(IdentBinStatus::TooLarge);
+    EXPECT_NE(message.find("Ident.bin"), std::string::npos);
+    EXPECT_NE(message.find("500 000"), std::string::npos);
+}
+
+// A database reached through a symbolic link on another file system is saved
+// beside the real file: the copy is renamed within its own file system and
+// the link stays a link.
+TEST(IdentBinFileLink, SaveThroughALinkToAnotherFileSystem)
+{
+    const std::filesystem::path other = test::OtherFileSystemFolder();
+    if (other.empty())
+        GTEST_SKIP() << "no second file system on this machine";
+    test::TempDir realDir(other), linkDir;
+    const std::filesystem::path file = realDir.file("Ident.bin"), link = linkDir.file("Ident.bin");
+    test::WriteIdentBin(file.string(), {Point("A", 401000), Point("B", 402000)});
+    std::filesystem::create_symlink(file, link);
+
+    IdentBinRecord edited = Point("B", 402000).record;
+    edited.H = 777;
+    ASSERT_EQ(SaveIdentBinRecord(link.string(), 2, "B", edited), IdentBinSaveStatus::Ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    IdentBinContents read;
+    ASSERT_EQ(ReadIdentBinFile(file.string(), read), IdentBinStatus::Ok);
+    EXPECT_EQ(read.records[1].H, 777);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(realDir.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(linkDir.path()), {}), 1);
+}
+
 } // namespace
 } // namespace zx

@@ -2,11 +2,18 @@
 
 #include "core/jpeg_codec.h"
 #include "core/png_codec.h"
+#include "core/whole_file.h"
+#include "platform/file_attributes.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zx {
 namespace {
@@ -97,6 +104,7 @@ void Paint(RasterImage& image, int x0, int x1, int y0, int y1)
 TEST(MapImageHasContent, LooksAtTheFivePatches)
 {
     test::TempDir dir;
+    std::string unsaved;
     struct Case {
         const char* what;
         std::vector<std::array<int, 4>> painted;  // x0, x1, y0, y1
@@ -116,31 +124,32 @@ TEST(MapImageHasContent, LooksAtTheFivePatches)
         for (const auto& r : c.painted)
             Paint(image, r[0], r[1], r[2], r[3]);
         const auto png = dir.file("mapa.png");
-        ASSERT_TRUE(SavePngFile(png, image));
+        ASSERT_TRUE(SavePngFile(png, image, unsaved));
         EXPECT_EQ(MapImageHasContent(png), c.content) << c.what;
     }
 
     // The JPEG path by the upper-case extension: white stays exactly white.
     RasterImage white(800, 620);
-    ASSERT_TRUE(SaveJpegFile(dir.file("mapa.JPG"), white));
+    ASSERT_TRUE(SaveJpegFile(dir.file("mapa.JPG"), white, unsaved));
     EXPECT_FALSE(MapImageHasContent(dir.file("mapa.JPG")));
     RasterImage centre(800, 620);
     Paint(centre, 360, 440, 260, 340);
-    ASSERT_TRUE(SaveJpegFile(dir.file("mapa.jpg"), centre));
+    ASSERT_TRUE(SaveJpegFile(dir.file("mapa.jpg"), centre, unsaved));
     EXPECT_TRUE(MapImageHasContent(dir.file("mapa.jpg")));
 
     // A smaller picture: pixels outside it never count as white.
-    ASSERT_TRUE(SavePngFile(dir.file("small.png"), RasterImage(400, 300)));
+    ASSERT_TRUE(SavePngFile(dir.file("small.png"), RasterImage(400, 300), unsaved));
     EXPECT_TRUE(MapImageHasContent(dir.file("small.png")));
 }
 
 TEST(MapImageHasContent, UndecodableFilesCountAsBlankWithoutCrashing)
 {
     test::TempDir dir;
+    std::string unsaved;
     RasterImage image(800, 620);
     Paint(image, 380, 420, 280, 320);
-    ASSERT_TRUE(SavePngFile(dir.file("good.png"), image));
-    ASSERT_TRUE(SaveJpegFile(dir.file("good.jpg"), image));
+    ASSERT_TRUE(SavePngFile(dir.file("good.png"), image, unsaved));
+    ASSERT_TRUE(SaveJpegFile(dir.file("good.jpg"), image, unsaved));
     const std::string png = ReadFileBytes(dir.file("good.png"));
     const std::string jpeg = ReadFileBytes(dir.file("good.jpg"));
 
@@ -170,6 +179,7 @@ TEST(MapImageHasContent, UndecodableFilesCountAsBlankWithoutCrashing)
 TEST(SaveBitmapByExtension, WritesTheFormatOfTheExtension)
 {
     test::TempDir dir;
+    std::string unsaved;
     RasterImage image(3, 2, 10, 20, 30);
     image.pixel(2, 1)[0] = 200;
     struct Case {
@@ -182,7 +192,7 @@ TEST(SaveBitmapByExtension, WritesTheFormatOfTheExtension)
         {"picture", "BM"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(SaveBitmapByExtension(dir.file(c.name), image)) << c.name;
+        ASSERT_TRUE(SaveBitmapByExtension(dir.file(c.name), image, unsaved)) << c.name;
         EXPECT_EQ(ReadFileBytes(dir.file(c.name)).substr(0, c.magic.size()), c.magic) << c.name;
     }
 
@@ -199,8 +209,76 @@ TEST(SaveBitmapByExtension, WritesTheFormatOfTheExtension)
     EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 8]), 200);
     EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 12 + 8]), 10);
 
-    EXPECT_FALSE(SaveBitmapByExtension(dir.path() / "no-such-folder" / "picture.png", image));
-    EXPECT_FALSE(SaveBitmapByExtension(dir.file("empty.bmp"), RasterImage()));
+    EXPECT_FALSE(SaveBitmapByExtension(dir.path() / "no-such-folder" / "picture.png", image, unsaved));
+    EXPECT_EQ(unsaved, "Soubor picture.png nelze uložit");
+    EXPECT_FALSE(SaveBitmapByExtension(dir.file("empty.bmp"), RasterImage(), unsaved));
+}
+
+// Every picture format replaces its file as every other save does: a failed
+// write keeps the old file whole and leaves nothing beside it, a read-only file
+// is refused untouched.
+TEST(SaveBitmapByExtension, KeepsTheOldFileOnAFailedWriteAndRefusesAReadOnlyOne)
+{
+    test::TempDir dir;
+    const RasterImage image(40, 30, 10, 20, 30);
+    const std::string old = "old picture bytes that must survive";
+    for (const char* name : {"mapa.jpg", "mapa.bmp", "mapa.png"}) {
+        const auto target = dir.file(name);
+        WriteFileBytes(target, old);
+        // The part file opens, but every write into it fails: the disk is full.
+        std::filesystem::create_symlink("/dev/full", PartFileName(target.string()));
+        std::string message;
+        EXPECT_FALSE(SaveBitmapByExtension(target, image, message)) << name;
+        EXPECT_EQ(message, "Soubor " + std::string(name) + " nelze uložit");
+        EXPECT_EQ(ReadFileBytes(target), old) << name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(PartFileName(target.string()))))
+            << name;
+
+        ASSERT_TRUE(platform::SetReadOnly(target, true));
+        message.clear();
+        EXPECT_FALSE(SaveBitmapByExtension(target, image, message)) << name;
+        EXPECT_EQ(message, kReadOnlyTargetMessage);
+        EXPECT_EQ(ReadFileBytes(target), old) << name;
+        platform::ClearReadOnly(target);
+
+        ASSERT_TRUE(SaveBitmapByExtension(target, image, message)) << name;
+        EXPECT_NE(ReadFileBytes(target), old) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+}
+
+// The disk fills up halfway through the picture: a file-size limit of 4 KiB in
+// a child process cuts every write after it.  The old picture stays whole and
+// no part is left beside it.
+TEST(SaveBitmapByExtension, KeepsTheOldFileWhenTheDiskFillsUpHalfway)
+{
+    test::TempDir dir;
+    RasterImage noise(120, 90);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : noise.rgba) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    const std::string old(3000, 'o');
+    for (const char* name : {"mapa.jpg", "mapa.bmp", "mapa.png"}) {
+        const auto target = dir.file(name);
+        WriteFileBytes(target, old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::string message;
+            const bool saved = SaveBitmapByExtension(target, noise, message);
+            _exit(!saved && message == "Soubor " + std::string(name) + " nelze uložit" ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+        EXPECT_EQ(ReadFileBytes(target), old) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 } // namespace

@@ -171,6 +171,31 @@ TEST(WholeFile, SetOfFilesIsAllNewOrAllOld)
     EXPECT_EQ(FilesIn(dir.path()), 3);
 }
 
+// A bounded read takes at most one byte more than the bound, whatever the
+// file's size, so that a too large file is told without reading it whole.
+TEST(WholeFile, BoundedReadStopsOneByteAfterTheBound)
+{
+    TempDir dir;
+    const auto file = dir.file("big.zml");
+    WriteFileBytes(file, "0123456789");
+    struct Case {
+        std::uintmax_t fileSize;
+        std::size_t bound;
+        std::size_t read;
+    };
+    const Case cases[] = {{10, 10, 10}, {10, 100, 10}, {10, 4, 5}, {200'000'000, 9208, 9209}, {0, 5, 0}};
+    for (const Case& c : cases) {
+        std::filesystem::resize_file(file, c.fileSize);
+        std::string content = "stale";
+        ASSERT_TRUE(ReadFileUpTo(file, c.bound, content)) << c.fileSize;
+        EXPECT_EQ(content.size(), c.read) << c.fileSize << " " << c.bound;
+    }
+    std::string content;
+    ASSERT_TRUE(ReadFileUpTo("/dev/zero", 70000, content)) << "a device that tells no size";
+    EXPECT_EQ(content.size(), 70001u);
+    EXPECT_FALSE(ReadFileUpTo(dir.file("missing.zml"), 10, content));
+}
+
 TEST(WholeFile, ExtensionIsAppendedUnlessExactlyTheSame)
 {
     EXPECT_EQ(WithExactExtension("/a/sada", ".lpf"), "/a/sada.lpf");

@@ -175,6 +175,24 @@ TEST(LabelFile, MissingFileIsReportedNotRead)
     EXPECT_EQ(message, "Soubor uživatelských popisů nelze načíst");
 }
 
+// A file far longer than the record is refused by its length, not read whole
+// (a sparse file keeps this fast); the labels stay as they were.
+TEST(LabelFile, OversizeFileIsRefusedByItsLength)
+{
+    test::TempDir dir;
+    const auto file = dir.file("popisy.zml");
+    for (std::uintmax_t size : {std::uintmax_t{kLabelFileSize + 1}, std::uintmax_t{200'000'000}}) {
+        test::WriteFileBytes(file, "");
+        std::filesystem::resize_file(file, size);
+        TextParam2 labels;
+        labels.Count = 3;
+        std::string message;
+        EXPECT_FALSE(LoadLabelFile(file, labels, message)) << size;
+        EXPECT_EQ(message, "Soubor není souborem uživatelských popisů (chybná délka souboru)");
+        EXPECT_EQ(labels.Count, 3);
+    }
+}
+
 TEST(LabelFile, ExtensionIsAppendedUnlessExactlyZml)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -5,7 +5,10 @@
 #include "maps/base_map_fetch.h"
 #include "maps/blend_state.h"
 #include "maps/ui/imagery_windows.h"
+#include "maps/wfc_file.h"
 #include "maps/wms_settings.h"
+#include "core/whole_file.h"
+#include "platform/file_attributes.h"
 #include "tests/support/temp_dir.h"
 #include "widgets/grad_btn.h"
 
@@ -155,6 +158,43 @@ TEST_F(ImageryDialogTest, WfcOfAnotherSizeIsRefusedAndTheSettingsStay)
     d.SpeedButton9Click();
     ASSERT_EQ(platform.messageBox.shown.size(), 1U);
     EXPECT_NE(platform.messageBox.shown[0].text.find("1048"), std::string::npos);
+    EXPECT_TRUE(wmsSettings.Styles.StreetNames);
+    EXPECT_TRUE(d.Button2->isEnabled());
+}
+
+// The .wfc replaces its file as every save does: a write error keeps the old
+// file whole, a read-only file is refused untouched.  A file far longer than
+// the record is refused by its size without being read whole.
+TEST_F(ImageryDialogTest, WfcSaveKeepsTheOldFileAndAnOversizeFileIsRefusedBySize)
+{
+    TempDir dir;
+    const std::filesystem::path file = dir.file("vrstvy.wfc");
+    const std::string old(1048, 'o');
+    WriteFileBytes(file, old);
+    TForm36& d = imagery->form36;
+    d.show();
+
+    // The part file opens, but every write into it fails: the disk is full.
+    std::filesystem::create_symlink("/dev/full", PartFileName(file.string()));
+    platform.fileDialog.answers = {file};
+    d.SpeedButton4Click();
+    ASSERT_FALSE(platform.messageBox.shown.empty());
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor vrstvy.wfc nelze zapsat");
+    EXPECT_EQ(ReadFileBytes(file), old);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(PartFileName(file.string()))));
+
+    ASSERT_TRUE(platform::SetReadOnly(file, true));
+    platform.fileDialog.answers = {file};
+    d.SpeedButton4Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, kReadOnlyTargetMessage);
+    EXPECT_EQ(ReadFileBytes(file), old);
+    platform::ClearReadOnly(file);
+
+    wmsSettings.Styles.StreetNames = true;
+    std::filesystem::resize_file(file, 200'000'000);
+    platform.fileDialog.answers = {file};
+    d.SpeedButton9Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, WfcRefusalText(WfcStatus::WrongSize));
     EXPECT_TRUE(wmsSettings.Styles.StreetNames);
     EXPECT_TRUE(d.Button2->isEnabled());
 }

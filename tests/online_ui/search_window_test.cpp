@@ -6,6 +6,7 @@
 #include "widgets/float_edit.h"
 
 #include "core/whole_file.h"
+#include "online/search_result_file.h"
 #include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
 #include "tests/online/address_service_answers.h"
@@ -184,6 +185,24 @@ TEST_F(SearchWindow, ResultsSavedAndLoadedBackIntoTheWindow)
     EXPECT_NE(LastBox().find("Soubor vyhledaných dat je poškozený"), std::string::npos) << LastBox();
     EXPECT_EQ(Cell(0, 1), "Bílá Hora");
     EXPECT_EQ(searchState.Geonames.Rows.size(), 1u);
+}
+
+TEST_F(SearchWindow, ResultFileFarLargerThanAnyResultIsRefusedByItsSize)
+{
+    searchState.ResultKind = kGeonamesKind;
+    searchState.Geonames.Rows = {{"1", 1043100.25L, 745000.5L, {}, "Bílá Hora", "vrch", "Praha"}};
+    form.ShowResults();
+    const std::filesystem::path file = folder.path() / "velky.saf";
+    for (std::uintmax_t size : {std::uintmax_t{kSearchResultFileMostBytes + 1}, std::uintmax_t{200'000'000}}) {
+        std::string ignored;
+        SaveWholeFile(file, "3\r\n", "", ignored);
+        std::filesystem::resize_file(file, size);
+        platform.fileDialog.answers = {file};
+        form.SpeedButton9Click();
+        EXPECT_EQ(LastBox(), "Soubor vyhledaných dat velky.saf je větší než 16 MB a nebyl načten, "
+                             "soubor vyhledaných dat tak velký není");
+        EXPECT_EQ(Cell(0, 1), "Bílá Hora");
+    }
 }
 
 TEST_F(SearchWindow, WheelMovesTheSelectedRowWithinTheRowsWhileTheWindowIsActive)

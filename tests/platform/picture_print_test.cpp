@@ -68,11 +68,13 @@ TEST(SaveImageAsPng, WritesThePictureOfAnImageControl)
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(qRgb(10, 20, 30));
     picture.setPixel(2, 1, qRgb(200, 100, 0));
-    ASSERT_TRUE(SaveImageAsPng(picture, dir.file("map.png")));
+    std::string message;
+    ASSERT_TRUE(SaveImageAsPng(picture, dir.file("map.png"), message));
     RasterImage back;
     ASSERT_TRUE(LoadPngFile(dir.file("map.png"), back));
     EXPECT_EQ(QImageFromRaster(back).convertToFormat(QImage::Format_RGB32), picture);
-    EXPECT_FALSE(SaveImageAsPng(QImage(), dir.file("empty.png")));
+    EXPECT_FALSE(SaveImageAsPng(QImage(), dir.file("empty.png"), message));
+    EXPECT_EQ(message, "Soubor empty.png nelze uložit");
 }
 
 } // namespace

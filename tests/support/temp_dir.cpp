@@ -3,16 +3,29 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zx::test {
 
-TempDir::TempDir()
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& parent)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zemetrax-test-XXXXXX").string();
+    std::string pattern = (parent / "zemetrax-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
+}
+
+std::filesystem::path OtherFileSystemFolder()
+{
+    const std::filesystem::path shared = "/dev/shm";
+    struct stat here {}, there {};
+    if (::stat(std::filesystem::temp_directory_path().c_str(), &here) != 0 || ::stat(shared.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev || ::access(shared.c_str(), W_OK) != 0)
+        return {};
+    return shared;
 }
 
 TempDir::~TempDir()

@@ -10,6 +10,8 @@ namespace zx::test {
 class TempDir {
 public:
     TempDir();
+    // Under `parent` instead, e.g. on another file system.
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -20,6 +22,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A folder on another file system than the system's temporary folder (the
+// shared-memory tmpfs), where this machine has one; empty otherwise.
+std::filesystem::path OtherFileSystemFolder();
 
 // Whole content of a file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);

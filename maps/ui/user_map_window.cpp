@@ -401,6 +401,9 @@ void TForm29::ClearUserPoints()
     ShowUserPointsMap();
     rsGraphicEdit1->SetText(QStringLiteral("0"));
     RefreshToolButtons();
+    // An open points table must not go on editing the records it showed.
+    if (Tools.PointStoreReplaced)
+        Tools.PointStoreReplaced();
 }
 
 void TForm29::BringUserMapForward()

@@ -5,6 +5,7 @@
 #include "app/user_points_install.h"
 #include "mapdata/point_positions.h"
 #include "mapdata/ui/map_data_windows.h"
+#include "mapdata/ui/point_table_window.h"
 #include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "platform/text_qt.h"
@@ -12,6 +13,8 @@
 #include "terrain/ui/progress_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
+#include "widgets/emi_string_grid.h"
+#include "widgets/float_edit.h"
 #include "widgets/gdi_line.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -22,6 +25,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <cmath>
+#include <tuple>
 
 namespace zx::test {
 namespace {
@@ -251,6 +257,45 @@ int CountNear(const QImage& picture, PixelPoint p, QColor colour)
 
 // A left press on a point: moved before the release it pans; released on the
 // pressed pixel, also after wandering, it opens the point's definition values.
+// "Vynulovat body" while the points table is open: the table shows no point
+// and its buttons store nothing into the records it showed.
+TEST_F(UserPointsOnMap, ClearingThePointsEmptiesAnOpenTable)
+{
+    TForm30& form30 = windows->form30;
+    for (const auto& [x, y, name] : {std::tuple{380, 280, u"Alfa"}, std::tuple{420, 320, u"Beta"}}) {
+        form29->NewPointUserMap(x, y);
+        form30.Edit1->setText(QString::fromUtf16(name));
+        form30.Button1Click();
+    }
+    form30.Button2Click();
+    form29->SpeedButton(11)->click();
+    TForm31& table = windows->form31;
+    ASSERT_TRUE(table.isVisible());
+    table.GridClick(2);
+    ASSERT_EQ(table.Edit1->text(), QStringLiteral(u"Beta"));
+
+    form29->SpeedButton(10)->click();  // "Vynulovat body"
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    EXPECT_EQ(table.EmiStringGrid1->RowCount(), 1);
+    EXPECT_TRUE(table.Edit1->text().isEmpty());
+    EXPECT_EQ(table.CurrentTableRecord, 0);
+    EXPECT_FALSE(table.Button1->isEnabled());
+    EXPECT_FALSE(table.Button3->isEnabled());
+    table.Button1Click();
+    platform.messageBox.answers = {0};
+    table.Button3Click();
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    EXPECT_EQ(form29->CheckListBox1->count(), 0);
+    // A point typed in afterwards is the table's first.
+    table.FloatEdit2->setText(QStringLiteral("50.1"));
+    table.FloatEdit5->setText(QStringLiteral("14.5"));
+    table.Edit1->setText(QStringLiteral(u"Gama"));
+    table.Button2Click();
+    ASSERT_EQ(userPointStore.UserPointCount, 1);
+    EXPECT_EQ(userPointStore.UserPoints[1].Name, "Gama");
+    EXPECT_EQ(table.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"Gama"));
+}
+
 TEST_F(UserPointsOnMap, APressOnAPointPansWhenMovedAndOpensThePointWhenReleasedInPlace)
 {
     constexpr int kUser = kUserMapSource;

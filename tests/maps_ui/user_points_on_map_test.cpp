@@ -257,6 +257,109 @@ int CountNear(const QImage& picture, PixelPoint p, QColor colour)
 
 // A left press on a point: moved before the release it pans; released on the
 // pressed pixel, also after wandering, it opens the point's definition values.
+// A new point keeps its place in the window's current point, with the
+// WGS84 angles and texts that the point dialog shows.
+TEST_F(UserPointsOnMap, ANewPointIsTheCurrentPointWithItsAngles)
+{
+    mapState.CurrentPointUserMap = PC{};
+    form29->NewPointUserMap(430, 270);
+    const PendingPoint& pending = userPointStore.PendingUserPoint;
+    const PC& current = mapState.CurrentPointUserMap;
+    EXPECT_EQ(current.X, pending.X);
+    EXPECT_EQ(current.Y, pending.Y);
+    EXPECT_EQ(current.Lat, pending.Latitude);
+    EXPECT_EQ(current.Lon, pending.Longitude);
+    EXPECT_NEAR(static_cast<double>(current.Lat), 50.08, 0.05);
+    EXPECT_NEAR(static_cast<double>(current.Lon), 14.42, 0.05);
+    EXPECT_EQ(Cp1250ToQString(current.LatText), windows->form30.rsGraphicEdit3->Text());
+    EXPECT_EQ(Cp1250ToQString(current.LonText), windows->form30.rsGraphicEdit4->Text());
+    EXPECT_NE(current.LatText.find("50"), std::string::npos);
+}
+
+// Shift, Ctrl or Alt with the left button on a row of the point list: the
+// row's point centred at its fixed zoom, highlighted, or both at the zoom
+// shown; other presses select the row and do nothing more.
+TEST_F(UserPointsOnMap, PressesOnThePointListCentreAndHighlightThePoint)
+{
+    TForm30& form30 = windows->form30;
+    const PixelPoint pixels[] = {{300, 250}, {450, 330}, {520, 200}};
+    for (const PixelPoint p : pixels) {
+        form29->NewPointUserMap(p.x, p.y);
+        form30.Edit1->setText(QStringLiteral("bod %1").arg(p.x));
+        form30.Button1Click();
+    }
+    form30.Button2Click();
+    form29->resize(1366, 728);
+    form29->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form29.get()));
+    ASSERT_EQ(form29->CheckListBox1->count(), 3);
+    const ViewGeometry start = mapState.UserMap;
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        int row;
+        bool selects, centres, highlights;
+        int zoomBefore, zoomAfter;
+        int editMode;
+    } cases[] = {
+        {"Ctrl", Qt::ControlModifier, 1, true, false, true, 15, 15, 0},
+        {"Alt", Qt::AltModifier, 2, true, true, true, 12, 12, 0},
+        {"Shift", Qt::ShiftModifier, 0, true, true, false, 12, 15, 1},
+        {"plain", Qt::NoModifier, 2, false, false, false, 12, 12, 0},
+        {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier, 2, false, false, false, 12, 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewGeometry& view = mapState.UserMap;
+        view = start;
+        if (c.zoomBefore != view.Zoom)
+            form29->ZoomStepClick(c.zoomBefore - view.Zoom);
+        form29->RefreshUserMap();
+        ASSERT_EQ(view.Zoom, c.zoomBefore);
+        const long double centreX = view.CentreX, centreY = view.CentreY;
+        userPointStore.SelectedPointUserMap = 0;
+        userPointStore.HighlightSelectedPoint = false;
+        userPointStore.UserPointEditMode = 0;
+        QListWidget* list = form29->CheckListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, c.keys, list->visualItemRect(list->item(c.row)).center());
+        const int record = userPointStore.UserPointOrder[static_cast<std::size_t>(c.row)];
+        const JTSKUser& u = userPointStore.UserPoints[static_cast<std::size_t>(record)];
+        EXPECT_EQ(list->currentRow(), c.row);
+        EXPECT_EQ(userPointStore.SelectedPointUserMap, c.selects ? record : 0);
+        EXPECT_EQ(userPointStore.HighlightSelectedPoint, c.highlights);
+        EXPECT_EQ(view.Zoom, c.zoomAfter);
+        EXPECT_EQ(userPointStore.UserPointEditMode, c.editMode);
+        if (c.centres) {
+            EXPECT_EQ(view.CentreX, std::nearbyint(u.X));
+            EXPECT_EQ(view.CentreY, std::nearbyint(u.Y));
+        } else {
+            EXPECT_EQ(view.CentreX, centreX);
+            EXPECT_EQ(view.CentreY, centreY);
+        }
+        // The highlighted flag is red over the point, a plain one navy.
+        const PixelPoint at = JtskToPixel(view, u.X, u.Y);
+        if (c.selects) {
+            EXPECT_EQ(Pixel(at.x, at.y - 5), c.highlights ? QColor(255, 0, 0) : QColor(0, 0, 128));
+        }
+    }
+
+    // Ctrl+Z flips the highlight of the point the list selected.
+    QListWidget* list = form29->CheckListBox1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    ASSERT_TRUE(userPointStore.HighlightSelectedPoint);
+    QTest::keyClick(form29.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(userPointStore.HighlightSelectedPoint);
+    const JTSKUser& second = userPointStore.UserPoints[2];
+    const PixelPoint at = JtskToPixel(mapState.UserMap, second.X, second.Y);
+    EXPECT_EQ(Pixel(at.x, at.y - 5), QColor(0, 0, 128));
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::keyClick(form29.get(), Qt::Key_Z, Qt::ControlModifier);
+        form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map_list_press.png"));
+    }
+}
+
 // "Vynulovat body" while the points table is open: the table shows no point
 // and its buttons store nothing into the records it showed.
 TEST_F(UserPointsOnMap, ClearingThePointsEmptiesAnOpenTable)
@@ -289,11 +392,11 @@ TEST_F(UserPointsOnMap, ClearingThePointsEmptiesAnOpenTable)
     // A point typed in afterwards is the table's first.
     table.FloatEdit2->setText(QStringLiteral("50.1"));
     table.FloatEdit5->setText(QStringLiteral("14.5"));
-    table.Edit1->setText(QStringLiteral(u"Gama"));
     table.Button2Click();
     ASSERT_EQ(userPointStore.UserPointCount, 1);
-    EXPECT_EQ(userPointStore.UserPoints[1].Name, "Gama");
-    EXPECT_EQ(table.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"Gama"));
+    EXPECT_EQ(userPointStore.UserPoints[1].Latitude, 50.1L);
+    EXPECT_EQ(table.EmiStringGrid1->RowCount(), 2);
+    EXPECT_EQ(table.CurrentTableRecord, 1);
 }
 
 TEST_F(UserPointsOnMap, APressOnAPointPansWhenMovedAndOpensThePointWhenReleasedInPlace)

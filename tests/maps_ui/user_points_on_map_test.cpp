@@ -18,10 +18,12 @@
 #include "widgets/gdi_line.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -294,6 +296,17 @@ TEST_F(UserPointsOnMap, PressesOnThePointListCentreAndHighlightThePoint)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form29.get()));
     ASSERT_EQ(form29->CheckListBox1->count(), 3);
     const ViewGeometry start = mapState.UserMap;
+    QListWidget* list = form29->CheckListBox1;
+    // A left click with exactly these keys held (QTest would add the buttons
+    // that earlier tests left pressed).
+    const auto click = [list](int row, Qt::KeyboardModifiers keys) {
+        const QPointF at = list->visualItemRect(list->item(row)).center();
+        const QPointF global = list->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, keys);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, keys);
+        QApplication::sendEvent(list->viewport(), &release);
+    };
     const struct {
         const char* name;
         Qt::KeyboardModifiers keys;
@@ -320,8 +333,7 @@ TEST_F(UserPointsOnMap, PressesOnThePointListCentreAndHighlightThePoint)
         userPointStore.SelectedPointUserMap = 0;
         userPointStore.HighlightSelectedPoint = false;
         userPointStore.UserPointEditMode = 0;
-        QListWidget* list = form29->CheckListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, c.keys, list->visualItemRect(list->item(c.row)).center());
+        click(c.row, c.keys);
         const int record = userPointStore.UserPointOrder[static_cast<std::size_t>(c.row)];
         const JTSKUser& u = userPointStore.UserPoints[static_cast<std::size_t>(record)];
         EXPECT_EQ(list->currentRow(), c.row);
@@ -344,9 +356,7 @@ TEST_F(UserPointsOnMap, PressesOnThePointListCentreAndHighlightThePoint)
     }
 
     // Ctrl+Z flips the highlight of the point the list selected.
-    QListWidget* list = form29->CheckListBox1;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(1)).center());
+    click(1, Qt::ControlModifier);
     ASSERT_TRUE(userPointStore.HighlightSelectedPoint);
     QTest::keyClick(form29.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(userPointStore.HighlightSelectedPoint);

@@ -7,6 +7,7 @@
 #include "app/orientation_window.h"
 #include "batch/batch_run.h"
 #include "core/computed_points.h"
+#include "core/settings.h"
 #include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "localparams/ui/local_param_window.h"
@@ -21,6 +22,7 @@
 #include "maps/ui/user_map_window.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/ui/horizon_window.h"
+#include "widgets/window_offset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +73,9 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         window->Tools.HandOverPoint = [&form1](long double x, long double y, long double h) {
             form1.TakeMapPoint(x, y, h);
         };
-        window->Tools.ShowMainWindow = [&form1] { BringForward(form1); };
+        window->Tools.ShowMainWindow = [&form1] {
+            ShowWindowAtOffset(form1, {environment.MainFormOffsetX, environment.MainFormOffsetY});
+        };
     }
     form22.Tools.EnableMapViewButton = [&form1](bool enabled) { form1.SpeedButton(27)->setEnabled(enabled); };
     // The horizon from the centre of the view, when the terrain tools are there.
@@ -180,7 +184,9 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
                                 tp.TransIdentSelection[static_cast<std::size_t>(k)]);
         form15.ApplyIdentSelection(selection);
     };
-    form22.Tools.ShowParamWindow = [&form15] { BringForward(form15); };
+    form22.Tools.ShowParamWindow = [&form15] {
+        ShowWindowAtOffset(form15, {form15.ParamFormOffsetX, form15.ParamFormOffsetY});
+    };
     form22.Tools.LoadIdentPointsForUserFrame = [&form1, &form15, &form22] {
         form15.LoadIdentPointsForUserFrame();
         form1.SpeedButton(26)->setEnabled(true);

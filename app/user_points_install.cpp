@@ -39,6 +39,7 @@ void InstallUserPointWindows(TForm1& form1, TForm22& form22, TForm29& form29, TF
         w.form31.raise();
         w.form31.FormActivate();
     };
+    tools.PointStoreReplaced = [&w] { w.form31.StoreReplaced(); };
     tools.LoadBasicLayer = [&w] { w.files.LoadBasicLayer(); };
     tools.SaveBasicLayer = [&w] { w.files.SaveBasicLayer(); };
     tools.DrawDataLayers = [&form29](QPainter& painter) {

@@ -25,8 +25,12 @@ View3DOpening Prepare3DView(int zoom, int source, int mapType, long double x, lo
         g.View3DZoom = zoom;
     }
     const View3DLastBuildRecord& last = g.View3DLastBuild;
+    // The area of a local profile sets the metres per pixel: another area at
+    // the same centre is another grid.
+    const int area = request.LocalProfile ? request.LocalArea : 0;
     opening.GridChanged = x != last.CentreX || y != last.CentreY || zoom != last.Zoom ||
-                          request.Refine != last.Refine || request.LocalProfile != last.LocalProfile || fromFile;
+                          request.Refine != last.Refine || request.LocalProfile != last.LocalProfile ||
+                          area != last.LocalArea || fromFile;
     if (opening.GridChanged) {
         View3DView& v = view3D;
         const View3DView kept = v;
@@ -61,7 +65,7 @@ View3DOpening Prepare3DView(int zoom, int source, int mapType, long double x, lo
                 }
                 return opening;
             }
-            g.View3DLastBuild = {x, y, zoom, request.Refine, request.LocalProfile};
+            g.View3DLastBuild = {x, y, zoom, request.Refine, request.LocalProfile, area};
         }
     }
     g.View3DOpen = true;

@@ -33,6 +33,7 @@ struct View3DLastBuildRecord {
     int Zoom = 0;
     bool Refine = false;
     bool LocalProfile = false;
+    int LocalArea = 0;  // 1..3 for a local profile, 0 otherwise
 };
 
 // Source 0 the user-point map, 1 and 2 the two views of the map window, 3 the main window.

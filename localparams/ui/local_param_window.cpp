@@ -18,6 +18,7 @@
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/window_offset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -234,6 +235,11 @@ TForm15::TForm15(TForm16& checkTable, QWidget* parent) : QWidget(parent, Qt::Win
                                                       SpeedButton8, SpeedButton9, SpeedButton11, SpeedButton27, Button2})
         w->setEnabled(false);
     Redraw();
+    adjustSize();
+    const QPoint offset = CentredWindowOffset(*this);
+    ParamFormOffsetX = offset.x();
+    ParamFormOffsetY = offset.y();
+    MoveWindowToOffset(*this, offset);
 }
 
 // ---- Opening, activation, closing ----------------------------------------

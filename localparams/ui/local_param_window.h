@@ -51,6 +51,8 @@ public:
     explicit TForm15(TForm16& checkTable, QWidget* parent = nullptr);
 
     LocalParamWindowLinks Links;
+    // The centred place that the other windows bring the window back to.
+    int ParamFormOffsetX = 0, ParamFormOffsetY = 0;
 
     // The main window's button: the last converted point as the centre
     // unless the user keeps the points (Ctrl+G) and the window was open before.

@@ -158,7 +158,7 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
     layers.UserLayerLegends[0].clear();
     layers.BasicLayerVisible = true;
     if (PointTable)
-        PointTable->PointTableSortColumn = 0;
+        PointTable->StoreReplaced();
     if (PointDialog)
         PointDialog->close();
     if (Map) {

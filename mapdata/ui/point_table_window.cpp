@@ -236,6 +236,29 @@ void TForm31::FillPointGrid(int row, bool refill)
         SelectRow(std::min(row, count), 1);
 }
 
+void TForm31::StoreReplaced()
+{
+    PointTableSortColumn = 0;
+    Search = TableSearch{};
+    SpeedButton5->setEnabled(false);
+    CurrentTableRecord = 0;
+    SetEditor(TableEditorValues{});
+    FillPointGrid(1, true);
+}
+
+bool TForm31::RowsShowStore()
+{
+    const std::vector<PointTableRow> now = PointTableRows(userPointStore);
+    const auto same = [](const PointTableRow& a, const PointTableRow& b) {
+        return a.Record == b.Record && a.Name == b.Name && a.Description == b.Description;
+    };
+    const bool shown = std::equal(rows_.begin(), rows_.end(), now.begin(), now.end(), same) &&
+                       RowOfRecord(CurrentTableRecord) != 0;
+    if (!shown)
+        StoreReplaced();
+    return shown;
+}
+
 void TForm31::SelectRow(int row, int column)
 {
     if (row < 1 || row > static_cast<int>(rows_.size()))
@@ -396,7 +419,9 @@ void TForm31::AfterStore()
 
 void TForm31::Button1Click()
 {
-    if (StoreFromEditor(false))
+    // An edit belongs to the point it was typed over, never to whatever
+    // record now has its number.
+    if (RowsShowStore() && StoreFromEditor(false))
         AfterStore();
 }
 
@@ -412,9 +437,9 @@ void TForm31::Button2Click()
 void TForm31::Button3Click()
 {
     UserPointStore& store = userPointStore;
-    const int record = CurrentTableRecord;
-    if (record < 1 || record > store.UserPointCount)
+    if (!RowsShowStore())
         return;
+    const int record = CurrentTableRecord;
     platform::MessageBoxRequest question;
     question.icon = platform::MessageIcon::Question;
     question.title = "Smazání bodu";

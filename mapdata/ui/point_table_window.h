@@ -30,6 +30,10 @@ public:
     // The grid from the store; with row > 0 that row selected and shown.
     void FillPointGrid(int row, bool refill);
     void ShowPointInEditor(int record);
+    // The store was replaced under the table (another file loaded, the
+    // points cleared): the rows in list order, row 1 shown, the search
+    // forgotten.
+    void StoreReplaced();
     // Sorts the rows by the column (0 ID, 1 name, 2 description).
     void SortPointGridByColumn(int column);
 
@@ -81,6 +85,8 @@ private:
     bool StoreFromEditor(bool newPoint);
     void Find(bool fromFirst);
     void EnableButtons();
+    // False, with the table refilled, when the rows no longer show the store.
+    bool RowsShowStore();
 
     std::vector<PointTableRow> rows_;
     bool suppressMap_ = false;

@@ -41,6 +41,7 @@ struct MapWindowTools {
     std::function<bool()> ShowPointNameStyle;             // Form56; false when cancelled
     std::function<bool()> ShowDataLayers;                 // Form38; false when cancelled
     std::function<void()> ShowPointTable;                 // Form31
+    std::function<void()> PointStoreReplaced;             // Form31 refilled after "Vynulovat body"
     std::function<void()> SaveBasicLayer;                 // "Uložit body základní vrstvy do souboru"
     std::function<void()> LoadBasicLayer;                 // "Načíst body základní vrstvy ze souboru"
     std::function<void(QPainter& painter)> DrawDataLayers;  // the point files under the user points

@@ -418,11 +418,52 @@ void TForm29::WindowKeyAction(const KeyOutcome& outcome)
     }
 }
 
+void TForm29::CheckListBox1MouseDown(ShiftState shift)
+{
+    const int record = SelectedRecord();
+    if (record == 0)
+        return;
+    UserPointStore& store = userPointStore;
+    const JTSKUser& u = store.UserPoints[static_cast<std::size_t>(record)];
+    if (shift == (kShiftKey | kLeftButton)) {
+        store.UserPointEditMode = 1;
+        CancelMeasurement(1);
+        store.SelectedPointUserMap = record;
+        ShowPointUserMap(u.Y, u.X);
+    } else if (shift == (kCtrlKey | kLeftButton)) {
+        store.SelectedPointUserMap = record;
+        store.HighlightSelectedPoint = true;
+        RefreshForeground();
+    } else if (shift == (kAltKey | kLeftButton)) {
+        store.SelectedPointUserMap = record;
+        store.HighlightSelectedPoint = true;
+        ViewGeometry& view = mapState.UserMap;
+        view.CentreY = u.Y;
+        view.CentreX = u.X;
+        RoundViewCentre(view);
+        CancelMeasurement(1);
+        RefreshUserMap();
+    }
+}
+
 bool TForm29::eventFilter(QObject* watched, QEvent* event)
 {
     // Over the point list the wheel scrolls the list, not the map.
     if (event->type() == QEvent::MouseMove && watched == CheckListBox1->viewport())
         mapTools.MouseOverUserMap = false;
+    // Shift, Ctrl or Alt with the left button on a row select the row and act
+    // on its point; the list's own multi-selection gestures have no meaning here.
+    if (event->type() == QEvent::MouseButtonPress && watched == CheckListBox1->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const ShiftState shift = ShiftOf(mouse->buttons(), mouse->modifiers());
+        const int row = CheckListBox1->indexAt(mouse->position().toPoint()).row();
+        if (row >= 0 && (shift == (kShiftKey | kLeftButton) || shift == (kCtrlKey | kLeftButton) ||
+                         shift == (kAltKey | kLeftButton))) {
+            CheckListBox1->setCurrentRow(row);
+            CheckListBox1MouseDown(shift);
+            return true;
+        }
+    }
     return TMapWindowBase::eventFilter(watched, event);
 }
 

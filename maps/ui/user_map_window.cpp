@@ -1,5 +1,6 @@
 #include "maps/ui/user_map_window.h"
 
+#include "core/angle_text.h"
 #include "core/settings.h"
 #include "core/republic_test.h"
 #include "localparams/ui/ident_point_symbol.h"
@@ -401,6 +402,9 @@ void TForm29::ClearUserPoints()
     ShowUserPointsMap();
     rsGraphicEdit1->SetText(QStringLiteral("0"));
     RefreshToolButtons();
+    // An open points table must not go on editing the records it showed.
+    if (Tools.PointStoreReplaced)
+        Tools.PointStoreReplaced();
 }
 
 void TForm29::BringUserMapForward()
@@ -444,6 +448,22 @@ int TForm29::SelectedRecord() const
     return userPointStore.UserPointOrder[static_cast<std::size_t>(row)];
 }
 
+namespace {
+
+// The window's current point: a picked position with its WGS84 angles and their texts.
+void TakeCurrentPointUserMap(const PendingPoint& p)
+{
+    PC& current = mapState.CurrentPointUserMap;
+    current.X = p.X;
+    current.Y = p.Y;
+    current.Lat = p.Latitude;
+    current.Lon = p.Longitude;
+    current.LatText = DegToDmsString(p.Latitude);
+    current.LonText = DegToDmsString(p.Longitude);
+}
+
+} // namespace
+
 void TForm29::NewPointUserMap(int x, int y)
 {
     const JtskPoint p = PixelToJtsk(mapState.UserMap, x, y);
@@ -452,6 +472,7 @@ void TForm29::NewPointUserMap(int x, int y)
         return;
     }
     userPointStore.PendingUserPoint = PendingFromJtsk(p.Y, p.X);
+    TakeCurrentPointUserMap(userPointStore.PendingUserPoint);
     userPointStore.UserPointEditMode = 0;
     if (Tools.NewUserPoint)
         Tools.NewUserPoint();
@@ -474,6 +495,7 @@ void TForm29::MovePointUserMap(int x, int y)
     userPointStore.UserPointEditMode = 2;
     const JtskPoint p = PixelToJtsk(mapState.UserMap, x, y);
     userPointStore.PendingUserPoint = PendingFromJtsk(p.Y, p.X);
+    TakeCurrentPointUserMap(userPointStore.PendingUserPoint);
     Tools.MoveUserPoint(record);
 }
 

@@ -61,6 +61,10 @@ public:
     void ZoomByWheelUserMap(int step);
     void CheckListBox1ClickCheck(int row);
     void CheckListBox1DblClick();
+    // A press on the point list with the row already selected: Shift+left
+    // centres on its point, Ctrl+left highlights it, Alt+left does both
+    // at the zoom shown.
+    void CheckListBox1MouseDown(ShiftState shift);
 
     MapViewStateRecord GetMapViewStateUserMap() const;
     void SetMapViewStateUserMap(int zoom, long double x, long double y);

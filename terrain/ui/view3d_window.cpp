@@ -408,7 +408,7 @@ void TForm47::Button3Click()
         const View3DSourceView s = Links.SourceView(source);
         View3DRequest request;
         request.LocalProfile = view3DGrid.View3DLastBuild.LocalProfile;
-        request.LocalArea = lastLocalArea_;
+        request.LocalArea = view3DGrid.View3DLastBuild.LocalArea;
         Show3DView(s.RequestZoom, source, -1, s.RequestX, s.RequestY, request);
     } else {
         Redraw3DView();
@@ -654,8 +654,6 @@ bool TForm47::Show3DView(int zoom, int source, int mapType, long double x, long 
     }
     if (!opening.Show)
         return opening.Ok;
-    if (request.LocalProfile)
-        lastLocalArea_ = request.LocalArea;
     const bool mapSource = source == 1 || source == 2;
     if (Links.EnableMapSwitch)
         Links.EnableMapSwitch(mapSource);

@@ -130,7 +130,6 @@ private:
     QImage picture_;
     std::string pictureFolder_;
     bool switchingStyle_ = false;
-    int lastLocalArea_ = 1;
 };
 
 // The "Z - faktor" items: −3 … −0.8, then −0.6 … 3 in steps of 0.1.

@@ -293,6 +293,63 @@ TEST_F(UserPointWindows, TableNewPointAndBadInput)
     EXPECT_FALSE(form31.Button3->isEnabled());
 }
 
+// Another file loaded while the table is open: the table shows the new
+// points, and neither "Uložit změny bodu" nor "Zrušit bod" reaches a record
+// other than the one shown, also when the table was not told of the load.
+TEST_F(UserPointWindows, AFileLoadedUnderTheOpenTableIsEditedAsShown)
+{
+    TempDir dir;
+    const auto gpx = [&dir](const char* name, std::initializer_list<const char*> waypoints) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx>\n";
+        for (const char* w : waypoints)
+            text += w;
+        WriteFileBytes(dir.file(name), text + "</gpx>\n");
+        return dir.file(name);
+    };
+    const auto a = gpx("a.gpx", {"<wpt lat=\"50.1\" lon=\"14.5\">\n<name>Alfa</name>\n</wpt>\n",
+                                 "<wpt lat=\"50.2\" lon=\"14.6\">\n<name>Beta</name>\n</wpt>\n"});
+    const auto b = gpx("b.gpx", {"<wpt lat=\"49.1\" lon=\"16.5\">\n<name>Gama</name>\n</wpt>\n",
+                                 "<wpt lat=\"49.2\" lon=\"16.6\">\n<name>Delta</name>\n</wpt>\n",
+                                 "<wpt lat=\"49.3\" lon=\"16.7\">\n<name>Epsilon</name>\n</wpt>\n"});
+    for (const bool tableTold : {true, false}) {
+        SCOPED_TRACE(tableTold ? "the table told of the load" : "the table not told");
+        Reset();
+        files.PointTable = &form31;
+        ASSERT_TRUE(files.LoadFile(a));
+        form31.FillPointGrid(1, true);
+        form31.FormActivate();
+        form31.HeaderClick(1);
+        form31.GridClick(2);  // "Beta", record 2
+        ASSERT_EQ(form31.CurrentTableRecord, 2);
+        if (!tableTold)
+            files.PointTable = nullptr;
+        ASSERT_TRUE(files.LoadFile(b));
+
+        form31.Button1Click();  // nothing typed
+        ASSERT_EQ(userPointStore.UserPointCount, 3);
+        EXPECT_EQ(Point(1).Name, "Gama");
+        EXPECT_NEAR(static_cast<double>(Point(1).Latitude), 49.1, 1e-9);
+        EXPECT_NEAR(static_cast<double>(Point(1).Longitude), 16.5, 1e-9);
+        EXPECT_EQ(Point(2).Name, "Delta");
+        EXPECT_NEAR(static_cast<double>(Point(2).Latitude), 49.2, 1e-9);
+        // The table shows the new file from its first row, in its list order.
+        EXPECT_EQ(form31.EmiStringGrid1->RowCount(), 4);
+        EXPECT_EQ(form31.EmiStringGrid1->Cells(0, 0), QStringLiteral(u"» ID"));
+        EXPECT_EQ(form31.EmiStringGrid1->Cells(1, 1), QStringLiteral(u"Gama"));
+        EXPECT_EQ(form31.SelectedRow(), 1);
+        EXPECT_EQ(form31.Edit1->text(), QStringLiteral(u"Gama"));
+
+        // "Zrušit bod" removes the point shown, "Gama".
+        form31.GridClick(3);
+        EXPECT_EQ(form31.Edit1->text(), QStringLiteral(u"Epsilon"));
+        platform.messageBox.answers = {0};
+        form31.Button3Click();
+        ASSERT_EQ(userPointStore.UserPointCount, 2);
+        EXPECT_EQ(Point(1).Name, "Gama");
+        EXPECT_EQ(Point(2).Name, "Delta");
+    }
+}
+
 TEST_F(UserPointWindows, LoadingAFileReplacesThePointsAndAWrongOneKeepsThem)
 {
     ASSERT_TRUE(files.LoadFile(kData / "points.loc"));

@@ -11,7 +11,9 @@
 #include "localparams/ui/local_param_window.h"
 #include "tests/support/ident_bin_writer.h"
 
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace zx::test {
@@ -70,6 +72,45 @@ TEST_F(IdentViewTest, SelectionHandedBack)
     QTest::mouseClick(form22->SpeedButton(9), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_FALSE(identList.IdentPointList[0].Tick);
     EXPECT_TRUE(identList.IdentPointList[1].Tick);
+}
+
+// Shift+U and Shift+P of the map window bring the main window and the
+// local-parameter window back, restored, to their centred places.
+TEST_F(IdentViewTest, ShiftUAndShiftPPlaceTheWindowsAtTheirOffsets)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The local-parameter window is centred when it is made.
+    EXPECT_NEAR(2 * form15->ParamFormOffsetX + form15->frameGeometry().width(), area.width(), 1);
+    EXPECT_NEAR(2 * form15->ParamFormOffsetY + form15->frameGeometry().height(), area.height(), 1);
+
+    form15->Links.ShowIdenticalPointsMap();
+    transPoints.IdentSelectionFromMap = true;
+    environment.MainFormOffsetX = 37;
+    environment.MainFormOffsetY = 21;
+    form15->ParamFormOffsetX = 55;
+    form15->ParamFormOffsetY = 33;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QWidget* window;
+        QPoint place;
+    } cases[] = {{"Shift+U", Qt::Key_U, form.get(), area.topLeft() + QPoint(37, 21)},
+                 {"Shift+P", Qt::Key_P, form15.get(), area.topLeft() + QPoint(55, 33)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        c.window->move(area.topLeft() + QPoint(250, 180));
+        c.window->showMinimized();
+        QTest::keyClick(form22.get(), c.key, Qt::ShiftModifier);
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_FALSE(c.window->windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(c.window->pos(), c.place);
+    }
+    // Without the selection from the map Shift+P leaves the window where it is.
+    transPoints.IdentSelectionFromMap = false;
+    form15->move(area.topLeft() + QPoint(250, 180));
+    QTest::keyClick(form22.get(), Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(form15->pos(), area.topLeft() + QPoint(250, 180));
 }
 
 IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)

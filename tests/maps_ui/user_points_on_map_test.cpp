@@ -5,6 +5,7 @@
 #include "app/user_points_install.h"
 #include "mapdata/point_positions.h"
 #include "mapdata/ui/map_data_windows.h"
+#include "mapdata/ui/point_table_window.h"
 #include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "platform/text_qt.h"
@@ -12,16 +13,23 @@
 #include "terrain/ui/progress_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
+#include "widgets/emi_string_grid.h"
+#include "widgets/float_edit.h"
 #include "widgets/gdi_line.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <cmath>
+#include <tuple>
 
 namespace zx::test {
 namespace {
@@ -251,6 +259,156 @@ int CountNear(const QImage& picture, PixelPoint p, QColor colour)
 
 // A left press on a point: moved before the release it pans; released on the
 // pressed pixel, also after wandering, it opens the point's definition values.
+// A new point keeps its place in the window's current point, with the
+// WGS84 angles and texts that the point dialog shows.
+TEST_F(UserPointsOnMap, ANewPointIsTheCurrentPointWithItsAngles)
+{
+    mapState.CurrentPointUserMap = PC{};
+    form29->NewPointUserMap(430, 270);
+    const PendingPoint& pending = userPointStore.PendingUserPoint;
+    const PC& current = mapState.CurrentPointUserMap;
+    EXPECT_EQ(current.X, pending.X);
+    EXPECT_EQ(current.Y, pending.Y);
+    EXPECT_EQ(current.Lat, pending.Latitude);
+    EXPECT_EQ(current.Lon, pending.Longitude);
+    EXPECT_NEAR(static_cast<double>(current.Lat), 50.08, 0.05);
+    EXPECT_NEAR(static_cast<double>(current.Lon), 14.42, 0.05);
+    EXPECT_EQ(Cp1250ToQString(current.LatText), windows->form30.rsGraphicEdit3->Text());
+    EXPECT_EQ(Cp1250ToQString(current.LonText), windows->form30.rsGraphicEdit4->Text());
+    EXPECT_NE(current.LatText.find("50"), std::string::npos);
+}
+
+// Shift, Ctrl or Alt with the left button on a row of the point list: the
+// row's point centred at its fixed zoom, highlighted, or both at the zoom
+// shown; other presses select the row and do nothing more.
+TEST_F(UserPointsOnMap, PressesOnThePointListCentreAndHighlightThePoint)
+{
+    TForm30& form30 = windows->form30;
+    const PixelPoint pixels[] = {{300, 250}, {450, 330}, {520, 200}};
+    for (const PixelPoint p : pixels) {
+        form29->NewPointUserMap(p.x, p.y);
+        form30.Edit1->setText(QStringLiteral("bod %1").arg(p.x));
+        form30.Button1Click();
+    }
+    form30.Button2Click();
+    form29->resize(1366, 728);
+    form29->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form29.get()));
+    ASSERT_EQ(form29->CheckListBox1->count(), 3);
+    const ViewGeometry start = mapState.UserMap;
+    QListWidget* list = form29->CheckListBox1;
+    // A left click with exactly these keys held (QTest would add the buttons
+    // that earlier tests left pressed).
+    const auto click = [list](int row, Qt::KeyboardModifiers keys) {
+        const QPointF at = list->visualItemRect(list->item(row)).center();
+        const QPointF global = list->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, keys);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, keys);
+        QApplication::sendEvent(list->viewport(), &release);
+    };
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        int row;
+        bool selects, centres, highlights;
+        int zoomBefore, zoomAfter;
+        int editMode;
+    } cases[] = {
+        {"Ctrl", Qt::ControlModifier, 1, true, false, true, 15, 15, 0},
+        {"Alt", Qt::AltModifier, 2, true, true, true, 12, 12, 0},
+        {"Shift", Qt::ShiftModifier, 0, true, true, false, 12, 15, 1},
+        {"plain", Qt::NoModifier, 2, false, false, false, 12, 12, 0},
+        {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier, 2, false, false, false, 12, 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewGeometry& view = mapState.UserMap;
+        view = start;
+        if (c.zoomBefore != view.Zoom)
+            form29->ZoomStepClick(c.zoomBefore - view.Zoom);
+        form29->RefreshUserMap();
+        ASSERT_EQ(view.Zoom, c.zoomBefore);
+        const long double centreX = view.CentreX, centreY = view.CentreY;
+        userPointStore.SelectedPointUserMap = 0;
+        userPointStore.HighlightSelectedPoint = false;
+        userPointStore.UserPointEditMode = 0;
+        click(c.row, c.keys);
+        const int record = userPointStore.UserPointOrder[static_cast<std::size_t>(c.row)];
+        const JTSKUser& u = userPointStore.UserPoints[static_cast<std::size_t>(record)];
+        EXPECT_EQ(list->currentRow(), c.row);
+        EXPECT_EQ(userPointStore.SelectedPointUserMap, c.selects ? record : 0);
+        EXPECT_EQ(userPointStore.HighlightSelectedPoint, c.highlights);
+        EXPECT_EQ(view.Zoom, c.zoomAfter);
+        EXPECT_EQ(userPointStore.UserPointEditMode, c.editMode);
+        if (c.centres) {
+            EXPECT_EQ(view.CentreX, std::nearbyint(u.X));
+            EXPECT_EQ(view.CentreY, std::nearbyint(u.Y));
+        } else {
+            EXPECT_EQ(view.CentreX, centreX);
+            EXPECT_EQ(view.CentreY, centreY);
+        }
+        // The highlighted flag is red over the point, a plain one navy.
+        const PixelPoint at = JtskToPixel(view, u.X, u.Y);
+        if (c.selects) {
+            EXPECT_EQ(Pixel(at.x, at.y - 5), c.highlights ? QColor(255, 0, 0) : QColor(0, 0, 128));
+        }
+    }
+
+    // Ctrl+Z flips the highlight of the point the list selected.
+    click(1, Qt::ControlModifier);
+    ASSERT_TRUE(userPointStore.HighlightSelectedPoint);
+    QTest::keyClick(form29.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(userPointStore.HighlightSelectedPoint);
+    const JTSKUser& second = userPointStore.UserPoints[2];
+    const PixelPoint at = JtskToPixel(mapState.UserMap, second.X, second.Y);
+    EXPECT_EQ(Pixel(at.x, at.y - 5), QColor(0, 0, 128));
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::keyClick(form29.get(), Qt::Key_Z, Qt::ControlModifier);
+        form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map_list_press.png"));
+    }
+}
+
+// "Vynulovat body" while the points table is open: the table shows no point
+// and its buttons store nothing into the records it showed.
+TEST_F(UserPointsOnMap, ClearingThePointsEmptiesAnOpenTable)
+{
+    TForm30& form30 = windows->form30;
+    for (const auto& [x, y, name] : {std::tuple{380, 280, u"Alfa"}, std::tuple{420, 320, u"Beta"}}) {
+        form29->NewPointUserMap(x, y);
+        form30.Edit1->setText(QString::fromUtf16(name));
+        form30.Button1Click();
+    }
+    form30.Button2Click();
+    form29->SpeedButton(11)->click();
+    TForm31& table = windows->form31;
+    ASSERT_TRUE(table.isVisible());
+    table.GridClick(2);
+    ASSERT_EQ(table.Edit1->text(), QStringLiteral(u"Beta"));
+
+    form29->SpeedButton(10)->click();  // "Vynulovat body"
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    EXPECT_EQ(table.EmiStringGrid1->RowCount(), 1);
+    EXPECT_TRUE(table.Edit1->text().isEmpty());
+    EXPECT_EQ(table.CurrentTableRecord, 0);
+    EXPECT_FALSE(table.Button1->isEnabled());
+    EXPECT_FALSE(table.Button3->isEnabled());
+    table.Button1Click();
+    platform.messageBox.answers = {0};
+    table.Button3Click();
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    EXPECT_EQ(form29->CheckListBox1->count(), 0);
+    // A point typed in afterwards is the table's first.
+    table.FloatEdit2->setText(QStringLiteral("50.1"));
+    table.FloatEdit5->setText(QStringLiteral("14.5"));
+    table.Button2Click();
+    ASSERT_EQ(userPointStore.UserPointCount, 1);
+    EXPECT_EQ(userPointStore.UserPoints[1].Latitude, 50.1L);
+    EXPECT_EQ(table.EmiStringGrid1->RowCount(), 2);
+    EXPECT_EQ(table.CurrentTableRecord, 1);
+}
+
 TEST_F(UserPointsOnMap, APressOnAPointPansWhenMovedAndOpensThePointWhenReleasedInPlace)
 {
     constexpr int kUser = kUserMapSource;

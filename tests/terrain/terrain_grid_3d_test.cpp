@@ -239,6 +239,37 @@ TEST_F(Grid3DTest, LocalProfileUsesItsAreaAndIsNotOfferedForSaving)
     EXPECT_NEAR(view3DGrid.Terrain3DGrid.At(799, 599), PlaneHeight(X, Y), 1e-5);
 }
 
+// Openings one after another at one centre and zoom: a local profile of
+// another area is another grid (its metres per pixel differ); the area of an
+// ordinary view means nothing and must not rebuild it.
+TEST_F(Grid3DTest, AnotherLocalAreaAtTheSameCentreRebuildsTheGrid)
+{
+    server.Serve(kIdentifyPath, PlaneAnswer);
+    UseLocalGrid();
+    const struct {
+        bool local;
+        int area;
+        bool changed;
+    } steps[] = {{true, 1, true}, {true, 3, true}, {true, 3, false}, {false, 3, true}, {false, 1, false}};
+    for (const auto& step : steps) {
+        const std::string label = (step.local ? "local " : "ordinary, area ") + std::to_string(step.area);
+        const std::size_t requestsBefore = server.requests().size();
+        View3DRequest request;
+        request.LocalProfile = step.local;
+        request.LocalArea = step.area;
+        const View3DOpening opening = Open(15, request);
+        ASSERT_TRUE(opening.Show) << label;
+        EXPECT_EQ(opening.GridChanged, step.changed) << label;
+        EXPECT_EQ(server.requests().size() - requestsBefore, step.changed && step.local ? 17u * 13u : 0u) << label;
+        if (!step.local)
+            continue;
+        // The grid stands for the area shown: its far corner lies at that area's resolution.
+        long double X = 0, Y = 0;
+        GridPixelToJtsk(X, Y, 799, 599, kCentreX, kCentreY, LocalProfileResolution(step.area));
+        EXPECT_NEAR(view3DGrid.Terrain3DGrid.At(799, 599), PlaneHeight(X, Y), 1e-3) << label;
+    }
+}
+
 TEST_F(Grid3DTest, ConstantTerrainHasEqualStatistics)
 {
     server.Serve(kIdentifyPath, std::string("{\"value\" : \"321.5\"}"));

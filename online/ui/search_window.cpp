@@ -24,6 +24,7 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
+#include "widgets/hint_reason.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "batch/output_sink.h"
 #include "batch/utc_time.h"
 #include "core/file_name_text.h"
+#include "core/settings.h"
 #include "core/text_conversion.h"
 #include "maps/map_state.h"
 #include "maps/ui/trans_map_window.h"
@@ -66,9 +67,11 @@ std::string ExportSearchResultsGpx(const std::filesystem::path& file)
         GpxWaypoint point;
         point.Latitude = w.Latitude;
         point.Longitude = w.Longitude;
-        point.Name = w.Name;
+        point.Name = w.Name.empty() ? settings.UnnamedPointName : w.Name;
         point.Comment = w.Comment;
         point.Description = w.Description;
+        point.ElevationWhenSet = true;  // a search result has no height
+        point.CoordinateDecimals = 7;
         for (const std::string& line : GpxWaypointLines(point, encoding, time))
             sink.Line(line);
     }

@@ -23,7 +23,7 @@ void InstallUserPointWindows(TForm1& form1, TForm22& form22, TForm29& form29, TF
     w.files.AskAttributes = [&form34](const std::filesystem::path& dbf) { return form34.AskAttributes(dbf); };
 
     MapWindowTools& tools = form29.Tools;
-    tools.ShowSplash = [&w](const std::string& caption) { w.form25.ShowNote(caption, 0x800000u); };
+    tools.ShowSplash = [&w](const std::string& caption, unsigned rgb) { w.form25.ShowNote(caption, rgb); };
     tools.HideSplash = [&w] { w.form25.HideNote(); };
     tools.NewUserPoint = [&w] { w.form30.OpenNewPoint(); };
     tools.EditUserPoint = [&w](int record) { w.form30.OpenEditPoint(record); };

@@ -52,13 +52,14 @@ std::vector<std::string> G7tHeaderLines(const UtcTime& time)
 
 std::vector<std::string> G7tWaypointLines(const G7tWaypoint& w, const UtcTime& time)
 {
-    const std::string shortName = PadRight(Trim((w.Name.empty() ? std::string("Waypoint") : w.Name).substr(0, 16)), 16);
+    const std::string name = w.Name.empty() ? std::string("Waypoint") : w.Name;
+    const std::string shortName = PadRight(Trim(name.substr(0, 16)), 16);
     const std::string description = w.Description.empty() ? std::string(50, ' ') : " " + PadRight(w.Description, 50);
     char height[64];
     std::snprintf(height, sizeof height, "%8.3f", static_cast<double>(w.Height));
     return {"W  " + shortName + "N" + Dms(w.Latitude, 2) + " E" + Dms(w.Longitude, 3) + " " + G7tDateText(time) +
                 description + " ^   18^Black       ^S+N^0",
-            "cA    " + w.Name + "|||||",
+            "cA    " + name + "|||||",
             "cB    |||108",
             "cC    " + Trim(height) + "|1e25|FF|00|00|00|00|00|00|FF|FF|FF|FF|FF|FF|FF|FF|FF|FF|FF|FF|0.0 meters",
             ""};

@@ -1,5 +1,6 @@
 #include "batch/gpx_writer.h"
 
+#include "core/number_text.h"
 #include "core/text_conversion.h"
 
 #include <cstdio>
@@ -57,8 +58,9 @@ std::vector<std::string> GpxHeaderLines(GpxEncodingKind encoding)
 std::vector<std::string> GpxWaypointLines(const GpxWaypoint& w, GpxEncodingKind encoding, const std::string& timeElement)
 {
     const std::string element = w.TrackPoint ? "trkpt" : "wpt";
-    std::vector<std::string> lines{"<" + element + " lat=\"" + Number("%12.9f", w.Latitude) + "\" lon=\"" +
-                                   Number("%12.9f", w.Longitude) + "\">"};
+    const int decimals = w.CoordinateDecimals;
+    std::vector<std::string> lines{"<" + element + " lat=\"" + FormatFixed(w.Latitude, decimals + 3, decimals) +
+                                   "\" lon=\"" + FormatFixed(w.Longitude, decimals + 3, decimals) + "\">"};
     if (!(w.ElevationWhenSet && w.Elevation == 0.0L))
         lines.push_back("<ele>" + Number("%11.7f", w.Elevation) + "</ele>");
     lines.insert(lines.end(), {timeElement, "<name>" + Text(w.Name, encoding) + "</name>",

@@ -19,6 +19,7 @@ struct GpxWaypoint {
     std::string Name, Comment, Description;         // Windows-1250
     bool TrackPoint = false;         // a "trkpt" of a track instead of a "wpt"
     bool ElevationWhenSet = false;   // no "<ele>" line for elevation 0 (no height)
+    int CoordinateDecimals = 9;      // search results are written with 7
 };
 
 // The lines before the first waypoint: the XML declaration (after the

@@ -251,7 +251,8 @@ bool ReadOziWptPoints(std::string_view bytes, PointFileContent& content)
         p.CoordinatesRead = TextToReal(TrimBlanks(field(3)), p.Latitude) && TextToReal(TrimBlanks(field(4)), p.Longitude);
         p.Description = Cut(OziText(field(11)));
         long double feet = 0.0L;
-        // The altitude is in feet; −777 says there is none.
+        // The format stores the altitude in feet (−777 says there is none):
+        // taken as metres unconverted it would be 3.28 times too high.
         if (TextToReal(TrimBlanks(field(15)), feet) && feet != kOziNoAltitude)
             p.Height = std::nearbyint(feet * kFootInMetres * 100.0L) / 100.0L;
         content.Points.push_back(std::move(p));

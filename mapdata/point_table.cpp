@@ -207,7 +207,9 @@ void FillTerrainHeights(UserPointStore& store)
             continue;
         long double h = 0.0L;
         GetSrtmHeight(false, h, u.Latitude, u.Longitude);
-        u.Height = std::nearbyint(h * 100.0L) / 100.0L;
+        // Half a centimetre up before rounding, so a height between two
+        // centimetres is stored as the upper one (345.671 m as 345.68 m).
+        u.Height = std::nearbyint(h * 100.0L + 0.5L) / 100.0L;
     }
 }
 

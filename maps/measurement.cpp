@@ -196,7 +196,7 @@ void MeasureFinalRelease(Measurement& m, PixelPoint p)
         texts.hint1 = texts.full;
         std::string direction;
         if (n == 2) {
-            const Bearing b = BearingOfLine(m.route.X[1], m.route.Y[1], m.route.X[2], m.route.Y[2]);
+            const Bearing b = MeasuredBearing(m.route);
             texts.field2 = BearingText(b, false);
             direction = BearingText(b, true);
         }
@@ -293,6 +293,11 @@ Bearing BearingOfLine(long double x1, long double y1, long double x2, long doubl
     AzimuthAndCompass(azimuth, b.compass, p1.wgs84Latitude, p1.wgs84Longitude, p2.wgs84Latitude, p2.wgs84Longitude);
     b.azimuth = static_cast<int>(std::nearbyint(azimuth)) % 360;
     return b;
+}
+
+Bearing MeasuredBearing(const RouteRecord& route)
+{
+    return BearingOfLine(route.X[2], route.Y[2], route.X[1], route.Y[1]);
 }
 
 std::string BearingText(const Bearing& bearing, bool userMap)

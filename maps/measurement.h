@@ -113,13 +113,16 @@ std::string FullAreaText(long double areaKm2);
 ShortText PerimeterText(long double total, bool userMap);
 std::string FullPerimeterText(long double total);
 
-// The bearing from the first vertex to the second: azimuth in whole degrees
-// 0..359 and its compass name.
+// The bearing from the first point given towards the second: azimuth in
+// whole degrees 0..359 and its compass name.
 struct Bearing {
     int azimuth = 0;
     std::string compass;
 };
 Bearing BearingOfLine(long double x1, long double y1, long double x2, long double y2);
+// The bearing a measured line shows: from its second vertex back towards the
+// first, so that a line drawn due east reads "Z" and 270°.
+Bearing MeasuredBearing(const RouteRecord& route);
 std::string BearingText(const Bearing& bearing, bool userMap);
 
 // The rubber band at a pointer movement: the segments to draw in the

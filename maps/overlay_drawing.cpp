@@ -9,8 +9,10 @@ namespace zx {
 
 int TransparentEntry(const PngPicture& picture)
 {
-    if (!picture.palettised || !picture.hasTransparencyChunk)
+    if (!picture.palettised)
         return -1;
+    if (!picture.hasTransparencyChunk)
+        return 0;
     const bool onOff = std::all_of(picture.paletteAlpha.begin(), picture.paletteAlpha.end(),
                                    [](std::uint8_t a) { return a == 0 || a == 255; });
     if (!onOff)

@@ -26,7 +26,8 @@ struct OverlayOptions {
 
 // The transparent palette entry, never recoloured and never given another
 // opacity: the first entry of opacity 0 when the transparency is of the
-// on/off kind, else entry 0; -1 for a picture without a transparency chunk.
+// on/off kind, else entry 0 (a palette without a transparency chunk too);
+// -1 for a picture without a palette.
 int TransparentEntry(const PngPicture& picture);
 
 void DrawOverlayPicture(RasterImage& target, const PngPicture& overlay, const OverlayOptions& options);

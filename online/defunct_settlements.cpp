@@ -119,6 +119,15 @@ const DefunctSettlementTable& DefunctSettlements()
     return table;
 }
 
+std::string DefunctSettlementsUnavailable(const DefunctSettlementTable& table)
+{
+    if (!table.Entries.empty())
+        return {};
+    if (!table.Error.empty())
+        return "Nedostupné: " + table.Error;
+    return "Nedostupné: tabulka zaniklých sídel (defunct_settlements.txt) je v této verzi programu prázdná.";
+}
+
 std::string_view DefunctCategoryText(int category)
 {
     static constexpr std::array<std::string_view, 6> kTexts = {

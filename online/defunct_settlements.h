@@ -35,6 +35,10 @@ DefunctSettlementTable ParseDefunctSettlements(std::string_view utf8_text);
 // The program's own table, read at its first use.
 const DefunctSettlementTable& DefunctSettlements();
 
+// Why the controls of the defunct settlements cannot work, naming the table:
+// empty when the table has entries.
+std::string DefunctSettlementsUnavailable(const DefunctSettlementTable& table);
+
 // "zaniklá obec" ... "zaniklá hájovna" for the categories 1..6; empty otherwise.
 std::string_view DefunctCategoryText(int category);
 

@@ -15,6 +15,11 @@ namespace zx {
 namespace {
 
 constexpr long double kPlaceHeight = 450.0L;  // ellipsoidal height taken for every place
+// The service leaves out the places it has already given in a strip, so only
+// a place of the neighbouring strip comes again; this many pages in a row
+// without a new place mean a service that pages without end, and the search,
+// which has no stop button, must not hang on it.
+constexpr int kPagesWithoutNewPlace = 10;
 
 bool ReadBox(std::string_view text, std::array<long double, 4>& values)
 {
@@ -122,6 +127,7 @@ SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmSt
                                     {"accept-language", "cs,en-us"},
                                     {"q", query}});
         std::string previousMore;
+        int pagesWithoutNewPlace = 0;
         while (!url.empty()) {
             if (StopRequested(run)) {
                 store.Places.clear();  // not converted: no half answer stays behind
@@ -143,9 +149,9 @@ SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmSt
                 break;
             }
             previousMore = page.MoreUrl;
-            // A page that brings nothing new ends the strip, so that a service
-            // that keeps offering further pages cannot hold the search forever.
-            if (!page.HasPlaces || page.Added == 0 || int(store.Places.size()) >= OsmStore::kCapacity)
+            pagesWithoutNewPlace = page.Added == 0 ? pagesWithoutNewPlace + 1 : 0;
+            if (!page.HasPlaces || int(store.Places.size()) >= OsmStore::kCapacity ||
+                pagesWithoutNewPlace == kPagesWithoutNewPlace)
                 break;
             url = NextPageUrl(page.MoreUrl);
         }

@@ -42,6 +42,9 @@ inline int PrinterCount()
     return services.environmentProbe ? services.environmentProbe->PrinterCount() : 0;
 }
 
+// The hint of a print control while PrinterCount() is 0.
+inline constexpr const char* kNoPrinterReason = "Nedostupné: není nainstalována žádná tiskárna.";
+
 inline bool SpreadsheetVersionText(std::string& text)
 {
     text.clear();

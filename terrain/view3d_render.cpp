@@ -170,8 +170,7 @@ void Render3DView(View3DView& view, const View3DGridState& grid, const RasterIma
     if (view.WireOnly ||
         ((view.MapWire || view.ReliefWire) && view.WireOnSection && !(view.DrawSection && view.TwoFacesVisible)))
         DrawWireModel3D(view);
-    // The scale belongs to the coloured relief, not to the bare wire model.
-    if (view.ReliefColours && view.ShowHeightScale && !view.WireOnly)
+    if (view.ReliefColours && view.ShowHeightScale)
         DrawHeightScale(view);
     view.View3DReprojectNeeded = false;
 }

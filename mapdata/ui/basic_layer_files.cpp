@@ -211,10 +211,14 @@ void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
         append = answer == Overwrite::Append;
     }
     if (gpx) {
-        if (append)
+        if (append) {
             batchRun.GpxEncoding = GpxEncodingOfFile(name);
-        else
+        } else {
+            // Here a question closed without a choice means UTF-8, not the
+            // previous choice as in the batch.
+            batchRun.GpxEncoding = 2;
             AskGpxEncoding();
+        }
     }
     TextFileSink sink;
     const bool opened = gpx && append ? sink.OpenGpxForAppend(name) : sink.Open(name, append);
@@ -236,7 +240,6 @@ void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Body uloženy do souboru " + UpperName(file));
     dataLayers.UserLayerFiles[0] = name;
     if (Map) {
-        Map->ResetTransientState();
         Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperName(file));
         if (dataLayers.LayerLegendShown)
             Map->RefreshUserMap();

@@ -189,12 +189,14 @@ void TForm56::Button1Click()
     accept();
 }
 
-void TForm56::Button2Click()
+void TForm56::Button2Click() { reject(); }
+
+void TForm56::reject()
 {
     MarkPosition(pointNames.PointNamePosition);
     ComboBox1->setCurrentIndex(sizeIndex_);
     Cancelled = true;
-    reject();
+    QDialog::reject();
 }
 
 } // namespace zx

@@ -59,6 +59,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc and the close box leave as "STORNO" does.
+    void reject() override;
 
 private:
     void MarkPosition(int k);

@@ -103,6 +103,16 @@ bool ReloadComposed(int source, QImage& picture, const std::string& file)
     return LoadPicture(picture, file);
 }
 
+// The saved base picture carries the outcome of its fetch (base map,
+// historical map, shaded relief); every layer drawn over it is asked again,
+// so an old failure of one of them must not be shown once more.
+void ResetLayerFlagsOverSavedBaseMap()
+{
+    for (int k = 1; k <= kMapLayerCount; ++k)
+        if (k != 1 && k != 2 && k != 8)
+            mapState.LayerLoadOk[static_cast<std::size_t>(k)] = true;
+}
+
 void FailureIcon(int mapType, RedrawOutcome& outcome)
 {
     outcome.updatesFailureIcon = true;
@@ -187,6 +197,8 @@ void Background(int source, QImage& picture, bool failureIcon, RedrawOutcome& ou
             WhiteBaseMap(source, view, picture);
         outcome.fetched = true;
         SavePicture(picture, files.baseMap);
+    } else {
+        ResetLayerFlagsOverSavedBaseMap();
     }
     mapState.ReloadSavedBaseMap = false;
     ComposeBackground(source, picture);

@@ -16,6 +16,11 @@ class QPainter;
 
 namespace zx {
 
+// The splash colours: maroon while a window is set up, green while the
+// comparison maps load.
+inline constexpr unsigned kSetUpSplashRgb = 0x800000u;
+inline constexpr unsigned kComparisonSplashRgb = 0x008000u;
+
 struct MapWindowTools {
     // Main window.
     // The clicked point with its height, converted in the main window.
@@ -31,7 +36,8 @@ struct MapWindowTools {
     std::function<bool(int mapType, int zoom, long double& x, long double& y, int& pickedZoom)> PickOnOverviewMap;
 
     // User points, labels and name styles.
-    std::function<void(const std::string& caption)> ShowSplash;  // Form25, maroon
+    // Form25 in a colour given as 0xRRGGBB.
+    std::function<void(const std::string& caption, unsigned rgb)> ShowSplash;
     std::function<void()> HideSplash;
     std::function<bool()> ShowDisplayCentreEntry;        // Form43; true with EnteredCentre set
     std::function<void(int labelSet)> ShowLabelList;      // Form46, modal

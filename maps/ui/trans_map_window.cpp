@@ -13,8 +13,10 @@
 #include "maps/ui/point_style_dialog.h"
 #include "maps/ui/window_text.h"
 #include "terrain/terrain_grid_3d.h"
+#include "platform/environment_probe.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
+#include "widgets/hint_reason.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -295,6 +297,7 @@ void TForm22::RefreshToolButtons()
     SetToolEnabled(25, view3DGrid.View3DOpen && view3DGrid.View3DSource != kUserMapSource &&
                            view3DGrid.View3DSource != kView3DMainWindowSource && bool(t.Show3DWindow));
     BitBtn1->setEnabled(environment.PrinterPresent && bool(t.PrintPreviewPicture));
+    SetHintReason(*BitBtn1, environment.PrinterPresent ? QString() : Cp1250ToQString(platform::kNoPrinterReason));
 }
 
 ViewGeometry& TForm22::ActiveView()
@@ -346,7 +349,7 @@ void TForm22::OpenView(int mode)
 {
     const bool ident = mode == 1;
     if (mapState.FirstTransMapUse && Tools.ShowSplash)
-        Tools.ShowSplash("Inicializace mapového prostředí");
+        Tools.ShowSplash("Inicializace mapového prostředí", kSetUpSplashRgb);
     if (ident)
         setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else

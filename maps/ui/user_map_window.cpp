@@ -21,6 +21,9 @@
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
 #include "platform/text_qt.h"
+#include "platform/environment_probe.h"
+#include "widgets/busy_cursor.h"
+#include "widgets/hint_reason.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCloseEvent>
@@ -241,6 +244,7 @@ void TForm29::RefreshToolButtons()
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
+    SetHintReason(*SpeedButton(31), environment.PrinterPresent ? QString() : Cp1250ToQString(platform::kNoPrinterReason));
     const bool anyPoint = store.UserPointCount > 0;
     SetToolEnabled(4, AnyActivePoint(store) && bool(t.SaveBasicLayer));
     SetToolEnabled(9, bool(t.LoadBasicLayer));
@@ -262,7 +266,7 @@ void TForm29::ShowUserPointsMap()
 {
     const bool splash = mapState.FirstMapUse && Tools.ShowSplash;
     if (splash)
-        Tools.ShowSplash("Inicializace mapového prostředí");
+        Tools.ShowSplash("Inicializace mapového prostředí", kSetUpSplashRgb);
     setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
     ShowViewSettings();
     userPointStore.UserPointCount = 0;
@@ -468,7 +472,7 @@ void TForm29::NewPointUserMap(int x, int y)
 {
     const JtskPoint p = PixelToJtsk(mapState.UserMap, x, y);
     if (!IsPointInRepublic(p.X, p.Y)) {
-        platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Bod mimo území ČR");
+        platform::ShowErrorMessage("Bod mimo území ČR");
         return;
     }
     userPointStore.PendingUserPoint = PendingFromJtsk(p.Y, p.X);
@@ -602,11 +606,15 @@ void TForm29::SpeedButton29Click()
     if (!ComparisonAvailable(view.MapType, view.Zoom) || !Tools.StartMapComparison)
         return;
     if (!blendState.ComparisonMapsLoaded) {
-        if (Tools.ShowSplash)
-            Tools.ShowSplash("Načítají se porovnávací mapy");
-        const bool loaded = LoadComparisonMaps();
-        if (Tools.HideSplash)
-            Tools.HideSplash();
+        bool loaded = false;
+        {
+            const BusyCursor busy;
+            if (Tools.ShowSplash)
+                Tools.ShowSplash("Načítají se porovnávací mapy", kComparisonSplashRgb);
+            loaded = LoadComparisonMaps();
+            if (Tools.HideSplash)
+                Tools.HideSplash();
+        }
         if (!loaded) {
             platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", "Porovnávací mapy nelze načíst!");
             return;

@@ -5,12 +5,14 @@
 #include "maps/ui/window_text.h"
 #include "maps/wfc_file.h"
 #include "maps/wms_settings.h"
+#include "online/defunct_settlements.h"
 #include "platform/colour_dialog.h"
 #include "platform/file_attributes.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
+#include "widgets/hint_reason.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -184,6 +186,16 @@ TForm36::TForm36(QWidget* parent) : QDialog(parent)
         grid->addWidget(Button3, 5, 1, 1, 2);
         row(grid, 6, 48, u"názvy zaniklých sídel", 28, 0);
         swatches_[28]->setToolTip(Shown(u"barva popisu"));
+        // The names come from the built-in table; without its entries the
+        // switch would do nothing, so it is off and says why.  Its stored
+        // state is kept for the settings files.
+        const QString noTable = Cp1250ToQString(DefunctSettlementsUnavailable(DefunctSettlements()));
+        if (!noTable.isEmpty()) {
+            for (QWidget* control : std::initializer_list<QWidget*>{CheckBox(48), swatches_[28]}) {
+                control->setEnabled(false);
+                SetHintReason(*control, noTable);
+            }
+        }
         grid->setRowStretch(7, 1);
     }
     {

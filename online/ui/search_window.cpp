@@ -24,6 +24,7 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
+#include "widgets/hint_reason.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
@@ -348,8 +349,10 @@ void TForm44::SelectSource(int source)
     RadioButtons[std::size_t(source - 1)]->setChecked(true);
     Edit1->setEnabled(source <= kGeonames);
     ComboBox1->setEnabled(source == kGeonames);
-    // Without the table's entries there is nothing to add.
-    CheckBox3->setEnabled(source == kGeonames && !DefunctSettlements().Entries.empty());
+    // Without the table's entries there is nothing to add; the hint says so.
+    const std::string noTable = DefunctSettlementsUnavailable(DefunctSettlements());
+    CheckBox3->setEnabled(source == kGeonames && noTable.empty());
+    SetHintReason(*CheckBox3, Cp1250ToQString(noTable));
     if (!CheckBox3->isEnabled())
         CheckBox3->setChecked(false);
     CheckBox2->setEnabled(source == kGeonames);

@@ -318,7 +318,7 @@ void TForm47::SetStyleFlags(QRadioButton* button)
 void TForm47::ShowPicture()
 {
     picture_ = QImageFromRaster(view3DPictures.Image1).convertToFormat(QImage::Format_RGB32);
-    if (view3D.ReliefColours && view3D.ShowHeightScale && !view3D.WireOnly) {
+    if (view3D.ReliefColours && view3D.ShowHeightScale) {
         QPainter painter(&picture_);
         QFont font(u"Arial"_s, 8);
         font.setBold(true);
@@ -377,6 +377,9 @@ void TForm47::RedrawStyle(QRadioButton* button)
         } else {
             ClearView3DImage(v);
             DrawWireModel3D(v);
+            // As after a new projection, so that the scale does not come and go.
+            if (v.ShowHeightScale)
+                DrawHeightScale(v);
         }
         v.DrawSection = CheckBox1->isChecked();
         ShowPicture();

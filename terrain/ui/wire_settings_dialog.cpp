@@ -126,7 +126,9 @@ void TForm2::Button1Click()
     accept();
 }
 
-void TForm2::Button2Click()
+void TForm2::Button2Click() { reject(); }
+
+void TForm2::reject()
 {
     ComboBox2->setCurrentIndex(notedIndex_);
     Paint(GradBtn2, AcceptedGridColour);
@@ -134,7 +136,7 @@ void TForm2::Button2Click()
     CheckBox1->setChecked(view3D.WireFillOn);
     SetFillSwatch();
     Cancelled = true;
-    reject();
+    QDialog::reject();
 }
 
 } // namespace zx

@@ -42,6 +42,10 @@ public:
     bool Cancelled = true;
     TColor AcceptedGridColour = 0, AcceptedFillColour = 0;
 
+protected:
+    // Esc and the close box leave as "Storno" does.
+    void reject() override;
+
 private:
     void SetFillSwatch();
 

@@ -57,6 +57,32 @@ TEST_F(SearchGpxExport, BothEncodingsAreValidGpxThatReadsBackWithItsLetters)
     }
 }
 
+// A waypoint of a search result: coordinates with 7 decimals, no elevation
+// line, and an unnamed place as "bezejmenný".
+TEST_F(SearchGpxExport, WaypointHasSevenDecimalsNoElevationAndAnUnnamedPlaceGetsAName)
+{
+    searchState.ResultKind = kOsmKind;
+    OsmPlace place;
+    place.Latitude = 50.08700006L;
+    place.Longitude = 9.421L;
+    place.Class = "place";
+    place.Type = "hamlet";
+    searchState.Osm.Places = {place};
+    const std::filesystem::path file = dir.path() / "osm.gpx";
+    platform.messageBox.answers = {0};
+    ASSERT_EQ(ExportSearchResultsGpx(file), "");
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
+    const std::size_t start = bytes.find("<wpt");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t time = bytes.find("<time>", start);
+    ASSERT_NE(time, std::string::npos);
+    EXPECT_EQ(bytes.substr(start, time - start), "<wpt lat=\"50.0870001\" lon=\" 9.4210000\">\r\n");
+    EXPECT_EQ(bytes.find("<ele>"), std::string::npos);
+    EXPECT_NE(bytes.find("Z</time>\r\n<name>bezejmenný</name>\r\n<cmt>place/hamlet</cmt>"), std::string::npos);
+    EXPECT_EQ(test::CommandOutput("xmllint --noout '" + file.string() + "' 2>&1"), "");
+}
+
 TEST_F(SearchGpxExport, CadastralAreasGiveTheFrameOnlyAndAFailedWriteLeavesNoFile)
 {
     searchState.ResultKind = kCadastralAreaKind;

@@ -143,6 +143,7 @@ TEST_F(ExportTest, G7tWaypoints)
     EXPECT_NE(lines[15].find(" <roh> (doplněk)"), std::string::npos);
     // The unnamed point without a height.
     EXPECT_EQ(lines[20].substr(0, 19), "W  Waypoint        ");
+    EXPECT_EQ(lines[21], "cA    Waypoint|||||");
     EXPECT_EQ(lines[23].substr(0, 11), "cC    0.000");
 }
 

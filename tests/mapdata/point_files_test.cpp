@@ -122,6 +122,27 @@ TEST(PointFiles, MislabelledWindows1250KeepsEveryLetter)
     EXPECT_EQ(content.Points[3].Name, "<Kóta> 452");
 }
 
+// OziExplorer stores altitudes in feet: they become metres (rounded to the
+// centimetre), −777 and a text that is not a number mean no height.
+TEST(PointFiles, OziAltitudeFeetBecomeMetres)
+{
+    const struct {
+        const char* altitude;
+        long double height;
+    } cases[] = {{"350", 106.68L}, {"1000", 304.8L}, {" 5259 ", 1602.94L}, {"-777", 0.0L}, {"x", 0.0L}, {"", 0.0L},
+                 {"-10", -3.05L}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.altitude);
+        const std::string text = std::string("OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\n"
+                                             "Reserved 3\r\n1,A,50.1,14.5,,0,1,3,0,65535,popis,0,0,0,") +
+                                 c.altitude + ",6,0,17\r\n";
+        PointFileContent content;
+        ASSERT_TRUE(ReadOziWptPoints(text, content));
+        ASSERT_EQ(content.Points.size(), 1u);
+        EXPECT_EQ(content.Points[0].Height, c.height);
+    }
+}
+
 TEST(PointFiles, Ov2FromGpsbabelWithItsSkipperRecord)
 {
     const PointFileContent content = ReadFixture("points.ov2");

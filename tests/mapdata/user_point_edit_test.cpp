@@ -201,7 +201,26 @@ TEST(PointTableSearch, FirstNextWrapAndNothing)
     EXPECT_EQ(FindPointInRows(Rows({{"Řeka", ""}}), "řeka", true, s).Row, 0);
 }
 
-TEST_F(StoreTest, TerrainHeightsRoundToTheCentimetre)
+// The stored height is round(h × 100 + 0.5) / 100: a grid height between
+// two centimetres goes up to the next one, 0 (no data) stays 0.
+TEST_F(StoreTest, TerrainHeightsRoundUpByHalfACentimetre)
+{
+    FakeTerrain terrain;
+    const struct {
+        long double grid, stored;
+    } cases[] = {{345.671L, 345.68L}, {345.0L, 345.0L}, {345.001L, 345.01L}, {345.009L, 345.01L}, {0.0L, 0.0L}};
+    JTSKUser point;
+    point.Latitude = 50.0L;
+    point.Longitude = 14.0L;
+    AddUserPoint(*store, point);
+    for (const auto& c : cases) {
+        terrain.height = c.grid;
+        FillTerrainHeights(*store);
+        EXPECT_EQ(Point(1).Height, c.stored) << static_cast<double>(c.grid);
+    }
+}
+
+TEST_F(StoreTest, TerrainHeightsOnlyInsideTheGridBox)
 {
     FakeTerrain terrain;
     terrain.height = 345.671L;
@@ -214,7 +233,7 @@ TEST_F(StoreTest, TerrainHeightsRoundToTheCentimetre)
     AddUserPoint(*store, inside);
     AddUserPoint(*store, outside);
     FillTerrainHeights(*store);
-    EXPECT_EQ(Point(1).Height, 345.67L);
+    EXPECT_EQ(Point(1).Height, 345.68L);
     EXPECT_EQ(Point(2).Height, 200.0L);
     ASSERT_EQ(terrain.calls.size(), 1u);
     EXPECT_FALSE(terrain.calls[0].byJtsk);

@@ -19,9 +19,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zx {
 namespace {
@@ -215,6 +218,31 @@ TEST_F(NameStyle, StornoKeepsPositionAndOffset)
     form.Button1Click();
     EXPECT_EQ(pointNames.PointNamePosition, 3);
     EXPECT_EQ(pointNames.PointNameOffset, 15);
+}
+
+// Esc and the window's close box undo the choices as "STORNO" does, so the
+// next OK does not store an offset that was cancelled.
+TEST_F(NameStyle, EscAndTheCloseBoxActAsStorno)
+{
+    const std::pair<const char*, std::function<void(TForm56&)>> ways[] = {
+        {"Esc", [](TForm56& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"close box", [](TForm56& f) { f.close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        form.show();
+        form.PositionClick(3);
+        form.ComboBox1->setCurrentIndex(11);  // 15
+        leave(form);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(form.Cancelled);
+        EXPECT_EQ(form.ComboBox1->currentText(), "5");
+        form.show();
+        EXPECT_EQ(form.SpeedButtons[7]->text(), "T");
+        form.Button1Click();
+        EXPECT_EQ(pointNames.PointNamePosition, 8);
+        EXPECT_EQ(pointNames.PointNameOffset, 5);
+    }
 }
 
 TEST_F(NameStyle, UnitLabelFollowsTheOffset)

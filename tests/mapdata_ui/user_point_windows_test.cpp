@@ -483,5 +483,24 @@ TEST_F(UserPointWindows, SavingAsksBeforeReplacingOrAppending)
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.g7t")));
 }
 
+// The encoding question closed without a choice writes UTF-8 whatever was
+// chosen before; saving leaves the map's historical blend as it was.
+TEST_F(UserPointWindows, SavingWithTheEncodingQuestionClosedWritesUtf8AndKeepsTheBlend)
+{
+    files.LoadFile(kData / "points.loc");
+    map.calls.clear();
+    platform.messageBox.shown.clear();
+    TempDir dir;
+    const auto file = dir.file("zavreno.gpx");
+    batchRun.GpxEncoding = 1;
+    platform.messageBox.answers = {};
+    files.SaveFile(file, 1);
+    EXPECT_EQ(platform.messageBox.shown.front().text, "Soubor uložit s kódováním");
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\""));
+    EXPECT_EQ(std::count(map.calls.begin(), map.calls.end(), "reset"), 0);
+}
+
 } // namespace
 } // namespace zx::test

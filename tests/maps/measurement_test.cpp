@@ -295,8 +295,9 @@ TEST_F(MeasurementTest, AgreesWithTheGeodesicUpToTheProjectionScale)
     const Bearing bearing = BearingOfLine(route.X[1], route.Y[1], route.X[2], route.Y[2]);
     EXPECT_EQ(bearing.azimuth, 45);
     EXPECT_EQ(bearing.compass, "SV");
-    EXPECT_EQ(canvas.result.status, " 1200 m - SV / 45°");
-    EXPECT_EQ(canvas.result.field2, "SV / 45");
+    // The line shows the bearing back from its second vertex (azi2 + 180).
+    EXPECT_EQ(canvas.result.status, " 1200 m - JZ / 225°");
+    EXPECT_EQ(canvas.result.field2, "JZ / 225");
 
     geometry.Zoom = 10;
     state.RouteMode = true;
@@ -318,7 +319,7 @@ TEST_F(MeasurementTest, AgreesWithTheGeodesicUpToTheProjectionScale)
     EXPECT_NEAR(view.Total / 6543.007234L, 1.0L, 2e-4L);
 }
 
-TEST(MeasurementBearing, FromTheFirstPointToTheSecond)
+TEST(MeasurementBearing, FromTheFirstPointGivenToTheSecond)
 {
     test::ResetConversionStates();
     // Along a meridian and a parallel near Prague (S-JTSK points of
@@ -338,6 +339,33 @@ TEST(MeasurementBearing, FromTheFirstPointToTheSecond)
     };
     for (const auto& c : cases) {
         const Bearing b = BearingOfLine(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(b.azimuth, c.azimuth) << c.compass;
+        EXPECT_EQ(b.compass, c.compass);
+    }
+    test::ResetConversionStates();
+}
+
+// A measured line shows the bearing from its second vertex back to the
+// first: drawn due east it reads "Z" / 270°, due north "J" / 180°.
+TEST(MeasurementBearing, MeasuredLineReadsFromItsSecondVertexBack)
+{
+    test::ResetConversionStates();
+    const long double x0 = 1041424.26L, y0 = 744125.91L;  // 50.1 N 14.4 E
+    const long double xn = 1030406.33L, yn = 742606.56L;  // 50.2 N 14.4 E
+    const long double xe = 1043359.90L, ye = 729949.36L;  // 50.1 N 14.6 E
+    const struct {
+        long double x2, y2;
+        int azimuth;
+        const char* compass;
+    } cases[] = {{xe, ye, 270, "Z"}, {xn, yn, 180, "J"}};
+    for (const auto& c : cases) {
+        RouteRecord line;
+        line.Count = 2;
+        line.X[1] = x0;
+        line.Y[1] = y0;
+        line.X[2] = c.x2;
+        line.Y[2] = c.y2;
+        const Bearing b = MeasuredBearing(line);
         EXPECT_EQ(b.azimuth, c.azimuth) << c.compass;
         EXPECT_EQ(b.compass, c.compass);
     }

@@ -249,6 +249,22 @@ TEST(OverlayDrawing, PartialTransparencyAndFullOpacityPictures)
     EXPECT_EQ(under.pixel(0, 0)[0], (200 * 1 + 255) / 256);
 }
 
+// A palette without a transparency chunk is not on/off: entry 0 is the
+// protected one, kept in its own colour and opacity whatever the options.
+TEST(OverlayDrawing, PaletteWithoutTransparencyChunkProtectsEntryZero)
+{
+    const PngPicture p = Palette({{40, 40, 40}, {200, 0, 0}}, {}, {0, 1}, 2);
+    EXPECT_EQ(TransparentEntry(p), 0);
+    RasterImage picture(2, 1, 100, 100, 100);
+    OverlayOptions o;
+    o.opacity = 128;
+    o.paletteMap = {0x0000FF, 0x00FF00};
+    DrawOverlayPicture(picture, p, o);
+    EXPECT_EQ(picture.pixel(0, 0)[0], 40) << "entry 0 neither recoloured nor made translucent";
+    EXPECT_EQ(picture.pixel(0, 0)[2], 40);
+    EXPECT_EQ(picture.pixel(1, 0)[1], (255 * 128 + 100 * 127 + 255) / 256) << "entry 1 remapped to green, half opaque";
+}
+
 TEST(OverlayDrawing, PalettePngFileWithTransparencyChunk)
 {
     QImage indexed(3, 2, QImage::Format_Indexed8);

@@ -9,6 +9,7 @@
 #include "maps/wms_settings.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
+#include "online/defunct_settlements.h"
 #include "tests/support/temp_dir.h"
 #include "widgets/grad_btn.h"
 
@@ -76,6 +77,32 @@ TEST_F(ImageryDialogTest, WmsOkWritesTheSettingsAndRedrawsTheOpenMap)
     EXPECT_EQ(w.Styles.AdminColours[2][0], 0xFFFFFE) << "white kept as (254, 255, 255)";
     EXPECT_EQ(w.Styles.AdminColours[0][7], 0xFFFF00) << "the orthophoto column from its own button";
     EXPECT_GT(fetches, before) << "the open user map redrew";
+}
+
+// Controls that cannot work here are off and their hints say why: the
+// defunct settlements' names without the table, printing without a printer.
+TEST_F(ImageryDialogTest, ControlsThatCannotWorkSayWhy)
+{
+    TForm36& d = imagery->form36;
+    ASSERT_TRUE(DefunctSettlements().Entries.empty());  // the table ships without entries
+    for (QWidget* control : std::initializer_list<QWidget*>{d.CheckBox(48), d.GradBtn(28)}) {
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_TRUE(control->toolTip().contains(QStringLiteral(u"tabulka zaniklých sídel (defunct_settlements.txt)")))
+            << control->toolTip().toStdString();
+    }
+    const QString noPrinter = QStringLiteral(u"Nedostupné: není nainstalována žádná tiskárna.");
+    form29->Tools.PrintPreviewPicture = form22->Tools.PrintPreviewPicture = [](const QImage&) {};
+    for (const bool printer : {false, true}) {
+        SCOPED_TRACE(printer);
+        environment.PrinterPresent = printer;
+        form29->RefreshToolButtons();
+        form22->RefreshToolButtons();
+        QToolButton* userMapPrint = form29->SpeedButton(31);
+        EXPECT_EQ(userMapPrint->isEnabled(), printer);
+        EXPECT_EQ(userMapPrint->toolTip(), printer ? QStringLiteral(u"tisk mapy") : QStringLiteral(u"tisk mapy\n") + noPrinter);
+        EXPECT_EQ(form22->BitBtn1->isEnabled(), printer);
+        EXPECT_EQ(form22->BitBtn1->toolTip().contains(noPrinter), !printer);
+    }
 }
 
 TEST_F(ImageryDialogTest, WmsStornoAndSwitchingAllOff)

@@ -3,6 +3,10 @@
 // preview.
 #include "tests/maps_ui/map_window_fixture.h"
 
+#include "core/service_catalogue.h"
+#include "tests/support/http_stand_in.h"
+
+#include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -111,6 +115,55 @@ TEST_F(MapToolsTest, ColourAdjustmentNeedsALoadedBaseMap)
     EXPECT_TRUE(form22->LastRedraw.rebuilt);
     EXPECT_EQ(fetches, before);
     EXPECT_FALSE(mapState.ReloadSavedBaseMap);
+}
+
+// The rebuild over the adjusted base map asks the overlays again: an old
+// failure of the boundaries is not shown once more, while a failed shaded
+// relief, which the saved base picture lacks, still is.
+TEST_F(MapToolsTest, ColourAdjustmentRebuildForgetsOldOverlayFailures)
+{
+    form22->Tools.AdjustBaseMapColours = [](int, const QImage&) { return true; };
+    const struct {
+        int flag;
+        bool failedAfter;
+    } cases[] = {{3, false}, {17, false}, {8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        for (bool& ok : mapState.LayerLoadOk)
+            ok = true;
+        mapState.LayerLoadOk[static_cast<std::size_t>(c.flag)] = false;
+        form22->ColourAdjustClick();
+        EXPECT_TRUE(form22->LastRedraw.updatesFailureIcon);
+        EXPECT_EQ(form22->LastRedraw.anyLayerFailed, c.failedAfter);
+        EXPECT_EQ(mapState.LayerLoadOk[static_cast<std::size_t>(c.flag)], !c.failedAfter);
+    }
+}
+
+// The comparison maps load under the green splash and the hourglass; a
+// failed load ends with its message, the cursor restored.
+TEST_F(MapToolsTest, ComparisonMapsLoadUnderTheGreenSplashAndTheHourglass)
+{
+    HttpStandIn server;  // every path 404
+    serviceCatalogue.CadastralGeoportalWms = server.baseUrl();
+    mapState.UserMap.MapType = 7;
+    mapState.UserMap.Zoom = 15;
+    blendState.ComparisonMapsLoaded = false;
+    std::vector<std::tuple<std::string, unsigned, bool>> splashes;
+    form29->Tools.ShowSplash = [&](const std::string& caption, unsigned rgb) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        splashes.emplace_back(caption, rgb, cursor && cursor->shape() == Qt::WaitCursor);
+    };
+    bool started = false;
+    form29->Tools.StartMapComparison = [&] { started = true; };
+    form29->SpeedButton29Click();
+    ASSERT_EQ(splashes.size(), 1u);
+    EXPECT_EQ(std::get<0>(splashes[0]), "Načítají se porovnávací mapy");
+    EXPECT_EQ(std::get<1>(splashes[0]), 0x008000u);  // RGB(0, 128, 0)
+    EXPECT_TRUE(std::get<2>(splashes[0]));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(LastMessage(), "Porovnávací mapy nelze načíst!");
+    ResetStates(serviceCatalogue);
 }
 
 TEST_F(MapToolsTest, OverviewPickCentresTheView)

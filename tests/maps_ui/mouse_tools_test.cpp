@@ -123,7 +123,7 @@ TEST_F(MouseToolsTest, MeasuredAreaIsHatchedWithItsTexts)
     EXPECT_FALSE(mapTools.Views[kComputed].Drawn);
 }
 
-TEST_F(MouseToolsTest, TwoPointDistanceWithBearingFromTheFirstPoint)
+TEST_F(MouseToolsTest, TwoPointDistanceWithBearingBackFromTheSecondPoint)
 {
     form22->SpeedButton(4)->click();
     EXPECT_EQ(form22->Label2->text(), u"zapnuto - 2 body");
@@ -132,8 +132,8 @@ TEST_F(MouseToolsTest, TwoPointDistanceWithBearingFromTheFirstPoint)
     Release(kComputed, Qt::LeftButton, 0, 400, 300);  // 1200 m along the picture's rows
     EXPECT_EQ(form22->rsGraphicEdit1->Text(), u"1200");
     EXPECT_EQ(form22->Label3->text(), u"m");
-    // Eastward on the picture: near east, never the reverse bearing.
-    EXPECT_TRUE(form22->rsGraphicEdit2->Text().startsWith(u"V")) << form22->rsGraphicEdit2->Text().toStdString();
+    // Eastward on the picture: the bearing back from the second point, near west.
+    EXPECT_TRUE(form22->rsGraphicEdit2->Text().startsWith(u"Z / 2")) << form22->rsGraphicEdit2->Text().toStdString();
 }
 
 TEST_F(MouseToolsTest, ReloadKeysFetchAnewAndF6Redraws)

@@ -116,6 +116,8 @@ TEST_F(UserPointsOnMap, AClickOutsideTheRepublicRegistersNothing)
     EXPECT_FALSE(windows->form30.isVisible());
     ASSERT_FALSE(platform.messageBox.shown.empty());
     EXPECT_EQ(platform.messageBox.shown.back().text, "Bod mimo území ČR");
+    EXPECT_EQ(platform.messageBox.shown.back().icon, platform::MessageIcon::Critical);
+    EXPECT_EQ(platform.messageBox.shown.back().title, "Chyba");
 }
 
 TEST_F(UserPointsOnMap, DataLayersDrawUnderThePoints)

@@ -79,6 +79,25 @@ TEST(DefunctSettlements, DamagedLineRefusesTheWholeTableNamingTheLine)
     }
 }
 
+// The hint of the controls that need the table names it and says what is wrong.
+TEST(DefunctSettlements, UnavailableReasonNamesTheTable)
+{
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"Ahnikov [2];814757.322;993683.272;Chomutov\n", ""},
+        {"# no entries\n", "Nedostupné: tabulka zaniklých sídel (defunct_settlements.txt) je v této verzi programu prázdná."},
+        {"Blatny;679646.763;970338.739;Jablonec\n", "Nedostupné: Tabulka zaniklých sídel je poškozená (řádek 1: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string reason = DefunctSettlementsUnavailable(ParseDefunctSettlements(c.text));
+        EXPECT_EQ(reason.substr(0, std::string(c.reason).size()), c.reason);
+        EXPECT_EQ(reason.empty(), std::string(c.reason).empty());
+    }
+}
+
 TEST(DefunctSettlements, BuiltInTableIsSoundAndCategoriesHaveTheirTexts)
 {
     // The shipped file must read without fault; its entries are not public.

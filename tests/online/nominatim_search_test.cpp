@@ -62,14 +62,14 @@ TEST_F(NominatimSearch, SevenStripsEachPagedUntilItsMoreUrlRepeats)
     settings.InputEpoch = epoch;
     EXPECT_FALSE(outcome.Failed);
     EXPECT_EQ(progress, (std::vector<int>{0, 17, 33, 50, 67, 83, 100}));
-    // The first strip follows its next page, whose address repeats: it adds nothing.  The other strips
-    // bring only places already stored, which ends each after its first page.
-    ASSERT_EQ(server.requests().size(), 8u);
+    // Every strip follows its next page, whose address repeats: its places are not read.  A first page
+    // that brings only places already stored does not end its strip.
+    ASSERT_EQ(server.requests().size(), 14u);
     EXPECT_EQ(store.Places.size(), 2u);
     const test::Params params = test::QueryOf(server.requests()[0].target);
     EXPECT_EQ(params.at(0), (std::pair<std::string, std::string>{"viewbox", "12.000000001,51.2,13,48.5"}));
     EXPECT_EQ(params.back(), (std::pair<std::string, std::string>{"q", "Pisek Pisek,"}));
-    EXPECT_EQ(test::QueryOf(server.requests()[7].target).at(0).second, "18.000000001,51.2,19,48.5");
+    EXPECT_EQ(test::QueryOf(server.requests()[12].target).at(0).second, "18.000000001,51.2,19,48.5");
     EXPECT_NE(server.requests()[1].target.find("&bounded=1&countrycodes=cz"), std::string::npos);
     // Converted to S-JTSK.  Oracle: echo "14.1475 49.3088" | cs2cs +proj=longlat +datum=WGS84 +to
     // +proj=krovak +lat_0=49.5 +lon_0=42.5 +alpha=30.2881397527778 +k=0.9999 +ellps=bessel +pm=ferro
@@ -77,6 +77,55 @@ TEST_F(NominatimSearch, SevenStripsEachPagedUntilItsMoreUrlRepeats)
     // shift, good to a metre or two).
     EXPECT_NEAR(double(store.Places[0].Y), 774330.13, 2.0);
     EXPECT_NEAR(double(store.Places[0].X), 1126053.46, 2.0);
+}
+
+// Pages numbered by the parameter p of their more_url; page n answers with
+// the place ids listed for it and, unless it is the last, a more_url to n + 1.
+std::string NumberedPage(const std::string& site, int n, const std::vector<int>& ids, bool last)
+{
+    std::string body = "<searchresults";
+    if (!last)
+        body += " more_url=\"" + site + "/search?p=" + std::to_string(n + 1) + "\"";
+    body += ">";
+    for (const int id : ids)
+        body += "<place place_id=\"" + std::to_string(id) + "\" boundingbox=\"49,50,14,15\" lat=\"49.5\" "
+                "lon=\"14.5\" display_name=\"P" + std::to_string(id) + "\" class=\"c\" type=\"t\"/>";
+    return body + "</searchresults>";
+}
+
+int PageOf(const test::StandInQuery& q) { return q.Param("p").empty() ? 1 : std::stoi(q.Param("p")); }
+
+TEST_F(NominatimSearch, APageOfKnownPlacesDoesNotEndItsStrip)
+{
+    const std::string site = server.baseUrl();
+    server.Serve("/search", [site](const test::StandInQuery& q) {
+        // Page 2 repeats a place, page 3 brings a new one and is the last.
+        const std::vector<std::vector<int>> pages = {{1, 2}, {1}, {3}};
+        const int n = PageOf(q);
+        test::StandInAnswer a;
+        a.body = NumberedPage(site, n, pages.at(static_cast<std::size_t>(n - 1)), n == 3);
+        return a;
+    });
+    EXPECT_FALSE(SearchNominatim("Abc", {}, store).Failed);
+    std::set<std::string> ids;
+    for (const OsmPlace& p : store.Places)
+        ids.insert(p.PlaceId);
+    EXPECT_EQ(ids, (std::set<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(server.requests().size(), 7u * 3u);
+}
+
+TEST_F(NominatimSearch, AServiceThatPagesWithoutEndIsLeftAfterTenPagesWithoutANewPlace)
+{
+    const std::string site = server.baseUrl();
+    server.Serve("/search", [site](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        a.body = NumberedPage(site, PageOf(q), {1}, false);
+        return a;
+    });
+    EXPECT_FALSE(SearchNominatim("Abc", {}, store).Failed);
+    EXPECT_EQ(store.Places.size(), 1u);
+    // The first strip's first page adds the place, then ten pages without; every later strip ten.
+    EXPECT_EQ(server.requests().size(), 11u + 6u * 10u);
 }
 
 TEST_F(NominatimSearch, AnotherHostInMoreUrlIsNotFollowedAndNoAnswerFails)

@@ -66,6 +66,7 @@ TEST_F(SearchWindow, GeographicNamesFoundSortedAndHandedToTheMap)
     EXPECT_TRUE(form.RadioButtons[2]->isChecked());
     EXPECT_TRUE(form.RadioButtons[3]->isEnabled());
     EXPECT_FALSE(form.CheckBox3->isEnabled());        // no defunct settlements built in
+    EXPECT_TRUE(form.CheckBox3->toolTip().contains(u"tabulka zaniklých sídel (defunct_settlements.txt)"_s));
     form.ComboBox1->setCurrentIndex(2);               // "název končí na"
     form.Edit1->setText(u"hora"_s);
     QTest::keyClick(form.Edit1, Qt::Key_Return);

@@ -368,7 +368,9 @@ TEST_F(Render3DTest, FlatRelief2DIsOneColourWhateverTheShift)
     EXPECT_EQ(others, 0);
 }
 
-TEST_F(Render3DTest, HeightScaleOnlyWithTheColouredRelief)
+// The scale follows the relief colour flag, which the wire model style
+// ("Drátový model") sets too; the draped map has none.
+TEST_F(Render3DTest, HeightScaleWithTheReliefColoursWireModelIncluded)
 {
     FillGrid(ConeHeight);
     view3D.ShowHeightScale = true;
@@ -376,12 +378,15 @@ TEST_F(Render3DTest, HeightScaleOnlyWithTheColouredRelief)
         return PixelColour(view3DPictures.Image1, kHeightScaleLeft + 350, kHeightScaleTop + 3) ==
                PixelColour(view3DPictures.ColourScale, 350, 3);
     };
-    SetStyle(true);
-    Render3DView(view3D, view3DGrid, nullptr);
-    EXPECT_TRUE(scaleShown());
-    SetStyle(true, true);  // "Drátový model" keeps the relief flag but shows no scale
-    Render3DView(view3D, view3DGrid, nullptr);
-    EXPECT_FALSE(scaleShown());
+    const struct {
+        const char* style;
+        bool reliefColours, wireOnly, shown;
+    } cases[] = {{"Reliéf 3D", true, false, true}, {"Drátový model", true, true, true}, {"Mapa", false, false, false}};
+    for (const auto& c : cases) {
+        SetStyle(c.reliefColours, c.wireOnly);
+        Render3DView(view3D, view3DGrid, nullptr);
+        EXPECT_EQ(scaleShown(), c.shown) << c.style;
+    }
 }
 
 TEST(HeightScale, IndexesOfAbsoluteAndRelativeHeights)

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace zx {
 namespace {
@@ -214,16 +215,31 @@ TEST_F(View3DWindowTest, PictureIsSavedWithTheFilterExtension)
 TEST_F(View3DWindowTest, WireModelSettingsTakeEffectOnlyOnOk)
 {
     ASSERT_TRUE(OpenFromMainWindow());
-    platform.colourDialog.answers = {0x0000FF};
-    QTimer::singleShot(0, [this] {
-        window.Form2->GradBtn2Click();
-        window.Form2->ComboBox2->setCurrentText(u"20"_s);
-        window.Form2->Button2Click();  // "Storno"
-    });
-    window.GradBtn2Click();
-    EXPECT_EQ(view3D.WireGridColour, clGray);
-    EXPECT_EQ(view3D.WireGridSize, 10);
-    EXPECT_EQ(window.Form2->ComboBox2->currentText(), u"10"_s);
+    // "Storno", Esc and the close box all undo the choices, so that an OK
+    // without changes afterwards keeps the size the mesh was drawn with.
+    const std::pair<const char*, std::function<void(TForm2&)>> cancels[] = {
+        {"Storno", [](TForm2& f) { f.Button2Click(); }},
+        {"Esc", [](TForm2& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"close box", [](TForm2& f) { f.close(); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        platform.colourDialog.answers = {0x0000FF};
+        QTimer::singleShot(0, [this, &cancel] {
+            window.Form2->GradBtn2Click();
+            window.Form2->ComboBox2->setCurrentText(u"20"_s);
+            cancel(*window.Form2);
+        });
+        window.GradBtn2Click();
+        EXPECT_FALSE(window.Form2->isVisible());
+        EXPECT_EQ(view3D.WireGridColour, clGray);
+        EXPECT_EQ(view3D.WireGridSize, 10);
+        EXPECT_EQ(window.Form2->ComboBox2->currentText(), u"10"_s);
+        QTimer::singleShot(0, [this] { window.Form2->Button1Click(); });
+        window.GradBtn2Click();
+        EXPECT_EQ(view3D.WireGridSize, 10);
+        EXPECT_EQ(window.GradBtn2->Caption(), u"10"_s);
+    }
 
     platform.colourDialog.answers = {0x0000FF};
     QTimer::singleShot(0, [this] {

@@ -173,6 +173,7 @@ int StoreTableEditor(UserPointStore& store, TableEditorValues& v, bool newPoint,
     u.Height = code == 0 ? h : 0.0L;
     u.Active = !v.Invalid;
     PlaceFromWgs84(u, latitude, longitude, 2);
+    store.ChangedSinceFile = true;
     return record;
 }
 
@@ -208,6 +209,7 @@ void FillTerrainHeights(UserPointStore& store)
         long double h = 0.0L;
         GetSrtmHeight(false, h, u.Latitude, u.Longitude);
         u.Height = std::nearbyint(h * 100.0L) / 100.0L;
+        store.ChangedSinceFile = true;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "maps/ui/wms_layer_dialog.h"
 
-#include "core/text_conversion.h"
+#include "core/file_name_text.h"
 #include "core/whole_file.h"
 #include "maps/ui/window_text.h"
 #include "maps/wfc_file.h"
@@ -420,11 +420,11 @@ void TForm36::SpeedButton4Click()
     out.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
     out.close();
     if (!out) {
-        platform::ShowErrorMessage("Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze zapsat");
+        platform::ShowErrorMessage("Soubor " + FileNameShown(chosen) + " nelze zapsat");
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
-                            "Konfigurační soubor " + UpperCaseCp1250(Utf8ToCp1250(chosen.filename().string())) +
+                            "Konfigurační soubor " + FileNameShown(chosen) +
                                 " byl uložen");
 }
 
@@ -440,7 +440,7 @@ void TForm36::SpeedButton9Click()
         platform::ClearReadOnly(chosen);
     std::string bytes;
     if (!ReadWholeFile(chosen, bytes)) {
-        platform::ShowErrorMessage("Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze načíst");
+        platform::ShowErrorMessage("Soubor " + FileNameShown(chosen) + " nelze načíst");
         return;
     }
     WfcContents contents;

@@ -265,7 +265,11 @@ void TForm29::ShowUserPointsMap()
     setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
     ShowViewSettings();
     userPointStore.UserPointCount = 0;
+    userPointStore.ChangedSinceFile = false;
     CheckListBox1->clear();
+    // The counter and the loaded-file panel speak of the points just discarded.
+    rsGraphicEdit1->SetText(QStringLiteral("0"));
+    StatusPanel4->clear();
     dataLayers.UserLayerHasTrack.fill(false);
     dataLayers.UserLayerDrawTrack.fill(false);
     InitViewUserMap(true);
@@ -397,9 +401,7 @@ void TForm29::ClearUserPoints()
     userPointStore.BasicLayerFromShapefile = false;
     userPointStore.SelectedPointUserMap = 0;
     userPointStore.HighlightedUserPoint = 0;
-    StatusPanel4->clear();
     ShowUserPointsMap();
-    rsGraphicEdit1->SetText(QStringLiteral("0"));
     RefreshToolButtons();
 }
 
@@ -486,6 +488,7 @@ void TForm29::CheckListBox1ClickCheck(int row)
         return;
     userPointStore.UserPoints[static_cast<std::size_t>(record)].Active =
         CheckListBox1->item(row)->checkState() == Qt::Checked;
+    userPointStore.ChangedSinceFile = true;
     RefreshToolButtons();
     RefreshForeground();
 }

@@ -13,6 +13,7 @@
 #include "online/gazetteer_search.h"
 #include "online/geonames_search.h"
 #include "online/nominatim_search.h"
+#include "online/search_failure.h"
 #include "online/search_result_file.h"
 #include "online/search_rows.h"
 #include "online/search_text.h"
@@ -437,6 +438,8 @@ void TForm44::RunSearch()
     SpeedButton3->hide();
 
     SearchFailed = true;
+    // A search that fails before any query asks no service: no reason from an older one.
+    webAccess.LastOutcome = {true, HttpFailure::None, 0};
     Label2->setText(u"probíhá vyhledávání ..."_s);
     Label2->show();
     Label2->repaint();
@@ -525,7 +528,7 @@ void TForm44::RunSearch()
         SearchAbort = false;
         platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Vyhledávání uživatelsky zrušeno");
     } else {
-        platform::ShowErrorMessage("Služba vyhledávání je momentálně nedostupná nebo chybná syntaxe dotazu");
+        platform::ShowErrorMessage(SearchFailureMessage(webAccess.LastOutcome));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "app/logic/missing_files.h"
 #include "app/logic/two_point_format.h"
 #include "app/page_tabs.h"
-#include "app/tool_hints.h"
+#include "widgets/tool_hint.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include "app/logic/missing_files.h"
 #include "app/logic/result_texts.h"
 #include "app/page_tabs.h"
-#include "app/tool_hints.h"
+#include "widgets/tool_hint.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "maps/map_state.h"

@@ -81,6 +81,8 @@ private:
     bool StoreFromEditor(bool newPoint);
     void Find(bool fromFirst);
     void EnableButtons();
+    // The hints of "SRTM" and "SRTM vše" say why they are off.
+    void ShowSrtmReason();
 
     std::vector<PointTableRow> rows_;
     bool suppressMap_ = false;

@@ -290,6 +290,7 @@ void TForm22::RefreshToolButtons()
     RefreshMeasuringButtons();
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
+    ShowTerrainToolReasons(view3DAllowed_);
     SetToolEnabled(26, bool(t.ShowMainWindow));
     SetToolEnabled(27, transPoints.IdentSelectionFromMap && bool(t.ShowParamWindow));
     SetToolEnabled(25, view3DGrid.View3DOpen && view3DGrid.View3DSource != kUserMapSource &&

@@ -239,6 +239,7 @@ void TForm29::RefreshToolButtons()
     RefreshMeasuringButtons();
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
+    ShowTerrainToolReasons(view3DAllowed_);
     SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
     const bool anyPoint = store.UserPointCount > 0;
     SetToolEnabled(4, AnyActivePoint(store) && bool(t.SaveBasicLayer));

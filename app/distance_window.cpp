@@ -9,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "widgets/edit_keys.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
@@ -321,7 +322,8 @@ void TForm21::FloatEdit21KeyDown(TFloatEdit& edit, int& key, Qt::KeyboardModifie
 {
     // The paste is ours: the pasted text keeps its signs for the field's own cleaning.
     if (key == Qt::Key_V && (shift & Qt::ControlModifier) && !(shift & (Qt::AltModifier | Qt::ShiftModifier))) {
-        edit.insert(Cp1250ToQString(platform::ClipboardText()));
+        if (!PasteSignedNumber(edit, Cp1250ToQString(platform::ClipboardText())))
+            ShowPasteRefused(kPastedNumberTakes);
         key = 0;
     }
 }

@@ -139,6 +139,7 @@ TEST_F(MapWindowTest, TerrainToolsOffSayWhy)
     form29->ZoomStepClick(1);
     EXPECT_EQ(mapState.UserMap.Zoom, zoom);
     EXPECT_EQ(HintOf(*form29, 23), "3D vizualizace\r\n(+ Shift - lokální maloplošný profil)");
+    form22->RefreshTransMap();
     EXPECT_EQ(HintOf(*form22, 23).find("Nedostupné"), std::string::npos) << "the computed point's view at zoom 13";
 
     const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");

@@ -221,8 +221,10 @@ void TForm21::Button2Click()
         ok = ComputePlaneTwoPointDistance(result, message, p1, p2);
     }
     if (!ok) {
-        // A distance that cannot be computed is an error too: no number is shown for it.
+        // A distance that cannot be computed is an error too: no number is
+        // shown for it, nor the last one, which would read as this input's.
         SpeedButton24->setEnabled(false);
+        rsGraphicEdit1->SetText(QString());
         ShowError(message);
         return;
     }

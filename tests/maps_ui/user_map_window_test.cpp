@@ -144,14 +144,20 @@ TEST_F(MapWindowTest, TerrainToolsOffSayWhy)
 
     const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
-        environment.SrtmPresent = false;
-        form29->RefreshUserMap();
+        form22->hide();
         form29->resize(1366, 728);
         form29->show();
-        QToolTip::showText(form29->SpeedButton(23)->mapToGlobal(QPoint(10, 10)), form29->SpeedButton(23)->toolTip(),
-                           form29->SpeedButton(23));
-        QApplication::processEvents();
-        form29->screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map_3d_hint.png"));
+        const auto shot = [&](const char* name) {
+            QToolButton* button = form29->SpeedButton(23);
+            QToolTip::showText(button->mapToGlobal(QPoint(10, 10)), button->toolTip(), button);
+            QApplication::processEvents();
+            form29->screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + QString::fromLatin1(name));
+        };
+        form29->ZoomStepClick(5 - zoom);
+        shot("/user_map_3d_zoom_hint.png");
+        environment.SrtmPresent = false;
+        form29->RefreshUserMap();
+        shot("/user_map_3d_grid_hint.png");
     }
 }
 

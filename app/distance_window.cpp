@@ -4,7 +4,6 @@
 #include "app/logic/missing_files.h"
 #include "app/logic/two_point_format.h"
 #include "app/page_tabs.h"
-#include "widgets/tool_hint.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -13,6 +12,7 @@
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tool_hint.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -51,11 +51,18 @@ bool PasteWhole(QLineEdit& edit, const QString& text, const TypedCharFilter& fil
     return true;
 }
 
-bool PasteSignedNumber(QLineEdit& edit, const QString& text)
+bool IsSignedNumberText(const QString& text)
 {
     for (const QChar c : text)
         if (!c.isSpace() && !(c >= u'0' && c <= u'9') && c != u'.' && c != u',' && c != u'-' && c != u'+')
             return false;
+    return true;
+}
+
+bool PasteSignedNumber(QLineEdit& edit, const QString& text)
+{
+    if (!IsSignedNumberText(text))
+        return false;
     edit.insert(text.trimmed());
     return true;
 }

@@ -37,9 +37,12 @@ using TypedCharFilter = std::function<char16_t(char16_t typed, const QString& cu
 // False, the edit untouched, when refused.
 bool PasteWhole(QLineEdit& edit, const QString& text, const TypedCharFilter& filter);
 
-// The paste of a field that cleans its signs and separators itself: the
-// text goes in unchanged when it holds nothing but digits, signs, decimal
-// points or commas and blanks; false, the edit untouched, otherwise.
+// A text of nothing but digits, signs, decimal points or commas and blanks:
+// what a field that cleans its signs and separators itself takes.
+bool IsSignedNumberText(const QString& text);
+
+// The paste of such a field: the text, trimmed, goes in unchanged when it is
+// a signed number text; false, the edit untouched, otherwise.
 bool PasteSignedNumber(QLineEdit& edit, const QString& text);
 
 // What a field of PasteSignedNumber takes, for the message of a refusal.

@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace zx::test {
@@ -236,6 +238,13 @@ TEST_F(MouseToolsTest, HintOfTheComputedPointShowsItsOwnHeightAndPosition)
         << hint;
     EXPECT_NE(hint.find("\rETRS-89: " + conversion.DmsTexts[7] + "  " + conversion.DmsTexts[8]), std::string::npos)
         << hint;
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        form22->show();
+        QToolTip::showText(form22->Image2->mapToGlobal(QPoint(400, 302)), form22->Image2->toolTip(), form22->Image2);
+        QApplication::processEvents();
+        form22->screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + QStringLiteral("/computed_point_hint.png"));
+    }
 }
 
 TEST_F(MouseToolsTest, ReadoutSystemsAreChosenByAClickOnTheStatusBar)

@@ -4,14 +4,15 @@
 #include "app/logic/missing_files.h"
 #include "app/logic/two_point_format.h"
 #include "app/page_tabs.h"
-#include "app/tool_hints.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "widgets/edit_keys.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tool_hint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -220,8 +221,10 @@ void TForm21::Button2Click()
         ok = ComputePlaneTwoPointDistance(result, message, p1, p2);
     }
     if (!ok) {
-        // A distance that cannot be computed is an error too: no number is shown for it.
+        // A distance that cannot be computed is an error too: no number is
+        // shown for it, nor the last one, which would read as this input's.
         SpeedButton24->setEnabled(false);
+        rsGraphicEdit1->SetText(QString());
         ShowError(message);
         return;
     }
@@ -321,7 +324,8 @@ void TForm21::FloatEdit21KeyDown(TFloatEdit& edit, int& key, Qt::KeyboardModifie
 {
     // The paste is ours: the pasted text keeps its signs for the field's own cleaning.
     if (key == Qt::Key_V && (shift & Qt::ControlModifier) && !(shift & (Qt::AltModifier | Qt::ShiftModifier))) {
-        edit.insert(Cp1250ToQString(platform::ClipboardText()));
+        if (!PasteSignedNumber(edit, Cp1250ToQString(platform::ClipboardText())))
+            ShowPasteRefused(kPastedNumberTakes);
         key = 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "widgets/edit_keys.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/um_edit.h"
@@ -184,7 +185,7 @@ void TForm1::Button1Click()
     if (ok)
         ShowResults();
     else
-        ShowFailure();
+        ShowFailure(in.Refusal);
 }
 
 void TForm1::Button2Click()
@@ -338,7 +339,8 @@ void TForm1::ConnectKeys()
         edit->OnKeyDown = [edit, next, paste](int& key, Qt::KeyboardModifiers modifiers) {
             const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
             if (paste && key == Qt::Key_V && held == Qt::ControlModifier) {
-                edit->insert(Shown(platform::ClipboardText()));
+                if (!PasteSignedNumber(*edit, Shown(platform::ClipboardText())))
+                    ShowPasteRefused(kPastedNumberTakes);
                 key = 0;
             } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 // A keyboard move as Tab is: the compute button shows its focus frame.

@@ -6,12 +6,12 @@
 #include "app/logic/missing_files.h"
 #include "app/logic/result_texts.h"
 #include "app/page_tabs.h"
-#include "app/tool_hints.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "maps/map_state.h"
 #include "terrain/terrain_grid_3d.h"
 #include "widgets/page_control98.h"
+#include "widgets/tool_hint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -92,7 +92,7 @@ void TForm1::SpeedButton13Click()
         ToolMissing();
         return;
     }
-    Tools.ShowComputedPointsMap(mainState.CurrentJtskX, mainState.CurrentJtskY);
+    Tools.ShowComputedPointsMap(mainState.CurrentPointView);
 }
 
 void TForm1::SpeedButton21Click()

@@ -6,6 +6,7 @@
 // Coordinates are the S-JTSK X and Y of the current point.
 
 #include "app/logic/options_apply.h"
+#include "core/computed_points.h"
 #include "core/reclist.h"
 
 #include <functional>
@@ -48,7 +49,7 @@ struct Form1Tools {
     std::function<void()> ShowSpatialAnalysis;                    // Form27, modal
 
     // Map windows.
-    std::function<void(long double x, long double y)> ShowComputedPointsMap;  // Form22 with the single point
+    std::function<void(const PointFileViewInfo& point)> ShowComputedPointsMap;  // Form22 with the single point
     std::function<void()> ShowBatchPointsMap;
     std::function<void()> SelectRelevantIdentPoints;
     std::function<void()> ShowUserPointsMap;   // Form29

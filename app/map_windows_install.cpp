@@ -102,8 +102,8 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         window->RefreshToolButtons();
 
     Form1Tools& tools = form1.Tools;
-    tools.ShowComputedPointsMap = [&form22](long double x, long double y) {
-        SetSingleComputedPoint(transPoints, x, y);
+    tools.ShowComputedPointsMap = [&form22](const PointFileViewInfo& point) {
+        SetSingleComputedPoint(transPoints, point);
         mapState.MapViewRefit = true;
         form22.ShowComputedPointsMap();
     };

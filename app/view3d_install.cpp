@@ -109,8 +109,8 @@ void InstallView3D(TForm1& form1, TForm22& form22, TForm29& form29, TForm47& for
     };
     // The single point shown in the map window is a way back to it from an open 3D view.
     if (auto showPoint = tools.ShowComputedPointsMap)
-        tools.ShowComputedPointsMap = [showPoint, &form47](long double x, long double y) {
-            showPoint(x, y);
+        tools.ShowComputedPointsMap = [showPoint, &form47](const PointFileViewInfo& point) {
+            showPoint(point);
             if (view3DGrid.View3DOpen)
                 form47.SpeedButton27->setEnabled(true);
         };

@@ -87,6 +87,12 @@ struct ComputedPoints {
 
 extern ComputedPoints computedPoints;
 
+// The hint record of a point just converted, from the results of the last
+// conversion: its own height, its WGS84 (as typed when it was typed in WGS84)
+// and ETRS89 texts.
+PointFileViewInfo ViewInfoOfConversion(const std::string& name, const std::string& description, long double x,
+                                       long double y);
+
 // Fills the hint record of point index (1..capacity) from its entry of
 // ComputedPointsXY and the results of the last conversion; unless infoOnly,
 // the point also joins the spatial analysis's table, whose count becomes index.

@@ -37,11 +37,9 @@ std::size_t MaxBytesFor(const std::filesystem::path& file)
 // Tells the caller what became of the exchange, when it asked.
 void Report(const HttpGetResult& answer, bool ok, WebOutcome* outcome)
 {
-    if (!outcome)
-        return;
-    outcome->ok = ok;
-    outcome->failure = answer.failure;
-    outcome->status = answer.status;
+    webAccess.LastOutcome = {ok, answer.failure, answer.status};
+    if (outcome)
+        *outcome = webAccess.LastOutcome;
 }
 
 } // namespace

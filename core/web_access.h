@@ -21,6 +21,14 @@ namespace zx {
 // https:// (any case), no blank or control character.
 bool IsWebAddress(std::string_view text);
 
+// What became of a query, for a caller that tells the user why it failed.
+struct WebOutcome {
+    bool ok = false;
+    HttpFailure failure = HttpFailure::None;
+    // The HTTP status of the answer; 0 when none came.
+    long status = 0;
+};
+
 struct WebAccess {
     // Longest wait for a single read of the answer.
     long WaitTimeoutMs = 90000;
@@ -35,17 +43,12 @@ struct WebAccess {
     // An abortable GET is in progress; while it pumps events, another one
     // must not start (the stop button aborts only one).
     bool AbortableGetBusy = false;
+    // What became of the latest query: a search of many pages tells from it
+    // why it failed without carrying an outcome through every page.
+    WebOutcome LastOutcome;
 };
 
 extern WebAccess webAccess;
-
-// What became of a query, for a caller that tells the user why it failed.
-struct WebOutcome {
-    bool ok = false;
-    HttpFailure failure = HttpFailure::None;
-    // The HTTP status of the answer; 0 when none came.
-    long status = 0;
-};
 
 // Why a query brought no usable answer, as the user reads it: whether the
 // service could not be reached or answered with an error.  Empty when the

@@ -66,9 +66,9 @@ zx::test::StandInAnswer Answer(const zx::test::StandInQuery&)
 // The stand-in and a program folder of its own for the answer files, for the
 // whole run; the folder is removed at the end.
 struct Services {
-    Services() : folder(zx::fuzz::ScratchFolder("search_page_loops_fuzz"))
+    Services()
     {
-        zx::environment.ProgramDir = folder.string() + "/";
+        zx::environment.ProgramDir = folder.path().string() + "/";
         zx::webAccess.WaitTimeoutMs = 3000;
         for (std::string* host : {&zx::serviceCatalogue.CadastralDataPages, &zx::serviceCatalogue.GeographicNames,
                                   &zx::serviceCatalogue.GeoportalQueryProxy})
@@ -80,12 +80,7 @@ struct Services {
                                  "/Geoprohlizec_proxy/qshandler.ashx"})
             server.Serve(path, zx::test::StandInResponder(Answer));
     }
-    ~Services()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::filesystem::path folder;
+    zx::fuzz::ScratchFolder folder{"search_page_loops_fuzz"};
     zx::test::HttpStandIn server;
 };
 

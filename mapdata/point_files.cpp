@@ -3,6 +3,7 @@
 #include "batch/geographic_readers.h"
 #include "batch/text_lines.h"
 #include "batch/xml_encoding.h"
+#include "core/file_name_text.h"
 #include "core/number_text.h"
 #include "core/text_conversion.h"
 #include "core/text_encoding.h"
@@ -289,7 +290,7 @@ bool ReadPointFile(const std::filesystem::path& file, PointFileFormat format, Po
     content = {};
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) {
-        message = "Soubor " + UpperCaseCp1250(Utf8ToCp1250(file.filename().string())) + " nelze otevřít";
+        message = "Soubor " + FileNameShown(file) + " nelze otevřít";
         return false;
     }
     switch (format) {

@@ -63,7 +63,7 @@ void PlaceFromJtsk(JTSKUser& point, long double x, long double y, long double no
 PendingPoint PendingFromJtsk(long double y, long double x)
 {
     const JtskOnWgs84 p = JtskToWgs84(x, y, settings.DefaultHeight);
-    return {p.wgs84Latitude, p.wgs84Longitude, y, x};
+    return {p.wgs84Latitude, p.wgs84Longitude, y, x, p.etrs89Latitude, p.etrs89Longitude};
 }
 
 bool InsideRepublicBox(long double latitude, long double longitude)

@@ -22,7 +22,7 @@ void Wgs84ToJtskPosition(long double latitude, long double longitude, long doubl
 // longitude and both pairs of angle texts.
 void PlaceFromJtsk(JTSKUser& point, long double x, long double y, long double normalHeight);
 
-// A position picked on the map: S-JTSK at the default height → WGS84.
+// A position picked on the map: S-JTSK at the default height → ETRS89 → WGS84.
 PendingPoint PendingFromJtsk(long double y, long double x);
 
 // The republic's box that every point of the store lies in: 48.5..51.2 N,

@@ -173,6 +173,7 @@ int StoreTableEditor(UserPointStore& store, TableEditorValues& v, bool newPoint,
     u.Height = code == 0 ? h : 0.0L;
     u.Active = !v.Invalid;
     PlaceFromWgs84(u, latitude, longitude, 2);
+    store.ChangedSinceFile = true;
     return record;
 }
 
@@ -210,6 +211,7 @@ void FillTerrainHeights(UserPointStore& store)
         // Half a centimetre up before rounding, so a height between two
         // centimetres is stored as the upper one (345.671 m as 345.68 m).
         u.Height = std::nearbyint(h * 100.0L + 0.5L) / 100.0L;
+        store.ChangedSinceFile = true;
     }
 }
 

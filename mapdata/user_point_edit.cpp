@@ -1,5 +1,6 @@
 #include "mapdata/user_point_edit.h"
 
+#include "core/angle_text.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
 
@@ -31,9 +32,8 @@ void CopyPosition(JTSKUser& u, const PendingPoint& p, const PointDialogValues& v
     u.LongitudeText = v.LongitudeText;
     u.YText = v.YText;
     u.XText = v.XText;
-    // Texts of a position picked on the map: the ETRS89 ones are not known here.
-    u.EtrsLatitudeText.clear();
-    u.EtrsLongitudeText.clear();
+    u.EtrsLatitudeText = DegToDmsString(p.EtrsLatitude);
+    u.EtrsLongitudeText = DegToDmsString(p.EtrsLongitude);
 }
 
 } // namespace
@@ -54,6 +54,7 @@ bool RegisterUserPoint(UserPointStore& store, DataLayers& layers, const PointDia
     CopyTexts(u, values);
     if (!AddUserPoint(store, u))
         return false;
+    store.ChangedSinceFile = true;
     if (store.UserPointCount == 1) {
         layers.UserLayerFiles[0].clear();
         layers.BasicLayerHasPoints = true;
@@ -66,6 +67,7 @@ void StoreEditedPoint(UserPointStore& store, int record, const PointDialogValues
     if (record < 1 || record > store.UserPointCount)
         return;
     CopyTexts(Record(store, record), values);
+    store.ChangedSinceFile = true;
 }
 
 void StoreMovedPoint(UserPointStore& store, int record, const PointDialogValues& values)
@@ -75,6 +77,7 @@ void StoreMovedPoint(UserPointStore& store, int record, const PointDialogValues&
     JTSKUser& u = Record(store, record);
     CopyPosition(u, store.PendingUserPoint, values);
     CopyTexts(u, values);
+    store.ChangedSinceFile = true;
 }
 
 void DeleteUserPoint(UserPointStore& store, int record)
@@ -97,6 +100,7 @@ void DeleteUserPoint(UserPointStore& store, int record)
     Record(store, count) = JTSKUser{};
     link(count) = {};
     store.UserPointCount = count - 1;
+    store.ChangedSinceFile = true;
     const auto renumber = [record](std::int32_t& r) {
         if (r == record)
             r = 0;

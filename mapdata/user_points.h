@@ -41,8 +41,9 @@ struct UserPointLink {
 };
 
 struct PendingPoint {
-    long double Latitude = 0.0L, Longitude = 0.0L;
+    long double Latitude = 0.0L, Longitude = 0.0L;  // WGS84
     long double Y = 0.0L, X = 0.0L;
+    long double EtrsLatitude = 0.0L, EtrsLongitude = 0.0L;
 };
 
 struct UserPointStore {
@@ -63,6 +64,9 @@ struct UserPointStore {
     bool BasicLayerFromShapefile = false;
     // The point definition dialog is active: the table cannot be opened.
     bool PointDialogActive = false;
+    // Points were registered, edited, moved or deleted since the basic layer
+    // was last loaded or saved: a load that would replace them asks first.
+    bool ChangedSinceFile = false;
 };
 
 extern UserPointStore userPointStore;

@@ -2,6 +2,7 @@
 
 #include "core/jtsk_to_wgs84.h"
 #include "core/settings.h"
+#include "maps/map_types.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,9 +38,11 @@ SearchMark& SearchMarkOf(MapState& state, int source)
     }
 }
 
-bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
+namespace {
+
+// The view's edges and its geographic extent from its four corners.
+void ComputeGeographicExtent(ViewGeometry& view)
 {
-    ViewGeometry& view = ViewOf(state, source);
     ComputeViewEdges(view);
     ViewBounds& b = view.Bounds;
     b.LatMin = b.LonMin = 1000.0L;
@@ -53,6 +56,20 @@ bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
         b.LonMin = std::min(b.LonMin, p.wgs84Longitude);
         b.LonMax = std::max(b.LonMax, p.wgs84Longitude);
     }
+}
+
+// The terrain grid's box, which the 3D view of a whole map view needs.
+bool InsideTerrainBox(const ViewBounds& b)
+{
+    return b.LatMin >= 48.5L && b.LatMax <= 51.2L && b.LonMin >= 12.0L && b.LonMax <= 19.0L;
+}
+
+} // namespace
+
+bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
+{
+    ViewGeometry& view = ViewOf(state, source);
+    ComputeGeographicExtent(view);
 
     View3DStateRecord& r = state.View3DState;
     const auto s = static_cast<std::size_t>(source);
@@ -68,7 +85,19 @@ bool ComputeViewExtent(MapState& state, int source, bool srtmPresent)
     if (state.ViewChanged)
         last = {view.MapType, view.Zoom, view.CentreX, view.CentreY};
 
-    return b.LatMin >= 48.5L && b.LatMax <= 51.2L && b.LonMin >= 12.0L && b.LonMax <= 19.0L && srtmPresent;
+    return InsideTerrainBox(view.Bounds) && srtmPresent;
+}
+
+int Least3DZoom(const ViewGeometry& view)
+{
+    for (int zoom = view.Zoom; zoom <= MaxZoomByMapType.at(static_cast<std::size_t>(view.MapType)); ++zoom) {
+        ViewGeometry closer = view;
+        closer.Zoom = zoom;
+        ComputeGeographicExtent(closer);
+        if (InsideTerrainBox(closer.Bounds))
+            return zoom;
+    }
+    return 0;
 }
 
 int LocalAreaOfButton(int button)

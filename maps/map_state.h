@@ -129,6 +129,12 @@ inline int ActiveTransSource(const MapState& state) { return state.MapViewMode =
 // when the extent lies where the terrain grid covers it (the 3D button).
 bool ComputeViewExtent(MapState& state, int source, bool srtmPresent);
 
+// The least zoom, from the view's own up to the map type's largest, at which
+// the view about the same centre lies where the terrain grid covers it; 0
+// when none does (the centre lies outside).  The hint of a 3D button that a
+// too large view keeps off names it.
+int Least3DZoom(const ViewGeometry& view);
+
 // The 3D button's choice of local profile area for the button pressed:
 // 0 "80 x 60 m", 1 "60 x 45 m", 2 "30 x 22.5 m" in the order they are offered.
 int LocalAreaOfButton(int button);

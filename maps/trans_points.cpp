@@ -4,13 +4,14 @@ namespace zx {
 
 TransPoints transPoints;
 
-void SetSingleComputedPoint(TransPoints& points, long double x, long double y)
+void SetSingleComputedPoint(TransPoints& points, const PointFileViewInfo& point)
 {
-    points.TransComputedPoints.assign(1, TransMapPoint{x, y, "vypočtený bod", {}});
+    points.TransComputedPoints.assign(1, TransMapPoint{point.JtskX, point.JtskY, "vypočtený bod", {}});
     points.ShpPointLinks.assign(1, 0);
     points.TransComputedCount = 1;
     points.PointsFromFile = false;
-    points.TransComputedInfo.clear();
+    points.TransComputedInfo.assign(1, point);
+    points.TransComputedInfo[0].Name = "vypočtený bod";
     points.ComputedShapeLines = false;
 }
 

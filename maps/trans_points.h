@@ -39,8 +39,7 @@ struct TransPoints {
     // ComputedView: records 0..count − 1.
     std::vector<TransMapPoint> TransComputedPoints;
     int TransComputedCount = 0;
-    // The hint texts of the points of a file, entry k for record k; the
-    // single computed point has none.
+    // The hint texts of the computed points, entry k for record k.
     std::vector<PointFileViewInfo> TransComputedInfo;
     // Per computed point the point it is joined to by a line shapefile (0 none).
     std::vector<std::int32_t> ShpPointLinks;
@@ -59,8 +58,9 @@ struct TransPoints {
 
 extern TransPoints transPoints;
 
-// The single computed point of the main window, named "vypočtený bod".
-void SetSingleComputedPoint(TransPoints& points, long double x, long double y);
+// The single computed point of the main window, named "vypočtený bod", with
+// the hint texts of its conversion (its height and geographic positions).
+void SetSingleComputedPoint(TransPoints& points, const PointFileViewInfo& point);
 // The points of the last batch run (records 1..count of the computed-point
 // list), at most the capacity.
 void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPointData, const auto& shpLinks,

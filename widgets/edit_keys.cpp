@@ -1,6 +1,7 @@
 #include "widgets/edit_keys.h"
 
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "platform/text_qt.h"
 
 #include <QContextMenuEvent>
@@ -25,13 +26,50 @@ EditCommand EditCommandOf(const QKeyEvent& event)
     return EditCommand::None;
 }
 
-void PasteAsTyped(QLineEdit& edit, const QString& text, const TypedCharFilter& filter)
+bool PasteWhole(QLineEdit& edit, const QString& text, const TypedCharFilter& filter)
 {
-    for (const QChar c : text) {
-        const char16_t key = filter(c.unicode(), edit.text());
-        if (key >= 0x20)
-            edit.insert(QString(QChar(key)));
+    // The text the paste types into: the selection it replaces is gone.
+    QString around = edit.text();
+    int at = edit.cursorPosition();
+    if (edit.hasSelectedText()) {
+        at = edit.selectionStart();
+        around.remove(at, edit.selectedText().size());
     }
+    QString typed;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        QString current = around;
+        current.insert(at, typed);
+        const char16_t key = filter(c.unicode(), current);
+        if (key < 0x20)
+            return false;
+        typed += QChar(key);
+    }
+    if (!typed.isEmpty())
+        edit.insert(typed);
+    return true;
+}
+
+bool IsSignedNumberText(const QString& text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace() && !(c >= u'0' && c <= u'9') && c != u'.' && c != u',' && c != u'-' && c != u'+')
+            return false;
+    return true;
+}
+
+bool PasteSignedNumber(QLineEdit& edit, const QString& text)
+{
+    if (!IsSignedNumberText(text))
+        return false;
+    edit.insert(text.trimmed());
+    return true;
+}
+
+void ShowPasteRefused(const std::string& fieldTakes)
+{
+    platform::ShowErrorMessage("Text ze schránky nebyl vložen: pole přijímá jen " + fieldTakes + ".");
 }
 
 QString CopiedText(const QLineEdit& edit)

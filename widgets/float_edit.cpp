@@ -53,9 +53,12 @@ void TFloatEdit::PasteClipboard()
         if (key == 0)
             return;
     }
-    PasteAsTyped(*this, Cp1250ToQString(platform::ClipboardText()), [this](char16_t typed, const QString& current) {
-        return FloatEditFilterKey(typed, current.toStdU16String(), DecimalSeparator);
-    });
+    const bool pasted =
+        PasteWhole(*this, Cp1250ToQString(platform::ClipboardText()), [this](char16_t typed, const QString& current) {
+            return FloatEditFilterKey(typed, current.toStdU16String(), DecimalSeparator);
+        });
+    if (!pasted)
+        ShowPasteRefused("číslo bez znaménka s nejvýše jednou desetinnou čárkou nebo tečkou");
 }
 
 void TFloatEdit::keyPressEvent(QKeyEvent* event)

@@ -11,7 +11,7 @@ namespace zx {
 // editing keys work as in any edit.  A paste (Ctrl+V, Shift+Insert, the
 // context menu) is first offered to OnKeyDown as Ctrl+V, so a window that
 // pastes signs and cleans them itself does so; otherwise the pasted text goes
-// through the filter as if typed.  Copying leaves out the padding blanks.
+// through the filter as if typed, whole or not at all.  Copying leaves out the padding blanks.
 class TFloatEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -95,9 +95,12 @@ TumValidEdit::TumValidEdit(QWidget* parent) : TumEdit(parent) {}
 
 void TumValidEdit::PasteClipboard()
 {
-    PasteAsTyped(*this, Cp1250ToQString(platform::ClipboardText()), [this](char16_t typed, const QString& current) {
-        return ValidEditKey(typed, current.toStdU16String(), ValidChars.toStdU16String(), ValidateChars);
-    });
+    const bool pasted =
+        PasteWhole(*this, Cp1250ToQString(platform::ClipboardText()), [this](char16_t typed, const QString& current) {
+            return ValidEditKey(typed, current.toStdU16String(), ValidChars.toStdU16String(), ValidateChars);
+        });
+    if (!pasted)
+        ShowPasteRefused("znaky " + QStringToCp1250(ValidChars));
 }
 
 void TumValidEdit::keyPressEvent(QKeyEvent* event)

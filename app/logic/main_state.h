@@ -5,6 +5,7 @@
 // the panel state that survives between computations.  One instance; a test
 // resets it by assigning MainState{}.  Texts are Windows-1250.
 
+#include "core/computed_points.h"
 #include "core/reclist.h"
 
 #include <array>
@@ -20,6 +21,9 @@ struct MainState {
     // S-JTSK of the last computed point; every tool of the toolbar reads them.
     long double CurrentJtskX = 0.0L;
     long double CurrentJtskY = 0.0L;
+    // The same point as the map window's hint shows it: its height and its
+    // geographic positions as the computation gave them.
+    PointFileViewInfo CurrentPointView;
 
     // Plane panel, ETRS page: 1 LAEA, 2 LCC, 3 TMzn, and the upper and lower
     // texts last typed for each system (LAEA 0-1, LCC 2-3, TMzn 4-5).

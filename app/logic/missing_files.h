@@ -16,8 +16,4 @@ enum class ProgramFile { IdentBin, SrtmGrid };
 // is usable, as `present` says.
 std::string MissingFileReason(ProgramFile file, bool present, const std::string& programDir);
 
-// The hint of a tool: its own text, then on a line of its own the reason it
-// is off (none when the reason is empty).
-std::string ToolHint(const std::string& own, const std::string& reason);
-
 } // namespace zx

@@ -2,6 +2,7 @@
 
 #include "app/logic/main_state.h"
 #include "core/angle_text.h"
+#include "core/computed_points.h"
 #include "core/conversion_state.h"
 #include "core/height_marks.h"
 #include "core/input_kinds.h"
@@ -95,6 +96,7 @@ void PrepareResults()
         RestoreInputValues();
     flags.MainPointJtskX = mainState.CurrentJtskX;
     flags.MainPointJtskY = mainState.CurrentJtskY;
+    mainState.CurrentPointView = ViewInfoOfConversion("", "", mainState.CurrentJtskX, mainState.CurrentJtskY);
     if (ApproximateEllipsoidalHeights()) {
         for (int k = 1; k <= 4; ++k) {
             ArXYZ& xyz = conversion.GeocentricXyz[k];

@@ -15,6 +15,10 @@
 namespace zx {
 namespace {
 
+constexpr const char* kNegativeJtskMessage =
+    "Souřadnice S-JTSK se zadávají kladné: Y a X bez znaménka minus.\n"
+    "Záporné hodnoty, jak je píše EPSG:5514 a programy GIS, zadejte se zaškrtnutým „kartézský systém“.";
+
 bool Fail(int code)
 {
     mainState.ResultCode = code;
@@ -175,6 +179,12 @@ bool ComputePlanePoint(PlaneInput& in)
         break;
     }
     case PlaneInputPage::Jtsk: {
+        // EPSG:5514 and GIS programs write the pair negated: not a point
+        // outside the republic, but a pair typed the other way.
+        if (!in.Cartesian && (upper < 0.0L || lower < 0.0L)) {
+            in.Refusal = kNegativeJtskMessage;
+            return Fail(kResultOutsideRepublic);
+        }
         // Cartesian: the fields hold −Y and −X.
         X = in.Cartesian ? -lower : lower;
         Y = in.Cartesian ? -upper : upper;

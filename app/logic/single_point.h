@@ -26,6 +26,9 @@ struct PlaneInput {
     std::string ZoneText = "33U";  // UTM page: its zone combo; ETRS page: its own
     bool Cartesian = false;    // "kartézský systém": both S-JTSK fields hold the negated pair
     std::string HeightText;    // in: as typed; out: after the height rule
+    // out: the words for a refusal where the result code's message would
+    // mislead; empty otherwise.
+    std::string Refusal;
 };
 
 // Pages of the map-position panel.

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "platform/qt/wheel_hook.h"
+#include "widgets/edit_keys.h"
 #include "widgets/float_edit.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -53,7 +54,11 @@ void CopyAndPaste(TFloatEdit* edit)
         if (shift != Qt::ControlModifier)
             return;
         if (key == Qt::Key_V) {
-            edit->SetText(Cp1250ToQString(platform::ClipboardText()).trimmed());
+            const QString pasted = Cp1250ToQString(platform::ClipboardText());
+            if (IsSignedNumberText(pasted))
+                edit->SetText(pasted.trimmed());
+            else
+                ShowPasteRefused(kPastedNumberTakes);
             key = 0;
         } else if (key == Qt::Key_C) {
             platform::SetClipboardText(QStringToCp1250(edit->Text()));

@@ -4,7 +4,7 @@
 #include "batch/dbf_table.h"
 #include "batch/prj_file.h"
 #include "batch/shp_file.h"
-#include "core/text_conversion.h"
+#include "core/file_name_text.h"
 #include "core/whole_file.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/point_export.h"
@@ -34,10 +34,22 @@ constexpr const char* kInUseMessage = "Výstupní soubor je používán jiným p
 // What becomes of the user's points when a file brings none to replace them.
 constexpr std::string_view kPointsKept = "body základní vrstvy zůstaly beze změny";
 
-// Paths are UTF-8, the program's texts Windows-1250.
-std::string UpperName(const std::filesystem::path& file)
+constexpr const char* kCaptionOfFile = "Prostorová definice uživatelských bodů - soubor ";
+
+// Edits not yet in a file are replaced only when the user says so.
+bool MayReplaceChangedPoints(const std::filesystem::path& file)
 {
-    return UpperCaseCp1250(Utf8ToCp1250(file.filename().string()));
+    if (!userPointStore.ChangedSinceFile || userPointStore.UserPointCount == 0)
+        return true;
+    platform::MessageBoxRequest request;
+    request.icon = platform::MessageIcon::Exclamation;
+    request.title = "Upozornění";
+    request.text = "Body základní vrstvy byly od posledního uložení nebo načtení změněny.\n"
+                   "Načtením souboru " + FileNameShown(file) + " budou změny ztraceny.";
+    request.buttons = {"Načíst", "Storno"};
+    request.defaultButton = 1;
+    request.cancelButton = 1;
+    return platform::ShowMessageBox(request) == 0;
 }
 
 std::string Upper(const std::string& s)
@@ -55,7 +67,7 @@ bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& f
     ShpFile shp;
     switch (ReadShapefile(file, shp)) {
     case ShpReadResult::CannotOpen:
-        platform::ShowErrorMessage("Soubor " + UpperName(file) + " nelze otevřít");
+        platform::ShowErrorMessage("Soubor " + FileNameShown(file) + " nelze otevřít");
         return false;
     case ShpReadResult::NotShapefile:
         platform::ShowErrorMessage("Vstupní soubor není ve formátu SHP");
@@ -85,7 +97,7 @@ bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& f
     if (!dbf.empty() && files.AskAttributes) {
         choice = files.AskAttributes(dbf);
         if (choice.wanted && table.Open(dbf, choice.translate) != DbfOpenResult::Opened) {
-            platform::ShowErrorMessage("Tabulku " + UpperName(dbf) + " nelze načíst; body jsou načteny bez jejích údajů");
+            platform::ShowErrorMessage("Tabulku " + FileNameShown(dbf) + " nelze načíst; body jsou načteny bez jejích údajů");
             choice.wanted = false;
         }
     }
@@ -120,6 +132,8 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
         platform::ShowErrorMessage("Vstupní soubor není v žádném z formátů GPX, OV2, WPT, LOC a SHP");
         return false;
     }
+    if (!MayReplaceChangedPoints(file))
+        return false;
     int recordsRead = 0;
     {
         const BusyCursor busy;
@@ -157,13 +171,14 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
     layers.UserLayerFiles[0] = file.string();
     layers.UserLayerLegends[0].clear();
     layers.BasicLayerVisible = true;
+    store.ChangedSinceFile = false;
     if (PointTable)
         PointTable->StoreReplaced();
     if (PointDialog)
         PointDialog->close();
     if (Map) {
         Map->ResetTransientState();
-        Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperCaseCp1250(Utf8ToCp1250(file.string())));
+        Map->SetUserMapCaption(kCaptionOfFile + FileNameShown(file));
         Map->SetLoadedFileStatus("      načteno " + std::to_string(count) + " z " + std::to_string(recordsRead));
         Map->PointListChanged();
         Map->InitViewUserMap(count == 0);
@@ -237,10 +252,15 @@ void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
         platform::ShowErrorMessage(kInUseMessage);
         return;
     }
-    platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Body uloženy do souboru " + UpperName(file));
+    platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Body uloženy do souboru " + FileNameShown(file));
+    userPointStore.ChangedSinceFile = false;
+    // A G7T file is an export for the GPS: the map cannot load it back, so it
+    // does not become the basic layer's file.
+    if (!gpx)
+        return;
     dataLayers.UserLayerFiles[0] = name;
     if (Map) {
-        Map->SetUserMapCaption("Prostorová definice uživatelských bodů - soubor " + UpperName(file));
+        Map->SetUserMapCaption(kCaptionOfFile + FileNameShown(file));
         if (dataLayers.LayerLegendShown)
             Map->RefreshUserMap();
     }

@@ -1,5 +1,6 @@
 #include "mapdata/ui/label_list_window.h"
 
+#include "core/file_name_text.h"
 #include "mapdata/label_file.h"
 #include "mapdata/label_font.h"
 #include "mapdata/ui/label_entry_dialog.h"
@@ -303,7 +304,7 @@ void TForm46::SpeedButton4Click()
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
-                            "Soubor uživatelských popisů " + QStringToCp1250(QString::fromStdString(file.string()).toUpper()) +
+                            "Soubor uživatelských popisů " + FileNameShown(file) +
                                 " byl uložen");
 }
 

@@ -8,8 +8,10 @@
 #include "mapdata/user_map_link.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "terrain/srtm_missing.h"
 #include "widgets/float_edit.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tool_hint.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -164,6 +166,8 @@ void TForm30::SetButtons()
     Button2->setText(mode == 2 ? u"Storno"_s : u"Zavřít"_s);
     CheckBox3->setVisible(mode == 0);
     SpeedButton2->setEnabled(environment.SrtmPresent);
+    SetToolHintReason(*SpeedButton2,
+                      environment.SrtmPresent ? std::string() : SrtmGridMissingReason(environment.ProgramDir));
 }
 
 void TForm30::FormActivate()

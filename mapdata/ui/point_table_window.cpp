@@ -9,9 +9,11 @@
 #include "platform/message_box.h"
 #include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
+#include "terrain/srtm_missing.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
+#include "widgets/tool_hint.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -184,11 +186,19 @@ void TForm31::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void TForm31::ShowSrtmReason()
+{
+    const std::string reason = environment.SrtmPresent ? std::string() : SrtmGridMissingReason(environment.ProgramDir);
+    for (QToolButton* srtm : {SpeedButton3, SpeedButton6})
+        SetToolHintReason(*srtm, reason);
+}
+
 void TForm31::FormActivate()
 {
     userPointStore.PointTableOpen = true;
     SpeedButton3->setEnabled(environment.SrtmPresent && userPointStore.UserPointCount > 0);
     SpeedButton6->setEnabled(environment.SrtmPresent && userPointStore.UserPointCount > 0);
+    ShowSrtmReason();
 }
 
 void TForm31::EnableButtons()
@@ -198,6 +208,7 @@ void TForm31::EnableButtons()
     SpeedButton2->setEnabled(count > 0);
     SpeedButton3->setEnabled(count > 0 && environment.SrtmPresent);
     SpeedButton6->setEnabled(count > 0 && environment.SrtmPresent);
+    ShowSrtmReason();
     Button2->setEnabled(count < kUserPointCapacity);
     Button3->setEnabled(count > 0);
     Button1->setEnabled(count > 0);

@@ -87,6 +87,8 @@ private:
     void EnableButtons();
     // False, with the table refilled, when the rows no longer show the store.
     bool RowsShowStore();
+    // The hints of "SRTM" and "SRTM vše" say why they are off.
+    void ShowSrtmReason();
 
     std::vector<PointTableRow> rows_;
     bool suppressMap_ = false;

@@ -126,6 +126,8 @@ protected:
     void SelectZoomInCombo();
     void ShowViewSettings();  // ComboBox1, CheckBox1, CheckBox2 from the view
     void SetToolEnabled(int number, bool enabled);
+    // The hints of 3D, Horizont and Profil say why they are off.
+    void ShowTerrainToolReasons(bool view3DAllowed);
     void UpdateZoomButtons(bool zoomIn, bool zoomOut);
     void UpdateFailureIcon(bool shown, const QString& hint);
     // The 3D question's button of the refined method, as each window words it.

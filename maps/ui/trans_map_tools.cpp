@@ -5,10 +5,7 @@
 
 #include "maps/ui/trans_map_window.h"
 
-#include "core/angle_text.h"
-#include "core/jtsk_to_wgs84.h"
 #include "core/republic_test.h"
-#include "core/settings.h"
 #include "localparams/selection_frame.h"
 #include "maps/map_selections.h"
 #include "maps/map_state.h"
@@ -60,8 +57,8 @@ std::vector<ScreenPoint> ComputedScreen()
     return ScreenOf(transPoints.TransComputedPoints, 0, static_cast<std::size_t>(transPoints.TransComputedCount));
 }
 
-// The hint texts of a computed point; a point without its file record gets
-// its latitude and longitude from the conversion.
+// The hint texts of a computed point as its conversion gave them; a record
+// without them shows its name and position only, no number made up here.
 PointFileViewInfo InfoOfComputedPoint(std::size_t k)
 {
     if (k < transPoints.TransComputedInfo.size())
@@ -71,11 +68,6 @@ PointFileViewInfo InfoOfComputedPoint(std::size_t k)
     info.Name = p.Name;
     info.JtskX = p.X;
     info.JtskY = p.Y;
-    const JtskOnWgs84 g = JtskToWgs84(p.X, p.Y, settings.DefaultHeight);
-    info.EtrsLatitudeText = DegToDmsString(g.etrs89Latitude);
-    info.EtrsLongitudeText = DegToDmsString(g.etrs89Longitude);
-    info.LatitudeText = DegToDmsString(g.wgs84Latitude);
-    info.LongitudeText = DegToDmsString(g.wgs84Longitude);
     return info;
 }
 

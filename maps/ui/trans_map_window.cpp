@@ -16,7 +16,7 @@
 #include "platform/environment_probe.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
-#include "widgets/hint_reason.h"
+#include "widgets/tool_hint.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -292,12 +292,13 @@ void TForm22::RefreshToolButtons()
     RefreshMeasuringButtons();
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
+    ShowTerrainToolReasons(view3DAllowed_);
     SetToolEnabled(26, bool(t.ShowMainWindow));
     SetToolEnabled(27, transPoints.IdentSelectionFromMap && bool(t.ShowParamWindow));
     SetToolEnabled(25, view3DGrid.View3DOpen && view3DGrid.View3DSource != kUserMapSource &&
                            view3DGrid.View3DSource != kView3DMainWindowSource && bool(t.Show3DWindow));
     BitBtn1->setEnabled(environment.PrinterPresent && bool(t.PrintPreviewPicture));
-    SetHintReason(*BitBtn1, environment.PrinterPresent ? QString() : Cp1250ToQString(platform::kNoPrinterReason));
+    SetToolHintReason(*BitBtn1, environment.PrinterPresent ? "" : platform::kNoPrinterReason);
 }
 
 ViewGeometry& TForm22::ActiveView()

@@ -23,7 +23,7 @@
 #include "platform/text_qt.h"
 #include "platform/environment_probe.h"
 #include "widgets/busy_cursor.h"
-#include "widgets/hint_reason.h"
+#include "widgets/tool_hint.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCloseEvent>
@@ -243,8 +243,9 @@ void TForm29::RefreshToolButtons()
     RefreshMeasuringButtons();
     SetToolEnabled(23, view3DAllowed_ && bool(t.Show3DView));
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
+    ShowTerrainToolReasons(view3DAllowed_);
     SetToolEnabled(31, environment.PrinterPresent && bool(t.PrintPreviewPicture));
-    SetHintReason(*SpeedButton(31), environment.PrinterPresent ? QString() : Cp1250ToQString(platform::kNoPrinterReason));
+    SetToolHintReason(*SpeedButton(31), environment.PrinterPresent ? "" : platform::kNoPrinterReason);
     const bool anyPoint = store.UserPointCount > 0;
     SetToolEnabled(4, AnyActivePoint(store) && bool(t.SaveBasicLayer));
     SetToolEnabled(9, bool(t.LoadBasicLayer));
@@ -270,7 +271,11 @@ void TForm29::ShowUserPointsMap()
     setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
     ShowViewSettings();
     userPointStore.UserPointCount = 0;
+    userPointStore.ChangedSinceFile = false;
     CheckListBox1->clear();
+    // The counter and the loaded-file panel speak of the points just discarded.
+    rsGraphicEdit1->SetText(QStringLiteral("0"));
+    StatusPanel4->clear();
     dataLayers.UserLayerHasTrack.fill(false);
     dataLayers.UserLayerDrawTrack.fill(false);
     InitViewUserMap(true);
@@ -402,9 +407,7 @@ void TForm29::ClearUserPoints()
     userPointStore.BasicLayerFromShapefile = false;
     userPointStore.SelectedPointUserMap = 0;
     userPointStore.HighlightedUserPoint = 0;
-    StatusPanel4->clear();
     ShowUserPointsMap();
-    rsGraphicEdit1->SetText(QStringLiteral("0"));
     RefreshToolButtons();
     // An open points table must not go on editing the records it showed.
     if (Tools.PointStoreReplaced)
@@ -512,6 +515,7 @@ void TForm29::CheckListBox1ClickCheck(int row)
         return;
     userPointStore.UserPoints[static_cast<std::size_t>(record)].Active =
         CheckListBox1->item(row)->checkState() == Qt::Checked;
+    userPointStore.ChangedSinceFile = true;
     RefreshToolButtons();
     RefreshForeground();
 }

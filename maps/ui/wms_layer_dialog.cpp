@@ -1,6 +1,6 @@
 #include "maps/ui/wms_layer_dialog.h"
 
-#include "core/text_conversion.h"
+#include "core/file_name_text.h"
 #include "core/whole_file.h"
 #include "maps/ui/window_text.h"
 #include "maps/wfc_file.h"
@@ -12,7 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
-#include "widgets/hint_reason.h"
+#include "widgets/tool_hint.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -189,11 +189,11 @@ TForm36::TForm36(QWidget* parent) : QDialog(parent)
         // The names come from the built-in table; without its entries the
         // switch would do nothing, so it is off and says why.  Its stored
         // state is kept for the settings files.
-        const QString noTable = Cp1250ToQString(DefunctSettlementsUnavailable(DefunctSettlements()));
-        if (!noTable.isEmpty()) {
+        const std::string noTable = DefunctSettlementsUnavailable(DefunctSettlements());
+        if (!noTable.empty()) {
             for (QWidget* control : std::initializer_list<QWidget*>{CheckBox(48), swatches_[28]}) {
                 control->setEnabled(false);
-                SetHintReason(*control, noTable);
+                SetToolHintReason(*control, noTable);
             }
         }
         grid->setRowStretch(7, 1);
@@ -425,12 +425,12 @@ void TForm36::SpeedButton4Click()
         chosen += ".wfc";
     std::string message;
     if (!SaveWholeFile(chosen, std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()),
-                       "Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze zapsat", message)) {
+                       "Soubor " + FileNameShown(chosen) + " nelze zapsat", message)) {
         platform::ShowErrorMessage(message);
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
-                            "Konfigurační soubor " + UpperCaseCp1250(Utf8ToCp1250(chosen.filename().string())) +
+                            "Konfigurační soubor " + FileNameShown(chosen) +
                                 " byl uložen");
 }
 
@@ -447,7 +447,7 @@ void TForm36::SpeedButton9Click()
     std::string bytes;
     // A file of any other size is refused by the size check without being read whole.
     if (!ReadFileUpTo(chosen, kWfcFileSize, bytes)) {
-        platform::ShowErrorMessage("Soubor " + Utf8ToCp1250(chosen.filename().string()) + " nelze načíst");
+        platform::ShowErrorMessage("Soubor " + FileNameShown(chosen) + " nelze načíst");
         return;
     }
     WfcContents contents;

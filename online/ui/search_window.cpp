@@ -13,6 +13,7 @@
 #include "online/gazetteer_search.h"
 #include "online/geonames_search.h"
 #include "online/nominatim_search.h"
+#include "online/search_failure.h"
 #include "online/search_result_file.h"
 #include "online/search_rows.h"
 #include "online/search_text.h"
@@ -24,7 +25,7 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
-#include "widgets/hint_reason.h"
+#include "widgets/tool_hint.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
@@ -352,7 +353,7 @@ void TForm44::SelectSource(int source)
     // Without the table's entries there is nothing to add; the hint says so.
     const std::string noTable = DefunctSettlementsUnavailable(DefunctSettlements());
     CheckBox3->setEnabled(source == kGeonames && noTable.empty());
-    SetHintReason(*CheckBox3, Cp1250ToQString(noTable));
+    SetToolHintReason(*CheckBox3, noTable);
     if (!CheckBox3->isEnabled())
         CheckBox3->setChecked(false);
     CheckBox2->setEnabled(source == kGeonames);
@@ -444,6 +445,8 @@ void TForm44::RunSearch()
     SpeedButton3->hide();
 
     SearchFailed = true;
+    // A search that fails before any query asks no service: no reason from an older one.
+    webAccess.LastOutcome = {true, HttpFailure::None, 0};
     Label2->setText(u"probíhá vyhledávání ..."_s);
     Label2->show();
     Label2->repaint();
@@ -535,7 +538,7 @@ void TForm44::RunSearch()
         SearchAbort = false;
         platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Vyhledávání uživatelsky zrušeno");
     } else {
-        platform::ShowErrorMessage("Služba vyhledávání je momentálně nedostupná nebo chybná syntaxe dotazu");
+        platform::ShowErrorMessage(SearchFailureMessage(webAccess.LastOutcome));
     }
 }
 

@@ -6,10 +6,12 @@
 #include "platform/text_qt.h"
 #include "terrain/contour_analysis.h"
 #include "terrain/elevation_query.h"
+#include "terrain/srtm_missing.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/web_heights.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/rs_graphic_controls.h"
+#include "widgets/tool_hint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,6 +117,8 @@ TForm40::TForm40(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton4, CheckBox1})
         w->setEnabled(online);
     RadioButton3->setEnabled(environment.SrtmPresent);
+    SetToolHintReason(*RadioButton3,
+                      environment.SrtmPresent ? std::string() : SrtmGridMissingReason(environment.ProgramDir));
     if (environment.SrtmPresent) {
         RadioButton3->setChecked(true);
         RadioButton3Click();

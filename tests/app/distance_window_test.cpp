@@ -79,7 +79,9 @@ TEST_F(DistanceWindow, PlanePointsHundredMetresApart)
     EXPECT_NE(form.rsGraphicEdit1->Text(), u"   100.000"_s);
 }
 
-TEST_F(DistanceWindow, RefusedInputKeepsTheLastResultAndDisablesTheProfile)
+// A refused input leaves no distance on screen: the last one would read as
+// the result of the values now typed.
+TEST_F(DistanceWindow, RefusedInputClearsTheLastResultAndDisablesTheProfile)
 {
     environment.SrtmPresent = true;
     TForm21 form;
@@ -87,7 +89,7 @@ TEST_F(DistanceWindow, RefusedInputKeepsTheLastResultAndDisablesTheProfile)
     TypePlane(form, "600000", "1100000", "600000", "1100100");
     form.Button2Click();
     EXPECT_TRUE(form.SpeedButton24->isEnabled());
-    const QString shown = form.rsGraphicEdit1->Text();
+    ASSERT_FALSE(form.rsGraphicEdit1->Text().isEmpty());
 
     struct Case {
         const char* y1;
@@ -105,8 +107,27 @@ TEST_F(DistanceWindow, RefusedInputKeepsTheLastResultAndDisablesTheProfile)
         EXPECT_EQ(platform.messageBox.shown[0].text, c.message);
         EXPECT_EQ(platform.messageBox.shown[0].icon, platform::MessageIcon::Critical);
         EXPECT_FALSE(form.SpeedButton24->isEnabled());
-        EXPECT_EQ(form.rsGraphicEdit1->Text(), shown);
+        EXPECT_TRUE(form.rsGraphicEdit1->Text().isEmpty()) << c.y1;
+        // Showing the other distance or unit brings no number back.
+        form.RadioButton2->click();
+        EXPECT_TRUE(form.rsGraphicEdit1->Text().isEmpty()) << c.y1;
+        TypePlane(form, "600000", "1100000", "600000", "1100100");
+        form.Button2Click();
+        ASSERT_FALSE(form.rsGraphicEdit1->Text().isEmpty());
     }
+}
+
+// Ctrl+V into a coordinate field takes a number whole or refuses it.
+TEST_F(DistanceWindow, PastedLettersAreRefusedWhole)
+{
+    TForm21 form;
+    form.FloatEdit22->setText(u"11"_s);
+    platform.clipboard.text = "7,43e5";
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, u"\x16"_s);
+    QApplication::sendEvent(form.FloatEdit22, &paste);
+    EXPECT_EQ(form.FloatEdit22->text(), u"11"_s);
+    ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_NE(platform.messageBox.shown[0].text.find("Text ze schránky nebyl vložen"), std::string::npos);
 }
 
 TEST_F(DistanceWindow, DecimalLatitudeOutsideTheRangeIsRefused)

@@ -2,6 +2,7 @@
 #include "tests/app/form1_fixture.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
+#include "widgets/um_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +142,131 @@ TEST_F(Form1PlaneTest, PointOutsideIsReportedAndResultsCleared)
     EXPECT_FALSE(f.SpeedButton(13)->isEnabled());
     EXPECT_FALSE(flags.ResultAvailable);
     EXPECT_EQ(Text(f.FloatEdit8), "1045000") << "the typed values stay";
+}
+
+// S-JTSK as EPSG:5514 and GIS programs write it, both values negative: the
+// message says how S-JTSK is typed instead of placing the point abroad, and
+// the old results go as after any failure.
+TEST_F(Form1PlaneTest, NegativeJtskPairSaysHowJtskIsTyped)
+{
+    TForm1& f = *form;
+    ComputePrague(f);
+    ASSERT_FALSE(Text(f.Edit4).empty());
+    const struct {
+        const char* y;
+        const char* x;
+    } negated[] = {{"-740000", "-1045000"}, {"-740000", "1045000"}, {"740000", "-1045000"}};
+    for (const auto& c : negated) {
+        Type(f.FloatEdit8, c.y);
+        Type(f.FloatEdit9, c.x);
+        f.Button1Click();
+        EXPECT_EQ(LastMessage(), "Souřadnice S-JTSK se zadávají kladné: Y a X bez znaménka minus.\n"
+                                 "Záporné hodnoty, jak je píše EPSG:5514 a programy GIS, zadejte se zaškrtnutým "
+                                 "„kartézský systém“.")
+            << c.y << " " << c.x;
+        EXPECT_TRUE(Text(f.Edit4).empty());
+        EXPECT_FALSE(flags.ResultAvailable);
+    }
+    // The way the message names computes the point.
+    Type(f.FloatEdit8, "-740000");
+    Type(f.FloatEdit9, "-1045000");
+    f.CheckBox12->click();
+    f.Button1Click();
+    EXPECT_TRUE(flags.ResultAvailable);
+    EXPECT_NEAR(static_cast<double>(mainState.CurrentJtskY), 740000.0, 1e-6);
+}
+
+// An input the computation cannot read clears the old results as a point
+// outside the republic does: no number of the previous point stays beside
+// the error.
+TEST_F(Form1PlaneTest, AnInputErrorClearsTheOldResultsAsAPointOutsideDoes)
+{
+    TForm1& f = *form;
+    const struct {
+        const char* failure;
+        std::function<void()> input;
+    } failures[] = {
+        {"outside",
+         [&] {
+             f.RadioButton2->click();
+             Type(f.FloatEdit8, "1045000");
+             Type(f.FloatEdit9, "740000");
+             f.Button1Click();
+         }},
+        {"S-JTSK missing",
+         [&] {
+             f.RadioButton2->click();
+             Type(f.FloatEdit9, "");
+             f.Button1Click();
+         }},
+        {"S-42 unreadable",
+         [&] {
+             f.RadioButton2->click();
+             f.PageControl982->SetActivePage(f.TabSheetS42);
+             Type(f.FloatEdit2, "35x2");
+             Type(f.FloatEdit1, "5500000");
+             f.Button1Click();
+             f.PageControl982->SetActivePage(f.TabSheetJtsk);
+         }},
+        {"geographic missing",
+         [&] {
+             f.RadioButton3->click();
+             f.RadioButton32->click();
+             Type(f.FloatEdit18, "50");
+             Type(f.FloatEdit19, "");
+             f.Button2Click();
+         }},
+        {"map reading missing",
+         [&] {
+             f.RadioButton1->click();
+             Type(f.Edit1, "");
+             Type(f.umValidEdit1, "");
+             f.Button4Click();
+         }},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.failure);
+        ComputePrague(f);
+        ASSERT_FALSE(Text(f.Edit4).empty());
+        platform.messageBox.shown.clear();
+        c.input();
+        ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+        for (const QLineEdit* result : {f.Edit4, f.Edit5, f.Edit21, f.Edit22, f.Edit7, f.Edit46, f.Edit20})
+            EXPECT_TRUE(Text(result).empty()) << result->objectName().toStdString() << " " << Text(result);
+        EXPECT_EQ(f.ListBox10->count(), 0);
+        EXPECT_FALSE(flags.ResultAvailable);
+        EXPECT_FALSE(f.SpeedButton(13)->isEnabled());
+    }
+}
+
+// Ctrl+V into a coordinate field takes a number with its signs and
+// separators whole, or nothing: letters and exponents are refused with a
+// message, never cut down to another number.
+TEST_F(Form1PlaneTest, PastedCoordinateIsTakenWholeOrRefused)
+{
+    TForm1& f = *form;
+    const struct {
+        const char* clipboard;
+        const char* field;  // the text of the S-42 field after the paste
+        bool refused;
+    } cases[] = {
+        {"-3 512 345,5", "-3 512 345,5", false},
+        {"3512345.5\r\n", "3512345.5", false},
+        {"abc", "", true},
+        {"7,43e5", "", true},
+        {"12 m", "", true},
+    };
+    for (const auto& c : cases) {
+        f.FloatEdit2->clear();
+        platform.messageBox.shown.clear();
+        platform.clipboard.text = c.clipboard;
+        QTest::keyClick(f.FloatEdit2, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(f.FloatEdit2), c.field) << c.clipboard;
+        ASSERT_EQ(platform.messageBox.shown.size(), c.refused ? 1u : 0u) << c.clipboard;
+        if (c.refused) {
+            EXPECT_NE(LastMessage().find("Text ze schránky nebyl vložen"), std::string::npos) << LastMessage();
+        }
+    }
 }
 
 TEST_F(Form1PlaneTest, ResultCodesOfThePagesReachTheUser)

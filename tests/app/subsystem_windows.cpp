@@ -264,7 +264,10 @@ std::unique_ptr<QWidget> ComputedPointInMap(const std::filesystem::path& dir)
     environment.ProgramDir = dir.string() + "/";
     InstallBaseMap();
     auto form = std::make_unique<TForm22>();
-    SetSingleComputedPoint(transPoints, kX, kY);
+    PointFileViewInfo point;
+    point.JtskX = kX;
+    point.JtskY = kY;
+    SetSingleComputedPoint(transPoints, point);
     mapState.MapViewRefit = true;
     form->ShowComputedPointsMap();
     return form;

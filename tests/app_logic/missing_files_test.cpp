@@ -31,7 +31,8 @@ TEST(MissingFiles, ReasonNamesTheFileTheFolderAndTheReadme)
         }
         EXPECT_NE(reason.find(c.names), std::string::npos) << reason;
         EXPECT_NE(reason.find("do složky programu " + programDir), std::string::npos) << reason;
-        EXPECT_NE(reason.find("README"), std::string::npos) << reason;
+        EXPECT_NE(reason.find("popisuje soubor README.md programu"), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("What the program"), std::string::npos) << "the hint is Czech: " << reason;
     }
 
     // A grid file of another size is there but not taken: the hint says so.
@@ -39,13 +40,6 @@ TEST(MissingFiles, ReasonNamesTheFileTheFolderAndTheReadme)
     const std::string wrongSize = MissingFileReason(ProgramFile::SrtmGrid, false, programDir);
     EXPECT_NE(wrongSize.find("nemá předepsanou velikost 54 455 282 bajtů"), std::string::npos) << wrongSize;
     EXPECT_EQ(wrongSize.find("chybí"), std::string::npos) << wrongSize;
-}
-
-TEST(MissingFiles, HintKeepsTheToolsOwnTextFirst)
-{
-    EXPECT_EQ(ToolHint("Horizont", ""), "Horizont");
-    EXPECT_EQ(ToolHint("Horizont", "Nedostupné: …"), "Horizont\nNedostupné: …");
-    EXPECT_EQ(ToolHint("", "Nedostupné: …"), "Nedostupné: …");
 }
 
 } // namespace

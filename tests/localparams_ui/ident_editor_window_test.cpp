@@ -249,6 +249,12 @@ TEST_F(IdentEditorWindow, CoordinateEditsUseTheClipboard)
     platform.clipboard.text = " 712345.678 ";
     QTest::keyClick(form.FloatEdit8, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form.FloatEdit8->Text(), u"712345.678"_s);
+    // Letters are refused whole, the value kept.
+    platform.clipboard.text = "7,43e5";
+    QTest::keyClick(form.FloatEdit8, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.FloatEdit8->Text(), u"712345.678"_s);
+    ASSERT_FALSE(platform.messageBox.shown.empty());
+    EXPECT_NE(platform.messageBox.shown.back().text.find("Text ze schránky nebyl vložen"), std::string::npos);
     QTest::keyClick(form.FloatEdit9, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(platform.clipboard.text, "1040000.000");
 }

@@ -218,8 +218,8 @@ TEST_F(LabelDialogs, SavedVisibleLabelsLoadIntoTheListAndStornoKeepsTheSet)
     form.SpeedButton4Click();
     ASSERT_TRUE(std::filesystem::exists(dir.file("popisy.zml")));
     ASSERT_EQ(platform.messageBox.shown.size(), 1u);
-    EXPECT_NE(platform.messageBox.shown[0].text.find("POPISY.ZML"), std::string::npos);
-    EXPECT_NE(platform.messageBox.shown[0].text.find(" byl uložen"), std::string::npos);
+    // The file named as it is written, without its folder.
+    EXPECT_EQ(platform.messageBox.shown[0].text, "Soubor uživatelských popisů popisy.zml byl uložen");
 
     labelSets = LabelSets{};
     form.ShowUserLabelList(0);

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zx::test {
 namespace {
 
@@ -400,6 +402,114 @@ TEST_F(UserPointWindows, LoadingAFileReplacesThePointsAndAWrongOneKeepsThem)
     EXPECT_TRUE(dataLayers.UserLayerHasShapes[0]);
 }
 
+// "SRTM" of the point dialog and "SRTM" and "SRTM vše" of the table say,
+// while off, which file they need; with the file their hints are their own.
+TEST_F(UserPointWindows, SrtmButtonsOffSayWhichFileIsMissing)
+{
+    Register(742000.0L, 1044000.0L, "bod");
+    environment.ProgramDir = "/opt/zemetrax/";
+    for (const bool present : {false, true}) {
+        environment.SrtmPresent = present;
+        form30.OpenEditPoint(1);
+        form31.FormActivate();
+        for (const QToolButton* srtm : {form30.SpeedButton2, form31.SpeedButton3, form31.SpeedButton6}) {
+            const std::string hint = QStringToCp1250(srtm->toolTip());
+            EXPECT_EQ(srtm->isEnabled(), present) << hint;
+            EXPECT_TRUE(hint.starts_with("doplnit nadmořskou výšku z dat SRTM")) << hint;
+            EXPECT_EQ(hint.find("\nNedostupné: chybí soubor výšek terénu srtm_cz.bin.\nUložte jej do složky programu "
+                                "/opt/zemetrax/.") != std::string::npos,
+                      !present)
+                << hint;
+        }
+        form30.close();
+    }
+}
+
+// Points changed since the last load or save are not replaced by a load
+// without the user's word: "Storno" keeps them, "Načíst" replaces them.
+TEST_F(UserPointWindows, ALoadAsksBeforeReplacingPointsChangedSinceTheLastFile)
+{
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"registered", [this] { Register(742000.0L, 1044000.0L, "nový"); }},
+        {"edited",
+         [this] {
+             form30.OpenEditPoint(1);
+             form30.Edit2->setText(QStringLiteral(u"opraveno"));
+             form30.Button1Click();
+         }},
+        {"deleted",
+         [this] {
+             form31.FillPointGrid(1, true);
+             form31.GridClick(1);
+             platform.messageBox.answers = {0};
+             form31.Button3Click();
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        platform.messageBox.shown.clear();
+        ASSERT_TRUE(files.LoadFile(kData / "points.loc"));
+        EXPECT_TRUE(platform.messageBox.shown.empty()) << "nothing changed yet: no question";
+        c.make();
+        const int changedCount = userPointStore.UserPointCount;
+        platform.messageBox.shown.clear();
+        platform.messageBox.answers = {1};  // Storno
+        EXPECT_FALSE(files.LoadFile(kData / "points.wpt"));
+        ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+        const platform::MessageBoxRequest& asked = platform.messageBox.shown[0];
+        EXPECT_EQ(asked.text, "Body základní vrstvy byly od posledního uložení nebo načtení změněny.\n"
+                              "Načtením souboru points.wpt budou změny ztraceny.");
+        EXPECT_EQ(asked.buttons, (std::vector<std::string>{"Načíst", "Storno"}));
+        EXPECT_EQ(asked.cancelButton, 1);
+        EXPECT_EQ(asked.defaultButton, 1) << "Enter must not throw the edits away";
+        EXPECT_EQ(userPointStore.UserPointCount, changedCount);
+        EXPECT_EQ(dataLayers.UserLayerFiles[0], (kData / "points.loc").string());
+        platform.messageBox.answers = {0};  // Načíst
+        ASSERT_TRUE(files.LoadFile(kData / "points.wpt"));
+        EXPECT_EQ(dataLayers.UserLayerFiles[0], (kData / "points.wpt").string());
+    }
+
+    // Saved points may be replaced without a question.
+    Register(742000.0L, 1044000.0L, "uložený");
+    TempDir dir;
+    platform.messageBox.answers = {1};  // UTF-8
+    files.SaveFile(dir.file("ulozeno.gpx"), 1);
+    platform.messageBox.shown.clear();
+    ASSERT_TRUE(files.LoadFile(kData / "points.loc"));
+    EXPECT_TRUE(platform.messageBox.shown.empty());
+}
+
+// Titles and messages name a file as it is written, without its folder; a G7T
+// export, which the map cannot load back, does not become the layer's file.
+TEST_F(UserPointWindows, FileNamesAsWrittenAndAG7tExportIsNotTheLayersFile)
+{
+    TempDir dir;
+    const auto peaks = dir.path() / std::filesystem::path(u8"Vrcholy Šumavy.wpt");
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(kData / "points.wpt", bytes));
+    WriteFileBytes(peaks, bytes);
+    ASSERT_TRUE(files.LoadFile(peaks));
+    EXPECT_EQ(map.caption, "Prostorová definice uživatelských bodů - soubor Vrcholy Šumavy.wpt");
+
+    const std::string captionBefore = map.caption;
+    files.SaveFile(dir.file("Do GPS.g7t"), 3);
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Body uloženy do souboru Do GPS.g7t");
+    EXPECT_EQ(map.caption, captionBefore);
+    EXPECT_EQ(dataLayers.UserLayerFiles[0], peaks.string());
+
+    platform.messageBox.answers = {1};  // UTF-8
+    files.SaveFile(dir.file("Vrcholy.GPX"), 1);
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Body uloženy do souboru Vrcholy.GPX");
+    EXPECT_EQ(map.caption, "Prostorová definice uživatelských bodů - soubor Vrcholy.GPX");
+
+    // A file that cannot be read is named as written too.
+    EXPECT_FALSE(files.LoadFile(dir.path() / std::filesystem::path(u8"chybí.gpx")));
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor chybí.gpx nelze otevřít");
+}
+
 // A shapefile whose .prj names another system than S-JTSK is refused before
 // its table is asked about, the points kept; one in S-JTSK (Křovák) is read.
 TEST_F(UserPointWindows, AShapefileInAnotherSystemIsRefusedAndThePointsKept)
@@ -449,7 +559,7 @@ TEST_F(UserPointWindows, SavingAsksBeforeReplacingOrAppending)
     const auto file = dir.file("body.gpx");
     platform.messageBox.answers = {1};  // UTF-8
     files.SaveFile(file, 1);
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Body uloženy do souboru BODY.GPX");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Body uloženy do souboru body.gpx");
     EXPECT_EQ(dataLayers.UserLayerFiles[0], file.string());
 
     // Existing: "Přidat záznamy" keeps the UTF-8 of the file without asking.

@@ -144,7 +144,7 @@ TEST_F(ImageryDialogTest, SavedWfcHas1048BytesAndLoadsIntoEqualSettings)
     ASSERT_TRUE(std::filesystem::exists(written)) << "the extension compared case-sensitively";
     EXPECT_EQ(std::filesystem::file_size(written), 1048U);
     ASSERT_FALSE(platform.messageBox.shown.empty());
-    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor VRSTVY.WFC.WFC byl uložen");
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Konfigurační soubor Vrstvy.WFC.wfc byl uložen");
     EXPECT_FALSE(wmsSettings.WmsDataShown) << "saving applies nothing";
     d.Button2Click();
 

@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace zx::test {
@@ -210,7 +212,7 @@ TEST_F(MouseToolsTest, HintOfAComputedPointAndTheReadoutInTheStatusBar)
     Move(kComputed, 0, 400, 302);
     const std::string& hint = form22->Image2->HintText();
     EXPECT_TRUE(hint.starts_with("vypočtený bod\rS-JTSK: Y=")) << hint;
-    EXPECT_NE(hint.find("\rnadm. výška:    0.00\r"), std::string::npos);
+    EXPECT_NE(hint.find("\rnadm. výška:  450.00\r"), std::string::npos) << "the height the point was computed with";
     EXPECT_EQ(form22->Image2->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(form22->StatusPanel(0)->text().startsWith(u"        S-JTSK:  Y= "));
     EXPECT_TRUE(form22->StatusPanel(1)->text().startsWith(u"        WGS84: "));
@@ -219,6 +221,30 @@ TEST_F(MouseToolsTest, HintOfAComputedPointAndTheReadoutInTheStatusBar)
     EXPECT_EQ(form22->Image2->cursor().shape(), Qt::ArrowCursor);
     Move(kComputed, kLeftButton, 400, 300);  // a button held: no hint
     EXPECT_TRUE(form22->Image2->HintText().empty());
+}
+
+// The hint of the computed point shows the point as it was computed: its own
+// height and the WGS84 and ETRS-89 positions at that height, as the main
+// window shows them.
+TEST_F(MouseToolsTest, HintOfTheComputedPointShowsItsOwnHeightAndPosition)
+{
+    SetTextOf(form->FloatEdit13, "250");
+    form->Button1Click();
+    form->SpeedButton13Click();
+    Move(kComputed, 0, 400, 302);
+    const std::string& hint = form22->Image2->HintText();
+    EXPECT_NE(hint.find("\rnadm. výška:  250.00\r"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("\rWGS84: " + TextOf(form->Edit21) + "  " + TextOf(form->Edit22) + "\r"), std::string::npos)
+        << hint;
+    EXPECT_NE(hint.find("\rETRS-89: " + conversion.DmsTexts[7] + "  " + conversion.DmsTexts[8]), std::string::npos)
+        << hint;
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        form22->show();
+        QToolTip::showText(form22->Image2->mapToGlobal(QPoint(400, 302)), form22->Image2->toolTip(), form22->Image2);
+        QApplication::processEvents();
+        form22->screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + QStringLiteral("/computed_point_hint.png"));
+    }
 }
 
 TEST_F(MouseToolsTest, ReadoutSystemsAreChosenByAClickOnTheStatusBar)

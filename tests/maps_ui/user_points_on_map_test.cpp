@@ -3,6 +3,8 @@
 #include "tests/maps_ui/map_window_fixture.h"
 
 #include "app/user_points_install.h"
+#include "core/angle_text.h"
+#include "core/jtsk_to_wgs84.h"
 #include "mapdata/point_positions.h"
 #include "mapdata/ui/map_data_windows.h"
 #include "mapdata/ui/point_table_window.h"
@@ -97,6 +99,68 @@ TEST_F(UserPointsOnMap, ARegisteredPointShowsInTheListAndOnTheMap)
     form30.setWindowTitle(QString());
     form29->CheckListBox1DblClick();
     EXPECT_TRUE(form30.windowTitle().isEmpty());
+}
+
+// A point registered on the map shows its ETRS-89 position in its hint at
+// once, without an edit in the table first.
+TEST_F(UserPointsOnMap, ARegisteredPointsHintShowsItsEtrsPosition)
+{
+    settings.InputEpoch = settings.OutputEpoch = 2020.0L;  // WGS84 and ETRS89 apart
+    form29->NewPointUserMap(400, 300);
+    windows->form30.Edit1->setText(QStringLiteral(u"Kříž"));
+    windows->form30.Button1Click();
+    windows->form30.Button2Click();
+    const JtskOnWgs84 expected = JtskToWgs84(1044000.0L, 742000.0L, settings.DefaultHeight);
+    form29->PictureMouseMove(kUserMapSource, 0, 400, 300);
+    const std::string& hint = form29->Image1->HintText();
+    EXPECT_NE(hint.find("\rETRS-89: " + DegToDmsString(expected.etrs89Latitude) + "  " +
+                        DegToDmsString(expected.etrs89Longitude)),
+              std::string::npos)
+        << hint;
+    EXPECT_NE(hint.find("\rWGS84: " + DegToDmsString(expected.wgs84Latitude)), std::string::npos) << hint;
+}
+
+// Loading a file asks before it replaces points changed since the last load or
+// save; "Zavřít" and a new opening leave no count or file status of the
+// points that are gone.
+TEST_F(UserPointsOnMap, ALoadAsksForChangedPointsAndAReopenedMapCountsNone)
+{
+    const std::filesystem::path loc = kTests / "mapdata" / "data" / "points.loc";
+    platform.fileDialog.answers = {loc};
+    form29->SpeedButton(9)->click();
+    ASSERT_EQ(userPointStore.UserPointCount, 4);
+    EXPECT_EQ(form29->rsGraphicEdit1->Text(), QStringLiteral("4"));
+    EXPECT_EQ(form29->windowTitle(), QStringLiteral(u"Prostorová definice uživatelských bodů - soubor points.loc"));
+
+    form29->CheckListBox1->item(1)->setCheckState(Qt::Unchecked);  // a change of the points
+    platform.messageBox.shown.clear();
+    platform.messageBox.answers = {1};  // Storno
+    platform.fileDialog.answers = {kTests / "mapdata" / "data" / "points.wpt"};
+    form29->SpeedButton(9)->click();
+    ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+    EXPECT_EQ(platform.messageBox.shown[0].buttons, (std::vector<std::string>{"Načíst", "Storno"}));
+    EXPECT_EQ(userPointStore.UserPointCount, 4);
+    EXPECT_FALSE(userPointStore.UserPoints[2].Active) << "the change kept";
+    const QByteArray shots = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        form29->resize(1366, 728);
+        form29->show();
+        form29->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/user_map_loaded.png"));
+    }
+
+    form29->Button1->click();  // "Zavřít"
+    form->Tools.ShowUserPointsMap();
+    EXPECT_EQ(userPointStore.UserPointCount, 0);
+    EXPECT_EQ(form29->CheckListBox1->count(), 0);
+    EXPECT_EQ(form29->rsGraphicEdit1->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(form29->StatusPanel4->text().isEmpty()) << form29->StatusPanel4->text().toStdString();
+    EXPECT_EQ(form29->windowTitle(), QStringLiteral(u"Prostorová definice uživatelských bodů"));
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        form29->resize(1366, 728);
+        form29->show();
+        form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map_reopened.png"));
+    }
 }
 
 TEST_F(UserPointsOnMap, PointCoordinatesCloseWithTheMapView)

@@ -133,7 +133,7 @@ TEST_F(SearchWindow, FailedSearchEmptiesTheGridButKeepsOtherKinds)
     form.RadioButtons[0]->click();
     form.Edit1->setText(u"Praha"_s);
     form.Button3->click();
-    EXPECT_EQ(LastBox(), "Služba vyhledávání je momentálně nedostupná nebo chybná syntaxe dotazu");
+    EXPECT_EQ(LastBox(), "Vyhledávání se nezdařilo: služba neposlala úplnou odpověď.");
     EXPECT_EQ(form.EmiStringGrid1->RowCount(), 2);
     EXPECT_FALSE(form.EmiStringGrid1->isEnabled());
     EXPECT_FALSE(form.SpeedButton2->isEnabled());
@@ -394,6 +394,51 @@ TEST_F(SearchWindow, AddressPointsOfAMunicipalityWithTheReductionsListed)
     form.Button3->click();
     EXPECT_FALSE(form.SpeedButton5->isEnabled());
     EXPECT_EQ(QStringToCp1250(form.Label1->text()), "nenalezena žádná adresa");
+}
+
+// A search that gets no answer says why: a service out of reach is not
+// taken for a fault of the query; only an unusable answer keeps that doubt.
+TEST_F(SearchWindow, AFailedSearchSaysWhetherTheServiceWasReached)
+{
+    int closedPort = 0;
+    {
+        test::HttpStandIn gone;
+        closedPort = gone.port();
+    }
+    test::StandInAnswer busy;
+    busy.status = 503;
+    busy.body = "busy";
+    server.Serve("/busy/php/gazet/index.php", busy);
+    server.Serve("/garbage/php/gazet/index.php", "nothing of the kind");
+    const struct {
+        std::string host;
+        const char* message;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort),
+         "Vyhledávání se nezdařilo: služba není dostupná (bez spojení).\nZkontrolujte připojení k internetu."},
+        {server.baseUrl() + "/busy", "Vyhledávání se nezdařilo: služba odpověděla chybou HTTP 503."},
+        {server.baseUrl() + "/garbage", "Služba vyhledávání je momentálně nedostupná nebo chybná syntaxe dotazu"},
+    };
+    form.RadioButtons[0]->click();
+    form.Edit1->setText(u"Praha"_s);
+    for (const auto& c : cases) {
+        serviceCatalogue.Gazetteer = c.host;
+        platform.messageBox.shown.clear();
+        form.Button3->click();
+        ASSERT_EQ(platform.messageBox.shown.size(), 1u) << c.host;
+        EXPECT_EQ(LastBox(), c.message) << c.host;
+        EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "0");
+    }
+}
+
+// "Adresní body" without a street and a municipality asks for them and asks no service.
+TEST_F(SearchWindow, AddressPointsWithoutStreetOrMunicipalitySayWhatIsMissing)
+{
+    form.RadioButtons[3]->click();
+    form.FloatEdit2->setText(u"12"_s);
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_EQ(LastBox(), "Zadejte název ulice nebo obce");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 // A street alone: its streets of every place, listed by their place.

@@ -3,6 +3,7 @@
 #include "core/service_catalogue.h"
 #include "core/settings.h"
 #include "core/web_access.h"
+#include "platform/text_qt.h"
 #include "terrain/elevation_query.h"
 #include "terrain/terrain_entries.h"
 #include "tests/support/fake_platform.h"
@@ -65,6 +66,20 @@ TEST_F(ElevationWindowTest, WithoutGridAndInternetTheHiddenServiceFindsNoHeight)
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
     EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba není dostupná (bez spojení)"_s);
     EXPECT_TRUE(window.Label4->isVisibleTo(&window));
+}
+
+// The grey SRTM choice says which file it needs and where it belongs.
+TEST_F(ElevationWindowTest, SrtmChoiceOffSaysWhichFileIsMissing)
+{
+    for (const bool present : {false, true}) {
+        environment.SrtmPresent = present;
+        environment.ProgramDir = "/opt/zemetrax/";
+        TForm40 window;
+        const std::string hint = QStringToCp1250(window.RadioButton3->toolTip());
+        EXPECT_EQ(window.RadioButton3->isEnabled(), present);
+        EXPECT_EQ(hint.find("chybí soubor výšek terénu srtm_cz.bin") != std::string::npos, !present) << hint;
+        EXPECT_EQ(hint.find("do složky programu /opt/zemetrax/") != std::string::npos, !present) << hint;
+    }
 }
 
 TEST_F(ElevationWindowTest, GridMethodIsChosenFirstAndShowsTwoDecimals)

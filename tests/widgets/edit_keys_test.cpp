@@ -86,20 +86,29 @@ TEST(EditKeys, SelectionKeysCopyAndCutInBothEdits)
     }
 }
 
-TEST(EditKeys, PasteGoesThroughTheTypingFilter)
+// A paste goes through the typing filter whole or not at all: blanks (a
+// thousands separator, a copied cell's line end) are left out, but a sign, a
+// letter, an exponent or a second separator refuses the whole text with a
+// message instead of leaving another number.
+TEST(EditKeys, PasteGoesThroughTheTypingFilterWholeOrNotAtAll)
 {
     struct Case {
         const char* clipboard;
         const char16_t* text;
         bool selectAll;
         const char16_t* expected;
+        bool refused;
     };
     const Case floatCases[] = {
-        {"-745 123,45", u"", false, u"745123.45"},
-        {"12.5", u"3.", false, u"3.125"},  // no second separator
-        {"1,5", u"450", true, u"1.5"},      // replaces the selection
-        {"abc", u"450", true, u"450"},      // nothing passes: the text stays
-        {"1e3\r\n", u"", false, u"13"},
+        {"745 123,45", u"", false, u"745123.45", false},
+        {"450\r\n", u"", false, u"450", false},
+        {"1,5", u"450", true, u"1.5", false},      // replaces the selection
+        {"12.5", u"3.5", true, u"12.5", false},     // the selected separator goes with the selection
+        {"-745 123,45", u"", false, u"", true},     // a sign is no part of this field's number
+        {"12.5", u"3.", false, u"3.", true},        // no second separator
+        {"abc", u"450", true, u"450", true},
+        {"1e3\r\n", u"", false, u"", true},
+        {"7,43e5", u"", false, u"", true},
     };
     FakePlatform platform;
     for (const Case& c : floatCases) {
@@ -107,16 +116,23 @@ TEST(EditKeys, PasteGoesThroughTheTypingFilter)
         edit.setText(QString::fromStdU16String(c.text));
         if (c.selectAll)
             edit.selectAll();
+        platform.messageBox.shown.clear();
         platform.clipboard.text = c.clipboard;
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit.text(), QString::fromStdU16String(c.expected)) << c.clipboard;
+        ASSERT_EQ(platform.messageBox.shown.size(), c.refused ? 1u : 0u) << c.clipboard;
+        if (c.refused) {
+            EXPECT_EQ(platform.messageBox.shown[0].text, "Text ze schránky nebyl vložen: pole přijímá jen číslo bez "
+                                                         "znaménka s nejvýše jednou desetinnou čárkou nebo tečkou.");
+        }
     }
 
     TumValidEdit whole;
     whole.ValidChars = QStringLiteral("0123456789");
     platform.clipboard.text = "-12a3";
     QTest::keyClick(&whole, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(whole.text(), QStringLiteral("123"));
+    EXPECT_EQ(whole.text(), QString());
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Text ze schránky nebyl vložen: pole přijímá jen znaky 0123456789.");
     TumValidEdit reading;
     reading.ValidChars = QStringLiteral("0123456789.-");
     platform.clipboard.text = "-120,5";
@@ -171,7 +187,7 @@ QStringList ContextMenuTriggering(QLineEdit& edit, const QString& choice)
 TEST(EditKeys, ContextMenuIsCzechAndPastesThroughTheFilter)
 {
     FakePlatform platform;
-    platform.clipboard.text = "-12,5";
+    platform.clipboard.text = "12,5";
     TFloatEdit edit;
     edit.show();
     const QStringList captions = ContextMenuTriggering(edit, QStringLiteral("Vložit"));

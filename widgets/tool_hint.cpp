@@ -1,12 +1,18 @@
-#include "app/tool_hints.h"
+#include "widgets/tool_hint.h"
 
-#include "app/logic/missing_files.h"
 #include "platform/text_qt.h"
 
 #include <QVariant>
 #include <QWidget>
 
 namespace zx {
+
+std::string ToolHint(const std::string& own, const std::string& reason)
+{
+    if (reason.empty())
+        return own;
+    return own.empty() ? reason : own + "\n" + reason;
+}
 
 void SetToolHintReason(QWidget& control, const std::string& reason)
 {

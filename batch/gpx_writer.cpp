@@ -1,5 +1,6 @@
 #include "batch/gpx_writer.h"
 
+#include "core/c_format.h"
 #include "core/text_conversion.h"
 
 #include <cstdio>
@@ -9,11 +10,10 @@ namespace zx {
 
 namespace {
 
-std::string Number(const char* format, long double value)
+// The double the file has always held, with "." whatever the locale.
+std::string Number(int width, int decimals, long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, static_cast<double>(value));
-    return text;
+    return FixedInC(static_cast<double>(value), width, decimals);
 }
 
 // XML allows no control character but TAB, CR and LF, and a parser refuses a
@@ -57,10 +57,10 @@ std::vector<std::string> GpxHeaderLines(GpxEncodingKind encoding)
 std::vector<std::string> GpxWaypointLines(const GpxWaypoint& w, GpxEncodingKind encoding, const std::string& timeElement)
 {
     const std::string element = w.TrackPoint ? "trkpt" : "wpt";
-    std::vector<std::string> lines{"<" + element + " lat=\"" + Number("%12.9f", w.Latitude) + "\" lon=\"" +
-                                   Number("%12.9f", w.Longitude) + "\">"};
+    std::vector<std::string> lines{"<" + element + " lat=\"" + Number(12, 9, w.Latitude) + "\" lon=\"" +
+                                   Number(12, 9, w.Longitude) + "\">"};
     if (!(w.ElevationWhenSet && w.Elevation == 0.0L))
-        lines.push_back("<ele>" + Number("%11.7f", w.Elevation) + "</ele>");
+        lines.push_back("<ele>" + Number(11, 7, w.Elevation) + "</ele>");
     lines.insert(lines.end(), {timeElement, "<name>" + Text(w.Name, encoding) + "</name>",
                                "<cmt>" + Text(w.Comment, encoding) + "</cmt>",
                                "<desc>" + Text(w.Description, encoding) + "</desc>", "<sym>Waypoint</sym>",

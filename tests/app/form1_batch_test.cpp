@@ -3,6 +3,7 @@
 #include "batch/geographic_readers.h"
 #include "batch/shp_export.h"
 #include "batch/single_result.h"
+#include "core/c_format.h"
 #include "core/computed_points.h"
 #include "tests/app/form1_fixture.h"
 
@@ -214,7 +215,7 @@ TEST_F(Form1BatchTest, TenThousandAndOnePointsShowTheCountAndAskAboutTheAnalysis
     Confirm(5);
     std::string zmx = "ZEMETRAX 1\n";
     for (int i = 0; i < 10001; ++i)
-        zmx += "P;" + std::to_string(49.5 + (i % 100) * 0.01) + ";" + std::to_string(15.0 + (i / 100) * 0.01) + ";\n";
+        zmx += FormatInC("P;%f;%f;\n", 49.5 + (i % 100) * 0.01, 15.0 + (i / 100) * 0.01);
     const std::string input = (dir.path() / "many.zmx").string();
     WriteFileBytes(input, zmx);
     ChooseFiles(input, "");

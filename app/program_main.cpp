@@ -27,6 +27,7 @@
 #include "batch/user_format_reader.h"
 #include "core/computed_points.h"
 #include "core/conversion_hub.h"
+#include "core/numeric_locale.h"
 #include "maps/ui/imagery_windows.h"
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
@@ -76,6 +77,7 @@ int ProgramMain(int argc, char* argv[])
     InstallAdminUnitsService();
 
     QApplication application(argc, argv);
+    KeepNumbersInCLocale();
     // Qt's own dialogs (files, colours, fonts, printing) speak Czech like the rest.
     platform::InstallQtTranslations();
     platform::QtPlatform platform;

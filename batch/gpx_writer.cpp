@@ -1,6 +1,6 @@
 #include "batch/gpx_writer.h"
 
-#include "core/number_text.h"
+#include "core/c_format.h"
 #include "core/text_conversion.h"
 
 #include <cstdio>
@@ -10,11 +10,10 @@ namespace zx {
 
 namespace {
 
-std::string Number(const char* format, long double value)
+// The double the file has always held, with "." whatever the locale.
+std::string Number(int width, int decimals, long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, static_cast<double>(value));
-    return text;
+    return FixedInC(static_cast<double>(value), width, decimals);
 }
 
 // XML allows no control character but TAB, CR and LF, and a parser refuses a
@@ -59,10 +58,10 @@ std::vector<std::string> GpxWaypointLines(const GpxWaypoint& w, GpxEncodingKind 
 {
     const std::string element = w.TrackPoint ? "trkpt" : "wpt";
     const int decimals = w.CoordinateDecimals;
-    std::vector<std::string> lines{"<" + element + " lat=\"" + FormatFixed(w.Latitude, decimals + 3, decimals) +
-                                   "\" lon=\"" + FormatFixed(w.Longitude, decimals + 3, decimals) + "\">"};
+    std::vector<std::string> lines{"<" + element + " lat=\"" + Number(decimals + 3, decimals, w.Latitude) +
+                                   "\" lon=\"" + Number(decimals + 3, decimals, w.Longitude) + "\">"};
     if (!(w.ElevationWhenSet && w.Elevation == 0.0L))
-        lines.push_back("<ele>" + Number("%11.7f", w.Elevation) + "</ele>");
+        lines.push_back("<ele>" + Number(11, 7, w.Elevation) + "</ele>");
     lines.insert(lines.end(), {timeElement, "<name>" + Text(w.Name, encoding) + "</name>",
                                "<cmt>" + Text(w.Comment, encoding) + "</cmt>",
                                "<desc>" + Text(w.Description, encoding) + "</desc>", "<sym>Waypoint</sym>",

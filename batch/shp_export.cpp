@@ -2,6 +2,7 @@
 
 #include "batch/dbf_table.h"
 #include "batch/shp_file.h"
+#include "core/c_format.h"
 #include "core/dos_text.h"
 #include "core/ellipsoid.h"
 #include "core/whole_file.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -66,6 +68,8 @@ bool WriteBytes(const std::filesystem::path& path, const std::vector<unsigned ch
 bool WriteTable(const std::filesystem::path& path,
                 const OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records, int count)
 {
+    // shapelib prints the numbers with printf: "." whatever the locale.
+    const CLocaleScope inC;
     // shapelib names the table itself: it replaces the extension by ".dbf".
     DBFHandle dbf = DBFCreateEx(path.string().c_str(), ("LDID/" + std::to_string(kDbfDriverCzechDos)).c_str());
     if (!dbf)
@@ -91,11 +95,12 @@ bool WriteTable(const std::filesystem::path& path,
 // the negated pair the file holds.
 std::string KrovakEastNorthEsriWkt()
 {
+    // printf's "%.15g" digits, with "." whatever the locale.
     char degree[32];
-    std::snprintf(degree, sizeof degree, "%.15g", static_cast<double>(kDegToRad));
+    const auto written = std::to_chars(degree, degree + sizeof degree, static_cast<double>(kDegToRad), std::chars_format::general, 15);
     return "PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\",DATUM[\"D_S_JTSK\","
            "SPHEROID[\"Bessel_1841\",6377397.155,299.1528128]],PRIMEM[\"Greenwich\",0.0],"
-           "UNIT[\"Degree\"," + std::string(degree) + "]],PROJECTION[\"Krovak\"],PARAMETER[\"False_Easting\",0.0],"
+           "UNIT[\"Degree\"," + std::string(degree, written.ptr) + "]],PROJECTION[\"Krovak\"],PARAMETER[\"False_Easting\",0.0],"
            "PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Pseudo_Standard_Parallel_1\",78.5],"
            "PARAMETER[\"Scale_Factor\",0.9999],PARAMETER[\"Azimuth\",30.28813975277778],"
            "PARAMETER[\"Longitude_Of_Center\",24.83333333333333],PARAMETER[\"Latitude_Of_Center\",49.5],"

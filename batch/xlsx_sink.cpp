@@ -1,8 +1,10 @@
 #include "batch/xlsx_sink.h"
 
+#include "core/c_format.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -87,6 +89,8 @@ void XlsxSink::Row(const std::vector<std::string>& cells)
 {
     if (!book_)
         return;
+    // The library prints the numbers of a row with printf, here or at the next row.
+    const CLocaleScope inC;
     for (std::size_t col = 0; col < cells.size() && col < LXW_COL_MAX; ++col) {
         if (cells[col].empty())
             continue;
@@ -95,8 +99,11 @@ void XlsxSink::Row(const std::vector<std::string>& cells)
         const int decimals = col == 0 ? -1 : PlainNumberDecimals(cells[col]);
         lxw_error result;
         if (decimals >= 0) {
-            result = worksheet_write_number(book_->sheet, book_->row, column, std::strtod(cells[col].c_str(), nullptr),
-                                            book_->NumberFormat(decimals));
+            // The cell's "." text read whatever the locale's decimal point is.
+            double value = 0.0;
+            const std::string& cell = cells[col];
+            std::from_chars(cell.data(), cell.data() + cell.size(), value);
+            result = worksheet_write_number(book_->sheet, book_->row, column, value, book_->NumberFormat(decimals));
         } else {
             const std::string text = Cp1250ToUtf8(cells[col]);
             result = worksheet_write_string(book_->sheet, book_->row, column, text.c_str(), nullptr);
@@ -115,6 +122,7 @@ bool XlsxSink::Commit()
 {
     if (!book_)
         return false;
+    const CLocaleScope inC;  // the last row's numbers are printed at the close
     bool ok = book_->ok && workbook_close(book_->workbook) == LXW_NO_ERROR;
     book_->workbook = nullptr;
     ok = ok && PutPartInPlace(book_->part, book_->target);

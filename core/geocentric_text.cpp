@@ -1,7 +1,6 @@
 #include "core/geocentric_text.h"
 
-#include <cstdio>
-
+#include "core/c_format.h"
 #include "core/fixed_decimal.h"
 #include "core/geocentric.h"
 #include "core/settings.h"
@@ -17,18 +16,8 @@ void WriteCoordinate(std::string& text, long double value, int decimals) {
     text.clear();
     if (WriteFixedDecimal(text, value, decimals, kWidth))
         return;
-    // Huge, tiny or non-finite values and unusual precisions: printf itself.
-    char buffer[128];
-    const int length = std::snprintf(buffer, sizeof buffer, "%15.*Lf", decimals, value);
-    if (length < 0) return;
-    if (static_cast<std::size_t>(length) < sizeof buffer) {
-        text.assign(buffer, static_cast<std::size_t>(length));
-        return;
-    }
-    // Only a non-finite or absurd value or precision gets here.
-    text.assign(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%15.*Lf", decimals, value);
-    text.resize(static_cast<std::size_t>(length));
+    // Huge, tiny or non-finite values and unusual precisions.
+    text = FormatInC("%15.*Lf", decimals, value);
 }
 
 void FillResult(ArXYZ& result, const Ellipsoid& ellipsoid, const GeoToXyzBasis& basis, long double height) {

@@ -1,6 +1,7 @@
 #include "localparams/check_table.h"
 
 #include "core/angle_text.h"
+#include "core/c_format.h"
 #include "core/text_trim.h"
 
 #include <cstdio>
@@ -16,9 +17,7 @@ constexpr TColor kOutsideHullViolet = RGBColor(232, 166, 231);
 
 std::string Format(const char* format, long double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    return FormatInC(format, value);
 }
 
 std::string Angle(long double degrees, bool dms) { return dms ? DegToDmsString(degrees) : Format("%12.9Lf", degrees); }

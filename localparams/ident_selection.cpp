@@ -1,5 +1,6 @@
 #include "localparams/ident_selection.h"
 
+#include "core/c_format.h"
 #include "core/point_in_polygon.h"
 #include "core/rounding.h"
 #include "core/text_trim.h"
@@ -137,16 +138,13 @@ void ApplyIndicationTicks(std::vector<IdentPoint>& points, long double indicatio
 
 std::string IdentListItemText(int k, const IdentPoint& point)
 {
-    char mxy[64];
-    std::snprintf(mxy, sizeof mxy, "%6.3Lf", point.Mxy);
+    const std::string mxy = FixedInC(point.Mxy, 6, 3);
     return "[" + std::to_string(k) + "] " + point.Name + "/ " + mxy + " cm";
 }
 
 std::string RadiusText(long double km)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%7.3Lf", km);
-    return TrimBlanks(text, " ");
+    return TrimBlanks(FixedInC(km, 7, 3), " ");
 }
 
 } // namespace zx

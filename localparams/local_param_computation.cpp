@@ -1,5 +1,6 @@
 #include "localparams/local_param_computation.h"
 
+#include "core/c_format.h"
 #include "core/cr2005.h"
 #include "core/datum_chains.h"
 #include "core/ellipsoid.h"
@@ -149,9 +150,7 @@ void FinishStats(std::array<ChainStats, kEvaluationChains>& stats)
 
 std::string TripleText(int listNumber, const Xyz& p)
 {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "[%d] %11.3Lf  %11.3Lf  %11.3Lf", listNumber, p.x, p.y, p.z);
-    return buffer;
+    return FormatInC("[%d] %11.3Lf  %11.3Lf  %11.3Lf", listNumber, p.x, p.y, p.z);
 }
 
 // Source and target triple of a direction.

@@ -1,6 +1,7 @@
 #include "localparams/local_param_state.h"
 
 #include "core/angle_text.h"
+#include "core/c_format.h"
 #include "core/number_text.h"
 #include "core/point_set_geometry.h"
 #include "core/text_trim.h"
@@ -17,9 +18,7 @@ namespace {
 
 std::string Format(const char* format, long double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    return FormatInC(format, value);
 }
 
 std::string Stripped(const char* format, long double value) { return TrimBlanks(Format(format, value), " "); }

@@ -8,6 +8,7 @@
 #include "localparams/rotation_seconds.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,10 +41,11 @@ std::string FormatLpfReal(long double value)
 {
     if (!std::isfinite(value))
         return std::isnan(value) ? " NAN" : (value < 0 ? "-INF" : " INF");
+    // printf's "%.14Le" digits, "d.ddddddddddddddde±xx…", with "." whatever
+    // the locale: the mantissa, then the exponent in four digits.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", std::fabs(value));
-    // "d.ddddddddddddddde±xx…": the mantissa, then the exponent in four digits.
-    const std::string text = buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string text(buffer, written.ptr);
     const auto e = text.find('e');
     const int exponent = std::atoi(text.c_str() + e + 1);
     char exponentText[16];

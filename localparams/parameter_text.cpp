@@ -1,6 +1,7 @@
 #include "localparams/parameter_text.h"
 
-#include <cstdio>
+#include "core/c_format.h"
+
 #include <cstdlib>
 
 namespace zx {
@@ -9,9 +10,7 @@ std::string ParameterText(long double value)
 {
     if (value == 0.0L)
         return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    std::string text = buffer;
+    std::string text = FormatInC("%.15Lg", value);
     const auto e = text.find('e');
     if (e == std::string::npos)
         return text;

@@ -1,6 +1,7 @@
 #include "mapdata/centre_entry.h"
 
 #include "core/angle_text.h"
+#include "core/c_format.h"
 #include "core/number_text.h"
 #include "core/wgs84_to_jtsk.h"
 
@@ -36,9 +37,7 @@ bool ReadAngle(AngleFormat format, const AngleFields& fields, std::size_t first,
 // The shortest decimal form of up to 15 significant digits.
 std::string Shortest(long double value)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", static_cast<double>(value));
-    return text;
+    return FormatInC("%.15g", static_cast<double>(value));
 }
 
 void WriteAngle(AngleFormat format, long double angle, AngleFields& fields, std::size_t first)
@@ -52,8 +51,7 @@ void WriteAngle(AngleFormat format, long double angle, AngleFields& fields, std:
         fields[first] = text;
         std::snprintf(text, sizeof text, "%02d", static_cast<int>(m));
         fields[first + 1] = text;
-        std::snprintf(text, sizeof text, "%06.3f", static_cast<double>(s));
-        fields[first + 2] = text;
+        fields[first + 2] = FormatInC("%06.3f", static_cast<double>(s));
         break;
     }
     case AngleFormat::Dm: {

@@ -1,5 +1,7 @@
 #include "mapdata/data_layers.h"
 
+#include "core/c_format.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -88,9 +90,7 @@ int PaletteSymbolAt(int x, int y)
 
 std::string RouteLengthMessage(long double metres)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(metres * 0.001L));
-    return std::string("Délka trasy: ") + text + " km";
+    return "Délka trasy: " + FixedInC(static_cast<double>(metres * 0.001L), 0, 3) + " km";
 }
 
 void RemoveAllDataLayers(DataLayers& layers)

@@ -1,5 +1,6 @@
 #include "maps/base_map_requests.h"
 
+#include "core/c_format.h"
 #include "core/service_catalogue.h"
 #include "core/text_trim.h"
 
@@ -11,9 +12,8 @@ namespace {
 
 std::string Coordinate(long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%10.1Lf", value);
-    return TrimBlanks(text);
+    // A decimal comma would split the BBOX list: "." whatever the locale.
+    return TrimBlanks(FixedInC(value, 10, 1));
 }
 
 std::string WithoutLastComma(std::string list)

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "online/search_rows.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cmath>
 
 namespace zx {
@@ -17,9 +17,10 @@ std::string Number(long double value)
 {
     if (value == 0.0L)
         return "0";
+    // printf's "%.15Lg" digits, with "." whatever the locale.
     char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", value);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return std::string(text, written.ptr);
 }
 
 // Writer and Reader have the same members, so that one description of a

@@ -1,5 +1,6 @@
 #include "sheets/kfme_designation.h"
 
+#include "core/c_format.h"
 #include "core/conversion_state.h"
 
 #include <cstdio>
@@ -91,11 +92,8 @@ std::array<std::string, 10> KfmeLevelTexts(int level, bool geographic)
             texts[2 * k + 1] = conversion.KfmeCellCornerTexts[cell][2 * point];
         } else {
             const JtskPoint& p = conversion.KfmeCellCorners[cell][point];
-            char text[48];
-            std::snprintf(text, sizeof text, "Y =%12.3f", static_cast<double>(p.Y));
-            texts[2 * k] = text;
-            std::snprintf(text, sizeof text, "X =%12.3f", static_cast<double>(p.X));
-            texts[2 * k + 1] = text;
+            texts[2 * k] = "Y =" + FixedInC(static_cast<double>(p.Y), 12, 3);
+            texts[2 * k + 1] = "X =" + FixedInC(static_cast<double>(p.X), 12, 3);
         }
     }
     return texts;

@@ -1,5 +1,6 @@
 #include "sheets/sheet_corners.h"
 
+#include "core/c_format.h"
 #include "sheets/sheet_catalogue.h"
 
 #include <cmath>
@@ -25,9 +26,7 @@ long double ScaleOfKind(int kind)
 
 std::string Format(const char* format, long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, static_cast<double>(value));
-    return text;
+    return FormatInC(format, static_cast<double>(value));
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "terrain/pantograph.h"
 
+#include "core/c_format.h"
 #include "core/raster_image.h"
 #include "core/rounding.h"
 #include "platform/message_box.h"
-
-#include <cstdio>
 
 namespace zx {
 
@@ -14,9 +13,7 @@ namespace {
 
 std::string TwoDecimals(double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return FixedInC(value, 0, 2);
 }
 
 int RoundInt(double value) { return static_cast<int>(RoundToInt(value)); }

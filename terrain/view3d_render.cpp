@@ -1,5 +1,6 @@
 #include "terrain/view3d_render.h"
 
+#include "core/c_format.h"
 #include "core/rounding.h"
 #include "terrain/pantograph.h"
 #include "terrain/raster_canvas.h"
@@ -103,11 +104,7 @@ std::vector<HeightScaleLabel> HeightScaleLabels(const View3DView& view, const Vi
     std::vector<HeightScaleLabel> labels;
     for (int i = 0; i <= 5; ++i) {
         const long double v = lo + (hi - lo) * i * 0.2L;
-        char text[32];
-        if (hi - lo > 4)
-            std::snprintf(text, sizeof text, "%lld", RoundToInt(v));
-        else
-            std::snprintf(text, sizeof text, "%.1Lf", v);
+        const std::string text = hi - lo > 4 ? std::to_string(RoundToInt(v)) : FixedInC(v, 0, 1);
         labels.push_back({static_cast<int>(RoundToInt(kHeightScaleLeft + i * 700 * 0.2L)), kHeightScaleTop + 20, text});
     }
     return labels;

@@ -1,9 +1,8 @@
 #include "app/logic/height_rule.h"
 
+#include "core/c_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-
-#include <cstdio>
 
 namespace zx {
 
@@ -34,9 +33,7 @@ std::string FormatGeneral(long double value)
 {
     if (value == 0.0L)
         return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    return buffer;
+    return FormatInC("%.15Lg", value);
 }
 
 bool ReadCoordinate(const std::string& text, long double& value)

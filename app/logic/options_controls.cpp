@@ -1,9 +1,8 @@
 #include "app/logic/options_controls.h"
 
 #include "app/logic/options_apply.h"
+#include "core/c_format.h"
 #include "core/number_text.h"
-
-#include <cstdio>
 
 namespace zx {
 
@@ -29,9 +28,7 @@ bool MaxLimit(const std::string& text, long double& value, std::string& message)
 
 std::string FormatLimitText(long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", value);
-    return text;
+    return FormatInC("%.15Lg", value);
 }
 
 bool OptionsControlsToBuffer(OptionsFileBuffer& buffer, const OptionsControls& c, const std::string& programVersion,

@@ -1,6 +1,7 @@
 #include "app/logic/point_protocol.h"
 
 #include "app/logic/main_state.h"
+#include "core/c_format.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
 #include "sheets/cadastral_sheets.h"
@@ -55,16 +56,12 @@ const OneBasedArray<const char*, 3> kMethodNames{{"1 kolmice", "2 kolmice", "kos
 
 std::string Format(const char* format, long double value)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, format, static_cast<double>(value));
-    return text;
+    return FormatInC(format, static_cast<double>(value));
 }
 
 std::string Plane(long double value)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "%20.*f", settings.PlaneDecimals, static_cast<double>(value));
-    return text;
+    return FixedInC(static_cast<double>(value), 20, settings.PlaneDecimals);
 }
 
 std::string Epoch(long double epoch, const std::string& date) { return Format("%7.2f", epoch) + " (" + date + ")"; }

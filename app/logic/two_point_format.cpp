@@ -1,9 +1,8 @@
 #include "app/logic/two_point_format.h"
 
 #include "core/angle_text.h"
+#include "core/c_format.h"
 #include "core/number_text.h"
-
-#include <cstdio>
 
 namespace zx {
 
@@ -15,9 +14,7 @@ constexpr int kSecondsDecimals = 3;
 // shortest text of up to 15 significant digits.
 std::string GeneralText(long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", value);
-    return text;
+    return FormatInC("%.15Lg", value);
 }
 
 std::string ZeroPadded(std::string text)

@@ -13,6 +13,7 @@
 // stays behind; `harness file 0` runs that file alone again.
 
 #include <algorithm>
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -268,6 +269,14 @@ int main(int argc, char* argv[])
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s SEED_DIR RUNS [DICTIONARY [markup]]\n", argv[0]);
+        return 2;
+    }
+    // The readers run under the environment's locale, as on a Czech desktop
+    // (ctest sets cs_CZ.UTF-8), and with its decimal comma in force: they must
+    // not follow it.  A locale the machine lacks stops the run instead of
+    // falling back to "C" unseen.
+    if (!std::setlocale(LC_ALL, "")) {
+        std::fprintf(stderr, "the locale the environment names is not installed (tools/setup)\n");
         return 2;
     }
     std::vector<Bytes> seeds;

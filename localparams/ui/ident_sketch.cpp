@@ -1,5 +1,6 @@
 #include "localparams/ui/ident_sketch.h"
 
+#include "core/c_format.h"
 #include "core/rounding.h"
 #include "localparams/ui/ident_point_symbol.h"
 #include "widgets/gdi_line.h"
@@ -28,9 +29,7 @@ QRect Spanned(QPoint a, QPoint b)
 
 QString Format(const char* format, long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return QString::fromLatin1(text);
+    return QString::fromStdString(FormatInC(format, value));
 }
 
 void DrawOutline(QPainter& painter, const SketchOutline& outline)

@@ -1,5 +1,6 @@
 #include "localparams/ui/local_param_window.h"
 
+#include "core/c_format.h"
 #include "core/computed_points.h"
 #include "core/ident_bin_file.h"
 #include "core/local_param_sets.h"
@@ -75,9 +76,7 @@ TrsGraphicEdit* ValueEdit(int width)
 
 QString Fixed(const char* format, long double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return QString::fromLatin1(text);
+    return QString::fromStdString(FormatInC(format, value));
 }
 
 

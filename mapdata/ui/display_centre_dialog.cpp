@@ -1,5 +1,6 @@
 #include "mapdata/ui/display_centre_dialog.h"
 
+#include "core/c_format.h"
 #include "mapdata/point_names.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -238,11 +239,8 @@ void TForm43::Button1Click()
 
 void TForm43::SpeedButton1Click()
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%11.3f", static_cast<double>(shownY_));
-    FloatEdit1->setText(QString::fromLatin1(text).trimmed());
-    std::snprintf(text, sizeof text, "%11.3f", static_cast<double>(shownX_));
-    FloatEdit2->setText(QString::fromLatin1(text).trimmed());
+    FloatEdit1->setText(QString::fromStdString(FixedInC(static_cast<double>(shownY_), 11, 3)).trimmed());
+    FloatEdit2->setText(QString::fromStdString(FixedInC(static_cast<double>(shownX_), 11, 3)).trimmed());
 }
 
 } // namespace zx

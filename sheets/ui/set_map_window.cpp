@@ -1,5 +1,6 @@
 #include "sheets/ui/set_map_window.h"
 
+#include "core/c_format.h"
 #include "platform/text_qt.h"
 #include "sheets/sheet_state.h"
 
@@ -7,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cstdio>
 
 namespace zx {
 
@@ -18,9 +17,7 @@ namespace {
 
 QString Reading(long double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%9.2f", static_cast<double>(value));
-    return QString::fromLatin1(text);
+    return QString::fromStdString(FixedInC(static_cast<double>(value), 9, 2));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "batch/geographic_readers.h"
 #include "batch/shp_export.h"
 #include "batch/single_result.h"
+#include "core/c_format.h"
 #include "core/computed_points.h"
 #include "tests/app/form1_fixture.h"
 
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <clocale>
 
 namespace zx::test {
 namespace {
@@ -81,6 +84,38 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_FALSE(form->Label77->isVisible());
     EXPECT_FALSE(form->CheckBox6->isEnabled());
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
+}
+
+// The panel's run on a Czech desktop: with the decimal comma in force (as a
+// print or file dialog may leave the C library's locale) the protocol of
+// every value, and the GPX, are the same files as under "C".
+TEST_F(Form1BatchTest, ProtocolAndGpxAreTheSameUnderTheCzechLocale)
+{
+    std::vector<int> everyBox;
+    for (int box = 1; box <= kParameterCheckBoxCount; ++box)
+        everyBox.push_back(box);
+    const std::string input = (dir.path() / "body.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nKříž;50.0833333333333;14.4166666666667;235.75\nB;49.19512345;16.60678901;\n");
+    const std::string kept = std::setlocale(LC_ALL, nullptr);
+    for (const int format : {0, 6}) {
+        Confirm(format, everyBox);
+        std::string files[2];
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_NE(std::setlocale(LC_ALL, k == 0 ? "C" : "cs_CZ.UTF-8"), nullptr);
+            const std::string output = (dir.path() / ((k == 0 ? "c." : "cs.") + std::to_string(format))).string();
+            ChooseFiles(input, output);
+            platform.messageBox.answers = {1};  // a GPX asks for its encoding
+            form->Button5Click();
+            files[k] = ReadFileBytes(output + (format == 0 ? ".txt" : ".gpx"));
+            if (k == 1) {
+                EXPECT_EQ(std::string(std::localeconv()->decimal_point), ",");
+            }
+        }
+        std::setlocale(LC_ALL, kept.c_str());
+        EXPECT_EQ(form->Edit31->text(), QStringLiteral("2"));
+        EXPECT_NE(files[0].find(format == 0 ? "S-JTSK:  Y [m]=" : "lat=\"50.08"), std::string::npos) << format;
+        EXPECT_EQ(files[0], files[1]) << format;
+    }
 }
 
 // Each kind of file starts where the last one of its kind was chosen, the
@@ -214,7 +249,7 @@ TEST_F(Form1BatchTest, TenThousandAndOnePointsShowTheCountAndAskAboutTheAnalysis
     Confirm(5);
     std::string zmx = "ZEMETRAX 1\n";
     for (int i = 0; i < 10001; ++i)
-        zmx += "P;" + std::to_string(49.5 + (i % 100) * 0.01) + ";" + std::to_string(15.0 + (i / 100) * 0.01) + ";\n";
+        zmx += FormatInC("P;%f;%f;\n", 49.5 + (i % 100) * 0.01, 15.0 + (i / 100) * 0.01);
     const std::string input = (dir.path() / "many.zmx").string();
     WriteFileBytes(input, zmx);
     ChooseFiles(input, "");

@@ -1,4 +1,5 @@
 #include "app/logic/two_point_distance.h"
+#include "core/c_format.h"
 #include "core/krovak.h"
 #include "core/settings.h"
 #include "tests/support/state_reset.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace zx {
@@ -28,9 +28,7 @@ GeoPointTexts Dms(const std::string& latD, const std::string& latM, const std::s
 
 std::string Text(long double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.12Lf", value);
-    return buffer;
+    return FormatInC("%.12Lf", value);
 }
 
 double D(long double value) { return static_cast<double>(value); }

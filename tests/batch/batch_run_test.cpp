@@ -1,5 +1,6 @@
 #include "batch/output_sink.h"
 #include "batch/point_writers.h"
+#include "core/c_format.h"
 #include "platform/file_attributes.h"
 #include "tests/batch/batch_fixture.h"
 
@@ -260,8 +261,7 @@ TEST_F(BatchRunTest, TenThousandAndOnePoints)
     UseFormat(5);
     std::string zmx = "ZEMETRAX 1\n";
     for (int i = 0; i < 10001; ++i)
-        zmx += "P" + std::to_string(i) + ";" + std::to_string(49.5 + (i % 100) * 0.01) + ";" +
-               std::to_string(15.0 + (i / 100) * 0.01) + ";300\n";
+        zmx += FormatInC("P%d;%f;%f;300\n", i, 49.5 + (i % 100) * 0.01, 15.0 + (i / 100) * 0.01);
     Files(Write("many.zmx", zmx), "");
     platform.messageBox.answers = {0, 1};  // "Výpočet dokončen", then OK to the many-points question
     ASSERT_TRUE(RunBatch(ui));

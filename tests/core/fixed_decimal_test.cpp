@@ -1,5 +1,7 @@
 #include "core/fixed_decimal.h"
 
+#include "core/c_format.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +17,7 @@ namespace {
 
 std::string Printf(long double value, int decimals)
 {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
-    return buffer;
+    return FormatInC("%.*Lf", decimals, value);
 }
 
 std::string Written(long double value, int decimals)
@@ -174,8 +174,7 @@ TEST(PutFixedDecimal, PadsToTheWidthLikePrintf)
         {49.123456789L, 7, 0}, {1.5L, 1, 64}, {1.5L, 1, 65}, {1.5L, 1, 66}, {-1.5L, 1, 90},
     };
     for (const auto& c : cases) {
-        char expected[128];
-        std::snprintf(expected, sizeof expected, "%*.*Lf", c.width, c.decimals, c.value);
+        const std::string expected = FormatInC("%*.*Lf", c.width, c.decimals, c.value);
         char buffer[128];
         std::fill(std::begin(buffer), std::end(buffer), '#');
         const char* end = PutFixedDecimal(buffer, c.value, c.decimals, c.width);
@@ -203,8 +202,7 @@ TEST(PutFixedDecimal, WritesEveryDigitCountAtItsBounds)
                 char buffer[128];
                 const char* end = PutFixedDecimal(buffer, value, decimals, 14);
                 ASSERT_NE(end, nullptr);
-                char expected[128];
-                std::snprintf(expected, sizeof expected, "%14.*Lf", decimals, value);
+                const std::string expected = FormatInC("%14.*Lf", decimals, value);
                 EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), expected) << digits << " " << decimals;
             }
         }

@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include "core/c_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -150,8 +152,7 @@ TEST(FormatFixed, ExactBeyondTheCommonRange)
         {1e25L, 2}, {-9223372036854775808.0L, 1}, {1e-25L, 30}, {0.1L, 25}, {2.5e-20L, 20}, {-1e-30L, 3},
     };
     for (const auto& c : cases) {
-        char expected[128];
-        std::snprintf(expected, sizeof expected, "%.*Lf", c.decimals, c.value == 0.0L ? 0.0L : c.value);
+        const std::string expected = FormatInC("%.*Lf", c.decimals, c.value == 0.0L ? 0.0L : c.value);
         EXPECT_EQ(FormatFixed(c.value, 0, c.decimals), expected) << expected;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "localparams/check_table.h"
 
+#include "core/c_format.h"
 #include "tests/localparams/ident_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,7 @@ namespace {
 
 std::string Format5(long double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%5.3Lf", value);
-    return text;
+    return FormatInC("%5.3Lf", value);
 }
 
 class CheckTableTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "online/cadastral_readers.h"
 
+#include "core/c_format.h"
 #include "core/text_conversion.h"
 #include "online/cadastral_requests.h"
 #include "tests/online/online_fixture.h"
@@ -47,7 +48,7 @@ TEST_F(CadastralReaders, ParcelRingsHaveNoVertexCap)
     std::string list;
     const int count = 12000;
     for (int k = 0; k < count - 3; ++k)
-        list += std::to_string(-(745100 + k * 0.01)) + " -1045100 ";
+        list += FormatInC("%f -1045100 ", -(745100 + k * 0.01));
     list += "-745100 -1044900 -744900 -1044900 -744900 -1045100";
     const std::string answer =
         "<wfs:FeatureCollection xmlns:wfs=\"w\" xmlns:gml=\"g\" xmlns:CP=\"c\" numberReturned=\"1\"><wfs:member>"

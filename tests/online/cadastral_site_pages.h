@@ -6,6 +6,7 @@
 // definition point.  Narrow literals of the tests are Windows-1250, so the
 // site's own texts are written as u8 literals.
 
+#include "core/c_format.h"
 #include "tests/support/http_stand_in.h"
 
 #include <algorithm>
@@ -35,8 +36,8 @@ inline std::string CadastralResultPage(int total, const std::vector<std::array<s
 inline std::string CadastralDetailPage(long double y, long double x, const char8_t* landType)
 {
     return "<html><table><tr><td>Druh pozemku:</td><td>" + U8(landType) +
-           U8(u8"</td></tr>\r\n<tr><td>Definiční bod</td><td>Y: ") + std::to_string(double(y)) +
-           " X: " + std::to_string(double(x)) + "</td></tr></table></html>";
+           U8(u8"</td></tr>\r\n<tr><td>Definiční bod</td><td>Y: ") + FormatInC("%f", double(y)) +
+           " X: " + FormatInC("%f", double(x)) + "</td></tr></table></html>";
 }
 
 inline int PageAsked(const StandInQuery& q, const std::string& key)

@@ -1,5 +1,9 @@
 // Test main for programs whose tests create widgets: one QApplication on the
-// offscreen platform for the whole run, so no display is needed.
+// offscreen platform for the whole run, so no display is needed.  The locale
+// is the program's: QApplication takes the desktop's, then the program's own
+// rule for numbers.
+#include "core/numeric_locale.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,5 +14,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    zx::KeepNumbersInCLocale();
     return RUN_ALL_TESTS();
 }

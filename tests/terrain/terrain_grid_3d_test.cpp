@@ -1,5 +1,6 @@
 #include "terrain/terrain_grid_3d.h"
 
+#include "core/c_format.h"
 #include "core/extended_codec.h"
 #include "core/number_text.h"
 #include "terrain/progress_state.h"
@@ -40,10 +41,8 @@ StandInAnswer PlaneAnswer(const StandInQuery& query)
     long double minusY = 0, minusX = 0;
     TextToReal(geometry.substr(0, comma), minusY);
     TextToReal(geometry.substr(comma + 1), minusX);
-    char value[64];
-    std::snprintf(value, sizeof value, "%.6Lf", PlaneHeight(-minusX, -minusY));
     StandInAnswer answer;
-    answer.body = std::string("{\"value\" : \"") + value + "\"}";
+    answer.body = "{\"value\" : \"" + FormatInC("%.6Lf", PlaneHeight(-minusX, -minusY)) + "\"}";
     answer.contentType = "application/json";
     return answer;
 }

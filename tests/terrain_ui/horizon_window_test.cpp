@@ -3,6 +3,7 @@
 #include "core/neighbour_services.h"
 #include "core/png_codec.h"
 #include "core/settings.h"
+#include "core/work_folders.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/ui/progress_window.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 constexpr long double kX = 1060000.0L, kY = 700000.0L;
 
-class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress, terrainEntries> {
+class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress, terrainEntries, workFolders> {
 protected:
     void SetUp() override
     {
@@ -178,6 +179,8 @@ TEST_F(HorizonWindowTest, PictureIsSavedAndDecodesBack)
 {
     window.CheckBox3->setChecked(true);
     window.ComputeHorizon(false, -1, kX, kY);
+    workFolders.HomeDir = folder.file("domov").string();
+    std::filesystem::create_directories(workFolders.HomeDir);
     platform.fileDialog.answers = {folder.file("horizont.png"), folder.file("horizont")};
     window.SpeedButton14->click();
     window.SpeedButton14->click();
@@ -203,7 +206,8 @@ TEST_F(HorizonWindowTest, PictureIsSavedAndDecodesBack)
     platform.fileDialog.answers = {};
     window.SpeedButton14->click();
     ASSERT_EQ(platform.fileDialog.shown.size(), 4u);
-    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.path());
+    // The first dialog starts in the home folder: the program's own may not be writable.
+    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.file("domov"));
     EXPECT_EQ(platform.fileDialog.shown[3].initialFolder, folder.file("obrazky"));
 }
 

@@ -221,18 +221,75 @@ TEST_F(HorizonWindowTest, WithoutBackgroundTheHorizonLineIsDrawn)
     EXPECT_EQ(QColor(picture.pixel(5, 450)), QColor(Qt::white));
 }
 
-TEST_F(HorizonWindowTest, TourTurnsFullCircleAndComesBack)
+// The tour shows one view after another on the timer, a quarter turn in a
+// few seconds, and comes back to the start after the full circle.
+TEST_F(HorizonWindowTest, TourTurnsFullCircleAtAWatchablePaceAndComesBack)
 {
     window.ComputeHorizon(false, -1, kX, kY);
     window.ComboBox9->setCurrentText(u"90"_s);
     const long before = heightCalls;
-    int passes = 0;
-    platform.eventPump.onPass = [&] { ++passes; };
     window.SpeedButton1->click();
-    EXPECT_EQ(passes, 4);
+    EXPECT_TRUE(window.TourRunning());
+    EXPECT_TRUE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.View().Centre, 0.0L);
+    platform.timers.Advance(kHorizonTourQuarterMs - 1);
+    EXPECT_EQ(window.View().Centre, 0.0L);  // the first view stays
+    for (long double centre : {90.0L, 180.0L, 270.0L}) {
+        platform.timers.Advance(kHorizonTourQuarterMs);
+        EXPECT_EQ(window.View().Centre, centre);
+        EXPECT_EQ(window.FloatEdit1->Text(), QString::number(static_cast<int>(centre)));
+    }
+    platform.timers.Advance(kHorizonTourQuarterMs);
+    EXPECT_FALSE(window.TourRunning());
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
     EXPECT_EQ(window.FloatEdit1->Text(), u"0"_s);
     EXPECT_EQ(window.View().Centre, 0.0L);
     EXPECT_EQ(heightCalls, before);  // every redraw within the stored heights
+    platform.timers.Advance(10 * kHorizonTourQuarterMs);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+}
+
+// Whatever the step, a quarter of the circle takes the same time.
+TEST_F(HorizonWindowTest, TourTurnsAQuarterInTheSameTimeForEveryStep)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    for (const QString& step : {u"10"_s, u"15"_s, u"30"_s, u"45"_s, u"90"_s}) {
+        SCOPED_TRACE(step.toStdString());
+        window.FloatEdit1->SetText(u"0"_s);
+        window.ComboBox9->setCurrentText(step);
+        window.SpeedButton1->click();
+        platform.timers.Advance(kHorizonTourQuarterMs - 100);
+        EXPECT_LT(window.View().Centre, 90.0L);
+        platform.timers.Advance(100);
+        EXPECT_EQ(window.View().Centre, 90.0L);
+        window.SpeedButton1->click();  // stop
+        EXPECT_FALSE(window.TourRunning());
+    }
+}
+
+// A second press stops the tour: the settings come back, no view follows.
+TEST_F(HorizonWindowTest, SecondPressStopsTheTour)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    window.ComboBox9->setCurrentText(u"30"_s);
+    window.SpeedButton1->click();
+    platform.timers.Advance(2 * kHorizonTourQuarterMs / 3);
+    EXPECT_EQ(window.View().Centre, 60.0L);
+    window.SpeedButton1->click();
+    EXPECT_FALSE(window.TourRunning());
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.FloatEdit1->Text(), u"0"_s);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+    platform.timers.Advance(10 * kHorizonTourQuarterMs);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+
+    // Closing the window ends a running tour too.
+    window.show();
+    window.SpeedButton1->click();
+    window.Button4->click();
+    EXPECT_FALSE(window.TourRunning());
+    platform.timers.Advance(10 * kHorizonTourQuarterMs);
+    EXPECT_EQ(window.View().Centre, 0.0L);
 }
 
 } // namespace

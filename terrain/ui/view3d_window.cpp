@@ -190,6 +190,8 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     SpeedButton1 = new QToolButton;
     SpeedButton1->setText(u"Rotace"_s);
     SpeedButton1->setToolTip(u"spustit rotaci vizualizace"_s);
+    // Down while the view turns.
+    SpeedButton1->setCheckable(true);
     ComboBox2 = new QComboBox;
     ComboBox2->setFixedHeight(20);
     ComboBox2->addItems({u"15"_s, u"20"_s, u"30"_s, u"45"_s, u"60"_s, u"90"_s, u"180"_s});
@@ -433,6 +435,10 @@ void TForm47::SpeedButton1Click()
     const int step = ComboBox2->currentText().toInt();
     GroupBox1->setEnabled(false);
     GroupBox2->setEnabled(false);
+    SpeedButton1->setChecked(true);
+    // The turn draws without taking events: the boxes show their state now.
+    GroupBox1->repaint();
+    GroupBox2->repaint();
     SetQuietly(SpinEdit3, 100);
     SetQuietly(SpinEdit5, 0);
     SetQuietly(SpinEdit6, 0);
@@ -453,6 +459,7 @@ void TForm47::SpeedButton1Click()
         if (value == start)
             break;
     }
+    SpeedButton1->setChecked(false);
     GroupBox1->setEnabled(true);
     GroupBox2->setEnabled(true);
     view3D.View3DRotating = false;

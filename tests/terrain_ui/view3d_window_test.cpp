@@ -144,8 +144,15 @@ TEST_F(View3DWindowTest, RotationTurnsOnceRoundWhateverItsStart)
     ASSERT_TRUE(OpenFromMainWindow());
     window.ComboBox2->setCurrentText(u"30"_s);
     frames = 0;
-    window.SpeedButton1Click();  // from 45: 75, 105, … −15, 15, 45
+    int framesDown = 0;
+    window.Links.ClearPictureChanged = [&](int) {
+        ++frames;
+        framesDown += window.SpeedButton1->isChecked();
+    };
+    window.SpeedButton1->click();  // from 45: 75, 105, … −15, 15, 45
     EXPECT_EQ(frames, 12);
+    EXPECT_EQ(framesDown, 12);  // the button is down while the view turns
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
     EXPECT_EQ(window.SpinEdit1->value(), 45);
     EXPECT_TRUE(window.GroupBox1->isEnabled());
     EXPECT_FALSE(view3D.View3DRotating);

@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
+#include "platform/qt/user_folders.h"
 #include "platform/qt/wheel_hook.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
@@ -39,7 +40,7 @@ void TForm1::FormCreate(const std::string& programPath)
         move(area.left() + std::max(0, environment.MainFormOffsetX), area.top() + std::max(0, environment.MainFormOffsetY));
     }
     setWindowTitle(Shown(MainWindowCaption()));
-    ProbeEnvironment(ProgramDirOf(programPath));
+    ProbeEnvironment(ProgramDirOf(programPath), {platform::UserHomeFolder(), platform::UserCacheFolder()});
     QLocale::setDefault(QLocale::c());  // "." as decimal separator everywhere
     QApplication::setApplicationName(QStringLiteral("ZEMETRAX"));
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The working folder TempMap beside the program.  Each kind of query writes
-// its answer to one fixed file there, so the next query of the same kind
-// overwrites it; nothing is kept between runs.
+// The working folder TempMap beside the program, or in the user's cache
+// folder where the program's folder cannot be written (an installed
+// program).  Each kind of query writes its answer to one fixed file there, so
+// the next query of the same kind overwrites it; nothing is kept between runs.
 
 #include <filesystem>
 #include <string>
@@ -20,13 +21,18 @@ inline constexpr const char* kBaseMapJpgFile = "mapa.jpg";
 inline constexpr const char* kTileJpgFile = "Tile.jpg";
 inline constexpr const char* kTilePngFile = "Tile.png";
 
-// ProgramDir/TempMap.
+// The folder chosen at start (workFolders.TempMapDir), else ProgramDir/TempMap.
 std::filesystem::path TempMapFolder();
 
-// Creates the folder (one level) when it is missing; true when it exists.
+// Creates TempMap beside the program when files can be written there, else
+// in cacheDir (with its parents); the folder created, empty when neither
+// could be.
+std::string CreateTempMapFolder(const std::string& programDir, const std::string& cacheDir);
+
+// Creates the folder when it is missing; true when it exists.
 bool EnsureTempMap();
 
-// ProgramDir/TempMap/name.
+// TempMapFolder()/name.
 std::filesystem::path TempMapFile(const std::string& name);
 
 } // namespace zx

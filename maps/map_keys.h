@@ -11,6 +11,10 @@ namespace zx {
 enum VirtualKey : int {
     kVkAlt = 18,
     kVkEscape = 27,
+    kVkLeft = 37,
+    kVkUp = 38,
+    kVkRight = 39,
+    kVkDown = 40,
     kVkA = 65,
     kVkF = 70,
     kVkL = 76,
@@ -27,6 +31,8 @@ enum VirtualKey : int {
     kVkSubtract = 109,  // keypad −
     kVkF5 = 116,
     kVkF6 = 117,
+    kVkOemPlus = 187,   // + and − of the main keyboard
+    kVkOemMinus = 189,
 };
 
 enum class KeyAction {

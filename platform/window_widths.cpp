@@ -10,14 +10,31 @@
 
 namespace zx::platform {
 
+namespace {
+
+// The least width in which a word-wrapping label keeps the line on one line:
+// the advance is rounded, the layout keeps its fractions (and wraps a line
+// that fills it exactly).
+int OneLineWidth(const QFontMetrics& metrics, const QString& line)
+{
+    constexpr int kTall = 100000;
+    const int oneLine = metrics.boundingRect(QRect(0, 0, kTall, kTall), Qt::TextWordWrap, line).height();
+    int width = metrics.horizontalAdvance(line);
+    for (int extra = 0; extra < 8; ++extra, ++width)
+        if (metrics.boundingRect(QRect(0, 0, width, kTall), Qt::TextWordWrap, line).height() <= oneLine)
+            break;
+    return width;
+}
+
+} // namespace
+
 int MessageTextWidth(const QFontMetrics& metrics, const QString& text, int screenWidth, int besideText)
 {
     int widest = 0;
     for (const QString& line : text.split(u'\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, OneLineWidth(metrics, line));
     const int limit = static_cast<int>(screenWidth * kMessageScreenShare) - besideText;
-    // One pixel more than the text: a label wraps a line that fills it exactly.
-    return std::max(0, std::min(widest + 1, limit));
+    return std::max(0, std::min(widest, limit));
 }
 
 int ScreenWidthOf(const QWidget* widget)
@@ -44,9 +61,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
+        // A title set while the window is shown (a loaded file's name) counts as well.
+        if (!watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show && !(event->type() == QEvent::WindowTitleChange && window->isVisible()))
+            return false;
         const Qt::WindowType type = window->windowType();
         if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog) || window->windowTitle().isEmpty())
             return false;

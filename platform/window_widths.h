@@ -27,8 +27,9 @@ int ScreenWidthOf(const QWidget* widget);
 // bar (the bold title text beside the bar's icon and buttons).
 int TitleBarWidth(const QString& title);
 
-// Widens every top-level window and dialog, as it is shown, to its whole
-// title (never beyond the screen).  Installed once for the application.
+// Widens every top-level window and dialog, as it is shown or its title
+// changes, to its whole title (never beyond the screen).  Installed once for
+// the application.
 void InstallTitleWidthRule();
 
 } // namespace zx::platform

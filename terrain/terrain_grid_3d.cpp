@@ -1,5 +1,6 @@
 #include "terrain/terrain_grid_3d.h"
 
+#include "core/dialog_folder.h"
 #include "core/rounding.h"
 #include "core/settings.h"
 #include "platform/file_dialog.h"
@@ -101,12 +102,13 @@ void OfferToSave(const Grid3DBuildHooks& hooks)
     request.save = true;
     request.title = "Soubor 3D profilu";
     request.filter = kTerrain3DFilter;
-    request.initialFolder = environment.ProgramDir;
+    request.initialFolder = DialogStartFolder(view3DGrid.Terrain3DFileFolder);
     std::filesystem::path chosen;
     const bool picked = platform::ChooseFile(request, chosen);
     Repaint(hooks);
     if (!picked)
         return;
+    view3DGrid.Terrain3DFileFolder = FolderOf(chosen);
     const View3DGridState& g = view3DGrid;
     Terrain3DFileContents contents{g.View3DCentreX,      g.View3DCentreY,      g.View3DZoom,
                                    g.View3DMapType,      g.Terrain3DMidHeight, g.Terrain3DMinHeight,

@@ -52,6 +52,8 @@ struct View3DGridState {
     long double Terrain3DVerticalScale = 1.0L;
     View3DLastBuildRecord View3DLastBuild{};
     bool View3DOpen = false;
+    // The folder of the last .3DV file saved or opened.
+    std::string Terrain3DFileFolder;
     Terrain3DHeights Terrain3DGrid;      // what every rendering reads
     Terrain3DHeights Terrain3DWorkGrid;  // filled during a build
 };

@@ -5,6 +5,7 @@
 #include "core/ident_bin_file.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/work_folders.h"
 #include "core/temp_map.h"
 #include "platform/environment_probe.h"
 #include "sheets/kfme_quadrants.h"
@@ -52,11 +53,13 @@ std::string MainWindowCaption()
     return ("ZEMETRAX " + settings.ProgramVersion).substr(0, 14) + " - transformace souřadnic";
 }
 
-void ProbeEnvironment(const std::string& programDir)
+void ProbeEnvironment(const std::string& programDir, const UserFolders& user)
 {
     Environment& env = environment;
     env.ProgramDir = programDir;
-    EnsureTempMap();  // a failure is ignored: the downloads create it again
+    workFolders.HomeDir = user.Home;
+    // Where neither folder takes files, the downloads try beside the program again.
+    workFolders.TempMapDir = CreateTempMapFolder(programDir, user.Cache);
     env.ShapeOutputFolder = programDir;
 
     env.G7ToWinPath.clear();

@@ -25,11 +25,19 @@ std::string ProgramDirOf(const std::string& programPath);
 // " - transformace souřadnic".
 std::string MainWindowCaption();
 
+// The user's own folders, as the desktop names them.
+struct UserFolders {
+    std::string Home;
+    std::string Cache;  // for files the program may lose between runs
+};
+
 // Probes everything beside the program and the machine: ProgramDir, TempMap
-// (created), ShapeOutputFolder, G7ToWinPath, Ident.bin, srtm_cz.bin, the
-// first video guide, OnlineAvailable (connected state, or the ping answered:
-// the ping is sent in every case) and PrinterPresent.
-void ProbeEnvironment(const std::string& programDir);
+// (created beside the program, or in the user's cache folder where the
+// program's folder cannot be written), HomeDir, ShapeOutputFolder,
+// G7ToWinPath, Ident.bin, srtm_cz.bin, the first video guide,
+// OnlineAvailable (connected state, or the ping answered: the ping is sent in
+// every case) and PrinterPresent.
+void ProbeEnvironment(const std::string& programDir, const UserFolders& user = {});
 
 // The major version in a spreadsheet's version text ("16.0" gives 16, "9"
 // gives 9); 0 for a text that is no number.

@@ -4,7 +4,9 @@
 #include "batch/dbf_table.h"
 #include "batch/prj_file.h"
 #include "batch/shp_file.h"
+#include "core/dialog_folder.h"
 #include "core/file_name_text.h"
+#include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/point_export.h"
@@ -117,9 +119,11 @@ void BasicLayerFiles::LoadBasicLayer()
     platform::FileDialogRequest request;
     request.title = "Vstupní datový soubor (GPX, OV2, WPT, LOC, SHP)";
     request.filter = kPointFileFilter;
+    request.initialFolder = DialogStartFolder(Folder);
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
+    Folder = FolderOf(file);
     LoadFile(file);
 }
 
@@ -194,9 +198,11 @@ void BasicLayerFiles::SaveBasicLayer()
     request.title = "Výstupní GPX/G7T soubor";
     request.filter = "GPS výměnný formát (*.gpx)|*.gpx|GPS výměnný formát - trackpoint (*.gpx)|*.gpx|"
                      "G7T soubory (*.g7t)|*.g7t";
+    request.initialFolder = DialogStartFolder(Folder);
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
+    Folder = FolderOf(file);
     SaveFile(file, request.chosenFilterIndex > 0 ? request.chosenFilterIndex : request.filterIndex);
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace zx {
 
@@ -20,6 +21,8 @@ struct BasicLayerFiles {
     UserMapLink* Map = nullptr;
     TForm30* PointDialog = nullptr;
     TForm31* PointTable = nullptr;
+    // The folder of the last point file read or written.
+    std::string Folder;
     // The question and column choice for the table beside a shapefile (TForm34).
     std::function<ShpAttributeChoice(const std::filesystem::path& dbf)> AskAttributes;
 

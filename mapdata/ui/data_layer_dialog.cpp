@@ -55,7 +55,7 @@ QString BasicLayerText(const DataLayers& layers)
 
 TForm38::TForm38(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(u"Nastavení datových  vrstev"_s);
+    setWindowTitle(u"Nastavení datových vrstev"_s);
     auto* outer = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;

@@ -1,6 +1,6 @@
 #pragma once
 
-// "Nastavení datových  vrstev" (TForm38): the basic layer of registered
+// "Nastavení datových vrstev" (TForm38): the basic layer of registered
 // points and up to 20 point files shown over the user map, each with its
 // colour, symbol, size, legend text and GPX track; the font of the point
 // names, the way shapefile layers are drawn and the legend.  Edits apply to

@@ -1,5 +1,6 @@
 #include "mapdata/ui/label_list_window.h"
 
+#include "core/dialog_folder.h"
 #include "core/file_name_text.h"
 #include "mapdata/label_file.h"
 #include "mapdata/label_font.h"
@@ -294,9 +295,11 @@ void TForm46::SpeedButton4Click()
     request.save = true;
     request.title = "Soubor uživatelských popisů";
     request.filter = kLabelFilter;
+    request.initialFolder = DialogStartFolder(labelFolder_);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
+    labelFolder_ = FolderOf(chosen);
     const std::filesystem::path file = LabelFileName(chosen);
     std::string message;
     if (!SaveLabelFile(file, LabelListWorking, LabelListCount, CheckBox2->isChecked(), message)) {
@@ -313,9 +316,11 @@ void TForm46::SpeedButton9Click()
     platform::FileDialogRequest request;
     request.title = "Načtení uživatelských popisů ze souboru";
     request.filter = kLabelFilter;
+    request.initialFolder = DialogStartFolder(labelFolder_);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
+    labelFolder_ = FolderOf(chosen);
     TextParam2 read = LabelListWorking;
     std::string message;
     if (!LoadLabelFile(chosen, read, message)) {

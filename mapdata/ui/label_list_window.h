@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QLineEdit;
@@ -70,6 +71,7 @@ private:
     void ShowEditColour(std::uint32_t colour);
     bool filling_ = false;
     std::uint32_t editColour_ = 0xFFFFFF;
+    std::string labelFolder_;  // of the last label file saved or read
 };
 
 } // namespace zx

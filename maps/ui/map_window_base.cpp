@@ -1,5 +1,6 @@
 #include "maps/ui/map_window_base.h"
 
+#include "core/dialog_folder.h"
 #include "core/neighbour_services.h"
 #include "core/republic_test.h"
 #include "core/settings.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/picture_save.h"
 #include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
+#include "terrain/terrain_grid_3d.h"
 #include "widgets/float_edit.h"
 
 #include <QCheckBox>
@@ -376,12 +378,13 @@ void TMapWindowBase::View3DClick()
         platform::FileDialogRequest request;
         request.title = "Vstupní soubor 3D profilu";
         request.filter = "soubory 3D profilu (*.3Dv)|*.3Dv";
-        request.initialFolder = environment.ProgramDir;
+        request.initialFolder = DialogStartFolder(view3DGrid.Terrain3DFileFolder);
         std::filesystem::path file;
         if (!platform::ChooseFile(request, file)) {
             mapState.View3DOpenFile = false;
             return;
         }
+        view3DGrid.Terrain3DFileFolder = FolderOf(file);
         mapState.View3DFileName = file.string();
     }
     if (!show() && mapState.View3DRefine) {

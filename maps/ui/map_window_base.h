@@ -146,6 +146,7 @@ protected:
     virtual int LabelButton() const = 0;
     // The measuring, elevation and profile buttons by the tools' state.
     void RefreshMeasuringButtons();
+    void ShowModeDown(int number, bool down);
     virtual KeyContext KeyContextOf() const = 0;
     virtual void WindowKeyAction(const KeyOutcome& outcome) = 0;
     // The wheel hook, the timer, the pan background and the key preview.
@@ -164,6 +165,8 @@ protected:
     // Status panels with their widths; the read-out goes to panels planePanel and planePanel + 1.
     void BuildStatusPanels(std::initializer_list<int> widths, int planePanel);
     void ShowReadout(int source, int x, int y);
+    // The read-out of the point under the pointer after the wheel zoomed the view.
+    void ReadoutAfterWheelZoom(const QWheelEvent& event);
     MeasurementState& Measure();
     PointerTools& Pointer();
     // The picture's hint and cursor: the text with the hand over a hit point.
@@ -202,6 +205,7 @@ private:
         Qt::KeyboardModifiers modifiers;
         bool operator==(const SeenKey&) const = default;
     } lastKey_;
+    bool forwardingKey_ = false;  // an arrow handed on to the zoom list
     platform::WheelHook* wheelHook_ = nullptr;
     std::map<int, QToolButton*> speedButtons_;
     QGridLayout* toolGrid_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -40,13 +41,28 @@ int VirtualKeyOf(const QKeyEvent& event)
         return kVkF5;
     case Qt::Key_F6:
         return kVkF6;
+    case Qt::Key_Left:
+        return kVkLeft;
+    case Qt::Key_Up:
+        return kVkUp;
+    case Qt::Key_Right:
+        return kVkRight;
+    case Qt::Key_Down:
+        return kVkDown;
     case Qt::Key_Plus:
-        return keypad ? kVkAdd : 0;
+        return keypad ? kVkAdd : kVkOemPlus;
     case Qt::Key_Minus:
-        return keypad ? kVkSubtract : 0;
+        return keypad ? kVkSubtract : kVkOemMinus;
     default:
         return 0;
     }
+}
+
+// The zoom list steps by the arrows as a drop-down list does: left as up,
+// right as down.
+Qt::Key ZoomListKeyOf(int vk)
+{
+    return vk == kVkLeft || vk == kVkUp ? Qt::Key_Up : Qt::Key_Down;
 }
 
 ShiftState ModifiersOf(Qt::KeyboardModifiers m)
@@ -99,6 +115,17 @@ void TMapWindowBase::BuildStatusPanels(std::initializer_list<int> widths, int pl
         panel->installEventFilter(this);
 }
 
+void TMapWindowBase::ReadoutAfterWheelZoom(const QWheelEvent& event)
+{
+    // The pointer rests, the map moved under it: its point is another now.
+    TMapPicture* picture = ActivePicture();
+    const QPoint at = picture->mapFromGlobal(event.globalPosition()).toPoint();
+    if (!picture->rect().contains(at))
+        return;
+    Pointer().CursorPixel = {at.x(), at.y()};
+    ShowReadout(ActiveSource(), at.x(), at.y());
+}
+
 QLabel* TMapWindowBase::StatusPanel(int n) const
 {
     return statusPanels_.at(static_cast<std::size_t>(n));
@@ -127,7 +154,7 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
         // handled once, at its first receiver (the release ends the press).
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!widget || widget->window() != this)
+        if (!widget || widget->window() != this || forwardingKey_)
             break;
         const SeenKey seen{event, key->key(), key->modifiers()};
         if (seen == lastKey_)
@@ -136,7 +163,18 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
         const int vk = VirtualKeyOf(*key);
         if (vk == 0)
             break;
-        return MapKeyDown(vk, ModifiersOf(key->modifiers()));
+        if (MapKeyDown(vk, ModifiersOf(key->modifiers())))
+            return true;
+        // The user map has just given its zoom list the focus: an arrow
+        // steps the zoom wherever the focus was.
+        if (IsUserMap() && vk >= kVkLeft && vk <= kVkDown && ComboBox2->isEnabled()) {
+            QKeyEvent step(QEvent::KeyPress, ZoomListKeyOf(vk), key->modifiers());
+            forwardingKey_ = true;
+            QApplication::sendEvent(ComboBox2, &step);
+            forwardingKey_ = false;
+            return true;
+        }
+        break;
     }
     case QEvent::KeyRelease:
         lastKey_ = {};

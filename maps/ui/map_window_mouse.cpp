@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
+#include <utility>
 
 #include <cmath>
 
@@ -300,8 +301,14 @@ void TMapWindowBase::ShowReadout(int source, int x, int y)
 {
     const JtskPoint p = PixelToJtsk(ViewOf(mapState, source), x, y);
     const CursorReadout r = ReadCursorPosition(p.X, p.Y, Pointer().Readout, IsUserMap(), CurrentPointOf(source));
-    StatusPanel(planePanel_)->setText(Cp1250ToQString(r.planeText));
-    StatusPanel(planePanel_ + 1)->setText(Cp1250ToQString(r.geoText));
+    for (auto [panel, text] : {std::pair{StatusPanel(planePanel_), &r.planeText},
+                               std::pair{StatusPanel(planePanel_ + 1), &r.geoText}}) {
+        panel->setText(Cp1250ToQString(*text));
+        // Other panels (the loaded file's count) must not squeeze a
+        // coordinate: the panel keeps the width of its longest read-out.
+        if (panel->sizeHint().width() > panel->minimumWidth())
+            panel->setMinimumWidth(panel->sizeHint().width());
+    }
 }
 
 void TMapWindowBase::ShowHint(TMapPicture* picture, const std::string& text, bool hit)
@@ -498,6 +505,18 @@ void TMapWindowBase::RefreshMeasuringButtons()
     SetToolEnabled(24, m.MeasuringOn && !m.AreaMode && v.Drawn && v.Clicks == 0 && environment.SrtmPresent &&
                            bool(terrainEntries.ShowPointProfile));
     SetToolEnabled(LabelButton(), !m.MeasuringOn && !elevation && bool(Tools.ShowLabelList));
+    // A mode's button stays down while the mode is on.
+    ShowModeDown(DistanceButton(), m.MeasuringOn && !m.AreaMode);
+    ShowModeDown(AreaButton(), m.MeasuringOn && m.AreaMode);
+    ShowModeDown(20, elevation);
+}
+
+void TMapWindowBase::ShowModeDown(int number, bool down)
+{
+    if (QToolButton* button = SpeedButton(number)) {
+        button->setCheckable(true);
+        button->setChecked(down);
+    }
 }
 
 void TMapWindowBase::DistanceToolClick()

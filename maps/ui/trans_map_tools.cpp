@@ -291,8 +291,10 @@ bool TForm22::WheelTurned(QObject*, QWheelEvent& event)
     if (!zoomIn && !zoomOut)
         return false;  // to the window under the pointer
     // The window zooms wherever the pointer is, only while it is in front.
-    if (QApplication::activeWindow() == this)
+    if (QApplication::activeWindow() == this) {
         ZoomStepClick(zoomIn ? 1 : -1);
+        ReadoutAfterWheelZoom(event);
+    }
     return true;
 }
 

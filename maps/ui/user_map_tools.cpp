@@ -336,7 +336,10 @@ bool TForm29::WheelTurned(QObject*, QWheelEvent& event)
 {
     if (!mapTools.MouseOverUserMap)
         return false;  // the list or box under the pointer scrolls
+    const int zoom = mapState.UserMap.Zoom;
     ZoomByWheelUserMap(event.angleDelta().y());
+    if (mapState.UserMap.Zoom != zoom)
+        ReadoutAfterWheelZoom(event);
     return true;
 }
 

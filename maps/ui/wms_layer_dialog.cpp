@@ -14,6 +14,7 @@
 #include "widgets/grad_btn.h"
 #include "widgets/tool_hint.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -229,10 +230,15 @@ TForm36::TForm36(QWidget* parent) : QDialog(parent)
         column->addWidget(new QLabel(Shown(u"průhlednost %"), page));
         trackBars_[2] = new QSlider(Qt::Horizontal, page);
         column->addWidget(trackBars_[2]);
-        RadioButton2 = new QRadioButton(Shown(u"Ortofotomapa aktuální"), page);
-        column->addWidget(RadioButton2);
-        auto* group = new QGroupBox(Shown(u"Ortofotomapa aktuální"), page);
+        // The current orthophoto's choice heads its own group: its name stands once.
+        auto* group = new QGroupBox(page);
         auto* groupColumn = new QVBoxLayout(group);
+        RadioButton2 = new QRadioButton(Shown(u"Ortofotomapa aktuální"), group);
+        groupColumn->addWidget(RadioButton2);
+        // One choice though the two buttons lie in different frames.
+        auto* variants = new QButtonGroup(page);
+        variants->addButton(RadioButton1);
+        variants->addButton(RadioButton2);
         groupColumn->addWidget(AddCheckBox(27, u"zobrazit", group));
         groupColumn->addWidget(new QLabel(Shown(u"průhlednost %"), group));
         trackBars_[3] = new QSlider(Qt::Horizontal, group);

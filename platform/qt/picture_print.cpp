@@ -21,12 +21,27 @@ void DrawPictureOnPage(QPainter& painter, const QSize& page, const QImage& pictu
         StretchDrawDib(painter, QRect(r.left, r.top, r.width, r.height), picture);
 }
 
-void DrawPrintFooter(QImage& picture, int right, int top)
+namespace {
+
+QFont FooterFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(6);
     // A plain grey like the system's bitmap font, no blended edges.
     font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+int PrintFooterHeight()
+{
+    return QFontMetrics(FooterFont()).height();
+}
+
+void DrawPrintFooter(QImage& picture, int right, int top)
+{
+    const QFont font = FooterFont();
     const QString footer = QStringLiteral(u"vytištěno programem ZEMETRAX");
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(footer);

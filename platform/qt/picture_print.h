@@ -21,6 +21,8 @@ void DrawPictureOnPage(QPainter& painter, const QSize& page, const QImage& pictu
 // "vytištěno programem ZEMETRAX" in small grey letters, ending 20 pixels
 // left of right, its top at top: what every printed picture says of itself.
 void DrawPrintFooter(QImage& picture, int right, int top);
+// The footer's line height in pixels.
+int PrintFooterHeight();
 
 // One print job of one page, with the hourglass cursor meanwhile; false when
 // the job cannot start.

@@ -1,7 +1,7 @@
 #include "platform/qt/picture_save.h"
 
+#include "core/dialog_folder.h"
 #include "core/image_files.h"
-#include "core/settings.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
@@ -28,7 +28,7 @@ void SavePictureThroughDialog(const QImage& picture, const std::string& title, s
     request.save = true;
     request.title = title;
     request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
-    request.initialFolder = folder.empty() ? environment.ProgramDir : folder;
+    request.initialFolder = DialogStartFolder(folder);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
@@ -38,7 +38,7 @@ void SavePictureThroughDialog(const QImage& picture, const std::string& title, s
     const bool saved = filterIndex == 1 || filterIndex == 2
                            ? SaveBitmapByExtension(name, RasterFromQImage(picture), message)
                            : SaveImageAsPng(picture, name, message);
-    folder = std::filesystem::path(name).parent_path().string();
+    folder = FolderOf(name);
     if (!saved)
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", message);
 }

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 TForm9::TForm9(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(u"Souřadnicové vymezení  kvadrantu"_s);
+    setWindowTitle(u"Souřadnicové vymezení kvadrantu"_s);
     ComboBox1 = new QComboBox;
     Label11 = new QLabel;
     RadioButton1 = new QRadioButton(u"S-JTSK"_s);

@@ -1,6 +1,6 @@
 #pragma once
 
-// "Souřadnicové vymezení  kvadrantu" (TForm9): the corners and centre of the
+// "Souřadnicové vymezení kvadrantu" (TForm9): the corners and centre of the
 // mapping-grid cells of the last converted point at five levels.
 
 #include <QDialog>

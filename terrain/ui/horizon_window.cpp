@@ -10,6 +10,7 @@
 #include "platform/qt/picture_save.h"
 #include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
+#include "platform/timer.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/ui/progress_window.h"
@@ -173,6 +174,8 @@ TForm60::TForm60(TForm61& progressWindow, QWidget* parent)
     SpeedButton1 = new QToolButton;
     SpeedButton1->setText(u"Prohlídka"_s);
     SpeedButton1->setToolTip(u"spustit prohlídku horizontu"_s);
+    // Down while the tour runs.
+    SpeedButton1->setCheckable(true);
     SpeedButton14 = new QToolButton;
     SpeedButton14->setText(u"Uložit"_s);
     SpeedButton14->setToolTip(u"Uložit horizont do JPG/BMP/PNG souboru"_s);
@@ -393,29 +396,80 @@ void TForm60::GradBtn1Click()
     GradBtn1->SetEndColor(colour);
 }
 
+TForm60::~TForm60() = default;
+
 void TForm60::SpeedButton1Click()
 {
-    const long double start = TypedValue(FloatEdit1);
-    const long double step = ComboValue(ComboBox9);
-    long double azimuth = start, turned = 0.0L;
-    progress.ProgressCancel = false;
-    while (turned < 360.0L && !progress.ProgressCancel) {
-        Redraw(azimuth);
-        Image1->repaint();
-        FloatEdit1->SetText(Fixed(azimuth, 0, 0));
-        azimuth += step;
-        if (azimuth >= 360.0L)
-            azimuth -= 360.0L;
-        turned += step;
-        platform::ProcessPendingEvents();
+    if (touring_) {
+        progress.ProgressCancel = true;
+        // A view being drawn sees the flag and ends the tour itself.
+        if (!inTourStep_)
+            EndTour(true);
+        return;
     }
+    if (!tourTimer_)
+        tourTimer_ = platform::CreateTimer();
+    touring_ = true;
+    tourStart_ = tourAzimuth_ = TypedValue(FloatEdit1);
+    tourStep_ = ComboValue(ComboBox9);
+    tourTurned_ = 0.0L;
+    progress.ProgressCancel = false;
+    SpeedButton1->setChecked(true);
+    SpeedButton1->setToolTip(u"zastavit prohlídku horizontu"_s);
+    TourStep();
+}
+
+void TForm60::TourStep()
+{
+    if (progress.ProgressCancel || tourTurned_ >= 360.0L) {
+        EndTour(progress.ProgressCancel);
+        return;
+    }
+    inTourStep_ = true;
+    Redraw(tourAzimuth_);
+    inTourStep_ = false;
+    if (!touring_)
+        return;  // the window was closed while the view was drawn
+    Image1->repaint();
+    FloatEdit1->SetText(Fixed(tourAzimuth_, 0, 0));
+    tourAzimuth_ += tourStep_;
+    if (tourAzimuth_ >= 360.0L)
+        tourAzimuth_ -= 360.0L;
+    tourTurned_ += tourStep_;
     if (progress.ProgressCancel) {
+        EndTour(true);
+        return;
+    }
+    const int interval = static_cast<int>(RoundToInt(kHorizonTourQuarterMs * tourStep_ / 90.0L));
+    tourTimer_->Start(interval, true, [this] { TourStep(); });
+}
+
+void TForm60::StopTour()
+{
+    tourTimer_->Stop();
+    touring_ = false;
+    SpeedButton1->setChecked(false);
+    SpeedButton1->setToolTip(u"spustit prohlídku horizontu"_s);
+}
+
+void TForm60::EndTour(bool cancelled)
+{
+    StopTour();
+    if (cancelled) {
         RestoreHorizonSettings();
         Button5Click();
         return;
     }
-    FloatEdit1->SetText(Fixed(start, 0, 0));
-    Redraw(start);
+    FloatEdit1->SetText(Fixed(tourStart_, 0, 0));
+    Redraw(tourStart_);
+}
+
+void TForm60::hideEvent(QHideEvent* event)
+{
+    // A closed window does not go on turning.
+    if (touring_)
+        StopTour();
+    QDialog::hideEvent(event);
 }
 
 void TForm60::SpeedButton14Click()

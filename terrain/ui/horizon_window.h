@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -21,6 +22,14 @@ class QPushButton;
 class QToolButton;
 
 namespace zx {
+
+namespace platform {
+class Timer;
+}
+
+// The horizon tour turns a quarter of the circle in this time, whatever its
+// step, so that the turn can be followed; each view stays this share of it.
+inline constexpr int kHorizonTourQuarterMs = 3000;
 
 class TFloatEdit;
 class TForm61;
@@ -41,6 +50,7 @@ class TForm60 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm60(TForm61& progressWindow, QWidget* parent = nullptr);
+    ~TForm60() override;
 
     // Source 0 the user-point map, 1 the map window, −1 the main window or
     // this window; without redraw the window is shown modally at the end.
@@ -54,7 +64,10 @@ public:
     void FloatEdit1Change();
     void ComboBox7Change();  // the background and colour choices are read at each drawing
     void GradBtn1Click();
-    void SpeedButton1Click();   // the horizon tour
+    // The horizon tour: a press starts it, a press while it runs stops it.
+    // A timer shows the next view, so the window answers between the views.
+    void SpeedButton1Click();
+    bool TourRunning() const { return touring_; }
     void SpeedButton14Click();  // picture
     void BitBtn1Click();        // "Tisk": the picture with its footer in the print preview
     // The picture print preview with the job title, modal; enables "Tisk".
@@ -79,7 +92,13 @@ public:
     QToolButton *SpeedButton14, *SpeedButton1;
     QLabel* Image1;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void TourStep();
+    void EndTour(bool cancelled);
+    void StopTour();
     void ReadView(long double centre);
     void Redraw(long double centre);
     void FillRing(QPainter& painter, int ring, const AzimuthWindow& window);
@@ -98,6 +117,10 @@ private:
     int source_ = -1;
     int readings_ = 0;
     std::string pictureFolder_;
+    std::unique_ptr<platform::Timer> tourTimer_;
+    bool touring_ = false;
+    bool inTourStep_ = false;
+    long double tourStart_ = 0.0L, tourAzimuth_ = 0.0L, tourTurned_ = 0.0L, tourStep_ = 0.0L;
 };
 
 // The sky (rows 0..399) and landscape (rows 400..599) behind the panorama.

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -74,6 +75,14 @@ int ChannelsBelow127(TColor colour)
     for (const int shift : {0, 8, 16})
         dark += ((colour >> shift) & 0xFF) < 127;
     return dark;
+}
+
+// The numbers under the height scale.
+QFont ScaleNumberFont()
+{
+    QFont font(QStringLiteral("Arial"), 8);
+    font.setBold(true);
+    return font;
 }
 
 } // namespace
@@ -190,6 +199,8 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     SpeedButton1 = new QToolButton;
     SpeedButton1->setText(u"Rotace"_s);
     SpeedButton1->setToolTip(u"spustit rotaci vizualizace"_s);
+    // Down while the view turns.
+    SpeedButton1->setCheckable(true);
     ComboBox2 = new QComboBox;
     ComboBox2->setFixedHeight(20);
     ComboBox2->addItems({u"15"_s, u"20"_s, u"30"_s, u"45"_s, u"60"_s, u"90"_s, u"180"_s});
@@ -315,14 +326,29 @@ void TForm47::SetStyleFlags(QRadioButton* button)
     SpeedButton2->setEnabled(button != RadioButton3);
 }
 
+bool TForm47::HeightScaleShown() const
+{
+    return view3D.ReliefColours && view3D.ShowHeightScale;
+}
+
+int TForm47::PrintFooterTop(int pictureHeight) const
+{
+    const int top = pictureHeight - 14;
+    if (!HeightScaleShown())
+        return top;
+    // The scale's numbers reach the picture's last rows: the footer keeps two
+    // rows clear below them where it fits, else it goes above the scale.
+    const int numbersBottom = kHeightScaleTop + 20 + QFontMetrics(ScaleNumberFont()).descent();
+    const int below = std::max(top, numbersBottom + 3);
+    return below + PrintFooterHeight() <= pictureHeight ? below : kHeightScaleTop - 3 - PrintFooterHeight();
+}
+
 void TForm47::ShowPicture()
 {
     picture_ = QImageFromRaster(view3DPictures.Image1).convertToFormat(QImage::Format_RGB32);
-    if (view3D.ReliefColours && view3D.ShowHeightScale) {
+    if (HeightScaleShown()) {
         QPainter painter(&picture_);
-        QFont font(u"Arial"_s, 8);
-        font.setBold(true);
-        painter.setFont(font);
+        painter.setFont(ScaleNumberFont());
         painter.setPen(Qt::black);
         for (const HeightScaleLabel& label : HeightScaleLabels(view3D, view3DGrid)) {
             const QString text = Cp1250ToQString(label.text);
@@ -436,6 +462,10 @@ void TForm47::SpeedButton1Click()
     const int step = ComboBox2->currentText().toInt();
     GroupBox1->setEnabled(false);
     GroupBox2->setEnabled(false);
+    SpeedButton1->setChecked(true);
+    // The turn draws without taking events: the boxes show their state now.
+    GroupBox1->repaint();
+    GroupBox2->repaint();
     SetQuietly(SpinEdit3, 100);
     SetQuietly(SpinEdit5, 0);
     SetQuietly(SpinEdit6, 0);
@@ -456,6 +486,7 @@ void TForm47::SpeedButton1Click()
         if (value == start)
             break;
     }
+    SpeedButton1->setChecked(false);
     GroupBox1->setEnabled(true);
     GroupBox2->setEnabled(true);
     view3D.View3DRotating = false;
@@ -488,7 +519,7 @@ void TForm47::BitBtn1Click()
         return;
     // The footer goes on the printed copy only; the window keeps its picture.
     QImage printed = picture_.copy();
-    DrawPrintFooter(printed, printed.width(), printed.height() - 14);
+    DrawPrintFooter(printed, printed.width(), PrintFooterTop(printed.height()));
     Links.PrintPreviewPicture(printed);
     // The preview hooked the wheel; back here nobody has it, as on activation.
     platform::WheelHook::RemoveAny();

@@ -119,6 +119,9 @@ private:
     void ReadControls();
     void SetStyleFlags(QRadioButton* button);
     void ShowPicture();
+    bool HeightScaleShown() const;
+    // The printed footer's top: clear of the height scale's numbers.
+    int PrintFooterTop(int pictureHeight) const;
     void RedrawStyle(QRadioButton* button);
     QRadioButton* CheckedStyle() const;
     bool SameAsCaller() const;

@@ -297,6 +297,20 @@ std::unique_ptr<QWidget> UserPointsMap(const std::filesystem::path& dir)
     return form;
 }
 
+std::unique_ptr<QWidget> UserPointsMapWithALongFileName(const std::filesystem::path& dir)
+{
+    auto form = UserPointsMap(dir);
+    auto& map = static_cast<TForm29&>(*form);
+    // As long as the window's own width holds (a longer one widens the
+    // window, up to the screen, when it is set).
+    map.SetUserMapCaption("Prostorová definice uživatelských bodů - soubor "
+                          "/home/geodet/Dokumenty/zakázky 2026/Kolín - vytyčení hranic/body polohopisu.gpx");
+    map.SetLoadedFileStatus("      načteno 11 z 11");
+    // The read-out in its panels, as the pointer over the map leaves it.
+    map.PictureMouseMove(kUserMapSource, 0, 400, 300);
+    return form;
+}
+
 std::unique_ptr<QWidget> CoordinatesOfAClickedPoint(const std::filesystem::path&)
 {
     auto form = std::make_unique<TForm23>();

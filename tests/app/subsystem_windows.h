@@ -37,6 +37,8 @@ std::unique_ptr<QWidget> ShapefileFieldChoice(const std::filesystem::path& dir);
 std::unique_ptr<QWidget> ComputedPointInMap(const std::filesystem::path& dir);   // TForm22
 std::unique_ptr<QWidget> IdenticalPointsInMap(const std::filesystem::path& dir); // TForm22
 std::unique_ptr<QWidget> UserPointsMap(const std::filesystem::path& dir);        // TForm29
+// With a long file name in its title and the read-out in the status bar.
+std::unique_ptr<QWidget> UserPointsMapWithALongFileName(const std::filesystem::path& dir);
 std::unique_ptr<QWidget> ComputedPointStyle(const std::filesystem::path& dir);   // TForm45
 std::unique_ptr<QWidget> CoordinatesOfAClickedPoint(const std::filesystem::path& dir);  // TForm23
 std::unique_ptr<QWidget> MapSetUpNote(const std::filesystem::path& dir);                // TForm25

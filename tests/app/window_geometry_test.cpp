@@ -133,6 +133,16 @@ std::unique_ptr<QWidget> MessageOfMissingCorners(const std::filesystem::path&)
     return form;
 }
 
+// A short refusal of the address-point search: one line, not three words and one.
+std::unique_ptr<QWidget> MessageOfAMissingHouseNumber(const std::filesystem::path&)
+{
+    auto form = std::make_unique<TfrmMsgBox>();
+    TjdMessageBox box;
+    const std::uint8_t ok[] = {msgOK};
+    box.BuildForm(*form, u"Chyba"_s, u"Zadejte číslo popisné/evidenční"_s, mtCritical, ok, 1, msgOK, msgOK);
+    return form;
+}
+
 // A question whose title is longer than its text.
 std::unique_ptr<QWidget> QuestionWithALongTitle(const std::filesystem::path&)
 {
@@ -210,6 +220,7 @@ const WindowCase kWindows[] = {
     {"TForm22_computed", ComputedPointInMap},
     {"TForm22_identical", IdenticalPointsInMap},
     {"TForm29", UserPointsMap},
+    {"TForm29_long_file_name", UserPointsMapWithALongFileName},
     {"TForm45", ComputedPointStyle},
     {"TForm38", Plain<TForm38>},
     {"TForm41", PicturePreviewOfAMap},
@@ -230,6 +241,7 @@ const WindowCase kWindows[] = {
     {"TForm59", Plain<TForm59>},
     {"TfrmMsgBox_missing_corners", MessageOfMissingCorners},
     {"TfrmMsgBox_long_title", QuestionWithALongTitle},
+    {"TfrmMsgBox_house_number", MessageOfAMissingHouseNumber},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -279,6 +291,7 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
     for (const std::string& fault : faults)
         all += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << c.name << ":" << all;
+    EXPECT_FALSE(window->windowTitle().contains(u"  "_s)) << c.name << " title: " << window->windowTitle().toStdString();
     std::string english;
     for (const std::string& text : EnglishQtTexts(*window))
         english += "\n  " + text;

@@ -3,6 +3,7 @@
 #include "app/logic/web_links.h"
 #include "core/service_catalogue.h"
 #include "core/settings.h"
+#include "core/work_folders.h"
 #include "terrain/srtm_grid.h"
 #include "tests/support/fake_probe.h"
 #include "tests/support/state_reset.h"
@@ -30,7 +31,7 @@ TEST(WebLinks, CadastreViewerTakesTheRoundedNegatedPair)
               "https://nahlizenidokn.cuzk.cz/MapaIdentifikace.aspx?l=KN&x=-740001&y=-1045000");
 }
 
-class StartupTest : public test::StateResetTest<environment, mainState, settings> {
+class StartupTest : public test::StateResetTest<environment, mainState, settings, workFolders> {
 protected:
     void Touch(const std::string& name)
     {
@@ -57,6 +58,18 @@ TEST_F(StartupTest, NothingBesideTheProgram)
     EXPECT_FALSE(environment.OnlineAvailable);
     EXPECT_FALSE(environment.PrinterPresent);
     EXPECT_EQ(probe.pinged, std::vector<std::string>{kOnlineTestHost}) << "the ping goes out in every case";
+}
+
+// An installed program's folder takes no TempMap: the downloads go to the
+// user's cache folder; the home folder is where the file dialogs start.
+TEST_F(StartupTest, TempMapInTheCacheWhereTheProgramsFolderTakesNone)
+{
+    Touch("TempMap");  // a file where the folder would go
+    const std::string cache = (dir.path() / "cache" / "zemetrax").string();
+    ProbeEnvironment(Folder(), {"/home/geodet", cache});
+    EXPECT_EQ(workFolders.HomeDir, "/home/geodet");
+    EXPECT_EQ(std::filesystem::path(workFolders.TempMapDir), std::filesystem::path(cache) / "TempMap");
+    EXPECT_TRUE(std::filesystem::is_directory(workFolders.TempMapDir));
 }
 
 TEST_F(StartupTest, OptionalFilesAndMachine)

@@ -14,6 +14,8 @@
 #include "widgets/grad_btn.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,30 @@ TEST_F(ImageryDialogTest, WmsStornoAndSwitchingAllOff)
     d.Button2Click();
     EXPECT_FALSE(wmsSettings.WmsDataShown) << "nothing applied";
     EXPECT_FALSE(wmsSettings.Styles.DefunctNamesOn);
+}
+
+// The comparative page names the current orthophoto once, and its choice
+// still excludes the thematic layers though they stand in other frames.
+TEST_F(ImageryDialogTest, CurrentOrthophotoIsNamedOnceOnTheComparativePage)
+{
+    TForm36& d = imagery->form36;
+    const QWidget* page = d.RadioButton1->parentWidget();
+    int named = 0;
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            text = group->title();
+        else if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text();
+        named += text == QStringLiteral(u"Ortofotomapa aktuální");
+    }
+    EXPECT_EQ(named, 1);
+    d.RadioButton2->click();
+    EXPECT_FALSE(d.RadioButton1->isChecked());
+    d.RadioButton1->click();
+    EXPECT_FALSE(d.RadioButton2->isChecked());
 }
 
 TEST_F(ImageryDialogTest, SavedWfcHas1048BytesAndLoadsIntoEqualSettings)

@@ -13,6 +13,7 @@
 #include "core/neighbour_services.h"
 #include "core/post_correction.h"
 #include "core/settings.h"
+#include "core/work_folders.h"
 #include "tests/support/state_reset.h"
 
 namespace zx::test {
@@ -20,7 +21,7 @@ namespace zx::test {
 inline void ResetConversionStates()
 {
     ResetStates(settings, environment, flags, batchFlags, conversion, conversionSeams, entryState, services, jtskChain,
-                postCorrection);
+                postCorrection, workFolders);
     InitEpochDates(1, 7, 2020);
 }
 

@@ -3,6 +3,7 @@
 #include "core/c_format.h"
 #include "core/extended_codec.h"
 #include "core/number_text.h"
+#include "core/work_folders.h"
 #include "terrain/progress_state.h"
 #include "terrain/show_3d_view.h"
 #include "terrain/srtm_grid.h"
@@ -214,6 +215,9 @@ TEST_F(Grid3DTest, WebBuildFollowsTheServiceAndOffersToSave)
     EXPECT_EQ(platform.fileDialog.shown[0].title, "Soubor 3D profilu");
     EXPECT_EQ(platform.fileDialog.shown[0].filter, "soubory 3D profilu (*.3Dv)|*.3Dv");
     EXPECT_TRUE(platform.fileDialog.shown[0].save);
+    // The first .3DV dialog starts in the home folder, the next where this file went.
+    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, std::filesystem::path(workFolders.HomeDir));
+    EXPECT_EQ(g.Terrain3DFileFolder, folder.path().string());
     const auto saved = folder.file("teren.3Dv");
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(std::filesystem::file_size(saved), kTerrain3DFileBytes);

@@ -3,6 +3,7 @@
 #include "core/neighbour_services.h"
 #include "core/png_codec.h"
 #include "core/settings.h"
+#include "core/work_folders.h"
 #include "terrain/progress_state.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/ui/progress_window.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 constexpr long double kX = 1060000.0L, kY = 700000.0L;
 
-class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress, terrainEntries> {
+class HorizonWindowTest : public test::StateResetTest<environment, services, settings, progress, terrainEntries, workFolders> {
 protected:
     void SetUp() override
     {
@@ -178,6 +179,8 @@ TEST_F(HorizonWindowTest, PictureIsSavedAndDecodesBack)
 {
     window.CheckBox3->setChecked(true);
     window.ComputeHorizon(false, -1, kX, kY);
+    workFolders.HomeDir = folder.file("domov").string();
+    std::filesystem::create_directories(workFolders.HomeDir);
     platform.fileDialog.answers = {folder.file("horizont.png"), folder.file("horizont")};
     window.SpeedButton14->click();
     window.SpeedButton14->click();
@@ -203,7 +206,8 @@ TEST_F(HorizonWindowTest, PictureIsSavedAndDecodesBack)
     platform.fileDialog.answers = {};
     window.SpeedButton14->click();
     ASSERT_EQ(platform.fileDialog.shown.size(), 4u);
-    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.path());
+    // The first dialog starts in the home folder: the program's own may not be writable.
+    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.file("domov"));
     EXPECT_EQ(platform.fileDialog.shown[3].initialFolder, folder.file("obrazky"));
 }
 
@@ -217,18 +221,75 @@ TEST_F(HorizonWindowTest, WithoutBackgroundTheHorizonLineIsDrawn)
     EXPECT_EQ(QColor(picture.pixel(5, 450)), QColor(Qt::white));
 }
 
-TEST_F(HorizonWindowTest, TourTurnsFullCircleAndComesBack)
+// The tour shows one view after another on the timer, a quarter turn in a
+// few seconds, and comes back to the start after the full circle.
+TEST_F(HorizonWindowTest, TourTurnsFullCircleAtAWatchablePaceAndComesBack)
 {
     window.ComputeHorizon(false, -1, kX, kY);
     window.ComboBox9->setCurrentText(u"90"_s);
     const long before = heightCalls;
-    int passes = 0;
-    platform.eventPump.onPass = [&] { ++passes; };
     window.SpeedButton1->click();
-    EXPECT_EQ(passes, 4);
+    EXPECT_TRUE(window.TourRunning());
+    EXPECT_TRUE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.View().Centre, 0.0L);
+    platform.timers.Advance(kHorizonTourQuarterMs - 1);
+    EXPECT_EQ(window.View().Centre, 0.0L);  // the first view stays
+    for (long double centre : {90.0L, 180.0L, 270.0L}) {
+        platform.timers.Advance(kHorizonTourQuarterMs);
+        EXPECT_EQ(window.View().Centre, centre);
+        EXPECT_EQ(window.FloatEdit1->Text(), QString::number(static_cast<int>(centre)));
+    }
+    platform.timers.Advance(kHorizonTourQuarterMs);
+    EXPECT_FALSE(window.TourRunning());
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
     EXPECT_EQ(window.FloatEdit1->Text(), u"0"_s);
     EXPECT_EQ(window.View().Centre, 0.0L);
     EXPECT_EQ(heightCalls, before);  // every redraw within the stored heights
+    platform.timers.Advance(10 * kHorizonTourQuarterMs);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+}
+
+// Whatever the step, a quarter of the circle takes the same time.
+TEST_F(HorizonWindowTest, TourTurnsAQuarterInTheSameTimeForEveryStep)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    for (const QString& step : {u"10"_s, u"15"_s, u"30"_s, u"45"_s, u"90"_s}) {
+        SCOPED_TRACE(step.toStdString());
+        window.FloatEdit1->SetText(u"0"_s);
+        window.ComboBox9->setCurrentText(step);
+        window.SpeedButton1->click();
+        platform.timers.Advance(kHorizonTourQuarterMs - 100);
+        EXPECT_LT(window.View().Centre, 90.0L);
+        platform.timers.Advance(100);
+        EXPECT_EQ(window.View().Centre, 90.0L);
+        window.SpeedButton1->click();  // stop
+        EXPECT_FALSE(window.TourRunning());
+    }
+}
+
+// A second press stops the tour: the settings come back, no view follows.
+TEST_F(HorizonWindowTest, SecondPressStopsTheTour)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    window.ComboBox9->setCurrentText(u"30"_s);
+    window.SpeedButton1->click();
+    platform.timers.Advance(2 * kHorizonTourQuarterMs / 3);
+    EXPECT_EQ(window.View().Centre, 60.0L);
+    window.SpeedButton1->click();
+    EXPECT_FALSE(window.TourRunning());
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.FloatEdit1->Text(), u"0"_s);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+    platform.timers.Advance(10 * kHorizonTourQuarterMs);
+    EXPECT_EQ(window.View().Centre, 0.0L);
+
+    // Closing the window ends a running tour too.
+    window.show();
+    window.SpeedButton1->click();
+    window.Button4->click();
+    EXPECT_FALSE(window.TourRunning());
+    platform.timers.Advance(10 * kHorizonTourQuarterMs);
+    EXPECT_EQ(window.View().Centre, 0.0L);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/neighbour_services.h"
 #include "core/png_codec.h"
 #include "core/settings.h"
+#include "core/work_folders.h"
 #include "platform/text_qt.h"
 #include "terrain/ui/profile_caption_window.h"
 #include "tests/support/fake_platform.h"
@@ -34,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 constexpr long double kX = 1060000.0L, kY = 700000.0L;
 
-class ProfileWindowTest : public test::StateResetTest<environment, services, settings> {
+class ProfileWindowTest : public test::StateResetTest<environment, services, settings, workFolders> {
 protected:
     void SetUp() override
     {
@@ -125,6 +126,8 @@ TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
     window.resize(900, 700);
     window.show();
     std::filesystem::create_directories(folder.path() / "a.b");
+    workFolders.HomeDir = folder.file("domov").string();
+    std::filesystem::create_directories(workFolders.HomeDir);
     platform.fileDialog.answers = {folder.file("profil.jpg"), folder.file("profil.png"),
                                    folder.path() / "a.b" / "profil"};
     // A name without a picture extension takes the one of the chosen filter.
@@ -157,8 +160,8 @@ TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
     EXPECT_EQ(files, 3);
     ASSERT_EQ(platform.fileDialog.shown.size(), 3u);
     EXPECT_EQ(platform.fileDialog.shown[0].title, "Výstupní BMP/JPG soubor");
-    // It starts in the program's folder, then where the last picture went.
-    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.path());
+    // It starts in the home folder, then where the last picture went.
+    EXPECT_EQ(platform.fileDialog.shown[0].initialFolder, folder.file("domov"));
     EXPECT_EQ(platform.fileDialog.shown[2].initialFolder, folder.path());
 }
 

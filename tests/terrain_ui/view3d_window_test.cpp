@@ -1,6 +1,7 @@
 #include "terrain/ui/view3d_window.h"
 
 #include "core/settings.h"
+#include "platform/qt/image_qt.h"
 #include "platform/qt/wheel_hook.h"
 #include "terrain/pantograph.h"
 #include "terrain/relief_3d.h"
@@ -145,8 +146,15 @@ TEST_F(View3DWindowTest, RotationTurnsOnceRoundWhateverItsStart)
     ASSERT_TRUE(OpenFromMainWindow());
     window.ComboBox2->setCurrentText(u"30"_s);
     frames = 0;
-    window.SpeedButton1Click();  // from 45: 75, 105, … −15, 15, 45
+    int framesDown = 0;
+    window.Links.ClearPictureChanged = [&](int) {
+        ++frames;
+        framesDown += window.SpeedButton1->isChecked();
+    };
+    window.SpeedButton1->click();  // from 45: 75, 105, … −15, 15, 45
     EXPECT_EQ(frames, 12);
+    EXPECT_EQ(framesDown, 12);  // the button is down while the view turns
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
     EXPECT_EQ(window.SpinEdit1->value(), 45);
     EXPECT_TRUE(window.GroupBox1->isEnabled());
     EXPECT_FALSE(view3D.View3DRotating);
@@ -199,6 +207,51 @@ TEST_F(View3DWindowTest, ActivationTakesTheWheelFromTheMapWindows)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(platform::WheelHook::Current(), nullptr);
+}
+
+// The printed copy's footer leaves the height scale's numbers readable.
+TEST_F(View3DWindowTest, PrintFooterKeepsClearOfTheScaleNumbers)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.RadioButton2->click();  // "Reliéf 3D"
+    window.CheckBox2->click();     // relative heights: the numbers 300 … 500
+    window.CheckBox3->click();     // the height scale
+    QImage printed;
+    window.Links.PrintPreviewPicture = [&](const QImage& picture) { printed = picture; };
+    window.BitBtn1Click();
+    ASSERT_FALSE(printed.isNull());
+    const QImage shown = window.Picture();
+    const QImage unlabelled = QImageFromRaster(view3DPictures.Image1).convertToFormat(QImage::Format_RGB32);
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shown.width() && y < shown.height() && shown.pixel(x, y) != unlabelled.pixel(x, y);
+    };
+    int footer = 0, touching = 0;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x) {
+            if (printed.pixel(x, y) == shown.pixel(x, y))
+                continue;
+            ++footer;
+            // Two clear rows or columns at least between footer and numbers.
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    touching += ink(x + dx, y + dy);
+        }
+    EXPECT_GT(footer, 50);
+    EXPECT_EQ(touching, 0);
+}
+
+// The Z factor, like size and shifts, belongs to the grid: opening the same
+// grid again keeps it (a new grid starts from "0" again, as they do).
+TEST_F(View3DWindowTest, ZFactorIsKeptWhenTheSameGridOpensAgain)
+{
+    ASSERT_TRUE(OpenFromMainWindow());
+    window.ComboBox3->setCurrentText(u"1.5"_s);
+    window.SpinEdit3->setValue(150);
+    window.close();
+    ASSERT_TRUE(OpenFromMainWindow());
+    EXPECT_EQ(window.ComboBox3->currentText(), u"1.5"_s);
+    EXPECT_EQ(window.SpinEdit3->value(), 150);
+    EXPECT_EQ(view3D.ZFactor, 1.5);
 }
 
 TEST_F(View3DWindowTest, PictureIsSavedWithTheFilterExtension)

@@ -145,6 +145,9 @@ TEST(JdMessageBox, WideAsItsTextAndTitleUpToAShareOfTheScreen)
         {u"Chyba", u"Souřadnice rohů triangulačního listu ZS-I-04 systému Gusterberg nejsou v programu k dispozici.", 2},
         {u"Souřadnice rohů mapových listů (systém S-JTSK)", u"Uložit?", 1},
         {u"Ukončení výstupu", u"Ukončit výstup do souboru /home/geodet/zakázky/Praha 2026/body_polygonového_pořadu.txt?", 2},
+        // The advance of a short line is rounded down, its layout is not.
+        {u"Chyba", u"Zadejte číslo popisné/evidenční", 1},
+        {u"Chyba", u"Je nutno zadat minimálně 3 znaky (mimo mezer)", 1},
     };
     const int screenWidth = platform::ScreenWidthOf(nullptr);
     for (const Case& c : cases) {

@@ -1,0 +1,7 @@
+#include "core/work_folders.h"
+
+namespace zx {
+
+WorkFolders workFolders;
+
+} // namespace zx

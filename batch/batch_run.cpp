@@ -100,8 +100,9 @@ bool SameFile(const std::string& a, const std::string& b)
 
 int GpxEncodingOfFile(const std::string& name)
 {
+    // Only the declaration at the head of the file matters.
     std::string content;
-    ReadWholeFile(name, content);
+    ReadFileUpTo(name, 4096, content);
     return XmlTextCodePage(content) == DbfCodePage::Cp1250 ? 1 : 2;
 }
 

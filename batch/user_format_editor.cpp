@@ -178,8 +178,10 @@ void UserFormatEditor::ReadSampleLine()
     sampleLine.clear();
     if (input_.dbf || input_.file.empty())
         return;
+    // The sample is one of the first lines: the head of the file serves, however
+    // large the file is.
     std::string text;
-    ReadWholeFile(input_.file, text);
+    ReadFileUpTo(input_.file, 1u << 20, text);
     text = TextInputToCp1250(text);
     // A shorter file gives its last line.
     const std::vector<std::string_view> lines = SplitLineFeedLines(text);

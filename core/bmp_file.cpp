@@ -1,6 +1,5 @@
 #include "core/bmp_file.h"
 
-#include "core/file_name_text.h"
 #include "core/whole_file.h"
 
 namespace zx {
@@ -56,13 +55,7 @@ bool EncodeBmp(const RasterImage& image, std::string& out)
 
 bool SaveBmpFile(const std::filesystem::path& file, const RasterImage& image, std::string& message)
 {
-    const std::string failure = "Soubor " + FileNameShown(file) + " nelze uložit";
-    std::string bytes;
-    if (!EncodeBmp(image, bytes)) {
-        message = failure;
-        return false;
-    }
-    return SaveWholeFile(file, bytes, failure, message);
+    return SaveEncodedFile(file, [&image](std::string& bytes) { return EncodeBmp(image, bytes); }, message);
 }
 
 } // namespace zx

@@ -1,6 +1,5 @@
 #include "core/jpeg_codec.h"
 
-#include "core/file_name_text.h"
 #include "core/whole_file.h"
 
 #include <csetjmp>
@@ -153,13 +152,8 @@ bool EncodeJpeg(const RasterImage& image, std::string& bytes, int quality)
 
 bool SaveJpegFile(const std::filesystem::path& file, const RasterImage& image, std::string& message, int quality)
 {
-    const std::string failure = "Soubor " + FileNameShown(file) + " nelze uložit";
-    std::string bytes;
-    if (!EncodeJpeg(image, bytes, quality)) {
-        message = failure;
-        return false;
-    }
-    return SaveWholeFile(file, bytes, failure, message);
+    return SaveEncodedFile(
+        file, [&image, quality](std::string& bytes) { return EncodeJpeg(image, bytes, quality); }, message);
 }
 
 } // namespace zx

@@ -1,6 +1,5 @@
 #include "core/png_codec.h"
 
-#include "core/file_name_text.h"
 #include "core/whole_file.h"
 
 #include <png.h>
@@ -75,13 +74,7 @@ bool EncodePng(const RasterImage& image, std::string& bytes)
 
 bool SavePngFile(const std::filesystem::path& file, const RasterImage& image, std::string& message)
 {
-    const std::string failure = "Soubor " + FileNameShown(file) + " nelze uložit";
-    std::string bytes;
-    if (!EncodePng(image, bytes)) {
-        message = failure;
-        return false;
-    }
-    return SaveWholeFile(file, bytes, failure, message);
+    return SaveEncodedFile(file, [&image](std::string& bytes) { return EncodePng(image, bytes); }, message);
 }
 
 } // namespace zx

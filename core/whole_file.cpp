@@ -1,5 +1,6 @@
 #include "core/whole_file.h"
 
+#include "core/file_name_text.h"
 #include "platform/file_attributes.h"
 
 #include <cerrno>
@@ -203,6 +204,18 @@ bool SaveWholeFile(const std::filesystem::path& target, std::string_view bytes, 
         return false;
     }
     return true;
+}
+
+bool SaveEncodedFile(const std::filesystem::path& target, const std::function<bool(std::string&)>& encode,
+                     std::string& message)
+{
+    const std::string failure = "Soubor " + FileNameShown(target) + " nelze uložit";
+    std::string bytes;
+    if (!encode(bytes)) {
+        message = failure;
+        return false;
+    }
+    return SaveWholeFile(target, bytes, failure, message);
 }
 
 } // namespace zx

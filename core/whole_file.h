@@ -5,6 +5,7 @@
 // is complete, so a failed save never leaves the old file half overwritten.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,5 +57,11 @@ bool PutPartInPlace(const std::filesystem::path& part, const std::filesystem::pa
 // `failure`; when true it is left as it was.
 bool SaveWholeFile(const std::filesystem::path& target, std::string_view bytes, const std::string& failure,
                    std::string& message);
+
+// Saves what `encode` writes (a picture in its format) as SaveWholeFile does;
+// content that cannot be encoded gets the message of a failed write,
+// "Soubor <name> nelze uložit".
+bool SaveEncodedFile(const std::filesystem::path& target, const std::function<bool(std::string&)>& encode,
+                     std::string& message);
 
 } // namespace zx

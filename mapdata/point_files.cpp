@@ -289,8 +289,12 @@ bool ReadPointFile(const std::filesystem::path& file, PointFileFormat format, Po
 {
     content = {};
     std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
+    if (!ReadFileUpTo(file, kPointFileMostBytes, bytes)) {
         message = "Soubor " + FileNameShown(file) + " nelze otevřít";
+        return false;
+    }
+    if (bytes.size() > kPointFileMostBytes) {
+        message = "Soubor " + FileNameShown(file) + " je větší než 128 MB, soubor bodů tak velký není";
         return false;
     }
     switch (format) {

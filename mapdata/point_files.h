@@ -8,6 +8,7 @@
 
 #include "mapdata/user_points.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ PointFileFormat PointFileFormatOf(const std::filesystem::path& file);
 inline constexpr const char* kNotLocMessage = "Vstupní soubor není ve formátu Geocache LOC";
 inline constexpr const char* kNotOziMessage = "Vstupní soubor není ve formátu Ozi waypoints";
 inline constexpr const char* kNotGpxMessage = "Vstupní soubor není ve formátu GPX";
+// The largest point file read: a day's GPS log with a point a second is some
+// 30 MB of GPX, and the map keeps at most 10,000 user points; a larger file is
+// refused before it is read whole.
+inline constexpr std::size_t kPointFileMostBytes = 128u << 20;
 
 // False when the text is not of the format (nothing read).
 bool ReadLocPoints(std::string_view text, PointFileContent& content);

@@ -5,8 +5,10 @@
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "mapdata/point_files.h"
+#include "tests/support/temp_dir.h"
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 namespace zx::test {
@@ -361,6 +363,22 @@ TEST(PointFiles, GpxTracks)
                               mixed));
     EXPECT_FALSE(mixed.IsTrack);
     EXPECT_EQ(mixed.Points.size(), 3u);
+}
+
+// A file larger than any point file is refused by its size, without being read
+// whole.
+TEST(PointFiles, FileLargerThanAnyPointFileIsRefusedByItsSize)
+{
+    TempDir dir;
+    const std::filesystem::path file = dir.file("trasa.gpx");
+    for (const std::uintmax_t size : {std::uintmax_t{kPointFileMostBytes} + 1, std::uintmax_t{200'000'000}}) {
+        { std::ofstream create(file, std::ios::binary | std::ios::trunc); }
+        std::filesystem::resize_file(file, size);
+        PointFileContent content;
+        std::string message;
+        EXPECT_FALSE(ReadPointFile(file, PointFileFormat::Gpx, content, message)) << size;
+        EXPECT_EQ(message, "Soubor trasa.gpx je větší než 128 MB, soubor bodů tak velký není");
+    }
 }
 
 TEST_F(StoreTest, ImportKeepsTheStoreCapacityAndCountsEveryRecord)

@@ -33,6 +33,19 @@ namespace {
 // Counters are repainted at most this often, so that a fast run is not slowed by painting.
 constexpr long long kProgressIntervalMs = 50;
 
+// The batch converts every line of its input, so no record count bounds it;
+// a file beyond what any survey brings (1 GB, some ten million points) is
+// refused by its size before it is read.
+constexpr std::uintmax_t kBatchInputMostBytes = std::uintmax_t{1} << 30;
+constexpr const char* kInputTooLarge = "Vstupní soubor je větší než 1 GB, tak velký soubor bodů převod nezpracuje";
+
+bool LargerThanAnyBatchInput(const std::string& file)
+{
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    return !unknown && size > kBatchInputMostBytes;
+}
+
 std::string UpperExtension(const std::string& file) { return UpperCaseCp1250(std::filesystem::path(file).extension().string()); }
 
 
@@ -301,9 +314,20 @@ bool RunBatch(BatchRunUi& ui)
     // A dBase table is read by its own reader, which opens it itself.
     std::string inputText;
     const bool dbase = UpperExtension(r.BatchInputFile) == ".DBF";
-    if (!dbase && kind != BatchInputKind::Shapefile && !ReadWholeFile(r.BatchInputFile, inputText)) {
-        platform::ShowErrorMessage("Vstupní soubor je používán jiným programem");
-        return false;
+    if (!dbase && kind != BatchInputKind::Shapefile) {
+        if (LargerThanAnyBatchInput(r.BatchInputFile)) {
+            platform::ShowErrorMessage(kInputTooLarge);
+            return false;
+        }
+        if (!ReadFileUpTo(r.BatchInputFile, kBatchInputMostBytes, inputText)) {
+            platform::ShowErrorMessage("Vstupní soubor je používán jiným programem");
+            return false;
+        }
+        // A source that tells no size (a pipe) is bounded while it is read.
+        if (inputText.size() > kBatchInputMostBytes) {
+            platform::ShowErrorMessage(kInputTooLarge);
+            return false;
+        }
     }
     // GPX declares its encoding itself; the other texts are taken as they come.
     if (kind == BatchInputKind::Own || kind == BatchInputKind::G7t || kind == BatchInputKind::UserFormat)

@@ -233,6 +233,20 @@ TEST_F(BatchRunTest, OutputIntoAFolderThatCannotBeWrittenSaysSo)
     EXPECT_EQ(batchRun.SavedPointCount, 0);
 }
 
+// An input larger than any survey is refused by its size before it is read
+// (a sparse file: nothing of it is on the disk) and nothing is written.
+TEST_F(BatchRunTest, InputLargerThanAnySurveyIsRefusedByItsSize)
+{
+    const std::string input = Write("obri.zmx", "ZEMETRAX 1\nA;50.1;14.4;\n");
+    fs::resize_file(input, (std::uintmax_t{1} << 30) + 1);
+    UseFormat(2, {29});
+    Files(input, dir.file("vystup.txt").string());
+    EXPECT_FALSE(RunBatch(ui));
+    EXPECT_EQ(LastMessage(), "Vstupní soubor je větší než 1 GB, tak velký soubor bodů převod nezpracuje");
+    EXPECT_FALSE(fs::exists(dir.file("vystup.txt")));
+    EXPECT_EQ(batchRun.SavedPointCount, 0);
+}
+
 TEST_F(BatchRunTest, StornoInTheOverwriteQuestionStopsAndExcelOffersNoAppend)
 {
     UseFormat(8, {29});

@@ -3,7 +3,9 @@
 #include "app/form1.h"
 #include "app/logic/main_state.h"
 #include "core/conversion_state.h"
+#include "core/settings.h"
 #include "localparams/selection_frame.h"
+#include "widgets/window_offset.h"
 
 #include <QToolButton>
 
@@ -26,13 +28,6 @@ IdentPoint LastConvertedPoint()
     return p;
 }
 
-void BringForward(QWidget& window)
-{
-    window.showNormal();
-    window.raise();
-    window.activateWindow();
-}
-
 } // namespace
 
 LocalParamWindows::LocalParamWindows() : form15(form16), form19(selectionFrames.IdentSelectionFrame) {}
@@ -47,7 +42,7 @@ void InstallLocalParamTools(TForm1& form1, LocalParamWindows& w)
     tools.SwitchToParamWindow = [&w] {
         if (!w.form15.isVisible())
             return false;
-        BringForward(w.form15);
+        ShowWindowAtOffset(w.form15, {w.form15.ParamFormOffsetX, w.form15.ParamFormOffsetY});
         return true;
     };
 
@@ -59,7 +54,9 @@ void InstallLocalParamTools(TForm1& form1, LocalParamWindows& w)
         w.form20.exec();
     };
     links.ShowFilter = [&w] { w.form24.exec(); };
-    links.ShowMainWindow = [&form1] { BringForward(form1); };
+    links.ShowMainWindow = [&form1] {
+        ShowWindowAtOffset(form1, {environment.MainFormOffsetX, environment.MainFormOffsetY});
+    };
     links.EnableMainSwitch = [&form1](bool on) { form1.SpeedButton(26)->setEnabled(on); };
 }
 

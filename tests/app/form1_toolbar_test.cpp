@@ -1,8 +1,11 @@
+#include "app/local_param_tools.h"
 #include "core/temp_map.h"
 #include "tests/app/form1_fixture.h"
 #include "widgets/float_edit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +35,35 @@ TEST_F(Form1ToolbarTest, StartUpProbesAndCaption)
         EXPECT_FALSE(form->SpeedButton(number)->isEnabled()) << number;
     EXPECT_TRUE(form->SpeedButton(3)->isEnabled());
     EXPECT_TRUE(form->SpeedButton(30)->isEnabled());
+}
+
+// The main window's Shift+P and the local-parameter window's switch back put
+// each window at its centred place, restored from the task bar, as the map
+// windows' switches do.
+TEST_F(Form1ToolbarTest, SwitchesBetweenMainAndLocalParameterWindowsPlaceThemAtTheirOffsets)
+{
+    LocalParamWindows windows;
+    InstallLocalParamTools(*form, windows);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    environment.MainFormOffsetX = 37;
+    environment.MainFormOffsetY = 21;
+    windows.form15.ParamFormOffsetX = 55;
+    windows.form15.ParamFormOffsetY = 33;
+    const auto minimizedAwayFromItsPlace = [&area](QWidget& window) {
+        window.show();
+        window.move(area.topLeft() + QPoint(250, 180));
+        window.showMinimized();
+    };
+
+    minimizedAwayFromItsPlace(windows.form15);
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_FALSE(windows.form15.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(windows.form15.pos(), area.topLeft() + QPoint(55, 33));
+
+    minimizedAwayFromItsPlace(*form);
+    windows.form15.SpeedButton26Click();
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(form->pos(), area.topLeft() + QPoint(37, 21));
 }
 
 TEST_F(Form1ToolbarTest, ResultEnablesToolsByEnvironment)

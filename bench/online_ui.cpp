@@ -1,9 +1,9 @@
 // Sorting the OpenStreetMap results as the search window does: 2,000 rows by
-// their names in Czech collation, the store entries moved with them.
+// their names in Czech order, the store entries moved with them.
 // Target: at most 20 ms.
 
+#include "core/czech_order.h"
 #include "online/search_rows.h"
-#include "online/ui/czech_collation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ void BM_SortOsmRows(benchmark::State& bench)
         bench.PauseTiming();
         state = rows;
         bench.ResumeTiming();
-        const std::vector<int> order = zx::SortedRowOrder(state, zx::kOsmKind, 0, zx::CzechCollationRanks);
+        const std::vector<int> order = zx::SortedRowOrder(state, zx::kOsmKind, 0, zx::CzechOrderRanks);
         zx::ApplyRowOrder(state, zx::kOsmKind, order);
         benchmark::DoNotOptimize(state.Osm.Places.data());
     }

@@ -1,10 +1,10 @@
 #include "online/ui/search_window.h"
 
 #include "online/ui/cadastral_info_window.h"
-#include "online/ui/czech_collation.h"
 #include "online/ui/online_windows.h"
 #include "online/ui/search_reduction_window.h"
 
+#include "core/czech_order.h"
 #include "core/file_name_text.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
@@ -658,7 +658,7 @@ void TForm44::SpeedButton5Click() { Form52->open(); }
 void TForm44::SortResults(int column)
 {
     const int kind = searchState.ResultKind;
-    ApplyRowOrder(searchState, kind, SortedRowOrder(searchState, kind, column, CzechCollationRanks));
+    ApplyRowOrder(searchState, kind, SortedRowOrder(searchState, kind, column, CzechOrderRanks));
 }
 
 void TForm44::ShowSearchResultOnMap(int row)

@@ -1,3 +1,4 @@
+#include "core/czech_order.h"
 #include "sheets/kfme_designation.h"
 #include "sheets/sheet_corners.h"
 #include "sheets/sheet_dimensions.h"
@@ -135,6 +136,11 @@ TEST(SmoTable, RowsAndSorting)
     SortSmoTableByColumn(rows, 0);
     for (std::size_t k = 1; k < rows.size(); ++k)
         EXPECT_LE(CompareCzechText(rows[k - 1][0], rows[k][0]), 0) << rows[k - 1][0] << " / " << rows[k][0];
+    // The letter CH stands between H and I.
+    EXPECT_EQ(position("HUSTOPEČE") + 1, position("CHEB"));
+    EXPECT_EQ(position("CHOTĚBOŘ") + 1, position("JABLUNKOV"));
+    EXPECT_GT(position("CHEB"), position("ČESKÉ BUDĚJOVICE"));
+    EXPECT_LT(position("ČESKÉ BUDĚJOVICE"), static_cast<std::ptrdiff_t>(rows.size()));
 }
 
 TEST(SmoTable, CzechOrder)
@@ -144,7 +150,8 @@ TEST(SmoTable, CzechOrder)
         int sign;
     };
     const Case cases[] = {
-        {"CHEB", "ČESKÁ LÍPA", -1}, {"ČESKÁ LÍPA", "DAČICE", -1}, {"ŠUMPERK", "SVITAVY", 1},
+        {"CHEB", "ČESKÁ LÍPA", 1},  {"ČESKÁ LÍPA", "DAČICE", -1}, {"ŠUMPERK", "SVITAVY", 1},
+        {"HUMPOLEC", "CHEB", -1},   {"CHEB", "JIHLAVA", -1},
         {"RAKOVNÍK", "ŘÍČANY", -1}, {"ZLÍN", "ŽATEC", -1},       {"beroun", "BEROUN", 0},
         {"VELKÁ", "VELKA", 1},      {"VELKÁ", "VELKB", -1},      {"AŠ", "AŠA", -1},
     };

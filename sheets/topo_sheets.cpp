@@ -512,10 +512,18 @@ bool AppendSheet(const std::string& name, long double X, long double Y, Correcti
     return true;
 }
 
+// Records the 1:100 000 sheet of the designation state once, however many of
+// its 1:50 000 sheets hold the point: the finer scales walk each recorded
+// sheet whole, and a sheet recorded twice would name its sheets twice and
+// crowd out those of a neighbouring sheet.
 void Record(TopoSheet100* list, int& count)
 {
+    const TopoSheet100 sheet{topoState.TopoZone, topoState.TopoSheetNumber};
+    for (int i = 0; i < count; ++i)
+        if (list[i].Zone == sheet.Zone && list[i].Number == sheet.Number)
+            return;
     if (count < kMaxSheetsPerKind)
-        list[count++] = {topoState.TopoZone, topoState.TopoSheetNumber};
+        list[count++] = sheet;
 }
 
 // S-42 latitude and longitude (degrees) of an S-JTSK point by settings.S42Method.

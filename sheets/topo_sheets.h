@@ -57,8 +57,8 @@ struct TopoState {
     // The point searched, in degrees of the series' datum.
     long double PointLatitude = 0.0L, PointLongitude = 0.0L;
 
-    // Sheets found in the current search: the 1:100 000 sheets of the S-42
-    // 1:50 000 and WGS84 1:50 000 sheets, and the S-42 1:5000 numbers.
+    // Sheets found in the current search: the 1:100 000 sheets (each once) of
+    // the S-42 1:50 000 and WGS84 1:50 000 sheets, and the S-42 1:5000 numbers.
     int FoundS42Count = 0;
     TopoSheet100 FoundS42[4];
     int FoundWgsCount = 0;

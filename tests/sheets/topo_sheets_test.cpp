@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -295,6 +296,74 @@ TEST_F(TopoSheetsTest, APointJustBeyondASideIsInsideWithinTheTolerance)
             EXPECT_EQ(sheetState.CurrentSheetEntry.Count, c.inside ? 1 : 0);
         }
     }
+}
+
+// Where quarters or 1:100 000 sheets meet, every sheet holding the point is
+// named, and named once, at every scale of both datums; the list of each kind
+// has as many sheets as meet there.
+TEST_F(TopoSheetsTest, SheetsMeetingAtAPointAreEachNamedOnce)
+{
+    const long double centre = 50.0L + 1.0L / 6.0L;  // of M-33-71 (50°-50°20′ N, 17°-17°30′ E)
+    struct Case {
+        const char* where;
+        bool wgs;
+        long double lat, lon;  // degrees of the series' datum
+        int s42Counts[8];      // kinds 7, 8, 9, 17, 18, 19, 20, 21
+        int wgsCounts[3];      // kinds 29, 30, 31
+    } const cases[] = {
+        {"inside a quarter", false, 50.23L, 17.09L, {1, 1, 1, 1, 1, 1, 1, 1}, {}},
+        {"between quarters", false, 50.23L, 17.25L, {2, 2, 2, 2, 2, 2, 2, 1}, {}},
+        {"centre", false, centre, 17.25L, {4, 4, 4, 4, 4, 4, 4, 1}, {}},
+        {"south edge between quarters", false, 50.0L, 17.25L, {4, 4, 4, 4, 4, 4, 4, 2}, {}},
+        {"between 1:100 000 sheets", false, 50.23L, 17.0L, {2, 2, 2, 2, 2, 2, 2, 2}, {}},
+        {"inside a quarter", true, 50.23L, 17.09L, {}, {1, 1, 1}},
+        {"between quarters", true, 50.23L, 17.25L, {}, {1, 2, 2}},
+        {"centre", true, centre, 17.25L, {}, {1, 4, 4}},
+        {"south edge between quarters", true, 50.0L, 17.25L, {}, {2, 4, 4}},
+        {"between 1:100 000 sheets", true, 50.23L, 17.0L, {}, {2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.wgs ? "WGS84 " : "S-42 ") << c.where);
+        Reset();
+        topoState = TopoState{};
+        if (c.wgs) {
+            long double latE, lonE, hE, X, Y;
+            Wgs84ToEtrs89AtEpoch(latE, lonE, hE, c.lat * kDegToRad, c.lon * kDegToRad, 500.0L,
+                                 settings.TopoWgsEpoch);
+            conversion.Etrs89Latitude = latE / kDegToRad;
+            conversion.Etrs89Longitude = lonE / kDegToRad;
+            conversion.Etrs89EllipsoidalHeight = hE;
+            Etrs89ToJtsk(X, Y, conversion.Etrs89Latitude, conversion.Etrs89Longitude, hE);
+            FindMapSheets(X, Y);
+        } else {
+            FindMapSheetsAtS42(c.lat, c.lon);
+        }
+        const int* counts = c.wgs ? c.wgsCounts : c.s42Counts;
+        const int* kinds = c.wgs ? kWgsKinds : kS42Kinds;
+        for (int k = 0; k < (c.wgs ? 3 : 8); ++k) {
+            const reclist e = Entry(kinds[k]);
+            SCOPED_TRACE(kinds[k]);
+            EXPECT_EQ(e.Count, counts[k]);
+            for (int i = 1; i <= e.Count; ++i) {
+                for (int j = 1; j < i; ++j)
+                    EXPECT_NE(e.Names[i], e.Names[j]);
+                SetDesignation(kinds[k], e.Names[i]);
+                c.wgs ? TopoWgsSheetCorners() : TopoS42SheetCorners();
+                const SheetQuadrilateral& geo = topoState.TopoGeoQuad;
+                EXPECT_GT(c.lat, geo.C1.Y - 2e-6L) << e.Names[i];
+                EXPECT_LT(c.lat, geo.C2.Y + 2e-6L) << e.Names[i];
+                EXPECT_GT(c.lon, geo.C1.X - 3e-6L) << e.Names[i];
+                EXPECT_LT(c.lon, geo.C4.X + 3e-6L) << e.Names[i];
+            }
+        }
+    }
+    // The south edge of M-33-71 at 17°15′ E on the 1:25 000 sheets: none lost.
+    std::vector<std::string> names;
+    FindMapSheetsAtS42(50.0L, 17.25L);
+    for (int i = 1; i <= Entry(8).Count; ++i)
+        names.push_back(Entry(8).Names[i]);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"M-33-71-C-d", "M-33-71-D-c", "M-33-83-A-b", "M-33-83-B-a"}));
 }
 
 TEST_F(TopoSheetsTest, AFullEntryTakesNoFifthSheet)

@@ -5,6 +5,7 @@
 #include "platform/text_qt.h"
 #include "sheets/ui/spin_edit.h"
 #include "widgets/page_control98.h"
+#include "widgets/radio_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,7 +156,7 @@ void TDesignationPages::BuildZmPage()
     int column = 0;
     for (QRadioButton* b : {RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19}) {
         layout->addWidget(b, 0, column++);
-        connect(b, &QRadioButton::clicked, this, [this] { ZmScaleClick(); });
+        OnRadioChosen(b, this, [this] { ZmScaleClick(); });
     }
     ComboBox2 = List(ZmSheetNumberItems());
     ComboBox7 = List(NumberItems(1, 4));
@@ -210,7 +211,7 @@ void TDesignationPages::BuildTopoS42Page()
                             RadioButton26, RadioButton27}) {
         layout->addWidget(b, 2 + column / 4, column % 4);
         ++column;
-        connect(b, &QRadioButton::clicked, this, [this] { TopoS42ScaleClick(); });
+        OnRadioChosen(b, this, [this] { TopoS42ScaleClick(); });
     }
     PlaceOnPage(c_.Pages[1], page);
     EnableTopoS42Controls(100000);
@@ -238,7 +239,7 @@ void TDesignationPages::BuildTopoWgsPage()
     column = 0;
     for (QRadioButton* b : {RadioButton58, RadioButton59, RadioButton60}) {
         layout->addWidget(b, 1, column++);
-        connect(b, &QRadioButton::clicked, this, [this] { TopoWgsScaleClick(); });
+        OnRadioChosen(b, this, [this] { TopoWgsScaleClick(); });
     }
     PlaceOnPage(c_.Pages[2], page);
     EnableTopoWgsControls(100000);
@@ -304,7 +305,7 @@ void TDesignationPages::BuildSmoPage()
                             RadioButton9}) {
         layout->addWidget(b, 2 + column / 4, column % 4);
         ++column;
-        connect(b, &QRadioButton::clicked, this, [this] { SmoScaleClick(); });
+        OnRadioChosen(b, this, [this] { SmoScaleClick(); });
     }
     PlaceOnPage(c_.Pages[3], page);
     EnableSmoSpinEdits(5000);
@@ -337,7 +338,7 @@ void TDesignationPages::BuildCadastralPage()
     RadioButton61->setChecked(true);
     for (QRadioButton* b : {RadioButton61, RadioButton62, RadioButton63}) {
         scaleLayout->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this] { CadastralScaleClick(); });
+        OnRadioChosen(b, this, [this] { CadastralScaleClick(); });
     }
     layout->addWidget(scale, 1, 0, 1, 3);
     PlaceOnPage(c_.Pages[4], page);
@@ -362,9 +363,9 @@ void TDesignationPages::BuildTlPage()
     layout->addWidget(RadioButton37, 2, 0);
     layout->addWidget(ComboBox23, 2, 1);
     layout->addWidget(ComboBox24, 2, 2);
-    connect(RadioButton35, &QRadioButton::clicked, this, [this] { TlModeClick(TlMode::Sheet100000); });
-    connect(RadioButton36, &QRadioButton::clicked, this, [this] { TlModeClick(TlMode::Typed); });
-    connect(RadioButton37, &QRadioButton::clicked, this, [this] { TlModeClick(TlMode::Nomenclature); });
+    OnRadioChosen(RadioButton35, this, [this] { TlModeClick(TlMode::Sheet100000); });
+    OnRadioChosen(RadioButton36, this, [this] { TlModeClick(TlMode::Typed); });
+    OnRadioChosen(RadioButton37, this, [this] { TlModeClick(TlMode::Nomenclature); });
     for (QComboBox* combo : {ComboBox21, ComboBox22, ComboBox23, ComboBox24})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { BuildTlSheetName(); });
     ComboBox23->setEnabled(false);

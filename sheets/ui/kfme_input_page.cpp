@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "platform/text_qt.h"
 #include "sheets/kfme_designation.h"
+#include "widgets/radio_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,10 +63,10 @@ TKfmeInputPage::TKfmeInputPage(QWidget* parent) : QWidget(parent)
     grid->addWidget(CheckBox11, 1, 4);
     grid->addWidget(Edit33, 2, 0, 1, 5);
 
-    connect(RadioButton47, &QRadioButton::clicked, this, [this] { RadioButton47Click(); });
-    connect(RadioButton48, &QRadioButton::clicked, this, [this] { RadioButton48Click(); });
-    connect(RadioButton49, &QRadioButton::clicked, this, [this] { RadioButton49Click(); });
-    connect(RadioButton50, &QRadioButton::clicked, this, [this] { RadioButton50Click(); });
+    OnRadioChosen(RadioButton47, this, [this] { RadioButton47Click(); });
+    OnRadioChosen(RadioButton48, this, [this] { RadioButton48Click(); });
+    OnRadioChosen(RadioButton49, this, [this] { RadioButton49Click(); });
+    OnRadioChosen(RadioButton50, this, [this] { RadioButton50Click(); });
     for (QComboBox* box : {ComboBox25, ComboBox26, ComboBox27, ComboBox28})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { ComboBox25Change(); });
     connect(CheckBox11, &QCheckBox::clicked, this, [this] { CheckBox11Click(); });

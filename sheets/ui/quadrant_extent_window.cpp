@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "platform/text_qt.h"
 #include "sheets/kfme_designation.h"
+#include "widgets/radio_choice.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -52,8 +53,8 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
     main->addLayout(grid);
     main->addWidget(Button1, 0, Qt::AlignRight);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    OnRadioChosen(RadioButton1, this, [this] { RadioButton1Click(); });
+    OnRadioChosen(RadioButton2, this, [this] { RadioButton2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

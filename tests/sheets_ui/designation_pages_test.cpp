@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zx::test {
@@ -93,6 +94,11 @@ protected:
 
     void ClickTab(DesignationPage page) { controls.PageControl981->ClickTab(static_cast<int>(page)); }
     std::string Designation() const { return QStringToCp1250(controls.Edit1->text()); }
+    // On the round mark, which a wide button's middle may miss.
+    static void MouseClick(QRadioButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
     static void Choose(QComboBox* combo, const char* item)
     {
         const int index = combo->findText(Cp1250ToQString(item));
@@ -254,6 +260,60 @@ TEST_F(DesignationPagesTest, CadastralPartsAndTypedTriangulationSheet)
     ClickTab(DesignationPage::Tl);
     EXPECT_EQ(Designation(), "621.25-1101.00");
     EXPECT_FALSE(controls.Edit1->isReadOnly());
+}
+
+// A click on the scale or mode already chosen changes nothing: the part of
+// the sheet, the typed text and a designation typed over stay as they were.
+TEST_F(DesignationPagesTest, ClickingTheChosenButtonAgainKeepsTheChoice)
+{
+    settings.AllowSheetNameEdit = true;
+    struct Case {
+        const char* name;
+        DesignationPage page;
+        QRadioButton* TDesignationPages::*button;
+        std::function<void()> change;  // what the user did after choosing
+        const char* designation;
+    } const cases[] = {
+        {"1440, part 2/4", DesignationPage::Cadastral2880, &TDesignationPages::RadioButton62,
+         [this] { Choose(pages->ComboBox36, "2/4"); }, "ZS-I-01-01 (de)-2/4"},
+        {"720, part 3/7", DesignationPage::Cadastral2880, &TDesignationPages::RadioButton63,
+         [this] { Choose(pages->ComboBox36, "3/7"); }, "ZS-I-01-01 (de)-3/7"},
+        {"TL typed", DesignationPage::Tl, &TDesignationPages::RadioButton36,
+         [this] { QTest::keyClicks(controls.Edit1, QStringLiteral("620-1100")); }, "620-1100"},
+        {"ZM typed over", DesignationPage::Zm, &TDesignationPages::RadioButton16,
+         [this] { controls.Edit1->setText(QStringLiteral("01-2")); }, "01-2"},
+        {"TOPO S-42 typed over", DesignationPage::TopoS42, &TDesignationPages::RadioButton21,
+         [this] { controls.Edit1->setText(QStringLiteral("M-33-71-B")); }, "M-33-71-B"},
+        {"TOPO WGS typed over", DesignationPage::TopoWgs, &TDesignationPages::RadioButton59,
+         [this] { controls.Edit1->setText(QStringLiteral("M-33-071-C")); }, "M-33-071-C"},
+    };
+    window->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickTab(c.page);
+        QRadioButton* button = pages->*c.button;
+        MouseClick(button);
+        ASSERT_TRUE(button->isChecked());
+        c.change();
+        ASSERT_EQ(Designation(), c.designation);
+        const int part = pages->ComboBox36->currentIndex();
+        MouseClick(button);
+        button->click();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_EQ(Designation(), c.designation);
+        EXPECT_EQ(pages->ComboBox36->currentIndex(), part);
+    }
+    // A change of choice still acts.
+    ClickTab(DesignationPage::Cadastral2880);
+    MouseClick(pages->RadioButton62);
+    EXPECT_EQ(Designation(), "ZS-I-01-01 (de)-1/3");
+    ClickTab(DesignationPage::Tl);
+    MouseClick(pages->RadioButton37);
+    EXPECT_EQ(Designation(), "0101");
+    MouseClick(pages->RadioButton36);
+    EXPECT_EQ(Designation(), "620-1100");
 }
 
 TEST_F(DesignationPagesTest, PanelButtons)

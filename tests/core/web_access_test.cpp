@@ -328,11 +328,13 @@ TEST(HttpLimitsTest, ProgramDefaults)
     EXPECT_GT(limits.LowSpeedFloorBytesPerS, 1.0 / 20);
 }
 
-// The program's limits with the wait scaled down from 90 s to 1 s.
+// The program's limits with the wait scaled down from 90 s to 2 s: the
+// library takes the speed once a second, so a wait of one second could end
+// before the first bytes were counted.
 HttpLimits ScaledLimits()
 {
     HttpLimits limits;
-    limits.WaitTimeoutMs = 1000;
+    limits.WaitTimeoutMs = 2000;
     return limits;
 }
 
@@ -344,9 +346,9 @@ long long MillisecondsSince(std::chrono::steady_clock::time_point start)
 // Slow but steady, an answer arrives however many waits it outlasts.
 TEST_F(WebAccessTest, SteadyTrickleArrivesWhole)
 {
-    StandInAnswer steady;  // 2,000 bytes a second for 3 s
+    StandInAnswer steady;  // 2,000 bytes a second for 3.5 s
     steady.delivery = StandInAnswer::Delivery::Drip;
-    steady.body = std::string(6000, 's');
+    steady.body = std::string(7000, 's');
     steady.dripChunkBytes = 40;
     steady.dripPauseMs = 20;
     server.Serve("/mapa.png", steady);
@@ -355,7 +357,7 @@ TEST_F(WebAccessTest, SteadyTrickleArrivesWhole)
     const HttpGetResult answer = HttpGet(server.baseUrl() + "/mapa.png", HttpStyle::UrlService, 1u << 20, limits);
     EXPECT_TRUE(answer.exchanged);
     EXPECT_EQ(answer.body, steady.body);
-    EXPECT_GT(MillisecondsSince(start), 2 * limits.WaitTimeoutMs);
+    EXPECT_GT(MillisecondsSince(start), limits.WaitTimeoutMs * 3 / 2);
 }
 
 // A server that sends a byte now and then, each well within a wait, stays
@@ -375,7 +377,7 @@ TEST_F(WebAccessTest, HostileTrickleEndsAfterAboutOneWait)
     EXPECT_FALSE(answer.exchanged);
     EXPECT_EQ(answer.failure, HttpFailure::TimedOut);
     EXPECT_TRUE(answer.body.empty());
-    EXPECT_LT(MillisecondsSince(start), 5 * limits.WaitTimeoutMs);
+    EXPECT_LT(MillisecondsSince(start), 3 * limits.WaitTimeoutMs);
 
     // Through the program's own limits too, scaled the same way.
     webAccess.Limits = limits;

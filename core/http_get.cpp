@@ -1,7 +1,6 @@
 #include "core/http_get.h"
 
 #include "core/service_catalogue.h"
-#include "core/web_access.h"
 
 #include <curl/curl.h>
 
@@ -164,7 +163,7 @@ std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle st
     return {};
 }
 
-HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBytes,
+HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBytes, const HttpLimits& limits,
                       const SocketEventHook& onSocketEvent)
 {
     HttpGetResult result;
@@ -201,14 +200,10 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBy
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
 
-    // A host that cannot be reached is given up within seconds; a server that
-    // answers a byte now and then cannot hold the window beyond the whole
-    // exchange's limit.
-    const long waitMs = webAccess.WaitTimeoutMs > 0 ? webAccess.WaitTimeoutMs : 1;
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, webAccess.ConnectTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, webAccess.TransferTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, (waitMs + 999) / 1000);
+    // The library measures the slow-server wait in whole seconds.
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, limits.ConnectTimeoutMs));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.LowSpeedFloorBytesPerS));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, (limits.WaitTimeoutMs + 999) / 1000));
 
     // An announced length over the cap is refused before the body comes.
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
@@ -224,6 +219,11 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBy
     const CURLcode code = curl_easy_perform(handle);
     result.exchanged = code == CURLE_OK;
     result.failure = FailureOf(code, sink.overflowed);
+    // A connection not made in time is a service out of reach, not a slow one.
+    curl_off_t connectedAfter = 0;
+    if (code == CURLE_OPERATION_TIMEDOUT &&
+        curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connectedAfter) == CURLE_OK && connectedAfter == 0)
+        result.failure = HttpFailure::Unreachable;
     long status = 0;
     if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
         result.status = status;

@@ -41,6 +41,23 @@ struct HttpGetResult {
     std::string body;
 };
 
+// How long a GET may wait; the defaults are the program's.
+struct HttpLimits {
+    // Longest wait for the connection, the name lookup included.  Shorter
+    // than a wait for the answer: on a lost network a query gives up within
+    // seconds instead of holding the window for a minute and a half.
+    long ConnectTimeoutMs = 5000;
+    // Longest single wait for the server: a connection that stays below the
+    // floor this long, a silent one included, is given up.
+    long WaitTimeoutMs = 90000;
+    // A connection slower than this for a whole wait is given up: a server
+    // dribbling a byte now and then ends like a silent one, while a slow
+    // field connection (a few kB/s) runs as long as its answer needs.  With
+    // the size cap of the answer it bounds a transfer; the whole exchange has
+    // no time limit of its own.
+    long LowSpeedFloorBytesPerS = 100;
+};
+
 // Called at every socket event of the transfer; true stops it.
 using SocketEventHook = std::function<bool()>;
 
@@ -50,11 +67,10 @@ std::vector<std::string> RequestHeaderLines(const std::string& url, HttpStyle st
 
 // Only http and https addresses are fetched, redirects included; any other
 // scheme is a failure, and so is a redirect to one (RefusedRedirect), also in
-// the styles that follow no redirect.  Gives up when connecting takes longer than
-// webAccess.ConnectTimeoutMs, when the whole exchange takes longer than
-// webAccess.TransferTimeoutMs or a single read waits webAccess.WaitTimeoutMs,
-// and when the answer grows beyond maxBytes (the transfer stops there).
-HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBytes,
+// the styles that follow no redirect.  Gives up as limits say (a connection
+// not made in time is Unreachable, a server too slow TimedOut) and when the
+// answer grows beyond maxBytes (the transfer stops there).
+HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBytes, const HttpLimits& limits,
                       const SocketEventHook& onSocketEvent = {});
 
 } // namespace zx

@@ -88,7 +88,7 @@ bool TempMapDownload(const std::string& url, const std::string& fileName, WebOut
     const std::filesystem::path file = TempMapFile(fileName);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    const HttpGetResult answer = HttpGet(url, HttpStyle::UrlService, MaxBytesFor(file));
+    const HttpGetResult answer = HttpGet(url, HttpStyle::UrlService, MaxBytesFor(file), webAccess.Limits);
     const bool ok = answer.exchanged && WriteWholeFile(file, answer.body);
     if (!ok)
         std::filesystem::remove(file, ignored);
@@ -98,7 +98,7 @@ bool TempMapDownload(const std::string& url, const std::string& fileName, WebOut
 
 bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome)
 {
-    const HttpGetResult answer = HttpGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file));
+    const HttpGetResult answer = HttpGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file), webAccess.Limits);
     const bool ok = WriteWholeFile(file, answer.exchanged ? answer.body : std::string()) && answer.exchanged;
     Report(answer, ok, outcome);
     return ok;
@@ -106,7 +106,7 @@ bool WebHttpClient(const std::string& url, const std::filesystem::path& file, We
 
 bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outcome)
 {
-    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes);
+    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes, webAccess.Limits);
     Report(answer, answer.exchanged, outcome);
     if (!answer.exchanged)
         return false;
@@ -127,10 +127,12 @@ bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& 
     } busy;
 
     flags.DownloadAbort = false;
-    HttpGetResult answer = HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes, [] {
+    const SocketEventHook pumpUntilStopped = [] {
         platform::ProcessPendingEvents();
         return flags.DownloadAbort;
-    });
+    };
+    HttpGetResult answer =
+        HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes, webAccess.Limits, pumpUntilStopped);
     Report(answer, answer.exchanged && !flags.DownloadAbort, outcome);
     if (flags.DownloadAbort) {
         aborted = true;

@@ -30,12 +30,8 @@ struct WebOutcome {
 };
 
 struct WebAccess {
-    // Longest wait for a single read of the answer.
-    long WaitTimeoutMs = 90000;
-    // Longest wait for the connection: offline, a query gives up within seconds.
-    long ConnectTimeoutMs = 5000;
-    // Longest time of a whole exchange, however the server dribbles its bytes.
-    long TransferTimeoutMs = 30000;
+    // How long every query may wait.
+    HttpLimits Limits;
     // The largest answer of a service's text, XML or JSON, and of a picture
     // (by the working file's extension).  A larger one fails like any other.
     std::size_t TextAnswerMaxBytes = 8u << 20;

@@ -69,7 +69,7 @@ struct Services {
     Services()
     {
         zx::environment.ProgramDir = folder.path().string() + "/";
-        zx::webAccess.WaitTimeoutMs = 3000;
+        zx::webAccess.Limits.WaitTimeoutMs = 3000;
         for (std::string* host : {&zx::serviceCatalogue.CadastralDataPages, &zx::serviceCatalogue.GeographicNames,
                                   &zx::serviceCatalogue.GeoportalQueryProxy})
             *host = server.baseUrl();

@@ -4,6 +4,8 @@
 #include "online/answer_text.h"
 #include "online/xml_answer.h"
 
+#include <map>
+
 namespace zx {
 namespace {
 
@@ -172,27 +174,34 @@ void ReadProtectedAreasAnswer(std::string_view answer, NatureInfo::ProtectedArea
 }
 
 // The forest typology: two layers, each with attribute elements named by
-// their Czech captions.  The forest type set comes twice (the main set and
-// the second one).
+// their Czech captions.  A field takes the second element of its caption, or
+// the only one; the second forest type set field takes the third.
 void ReadForestAnswer(std::string_view answer, NatureInfo::Forest& out)
 {
     pugi::xml_document document;
     if (!ParseXmlAnswer(answer, document))
         return;
+    std::map<std::string, int> seen;
+    const auto take = [&seen](const std::string& caption, const pugi::xml_node& element, std::string& first,
+                              std::string* second = nullptr) {
+        const int occurrence = ++seen[caption];
+        if (occurrence <= 2)
+            first = ElementText(element);
+        else if (occurrence == 3 && second)
+            *second = ElementText(element);
+    };
     ForEachElement(document, [&](const pugi::xml_node& layer) {
         const std::string layerName = NameAttribute(layer);
         if (layerName != "Lesni_vegetacni_stupen" && layerName != "Lesni_typ")
             return;
-        int typeSets = 0;
         ForEachElement(layer, [&](const pugi::xml_node& element) {
             const std::string name = NameAttribute(element);
-            if (layerName == "Lesni_vegetacni_stupen" && name == "Lesní vegetační stupeň") {
-                out.VegetationZone = ElementText(element);
-            } else if (layerName == "Lesni_typ" && name == "Přírodní lesní oblast") {
-                out.NaturalForestArea = ElementText(element);
-            } else if (layerName == "Lesni_typ" && name == "Soubor lesního typu") {
-                (typeSets++ == 0 ? out.ForestTypeSet : out.ForestTypeSet2) = ElementText(element);
-            }
+            if (layerName == "Lesni_vegetacni_stupen" && name == "Lesní vegetační stupeň")
+                take(name, element, out.VegetationZone);
+            else if (layerName == "Lesni_typ" && name == "Přírodní lesní oblast")
+                take(name, element, out.NaturalForestArea);
+            else if (layerName == "Lesni_typ" && name == "Soubor lesního typu")
+                take(name, element, out.ForestTypeSet, &out.ForestTypeSet2);
         });
     });
 }

@@ -71,15 +71,25 @@ ContourAnalysisResult AnalyseContourHeight(ElevationQueryPoint& point, long doub
     point.X0 = x;
     point.Y0 = y;
     point.Ends = {};
+    // A probe that failed finds no contour there, and probing goes on; only
+    // its reason is kept, to tell why no height was found.
+    std::string lastFailure;
+    const auto ends = [&out, &lastFailure](const ContourProbe& found) {
+        if (found.Aborted) {
+            out.Aborted = true;
+            return true;
+        }
+        if (found.NoConnection) {
+            out.Failure = found.Failure;
+            return true;
+        }
+        if (!found.Failure.empty())
+            lastFailure = found.Failure;
+        return false;
+    };
     const ContourProbe here = probe(y, x);
-    if (here.Aborted) {
-        out.Aborted = true;
+    if (ends(here))
         return out;
-    }
-    if (!here.Failure.empty()) {
-        out.Failure = here.Failure;
-        return out;
-    }
     if (here.Height != 0.0L) {
         out.Height = point.ResultHeight = here.Height;
         out.AtPoint = true;
@@ -94,14 +104,8 @@ ContourAnalysisResult AnalyseContourHeight(ElevationQueryPoint& point, long doub
             const long double py = y + kDy[direction] * k * kContourProbeStep;
             const long double px = x + kDx[direction] * k * kContourProbeStep;
             const ContourProbe found = probe(py, px);
-            if (found.Aborted) {
-                out.Aborted = true;
+            if (ends(found))
                 return out;
-            }
-            if (!found.Failure.empty()) {
-                out.Failure = found.Failure;
-                return out;
-            }
             if (found.Height != 0.0L && approximate) {
                 out.Height = point.ResultHeight = found.Height;
                 out.UncertaintyClass = ClassOfWholePart(found.Height);
@@ -117,6 +121,8 @@ ContourAnalysisResult AnalyseContourHeight(ElevationQueryPoint& point, long doub
     }
     InterpolateContourHeight(point, out.Height, out.UncertaintyClass);
     point.ResultHeight = out.Height;
+    if (out.Height == 0.0L)
+        out.Failure = lastFailure;
     return out;
 }
 

@@ -19,8 +19,11 @@ struct ContourProbe {
     long double Height = 0.0L;  // 0 = no contour at the probe
     bool Aborted = false;
     // Why the service gave no answer to read (WebFailureText); empty when it
-    // answered.  Every later probe would fail alike, so the analysis ends.
+    // answered.  Such a probe finds no contour, and probing goes on.
     std::string Failure;
+    // No connection could be made: every later probe would fail alike, so
+    // the analysis ends.
+    bool NoConnection = false;
 };
 
 struct ContourAnalysisResult {
@@ -28,10 +31,12 @@ struct ContourAnalysisResult {
     int UncertaintyClass = 0;   // 0 none, else shown as "±1" or "±2"
     bool Aborted = false;
     bool AtPoint = false;       // a contour passes through the point itself
-    std::string Failure;        // the service failed (the probe's reason): no height
+    // Why there is no height: the service could not be reached, or, when no
+    // contour was found, the last probe that failed.  Empty otherwise.
+    std::string Failure;
 };
 
-// One probe at Y, X (S-JTSK); the window passes QueryZabagedContour.
+// One probe at Y, X (S-JTSK); the window passes ProbeZabagedContour.
 using ContourProber = std::function<ContourProbe(long double y, long double x)>;
 // Progress in percent after each finished direction (33, 56, 79, 100).
 using ContourProgress = std::function<void(int percent)>;

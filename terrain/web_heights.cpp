@@ -155,4 +155,19 @@ void QueryZabagedContour(long double& height, bool& aborted, long double y, long
     ReadZabagedContourAnswer(answer, height);
 }
 
+ContourProbe ProbeZabagedContour(long double y, long double x)
+{
+    ContourProbe probe;
+    WebOutcome outcome;
+    QueryZabagedContour(probe.Height, probe.Aborted, y, x, &outcome);
+    if (probe.Aborted)
+        return probe;
+    probe.Failure = WebFailureText(outcome);
+    // A GET that was refused before it began (another one in progress)
+    // reports no failure of its own: it would be refused again alike.
+    probe.NoConnection =
+        !outcome.ok && (outcome.failure == HttpFailure::Unreachable || outcome.failure == HttpFailure::None);
+    return probe;
+}
+
 } // namespace zx

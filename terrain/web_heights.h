@@ -10,6 +10,7 @@
 // say why.
 
 #include "core/web_access.h"
+#include "terrain/contour_analysis.h"
 
 #include <string>
 #include <string_view>
@@ -45,5 +46,8 @@ bool ReadZabagedContourAnswer(std::string_view answer, long double& height);
 // Height 0 when no contour passes; aborted when the user stopped the download.
 void QueryZabagedContour(long double& height, bool& aborted, long double y, long double x,
                          WebOutcome* outcome = nullptr);
+// One probe as the contour analysis takes it: with the reason of a failure
+// and whether no connection could be made.
+ContourProbe ProbeZabagedContour(long double y, long double x);
 
 } // namespace zx

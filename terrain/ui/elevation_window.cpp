@@ -259,15 +259,7 @@ void TForm40::RunContourAnalysis()
 
     const ElevationQueryPoint start = elevationQuery.Point;
     const ContourAnalysisResult result = AnalyseContourHeight(
-        elevationQuery.Point, start.Y, start.X, approximate,
-        [](long double y, long double x) {
-            ContourProbe probe;
-            WebOutcome outcome;
-            QueryZabagedContour(probe.Height, probe.Aborted, y, x, &outcome);
-            if (!probe.Aborted)
-                probe.Failure = WebFailureText(outcome);
-            return probe;
-        },
+        elevationQuery.Point, start.Y, start.X, approximate, ProbeZabagedContour,
         [this](int percent) { ProgressBar1->setValue(percent); });
 
     if (result.Aborted) {

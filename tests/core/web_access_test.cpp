@@ -10,7 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zx {
 namespace {
@@ -196,8 +201,8 @@ TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
     toFile.body = "moved";
     server.Serve("/to-file", toFile);
 
-    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::UrlService, 1000).exchanged);
-    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::BrowserHeaders, 1000).exchanged);
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::UrlService, 1000, HttpLimits{}).exchanged);
+    EXPECT_FALSE(HttpGet(fileUrl, HttpStyle::BrowserHeaders, 1000, HttpLimits{}).exchanged);
     std::string body = "before";
     EXPECT_FALSE(LibraryHttpGet(fileUrl, body));
     EXPECT_EQ(body, "before");
@@ -210,7 +215,7 @@ TEST_F(WebAccessTest, OnlyWebAddressesAreFetchedEvenThroughARedirect)
     const std::string redirect = server.baseUrl() + "/to-file";
     const std::string refused = "služba přesměrovala dotaz na nepovolenou adresu";
     for (const HttpStyle style : {HttpStyle::UrlService, HttpStyle::BrowserHeaders, HttpStyle::LibraryDefaults}) {
-        const HttpGetResult result = HttpGet(redirect, style, 1000);
+        const HttpGetResult result = HttpGet(redirect, style, 1000, HttpLimits{});
         EXPECT_FALSE(result.exchanged);
         EXPECT_EQ(result.failure, HttpFailure::RefusedRedirect);
         EXPECT_EQ(result.body, "");
@@ -311,19 +316,129 @@ TEST_F(WebAccessTest, AnswerBeyondItsKindsCapStopsTheTransferAndLeavesNoFile)
     EXPECT_EQ(std::filesystem::file_size(TempMapFile(kBaseMapPngFile)), 20000u);
 }
 
-TEST_F(WebAccessTest, DribblingServerIsGivenUpAfterTheWholeExchangesLimit)
+// The program waits a minute and a half for a server, but only seconds for
+// a connection; a field connection's picture (120 kB at 3 kB/s, 40 s) is
+// slow enough, a byte every 20 s is not.
+TEST(HttpLimitsTest, ProgramDefaults)
 {
-    webAccess.TransferTimeoutMs = 300;
-    StandInAnswer dribble;  // a byte now and then: never a single long wait
-    dribble.delivery = StandInAnswer::Delivery::Drip;
-    dribble.body = std::string(40, 'd');
-    dribble.dripChunkBytes = 1;
-    dribble.dripPauseMs = 20;
-    server.Serve("/dribble", dribble);
+    const HttpLimits limits = WebAccess{}.Limits;
+    EXPECT_EQ(limits.WaitTimeoutMs, 90000);
+    EXPECT_EQ(limits.ConnectTimeoutMs, 5000);
+    EXPECT_LT(limits.LowSpeedFloorBytesPerS, 3000);
+    EXPECT_GT(limits.LowSpeedFloorBytesPerS, 1.0 / 20);
+}
+
+// The program's limits with the wait scaled down from 90 s to 2 s: the
+// library takes the speed once a second, so a wait of one second could end
+// before the first bytes were counted.
+HttpLimits ScaledLimits()
+{
+    HttpLimits limits;
+    limits.WaitTimeoutMs = 2000;
+    return limits;
+}
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Slow but steady, an answer arrives however many waits it outlasts.
+TEST_F(WebAccessTest, SteadyTrickleArrivesWhole)
+{
+    StandInAnswer steady;  // 2,000 bytes a second for 3.5 s
+    steady.delivery = StandInAnswer::Delivery::Drip;
+    steady.body = std::string(7000, 's');
+    steady.dripChunkBytes = 40;
+    steady.dripPauseMs = 20;
+    server.Serve("/mapa.png", steady);
+    const HttpLimits limits = ScaledLimits();
+    const auto start = std::chrono::steady_clock::now();
+    const HttpGetResult answer = HttpGet(server.baseUrl() + "/mapa.png", HttpStyle::UrlService, 1u << 20, limits);
+    EXPECT_TRUE(answer.exchanged);
+    EXPECT_EQ(answer.body, steady.body);
+    EXPECT_GT(MillisecondsSince(start), limits.WaitTimeoutMs * 3 / 2);
+}
+
+// A server that sends a byte now and then, each well within a wait, stays
+// below the floor and is given up after about one wait, before its answer
+// could grow.
+TEST_F(WebAccessTest, HostileTrickleEndsAfterAboutOneWait)
+{
+    StandInAnswer trickle;  // 50 bytes a second: 80 s for the whole body
+    trickle.delivery = StandInAnswer::Delivery::Drip;
+    trickle.body = std::string(4000, 't');
+    trickle.dripChunkBytes = 1;
+    trickle.dripPauseMs = 20;
+    server.Serve("/trickle", trickle);
+    const HttpLimits limits = ScaledLimits();
+    const auto start = std::chrono::steady_clock::now();
+    const HttpGetResult answer = HttpGet(server.baseUrl() + "/trickle", HttpStyle::LibraryDefaults, 1u << 20, limits);
+    EXPECT_FALSE(answer.exchanged);
+    EXPECT_EQ(answer.failure, HttpFailure::TimedOut);
+    EXPECT_TRUE(answer.body.empty());
+    EXPECT_LT(MillisecondsSince(start), 3 * limits.WaitTimeoutMs);
+
+    // Through the program's own limits too, scaled the same way.
+    webAccess.Limits = limits;
     WebOutcome outcome;
-    std::string body;
-    EXPECT_FALSE(LibraryHttpGet(server.baseUrl() + "/dribble", body, &outcome));
-    EXPECT_EQ(outcome.failure, HttpFailure::TimedOut);
+    std::string body = "kept";
+    EXPECT_FALSE(LibraryHttpGet(server.baseUrl() + "/trickle", body, &outcome));
+    EXPECT_EQ(WebFailureText(outcome), "služba neodpověděla včas");
+    EXPECT_EQ(body, "kept");
+}
+
+// A listening socket whose queue is full: the system drops further
+// connection requests unanswered, as on a network that lost its way out.
+class UnansweringListener {
+public:
+    UnansweringListener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~UnansweringListener()
+    {
+        for (int filler : fillers_)
+            close(filler);
+        close(listener_);
+    }
+    UnansweringListener(const UnansweringListener&) = delete;
+    UnansweringListener& operator=(const UnansweringListener&) = delete;
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int fillers_[2] = {-1, -1};
+    int port_ = 0;
+};
+
+// Offline, a connection that is not made ends at the short connect limit,
+// not after a wait for the answer, and tells that the service is out of reach.
+TEST_F(WebAccessTest, ConnectionNotMadeEndsAtTheConnectLimit)
+{
+    UnansweringListener listener;
+    ASSERT_NE(listener.port(), 0);
+    HttpLimits limits;  // a wait of 90 s that must not come into play
+    limits.ConnectTimeoutMs = 300;
+    const auto start = std::chrono::steady_clock::now();
+    const HttpGetResult answer = HttpGet("http://127.0.0.1:" + std::to_string(listener.port()) + "/x",
+                                         HttpStyle::BrowserHeaders, 1u << 20, limits);
+    EXPECT_LT(MillisecondsSince(start), 5000);
+    EXPECT_FALSE(answer.exchanged);
+    EXPECT_EQ(answer.failure, HttpFailure::Unreachable);
+    EXPECT_EQ(WebFailureText({false, answer.failure, answer.status}), "služba není dostupná (bez spojení)");
 }
 
 TEST_F(WebAccessTest, HttpStatusReachesTheCaller)
@@ -372,7 +487,7 @@ TEST_F(WebAccessTest, FailureTextSeparatesUnreachableFromAnErrorAnswer)
 
 TEST_F(WebAccessTest, SilentServerTimesOut)
 {
-    webAccess.WaitTimeoutMs = 1000;
+    webAccess.Limits.WaitTimeoutMs = 1000;
     StandInAnswer silent;
     silent.delivery = StandInAnswer::Delivery::Stall;
     server.Serve("/slow", silent);

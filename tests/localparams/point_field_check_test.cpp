@@ -58,7 +58,7 @@ protected:
     {
         environment.ProgramDir = folder_.path().string();
         serviceCatalogue.PointFieldWms = server.baseUrl();
-        webAccess.WaitTimeoutMs = 5000;
+        webAccess.Limits.WaitTimeoutMs = 5000;
     }
     void TearDown() override
     {

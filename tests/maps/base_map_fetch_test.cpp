@@ -91,7 +91,7 @@ protected:
         ServiceCatalogue& c = serviceCatalogue;
         c.CadastralGeoportalWms = c.EnvironmentMaps = c.CadastralServices = c.ForestMaps = c.NatureConservationMaps =
             c.RoadDataWms = c.WorldStreetMap = base;
-        webAccess.WaitTimeoutMs = 5000;
+        webAccess.Limits.WaitTimeoutMs = 5000;
         mapState.FirstMapUse = false;
     }
     void TearDown() override

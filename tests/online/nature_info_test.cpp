@@ -84,8 +84,8 @@ TEST_F(NatureQuery, ThirteenServicesInTheirOrderFillEveryField)
     EXPECT_EQ(p.SmallArea, "NPR Karlštejn");
     const auto& f = info.forest;
     EXPECT_EQ(f.NaturalForestArea, "Křivoklátsko a Český kras");
-    EXPECT_EQ(f.ForestTypeSet, "1C - suchá habrová doubrava");
-    EXPECT_EQ(f.ForestTypeSet2, "2C - svěží buková doubrava");
+    EXPECT_EQ(f.ForestTypeSet, "2C - svěží buková doubrava");  // the second set named; no third
+    EXPECT_EQ(f.ForestTypeSet2, "");
     EXPECT_EQ(f.VegetationZone, "1 - dubový");
 }
 
@@ -254,6 +254,56 @@ TEST(NatureReaders, ProtectedAreaKinds)
         EXPECT_EQ(p.ZoneShown, c.zoneShown);
         EXPECT_EQ(p.SmallArea, c.small);
     }
+}
+
+// Each forest field takes the second element of its caption (the only one
+// when there is one); the second type set field the third.
+TEST(NatureReaders, ForestFieldsTakeTheirOccurrenceOfTheCaption)
+{
+    const auto attribute = [](const std::string& caption, const std::string& value) {
+        return "<Attribute name=\"" + caption + "\">" + value + "</Attribute>";
+    };
+    const auto answer = [&](int areas, int sets, int zones) {
+        std::string typ, zone;
+        for (int i = 1; i <= areas; ++i)
+            typ += attribute("Přírodní lesní oblast", "oblast " + std::to_string(i));
+        for (int i = 1; i <= sets; ++i)
+            typ += attribute("Soubor lesního typu", "soubor " + std::to_string(i));
+        for (int i = 1; i <= zones; ++i)
+            zone += attribute("Lesní vegetační stupeň", "stupeň " + std::to_string(i));
+        return Cp1250ToUtf8("<FeatureInfoResponse><Layer name=\"Lesni_typ\"><Feature>" + typ +
+                            "</Feature></Layer><Layer name=\"Lesni_vegetacni_stupen\"><Feature>" + zone +
+                            "</Feature></Layer></FeatureInfoResponse>");
+    };
+    const struct {
+        int occurrences;
+        const char *first, *second, *third;
+    } cases[] = {
+        {0, "", "", ""},
+        {1, "1", "1", ""},
+        {2, "2", "2", ""},
+        {3, "2", "2", "3"},
+        {4, "2", "2", "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.occurrences);
+        NatureInfo::Forest f;
+        ReadForestAnswer(answer(c.occurrences, c.occurrences, c.occurrences), f);
+        const auto shown = [](const char* prefix, const char* number) {
+            return *number ? std::string(prefix) + number : std::string();
+        };
+        EXPECT_EQ(f.NaturalForestArea, shown("oblast ", c.first));
+        EXPECT_EQ(f.ForestTypeSet, shown("soubor ", c.second));
+        EXPECT_EQ(f.ForestTypeSet2, shown("soubor ", c.third));
+        EXPECT_EQ(f.VegetationZone, shown("stupeň ", c.first));
+    }
+    // The captions count within their own layer only.
+    NatureInfo::Forest f;
+    ReadForestAnswer(Cp1250ToUtf8("<r><Layer name=\"Jiny\">" + attribute("Soubor lesního typu", "cizí") +
+                                  "</Layer><Layer name=\"Lesni_typ\">" + attribute("Soubor lesního typu", "vlastní") +
+                                  "</Layer></r>"),
+                     f);
+    EXPECT_EQ(f.ForestTypeSet, "vlastní");
 }
 
 TEST(NatureReaders, CodeTables)

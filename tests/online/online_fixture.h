@@ -115,7 +115,7 @@ protected:
     {
         StateResetTest::SetUp();
         environment.ProgramDir = folder.path().string();
-        webAccess.WaitTimeoutMs = 3000;
+        webAccess.Limits.WaitTimeoutMs = 3000;
         PointServicesAt(server.baseUrl());
     }
 

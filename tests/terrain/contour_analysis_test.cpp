@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace zx {
@@ -16,7 +17,8 @@ struct FieldProber {
     // metres from the start and height, per direction +Y, −Y, −X, +X
     std::array<std::pair<long double, long double>, 4> contours{};
     int abortAfter = -1;  // probes before the user stops
-    int failAfter = -1;   // probes before the service fails
+    int failAfter = -1;   // probes before the service cannot be reached any more
+    std::set<std::size_t> errorAt;  // probes (counted from 1) answered with an error
     std::vector<std::pair<long double, long double>> probes;
 
     ContourProbe operator()(long double y, long double x)
@@ -25,7 +27,9 @@ struct FieldProber {
         if (abortAfter >= 0 && static_cast<int>(probes.size()) > abortAfter)
             return {0.0L, true, {}};
         if (failAfter >= 0 && static_cast<int>(probes.size()) > failAfter)
-            return {0.0L, false, "služba není dostupná (bez spojení)"};
+            return {0.0L, false, "služba není dostupná (bez spojení)", true};
+        if (errorAt.count(probes.size()))
+            return {0.0L, false, "služba odpověděla chybou HTTP 503", false};
         const long double dy = y - y0, dx = x - x0;
         if (dy == 0 && dx == 0)
             return {atPoint, false, {}};
@@ -54,10 +58,10 @@ TEST(ContourAnalysisTest, ContourThroughThePointIsTheResultAtOnce)
     EXPECT_EQ(field.probes.size(), 1u);
 }
 
-// A failing service ends the analysis at the failing probe, whether at the
-// point or on the way, with its reason and no height: never 350 more probes
-// per direction, each waiting for the same failure.
-TEST(ContourAnalysisTest, ServiceFailureEndsTheAnalysisAtOnce)
+// A service out of reach ends the analysis at the failing probe, whether at
+// the point or on the way, with its reason and no height: never 350 more
+// probes per direction, each waiting for the same failure.
+TEST(ContourAnalysisTest, ServiceOutOfReachEndsTheAnalysisAtOnce)
 {
     for (int failAfter : {0, 5}) {
         FieldProber field;
@@ -70,6 +74,47 @@ TEST(ContourAnalysisTest, ServiceFailureEndsTheAnalysisAtOnce)
         EXPECT_EQ(r.Height, 0.0L);
         EXPECT_FALSE(r.Aborted);
     }
+}
+
+// A probe answered with an error finds no contour there; the others go on
+// and give the height they give without it.
+TEST(ContourAnalysisTest, ErrorAnswerIsNoContourAtThatProbe)
+{
+    const struct {
+        bool approximate;
+        std::set<std::size_t> errorAt;
+    } cases[] = {
+        {false, {1}},        // at the point itself
+        {false, {2, 5, 12}}, // on the way to the contours of +Y, −Y and +X
+        {true, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        FieldProber clean;
+        clean.contours = {{{14.0L, 360.0L}, {28.0L, 350.0L}, {7.0L, 340.0L}, {35.0L, 365.0L}}};
+        FieldProber failing = clean;
+        failing.errorAt = c.errorAt;
+        ElevationQueryPoint point;
+        const ContourAnalysisResult expected = Analyse(clean, c.approximate, point);
+        const ContourAnalysisResult r = Analyse(failing, c.approximate, point);
+        SCOPED_TRACE(*c.errorAt.begin());
+        EXPECT_NE(expected.Height, 0.0L);
+        EXPECT_EQ(r.Height, expected.Height);
+        EXPECT_EQ(r.UncertaintyClass, expected.UncertaintyClass);
+        EXPECT_EQ(r.Failure, "");
+        EXPECT_EQ(failing.probes, clean.probes);
+    }
+
+    // Every probe an error: probing runs its whole reach, and the reason of
+    // the missing height is the service's error.
+    FieldProber field;
+    field.contours[kMinusX] = {70.0L, 360.0L};
+    for (std::size_t k = 1; k <= 1 + 4 * kContourProbeLimit; ++k)
+        field.errorAt.insert(k);
+    ElevationQueryPoint point;
+    const ContourAnalysisResult r = Analyse(field, false, point);
+    EXPECT_EQ(field.probes.size(), 1u + 4 * kContourProbeLimit);
+    EXPECT_EQ(r.Height, 0.0L);
+    EXPECT_EQ(r.Failure, "služba odpověděla chybou HTTP 503");
 }
 
 TEST(ContourAnalysisTest, ApproximateModeTakesTheFirstContourWithItsClass)

@@ -220,6 +220,43 @@ TEST_F(WebHeightsTest, ContourAnalysisAgainstTheServiceAnsweringPerBbox)
                       "&service=WMS&INFO_FORMAT=text/xml&request=GetFeatureInfo&styles=");
 }
 
+// One probe answered with an error finds no contour there and the analysis
+// goes on to the contour beyond it; a service out of reach ends it at its
+// first probe.
+TEST_F(WebHeightsTest, ContourProbeAnsweredWithAnErrorIsNoContour)
+{
+    const long double y0 = 744000.0L, x0 = 1043000.0L;
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", [&](const StandInQuery& q) {
+        const std::string bbox = q.Param("BBOX");
+        const long double y = -std::stold(bbox.substr(0, bbox.find(',')));
+        StandInAnswer answer;
+        if (y == y0 || y == y0 + 7.0L) {
+            answer.status = 503;
+            answer.body = "<html>Service Unavailable</html>";
+        } else {
+            answer.body = y == y0 + 14.0L ? "<r><Field name=\"VYSKA\">352</Field></r>" : "<r/>";
+        }
+        return answer;
+    });
+    ContourAnalysisResult result = AnalyseContourHeight(elevationQuery.Point, y0, x0, true, ProbeZabagedContour);
+    EXPECT_EQ(result.Height, 352.0L);
+    EXPECT_EQ(result.UncertaintyClass, 2);
+    EXPECT_EQ(result.Failure, "");
+    EXPECT_EQ(server.requests().size(), 3u);
+
+    int closedPort = 0;
+    {
+        test::HttpStandIn gone;
+        closedPort = gone.port();
+    }
+    serviceCatalogue.ZabagedWms = "http://127.0.0.1:" + std::to_string(closedPort);
+    result = AnalyseContourHeight(elevationQuery.Point, y0, x0, false, ProbeZabagedContour);
+    EXPECT_EQ(result.Height, 0.0L);
+    EXPECT_FALSE(result.Aborted);
+    EXPECT_EQ(result.Failure, "služba není dostupná (bez spojení)");
+    EXPECT_EQ(elevationQuery.Point.Ends[kPlusY].Y, 0.0L);  // no direction was walked
+}
+
 TEST_F(WebHeightsTest, ContourAnswersThatAreNoHeight)
 {
     const char* answers[] = {

@@ -167,16 +167,21 @@ TEST_F(ElevationWindowTest, ApproximateContourAnalysisShowsTheClass)
     EXPECT_TRUE(window.Button2->isEnabled());
 }
 
-// A service that cannot be reached or answers with an error ends the whole
-// analysis at its first probe, and the window says which of the two it was;
-// the same for the terrain-model service.
-TEST_F(ElevationWindowTest, FailingServicesEndTheAnalysisAtOnceAndSayWhy)
+// A probe answered with an error counts as no contour and the analysis goes
+// on; a service that cannot be reached ends it at its first probe, and the
+// window says so; the terrain-model service says which of the two it was.
+TEST_F(ElevationWindowTest, FailingServicesAndWhatTheWindowSays)
 {
     environment.OnlineAvailable = true;
-    StandInAnswer busy;
-    busy.status = 503;
-    busy.body = "<html>Service Unavailable</html>";
-    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", busy);
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", [](const StandInQuery& q) {
+        StandInAnswer answer = ContourAt(q, 744014.0L, "352");
+        const std::string bbox = q.Param("BBOX");
+        if (bbox.substr(0, bbox.find(',')) == "-744000.0") {  // the probe at the point itself
+            answer.status = 503;
+            answer.body = "<html>Service Unavailable</html>";
+        }
+        return answer;
+    });
     StandInAnswer broken;
     broken.status = 500;
     broken.body = "{}";
@@ -184,11 +189,13 @@ TEST_F(ElevationWindowTest, FailingServicesEndTheAnalysisAtOnceAndSayWhy)
     TForm40 window;
     window.show();
     window.RadioButton2->click();
+    window.CheckBox1->setChecked(true);
     window.ShowForPoint(1043210.0L, 744000.0L);
     window.Button2->click();
-    EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s);
-    EXPECT_EQ(window.Label4->text(), u"Nadmořskou výšku nelze určit:\nslužba odpověděla chybou HTTP 503"_s);
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"352.0"_s);
+    EXPECT_EQ(window.rsGraphicEdit4->Text(), u"±2"_s);
+    EXPECT_FALSE(window.Label4->isVisibleTo(&window));
     EXPECT_TRUE(window.Button2->isEnabled());
 
     serviceCatalogue.ZabagedWms = "http://127.0.0.1:1";
@@ -242,9 +249,7 @@ TEST_F(ElevationWindowTest, ErrorAnswersHoldingAHeightShowNoHeight)
 TEST_F(ElevationWindowTest, OpenedAgainAfterAnAnalysisTheWindowHasItsFirstLayout)
 {
     environment.OnlineAvailable = true;
-    StandInAnswer busy;
-    busy.status = 503;
-    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", busy);
+    serviceCatalogue.ZabagedWms = "http://127.0.0.1:1";
     TForm40 window;
     window.RadioButton2->click();
     window.ShowForPoint(1043210.0L, 744000.0L);

@@ -111,6 +111,9 @@ bool SameFile(const std::string& a, const std::string& b)
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
 }
 
+namespace {
+
+// The folder of a file as ShapeOutputFolder keeps folders: with a trailing "/".
 std::string ShapeFolderOf(const std::string& file)
 {
     std::string folder = std::filesystem::path(file).parent_path().string();
@@ -118,6 +121,8 @@ std::string ShapeFolderOf(const std::string& file)
         folder += '/';
     return folder;
 }
+
+} // namespace
 
 std::string ShapeFolderBrowserStart(bool folderChosen, const std::string& shapeOutputFolder,
                                     const std::string& batchOutputFile)

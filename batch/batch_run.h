@@ -78,9 +78,6 @@ BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex);
 // Two names of one file: the same file on disk when both exist, else the same normalised path.
 bool SameFile(const std::string& a, const std::string& b);
 
-// The folder of a file as ShapeOutputFolder keeps folders: with a trailing "/".
-std::string ShapeFolderOf(const std::string& file);
-
 // Where the SHAPE folder browser starts: in ShapeOutputFolder once a folder
 // was chosen or while no output file is set, else in the output file's folder.
 std::string ShapeFolderBrowserStart(bool folderChosen, const std::string& shapeOutputFolder,

@@ -9,6 +9,7 @@
 #include "app/form1_tools.h"
 #include "app/logic/point_protocol.h"
 #include "app/logic/single_point.h"
+#include "widgets/folder_dialog.h"
 
 #include <QMainWindow>
 
@@ -50,6 +51,7 @@ public:
     ~TForm1() override;
 
     Form1Tools Tools;  // installed by the subsystems that build the tools
+    TFolder Folder1;   // the browser of the SHAPE folder
     // Enables the tool buttons whose tool is now installed, by the rules of
     // the current state (call after changing Tools).
     void RefreshToolButtons();

@@ -4,6 +4,7 @@
 #include "app/form1_ui.h"
 #include "app/logic/main_state.h"
 #include "app/logic/web_links.h"
+#include "batch/batch_run.h"
 #include "core/conversion_state.h"
 #include "core/republic_test.h"
 #include "core/settings.h"
@@ -124,13 +125,14 @@ void TForm1::SpeedButton28Click()
 
 void TForm1::SpeedButton30Click()
 {
-    TFolder folder;
+    TFolder& folder = Folder1;
     folder.LabelCaption = Q(u"Aktuálně nastavená složka");
     folder.SetNewFolderCaption(Q(u"Nová složka"));
     folder.SetShowNewFolder(true);
-    folder.Folder = QString::fromStdString(environment.ShapeOutputFolder);
+    folder.Folder = QString::fromStdString(
+        ShapeFolderBrowserStart(batchRun.ShapeFolderChosen, environment.ShapeOutputFolder, batchRun.BatchOutputFile));
     if (folder.Execute()) {
-        mainState.ShapeFolderChosen = true;
+        batchRun.ShapeFolderChosen = true;
         environment.ShapeOutputFolder = folder.Folder.toStdString();
     }
     std::string& chosen = environment.ShapeOutputFolder;

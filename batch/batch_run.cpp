@@ -111,6 +111,27 @@ bool SameFile(const std::string& a, const std::string& b)
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
 }
 
+namespace {
+
+// The folder of a file as ShapeOutputFolder keeps folders: with a trailing "/".
+std::string ShapeFolderOf(const std::string& file)
+{
+    std::string folder = std::filesystem::path(file).parent_path().string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+std::string ShapeFolderBrowserStart(bool folderChosen, const std::string& shapeOutputFolder,
+                                    const std::string& batchOutputFile)
+{
+    if (folderChosen || batchOutputFile.empty())
+        return shapeOutputFolder;
+    return ShapeFolderOf(batchOutputFile);
+}
+
 int GpxEncodingOfFile(const std::string& name)
 {
     // Only the declaration at the head of the file matters.
@@ -366,7 +387,7 @@ bool RunBatch(BatchRunUi& ui)
     if (!mapOnly) {
         r.BatchResultFile = r.BatchOutputFile;
         if (!r.ShapeFolderChosen)
-            environment.ShapeOutputFolder = std::filesystem::path(r.BatchOutputFile).parent_path().string();
+            environment.ShapeOutputFolder = ShapeFolderOf(r.BatchOutputFile);
     }
     TextFileSink logOutput;
     if (r.BatchLogOn) {

@@ -42,6 +42,7 @@ struct BatchRunVars {
     // The point's description and the second description (GPX "<desc>") of the record being written.
     std::string PointDescription, GpxDescText;
     int ShpExportCount = 0;
+    // The SHAPE folder button confirmed a folder: runs no longer move ShapeOutputFolder.
     bool ShapeFolderChosen = false;
     bool ShapeFilesWritten = false;
     bool ShpLineInput = false;
@@ -76,6 +77,11 @@ BatchInputKind InputKindOf(const std::string& inputFile, int filterIndex);
 
 // Two names of one file: the same file on disk when both exist, else the same normalised path.
 bool SameFile(const std::string& a, const std::string& b);
+
+// Where the SHAPE folder browser starts: in ShapeOutputFolder once a folder
+// was chosen or while no output file is set, else in the output file's folder.
+std::string ShapeFolderBrowserStart(bool folderChosen, const std::string& shapeOutputFolder,
+                                    const std::string& batchOutputFile);
 
 // The user-format inputs need a format set before the run.
 bool IsUserFormatInput(const std::string& inputFile, int filterIndex);

@@ -3,8 +3,10 @@
 #include "batch/dbf_table.h"
 #include "batch/shp_file.h"
 #include "core/c_format.h"
+#include "core/dialog_folder.h"
 #include "core/dos_text.h"
 #include "core/ellipsoid.h"
+#include "core/settings.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
 #include "platform/file_dialog.h"
@@ -197,6 +199,10 @@ bool WriteShapeFiles(int count)
     request.save = true;
     request.title = "Výstupní ESRI SHP soubor";
     request.filter = "ESRI Shape (*.shp)|*.shp";
+    // Every time, not only the first: a folder chosen later with the SHAPE
+    // folder button, or the folder of a later run's output, is where the user
+    // now expects the shapefile.
+    request.initialFolder = DialogStartFolder(environment.ShapeOutputFolder);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return false;

@@ -9,11 +9,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <clocale>
+#include <tuple>
 
 namespace zx::test {
 namespace {
@@ -315,6 +317,64 @@ TEST_F(Form1BatchTest, NewOutputValuesEndTheSingleResultFileSoTheNextSaveAsksFor
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 2);  // untouched by the second format
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "second.g7t"));
 }
+
+// The SHAPE folder over (folder chosen with the button or not) x (a batch
+// output file set or not): where the folder browser starts before and after
+// a run, what the run leaves in ShapeOutputFolder, and where the shapefile's
+// save dialog starts.
+class Form1ShapeFolderTest : public Form1BatchTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    static std::string Folder(const std::filesystem::path& folder) { return (folder / "").lexically_normal().string(); }
+    // Opens the folder browser and gives back the folder it started in; a
+    // choice confirms that folder, no choice cancels.
+    std::string OpenFolderBrowser(const std::filesystem::path& choice = {})
+    {
+        std::string start;
+        form->Folder1.RunModal = [&](QFileDialog& dialog) {
+            start = dialog.directory().absolutePath().toStdString();
+            if (choice.empty())
+                return int(QDialog::Rejected);
+            dialog.setDirectory(QString::fromStdString(choice.string()));
+            return int(QDialog::Accepted);
+        };
+        form->SpeedButton30Click();
+        return Folder(start);
+    }
+};
+
+TEST_P(Form1ShapeFolderTest, ChoiceHoldsOverRunsAndTheShapefileDialogStartsThere)
+{
+    const auto [chosen, outputSet] = GetParam();
+    const std::filesystem::path outputs = dir.path() / "vystupy";
+    const std::filesystem::path shapes = dir.path() / "shape";
+    std::filesystem::create_directories(outputs);
+    std::filesystem::create_directories(shapes);
+    const std::string input = (dir.path() / "body.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\n");
+    Confirm(outputSet ? 2 : kFormatMapOnly);
+    ChooseFiles(input, outputSet ? (outputs / "vystup.txt").string() : std::string());
+    form->Tools.WriteShapeFiles = WriteShapeFiles;
+    form->RefreshToolButtons();
+    form->CheckBox6->setChecked(true);
+
+    // Nothing chosen yet: an output file's folder comes first, else the program's folder.
+    EXPECT_EQ(OpenFolderBrowser(chosen ? shapes : std::filesystem::path()), Folder(outputSet ? outputs : dir.path()));
+    EXPECT_EQ(environment.ShapeOutputFolder.back(), '/');
+
+    const std::filesystem::path expected = chosen ? shapes : outputSet ? outputs : dir.path();
+    form->Button5Click();  // the shapefile dialog is cancelled
+    ASSERT_FALSE(platform.fileDialog.shown.empty());
+    EXPECT_EQ(platform.fileDialog.shown.back().title, "Výstupní ESRI SHP soubor");
+    EXPECT_EQ(Folder(platform.fileDialog.shown.back().initialFolder), Folder(expected));
+    EXPECT_EQ(environment.ShapeOutputFolder, Folder(expected));
+    EXPECT_EQ(OpenFolderBrowser(), Folder(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChosenAndOutputSet, Form1ShapeFolderTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Chosen" : "NotChosen") +
+                                    (std::get<1>(info.param) ? "WithOutputFile" : "MapOnly");
+                         });
 
 } // namespace
 } // namespace zx::test

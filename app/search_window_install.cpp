@@ -28,6 +28,9 @@ void InstallSearchWindow(TForm44& form44, TForm22& form22, TForm29& form29)
     };
     form29.Tools.ShowSearchWindow = open;
     form22.Tools.ShowSearchWindow = open;
+    const auto close = [&form44] { form44.close(); };
+    form29.Tools.CloseSearchWindow = close;
+    form22.Tools.CloseSearchWindow = close;
     form44.Tools.OpenChanged = [](bool shown) { mapState.SearchWindowOpen = shown; };
     form44.Tools.ShowOnMap = [&form22, &form29](const SearchHandOver& h) {
         const int target = mapState.SearchTargetWindow;

@@ -78,6 +78,7 @@ struct MapWindowTools {
     std::function<bool(int caller, bool adminOnly, long double x, long double y)> OpenCadastralInfo;
     std::function<void(long double x, long double y)> OpenNatureInfo;
     std::function<void(int mapType, int width, int height)> ShowSearchWindow;  // Form44
+    std::function<void()> CloseSearchWindow;  // when no map window is left for it
     std::function<void()> ShowWmsSettings;                                     // Form36; true on OK
     // The opacity keys move Form36's track bar of the comparative layer
     // (2 the thematic layers, 3 the current orthophoto) to a transparency.

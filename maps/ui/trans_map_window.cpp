@@ -586,8 +586,12 @@ void TForm22::closeEvent(QCloseEvent* event)
     mapState.ElevModeMapView = false;
     if (Tools.EnableMapViewButton)
         Tools.EnableMapViewButton(false);
-    if (mapState.SearchWindowOpen && mapState.UserMapOpen)
-        mapState.SearchTargetWindow = 0;
+    if (mapState.SearchWindowOpen) {
+        if (mapState.UserMapOpen)
+            mapState.SearchTargetWindow = 0;
+        else if (Tools.CloseSearchWindow)
+            Tools.CloseSearchWindow();
+    }
     event->accept();
 }
 

@@ -635,8 +635,12 @@ void TForm29::closeEvent(QCloseEvent* event)
     mapState.ElevModeUserMap = false;
     mapState.ElevMarkerShown[0] = false;
     StatusPanel(0)->setText(Shown(u"          měření vypnuto"));
-    if (mapState.SearchWindowOpen && mapState.MapViewOpen)
-        mapState.SearchTargetWindow = mapState.IdentViewShown ? 1 : 2;
+    if (mapState.SearchWindowOpen) {
+        if (mapState.MapViewOpen)
+            mapState.SearchTargetWindow = mapState.IdentViewShown ? 1 : 2;
+        else if (Tools.CloseSearchWindow)
+            Tools.CloseSearchWindow();
+    }
     event->accept();
 }
 

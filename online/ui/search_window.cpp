@@ -517,10 +517,8 @@ void TForm44::RunSearch()
         SearchTooManyResults = outcome.TooMany;
         if (!SearchFailed) {
             searchState.ResultKind = kind;
-            if (kind == kOsmKind) {
-                Label2->setText(u"probíhá setřídění ..."_s);
-                Label2->repaint();
-            }
+            if (kind == kOsmKind)
+                ShowSortingNote();
             ShowResults();
             Label2->hide();
             Image1->setVisible(SearchTooManyResults);
@@ -540,6 +538,12 @@ void TForm44::RunSearch()
     } else {
         platform::ShowErrorMessage(SearchFailureMessage(webAccess.LastOutcome));
     }
+}
+
+void TForm44::ShowSortingNote()
+{
+    Label2->setText(u"probíhá setřídění ..."_s);
+    Label2->repaint();
 }
 
 void TForm44::EmptyGrid()
@@ -734,8 +738,16 @@ void TForm44::SpeedButton9Click()
         field->clear();
     Image1->hide();
     Label1->hide();
+    const int kind = searchState.ResultKind;
+    if (kind == kOsmKind) {
+        Label2->show();
+        ShowSortingNote();
+    }
     ShowResults();
+    Label2->hide();
     FillFieldsFromInput();
+    // For parcels even without rows: the row builder stops early on an empty store.
+    SpeedButton3->setVisible(kind == kParcelKind);
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
                             "Soubor vyhledaných dat " + FileNameShown(file) + " byl načten");
     SpeedButton4->setEnabled(true);
@@ -745,6 +757,12 @@ void TForm44::FillFieldsFromInput()
 {
     const SearchParam& in = searchState.Input;
     const int kind = searchState.ResultKind;
+    if (kind == kCadastralAreaKind) {
+        // The names of an earlier lookup would overwrite the loaded area when picked.
+        ComboBox4->clear();
+        AreaList.Areas.clear();
+        AreaChosenFromList = false;
+    }
     if (kind >= kParcelKind)
         SelectSource(kCadastral);
     else if (kind == kAddressPointKind)

@@ -115,6 +115,7 @@ protected:
 
 private:
     void EmptyGrid();
+    void ShowSortingNote();  // on the shown Label2, while the places are sorted
     void ShowCadastralFields(bool shown);
     void ShowAddressFields(bool shown);
     bool RunAddressSearch(SearchRun& run);

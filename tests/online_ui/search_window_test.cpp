@@ -188,6 +188,102 @@ TEST_F(SearchWindow, ResultsSavedAndLoadedBackIntoTheWindow)
     EXPECT_EQ(searchState.Geonames.Rows.size(), 1u);
 }
 
+// Loads of small result files one after another, each after what the one
+// before left: the details button belongs to parcels alone, rows or none,
+// and only places are sorted under the note, which goes when the load ends.
+TEST_F(SearchWindow, LoadedKindSetsTheDetailsButtonAndTheSortingNote)
+{
+    QStringList painted;  // what the note said each time it was drawn
+    struct NoteWatch : QObject {
+        QStringList* said;
+        QLabel* note;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                said->append(note->text());
+            return false;
+        }
+    } watch;
+    watch.said = &painted;
+    watch.note = form.Label2;
+    form.Label2->installEventFilter(&watch);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    SearchState parcels;
+    parcels.ResultKind = kParcelKind;
+    parcels.Input.AreaName = "Libeň";
+    parcels.Parcels.Rows = {{"", 1043000.5L, 742000.25L, {}, "2222/1", "pozemková", "orná půda", "", "120"}};
+    SearchState noParcels = parcels;
+    noParcels.Parcels.Rows.clear();
+    SearchState places;
+    places.ResultKind = kOsmKind;
+    places.Osm.Places.resize(2);
+    places.Osm.Places[0].DisplayName = "Žatec";
+    places.Osm.Places[1].DisplayName = "Chotěboř";
+    SearchState noPlaces;
+    noPlaces.ResultKind = kOsmKind;
+    SearchState areas;
+    areas.ResultKind = kCadastralAreaKind;
+    areas.CadastralAreas.Rows = {{"", "730955", "Libeň", "Praha (Hlavní město Praha)", "", 1042000.0L, 741000.0L, {}}};
+    SearchState names;
+    names.ResultKind = kGeonamesKind;
+    names.Geonames.Rows = {{"1", 1043100.25L, 745000.5L, {}, "Bílá Hora", "vrch", "Praha"}};
+
+    const struct {
+        const char* file;
+        const SearchState* saved;
+        bool detailsShown;
+        bool sortingNote;
+    } loads[] = {
+        {"parcely.saf", &parcels, true, false},      {"zadna_mista.saf", &noPlaces, false, true},
+        {"zadne_parcely.saf", &noParcels, true, false}, {"mista.saf", &places, false, true},
+        {"parcely2.saf", &parcels, true, false},     {"uzemi.saf", &areas, false, false},
+        {"zadne_parcely2.saf", &noParcels, true, false}, {"nazvy.saf", &names, false, false},
+    };
+    for (const auto& load : loads) {
+        std::string message;
+        SaveWholeFile(folder.path() / load.file, WriteSearchResultFile(*load.saved), "", message);
+        ASSERT_EQ(message, "");
+        painted.clear();
+        platform.fileDialog.answers = {folder.path() / load.file};
+        form.SpeedButton9Click();
+        ASSERT_EQ(searchState.ResultKind, load.saved->ResultKind) << load.file;
+        EXPECT_EQ(!form.SpeedButton3->isHidden(), load.detailsShown) << load.file;
+        EXPECT_EQ(painted.contains(u"probíhá setřídění ..."_s), load.sortingNote) << load.file;
+        EXPECT_TRUE(form.Label2->isHidden()) << load.file;
+    }
+    EXPECT_EQ(Cell(0, 1), "Bílá Hora");
+    form.close();
+}
+
+// The area names of an earlier lookup do not outlive a loaded cadastral area
+// file: none is left to pick over the loaded area.
+TEST_F(SearchWindow, LoadedCadastralAreasEmptyTheAreaChoice)
+{
+    test::ServeCadastralAreas(server, 3);
+    form.RadioButtons[4]->click();
+    form.Edit4->setText(u"Lhota"_s);
+    form.Button2->click();
+    ASSERT_EQ(form.ComboBox4->count(), 3);
+
+    SearchState areas;
+    areas.ResultKind = kCadastralAreaKind;
+    areas.Input.AreaName = "Libeň";
+    areas.CadastralAreas.Rows = {{"", "730955", "Libeň", "Praha (Hlavní město Praha)", "", 1042000.0L, 741000.0L, {}}};
+    std::string message;
+    SaveWholeFile(folder.path() / "uzemi.saf", WriteSearchResultFile(areas), "", message);
+    platform.fileDialog.answers = {folder.path() / "uzemi.saf"};
+    form.SpeedButton9Click();
+    ASSERT_EQ(searchState.ResultKind, kCadastralAreaKind);
+    EXPECT_EQ(form.ComboBox4->count(), 0);
+    EXPECT_FALSE(form.ComboBox4->isEnabled());
+    EXPECT_EQ(form.Edit4->text(), u"Libeň"_s);
+    EXPECT_FALSE(form.AreaChosenFromList);
+    EXPECT_TRUE(form.RadioButtons[4]->isChecked());
+    EXPECT_EQ(Cell(0, 1), "Libeň");
+}
+
 TEST_F(SearchWindow, ResultFileFarLargerThanAnyResultIsRefusedByItsSize)
 {
     searchState.ResultKind = kGeonamesKind;

@@ -7,6 +7,7 @@
 #include "core/angle_text.h"
 #include "core/conversion_entries.h"
 #include "core/conversion_state.h"
+#include "core/georef.h"
 #include "core/input_kinds.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -157,8 +158,10 @@ bool ComputePlanePoint(PlaneInput& in)
         KeepCode(in.Code);
         ProtocolHeight(in.HeightText, 1);
         long double lat = 0.0L, lon = 0.0L;
+        // The entry also refuses a valid code whose point lies outside the
+        // S-JTSK ranges; that point is outside the republic, not a bad code.
         if (!ConvertFromGeoref(in.Code, X, Y, H, sheets, lat, lon))
-            return Fail(kResultBadGeoref);
+            return Fail(IsValidGeoref(in.Code) ? kResultOutsideRepublic : kResultBadGeoref);
         break;
     }
     case PlaneInputPage::Mgrs:

@@ -9,6 +9,8 @@
 #include "core/rounding.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
+#include "localparams/ident_points.h"
+#include "maps/map_state.h"
 #include "platform/qt/user_folders.h"
 #include "platform/qt/wheel_hook.h"
 #include "widgets/float_edit.h"
@@ -69,7 +71,9 @@ void TForm1::FormActivate()
     platform::WheelHook::RemoveAny();
     // The mode chosen in the local-parameter settings takes effect on return to the main window.
     settings.LocalParamMode = settings.SavedLocalParamMode;
-    if (Panel1->isVisible())
+    // While the map view is open or hands over an identical-point selection,
+    // the focus stays where the user left it.
+    if (!mapState.MapViewOpen && !identList.IdentSelectionFromMap && Panel1->isVisible())
         umValidEdit1->setFocus();
 }
 

@@ -242,11 +242,15 @@ bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffe
     const auto got = static_cast<std::size_t>(in.gcount());
 
     // Into a copy: a refused file leaves the buffer and the options as they were.
+    // An older version's shorter file fills only the leading part; the rest
+    // keeps what the buffer held.  A file that does not even hold the version
+    // text, or holds more than a record, is no settings file of any version.
     OptionsFileBuffer candidate = buffer;
     std::copy_n(bytes.begin(), std::min(got, kOptionsFileSize), candidate.begin());
     OptionsFileRecord loaded;
+    const bool sized = got >= kVersionAt + 1 + kVersionCapacity && got <= kOptionsFileSize;
     const OptionsRecordCheck check =
-        got == kOptionsFileSize ? ReadOptionsRecord(loaded, candidate, programVersion) : OptionsRecordCheck::Corrupt;
+        sized ? ReadOptionsRecord(loaded, candidate, programVersion) : OptionsRecordCheck::Corrupt;
     if (check == OptionsRecordCheck::WrongVersion) {
         message = "Parametry neodpovídají verzi " + MajorVersion(programVersion) + "xx";
         return false;

@@ -109,9 +109,12 @@ std::filesystem::path WithCfgExtension(const std::filesystem::path& path);
 // read-only target is refused, not made writable.
 bool SaveOptionsFile(const std::filesystem::path& path, const OptionsFileBuffer& buffer, std::string& message);
 
-// Reads path, leaving it as it is (read-only stays read-only).  The file must hold
-// exactly one record that ReadOptionsRecord accepts; only then are buffer and
-// record replaced.  Otherwise both stay as they were and message says why.
+// Reads path, leaving it as it is (read-only stays read-only).  The file fills
+// the leading part of buffer (all of it for a whole record; an older version's
+// shorter file leaves the rest as it was); when ReadOptionsRecord accepts the
+// result, buffer and record are replaced.  A file shorter than the version
+// text or longer than a record is refused.  Otherwise both stay as they were
+// and message says why.
 bool LoadOptionsFile(const std::filesystem::path& path, OptionsFileBuffer& buffer, OptionsFileRecord& record,
                      const std::string& programVersion, std::string& message);
 

@@ -7,6 +7,7 @@
 #include "core/angle_text.h"
 #include "core/conversion_entries.h"
 #include "core/conversion_state.h"
+#include "core/georef.h"
 #include "core/input_kinds.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -79,6 +80,14 @@ void ProtocolHeight(const std::string& heightText, int heightEllipsoid)
     ProtocolInput.HeightEllipsoid = heightEllipsoid;
 }
 
+// A terrain height the conversion took in place of the typed one replaced
+// the protocol's height text (InstallConversionServices); the panel's height
+// field shows the same text as the protocol.
+void FollowProtocolHeight(std::string& heightText)
+{
+    heightText = ProtocolInput.HeightText;
+}
+
 // The datum numbering of the protocol (1 WGS84, 2 Bessel, 3 Krasovskij, 4
 // GRS80) for the mapping-grid datum (1 Bessel, 2 Krasovskij, 3 WGS84, 4 GRS80).
 int ProtocolDatumOfKfme(int kfmeDatum)
@@ -129,23 +138,12 @@ int NationalSheetCount()
     return count;
 }
 
-bool ComputePlanePoint(PlaneInput& in)
+namespace {
+
+// The entry of the plane page, after the coordinates were read and the height
+// rule applied; every page writes the protocol's height before its entry.
+bool ConvertPlanePage(PlaneInput& in, long double upper, long double lower, long double H)
 {
-    flags.BatchRunning = false;
-    flags.TopoWgsInput = false;
-    mainState.ResultCode = kResultOk;
-    if (in.Page == PlaneInputPage::Geocentric)
-        return ComputeGeocentric(in);
-
-    long double upper = 0.0L, lower = 0.0L;
-    const bool twoFields =
-        in.Page == PlaneInputPage::Jtsk || in.Page == PlaneInputPage::S42 || in.Page == PlaneInputPage::Utm || in.Page == PlaneInputPage::Etrs;
-    if (twoFields && (!ReadCoordinate(in.Upper, upper) || !ReadCoordinate(in.Lower, lower)))
-        return Fail(kResultBadCoordinates);
-
-    const HeightRuleResult height = ApplyHeightRule(in.HeightText, in.Page == PlaneInputPage::S42);
-    in.HeightText = height.FieldText;
-    const long double H = height.Height;
     const bool perSystem = settings.EllipsoidalPerSystem;
     long double& X = mainState.CurrentJtskX;
     long double& Y = mainState.CurrentJtskY;
@@ -157,8 +155,10 @@ bool ComputePlanePoint(PlaneInput& in)
         KeepCode(in.Code);
         ProtocolHeight(in.HeightText, 1);
         long double lat = 0.0L, lon = 0.0L;
+        // The entry also refuses a valid code whose point lies outside the
+        // S-JTSK ranges; that point is outside the republic, not a bad code.
         if (!ConvertFromGeoref(in.Code, X, Y, H, sheets, lat, lon))
-            return Fail(kResultBadGeoref);
+            return Fail(IsValidGeoref(in.Code) ? kResultOutsideRepublic : kResultBadGeoref);
         break;
     }
     case PlaneInputPage::Mgrs:
@@ -179,12 +179,6 @@ bool ComputePlanePoint(PlaneInput& in)
         break;
     }
     case PlaneInputPage::Jtsk: {
-        // EPSG:5514 and GIS programs write the pair negated: not a point
-        // outside the republic, but a pair typed the other way.
-        if (!in.Cartesian && (upper < 0.0L || lower < 0.0L)) {
-            in.Refusal = kNegativeJtskMessage;
-            return Fail(kResultOutsideRepublic);
-        }
         // Cartesian: the fields hold −Y and −X.
         X = in.Cartesian ? -lower : lower;
         Y = in.Cartesian ? -upper : upper;
@@ -241,7 +235,36 @@ bool ComputePlanePoint(PlaneInput& in)
     case PlaneInputPage::Geocentric:
         break;
     }
-    return SheetsFound();
+    return true;
+}
+
+} // namespace
+
+bool ComputePlanePoint(PlaneInput& in)
+{
+    flags.BatchRunning = false;
+    flags.TopoWgsInput = false;
+    mainState.ResultCode = kResultOk;
+    if (in.Page == PlaneInputPage::Geocentric)
+        return ComputeGeocentric(in);
+
+    long double upper = 0.0L, lower = 0.0L;
+    const bool twoFields = in.Page == PlaneInputPage::Jtsk || in.Page == PlaneInputPage::S42 ||
+                           in.Page == PlaneInputPage::Utm || in.Page == PlaneInputPage::Etrs;
+    if (twoFields && (!ReadCoordinate(in.Upper, upper) || !ReadCoordinate(in.Lower, lower)))
+        return Fail(kResultBadCoordinates);
+
+    const HeightRuleResult height = ApplyHeightRule(in.HeightText, in.Page == PlaneInputPage::S42);
+    in.HeightText = height.FieldText;
+    // EPSG:5514 and GIS programs write the pair negated: not a point
+    // outside the republic, but a pair typed the other way.
+    if (in.Page == PlaneInputPage::Jtsk && !in.Cartesian && (upper < 0.0L || lower < 0.0L)) {
+        in.Refusal = kNegativeJtskMessage;
+        return Fail(kResultOutsideRepublic);
+    }
+    const bool converted = ConvertPlanePage(in, upper, lower, height.Height);
+    FollowProtocolHeight(in.HeightText);
+    return converted && SheetsFound();
 }
 
 std::string MapSheetDesignation(MapPage page, const std::string& designation, bool gusterberg)
@@ -316,6 +339,7 @@ bool ComputeMapPositionPoint(MapPositionInput& in)
     const bool ok = ConvertFromMapSheet(designation, topoWgs, mainState.ReadingOrientation, z, j, height.Height, method,
                                         mainState.SheetList, mainState.CurrentJtskX, mainState.CurrentJtskY, code,
                                         &in.Refusal);
+    FollowProtocolHeight(in.HeightText);
     mainState.ResultCode = code;
     if (!ok && code == kResultOk)
         mainState.ResultCode = kResultOutsideRepublic;  // a refusal never shows the blank message
@@ -404,6 +428,7 @@ bool ComputeGeographicPoint(GeographicInput& in)
     int code = 0;
     const bool ok = ConvertFromGeographic(datum, perSystem, mainState.SheetList, lat, lon, H, mainState.CurrentJtskX,
                                           mainState.CurrentJtskY, hBessel, code);
+    FollowProtocolHeight(in.HeightText);
     mainState.ResultCode = code;
     if (!ok)
         return Fail(kResultOutsideRepublic);

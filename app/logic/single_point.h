@@ -25,7 +25,7 @@ struct PlaneInput {
     std::string Code;          // MGRS, GEOREF or mapping-grid quadrant code
     std::string ZoneText = "33U";  // UTM page: its zone combo; ETRS page: its own
     bool Cartesian = false;    // "kartézský systém": both S-JTSK fields hold the negated pair
-    std::string HeightText;    // in: as typed; out: after the height rule
+    std::string HeightText;    // in: as typed; out: after the height rule, or the terrain height taken in its place
     // out: the words for a refusal where the result code's message would
     // mislead; empty otherwise.
     std::string Refusal;
@@ -38,7 +38,7 @@ struct MapPositionInput {
     MapPage Page = MapPage::Zm;
     std::string Designation;  // Edit1
     std::string ReadingZText, ReadingJText;
-    std::string HeightText;   // in: as typed; out: after the height rule
+    std::string HeightText;   // in: as typed; out: after the height rule, or the terrain height taken in its place
     bool ReducedKm = false;   // "redukované km souřadnice"
     int Method = 2;           // 1 "1K", 2 "2K", 3 "Koso"
     bool Gusterberg = true;   // 1:2880 page: "Gusterberg", else "Svatý Štěpán"
@@ -56,7 +56,7 @@ struct GeographicInput {
     std::array<std::string, 4> DegMin;
     std::array<std::string, 2> Decimal;  // latitude, longitude
     int Datum = 1;  // 1 WGS84, 2 S-JTSK/Bessel, 3 S-42/Krasovskij, 4 ETRS-89/GRS80
-    std::string HeightText;  // in: as typed; out: after the height rule
+    std::string HeightText;  // in: as typed; out: after the height rule, or the terrain height taken in its place
 };
 
 // Each returns true when the point is to be shown; otherwise

@@ -1,6 +1,7 @@
 #include "app/logic/startup.h"
 
 #include "app/logic/main_state.h"
+#include "app/logic/protocol_input.h"
 #include "core/conversion_seams.h"
 #include "core/ident_bin_file.h"
 #include "core/number_text.h"
@@ -33,6 +34,9 @@ void InstallConversionServices()
     conversionSeams.FindMapSheets = FindMapSheets;
     conversionSeams.ComputeKfmeQuadrants = ComputeKfmeQuadrants;
     conversionSeams.ComputeMapZJ = ComputeMapZJ;
+    // The compute buttons show the protocol's height text in their panel's
+    // height field once the conversion is done.
+    conversionSeams.ShowTerrainHeight = [](const std::string& heightText) { ProtocolInput.HeightText = heightText; };
     InstallMapSheetConversion();
     InstallIdentBinFileReader();
     InstallSrtmGridReader();

@@ -15,7 +15,9 @@ inline constexpr const char* kOnlineTestHost = "www.seznam.cz";
 
 // Hands the conversion core the services of the map-sheet code and the
 // identical-point file reader, which build on the core and so cannot be
-// reached from it directly.
+// reached from it directly, and the place where a terrain height taken in
+// place of the typed one is shown: the protocol's input (ProtocolInput), whose
+// height text the compute buttons then show in their height field.
 void InstallConversionServices();
 
 // The folder of the program file, with a trailing separator.

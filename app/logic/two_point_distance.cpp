@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kParseMessage = "Chybné nebo chybějící hodnoty";
 constexpr const char* kRangeMessage = "Hodnoty mimo povolený rozsah";
-constexpr const char* kNoGeodesicMessage = "Vzdálenost bodů na elipsoidu nelze určit";
 
 constexpr long double kMinJtskY = 400000.0L, kMaxJtskY = 950000.0L;
 constexpr long double kMinJtskX = 900000.0L, kMaxJtskX = 1300000.0L;
@@ -52,13 +51,18 @@ bool ReadGeoPoint(const GeoPointTexts& texts, int format, GeoPoint& point)
     return ReadAngle(texts.latitude, format, point.latitude) && ReadAngle(texts.longitude, format, point.longitude);
 }
 
-// The same range in every format: degrees and minutes typed far outside the
-// republic would otherwise give a geodesic that does not settle and a
-// meaningless S-JTSK plane distance.
 bool InGeographicRange(const GeoPoint& p)
 {
     return p.latitude >= kTwoPointMinLatitude && p.latitude <= kTwoPointMaxLatitude &&
            p.longitude >= kTwoPointMinLongitude && p.longitude <= kTwoPointMaxLongitude;
+}
+
+// Degrees (and minutes) are not held to the republic, but a latitude past a
+// pole or a longitude past the date line is no position at all: computed, it
+// would give a distance that only looks like one.
+bool OnTheGlobe(const GeoPoint& p)
+{
+    return std::fabs(p.latitude) <= 90.0L && std::fabs(p.longitude) <= 180.0L;
 }
 
 // Numbers of VincentyDistance: 1 GRS80, 2 WGS84, 3 Bessel, 4 Krasovskij.
@@ -116,19 +120,25 @@ bool ComputeGeographicTwoPointDistance(TwoPointDistance& result, std::string& me
         message = kParseMessage;
         return false;
     }
-    if (!InGeographicRange(p1) || !InGeographicRange(p2)) {
+    const bool inRange = format == kTwoPointDecimal ? InGeographicRange(p1) && InGeographicRange(p2)
+                                                    : OnTheGlobe(p1) && OnTheGlobe(p2);
+    if (!inRange) {
         message = kRangeMessage;
         return false;
     }
     TwoPointDistance r;
-    if (!VincentyDistance(GeodesicEllipsoid(system), r.GeodesicDistance, p1.latitude, p1.longitude, p2.latitude,
-                          p2.longitude)) {
-        message = kNoGeodesicMessage;
-        return false;
-    }
+    // A geodesic that does not settle (nearly antipodal points) leaves
+    // kVincentyFailureDistance, which is shown as it is.
+    VincentyDistance(GeodesicEllipsoid(system), r.GeodesicDistance, p1.latitude, p1.longitude, p2.latitude,
+                     p2.longitude);
     ToJtsk(r.Point1X, r.Point1Y, system, p1);
     ToJtsk(r.Point2X, r.Point2Y, system, p2);
     r.PlaneDistance = PlaneDistanceOf(r.Point1X, r.Point1Y, r.Point2X, r.Point2Y);
+    // The Křovák cone has no image of some far points (a pole on Bessel).
+    if (!std::isfinite(r.PlaneDistance)) {
+        message = kRangeMessage;
+        return false;
+    }
     result = r;
     message.clear();
     return true;
@@ -154,10 +164,7 @@ bool ComputePlaneTwoPointDistance(TwoPointDistance& result, std::string& message
         message = kRangeMessage;
         return false;
     }
-    if (!VincentyDistance(3, r.GeodesicDistance, p1.latitude, p1.longitude, p2.latitude, p2.longitude)) {
-        message = kNoGeodesicMessage;
-        return false;
-    }
+    VincentyDistance(3, r.GeodesicDistance, p1.latitude, p1.longitude, p2.latitude, p2.longitude);
     r.PlaneDistance = PlaneDistanceOf(r.Point1X, r.Point1Y, r.Point2X, r.Point2Y);
     result = r;
     message.clear();

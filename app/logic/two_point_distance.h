@@ -42,17 +42,18 @@ struct TwoPointDistance {
     long double Point1X = 0.0L, Point1Y = 0.0L, Point2X = 0.0L, Point2Y = 0.0L;
 };
 
-// Accepted positions: latitude 48.5°..51.2°, longitude 12°..19°; S-JTSK
-// Y 400000..950000 m, X 900000..1300000 m; bounds included.
+// Accepted positions: decimal degrees latitude 48.5°..51.2°, longitude
+// 12°..19°; S-JTSK Y 400000..950000 m, X 900000..1300000 m; bounds included.
 inline constexpr long double kTwoPointMinLatitude = 48.5L;
 inline constexpr long double kTwoPointMaxLatitude = 51.2L;
 inline constexpr long double kTwoPointMinLongitude = 12.0L;
 inline constexpr long double kTwoPointMaxLongitude = 19.0L;
 
 // False with message "Chybné nebo chybějící hodnoty" (a field does not
-// parse), "Hodnoty mimo povolený rozsah" (a position outside the accepted
-// range, in every format) or a note that the geodesic distance cannot be
-// computed; result is then left as it was.
+// parse) or "Hodnoty mimo povolený rozsah" (decimal degrees outside the
+// accepted range; degrees and minutes past a pole or the date line, or a
+// point the S-JTSK plane has no image of); result is then left as it was.
+// A geodesic that does not settle gives GeodesicDistance 9999999 m.
 bool ComputeGeographicTwoPointDistance(TwoPointDistance& result, std::string& message, int format,
                                        TwoPointSystem system, const GeoPointTexts& point1,
                                        const GeoPointTexts& point2);

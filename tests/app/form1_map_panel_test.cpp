@@ -1,3 +1,5 @@
+#include "localparams/ident_points.h"
+#include "maps/map_state.h"
 #include "tests/app/form1_fixture.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
@@ -77,6 +79,42 @@ TEST_F(Form1MapPanelTest, MethodPictureFollowsTheHint)
     EXPECT_TRUE(f.Panel5->isHidden()) << "a hint without a number hides it";
     f.AppHint(QStringLiteral("VÝPOČET"));
     EXPECT_TRUE(f.Panel5->isHidden());
+}
+
+// Coming back to the main window puts the caret into the first reading,
+// unless the map view is open or is handing over an identical-point selection:
+// then the focus stays where the user left it.
+TEST_F(Form1MapPanelTest, ActivationFocusesTheFirstReadingOnlyWithoutTheMap)
+{
+    struct Case {
+        const char* what;
+        bool mapPanel;
+        bool mapViewOpen;
+        bool selectionFromMap;
+        bool focusesReading;
+    };
+    const Case cases[] = {
+        {"map panel", true, false, false, true},
+        {"map view open", true, true, false, false},
+        {"selection handed over from the map", true, false, true, false},
+        {"both", true, true, true, false},
+        {"plane panel", false, false, false, false},
+    };
+    TForm1& f = *form;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (const Case& c : cases) {
+        (c.mapPanel ? f.RadioButton1 : f.RadioButton2)->click();
+        QWidget* left = c.mapPanel ? static_cast<QWidget*>(f.FloatEdit6) : f.FloatEdit9;
+        left->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), left) << c.what;
+        mapState.MapViewOpen = c.mapViewOpen;
+        identList.IdentSelectionFromMap = c.selectionFromMap;
+        f.FormActivate();
+        EXPECT_EQ(QApplication::focusWidget(), c.focusesReading ? static_cast<QWidget*>(f.umValidEdit1) : left)
+            << c.what;
+    }
+    ResetStates(mapState, identList);
 }
 
 TEST_F(Form1MapPanelTest, EnterWalksTheFieldsToTheComputeButton)

@@ -230,8 +230,10 @@ TEST_F(OptionsFileTest, DamagedFileIsRefusedAndChangesNothing)
         Damage damage;
     };
     const Case cases[] = {
-        {"cut short", [](std::string& f) { f.resize(227); }},
+        // With this buffer the rest of the record reads as height type 0.
         {"only the version", [](std::string& f) { f.resize(6); }},
+        {"version cut", [](std::string& f) { f.resize(3); }},
+        {"one byte", [](std::string& f) { f.resize(1); }},
         {"empty", [](std::string& f) { f.clear(); }},
         {"a byte too long", [](std::string& f) { f.push_back('\0'); }},
         {"version length past its field", [](std::string& f) { f[0] = 6; }},
@@ -282,6 +284,49 @@ TEST_F(OptionsFileTest, DamagedFileIsRefusedAndChangesNothing)
         EXPECT_EQ(settings.EvrsHeightInput, settingsBefore.EvrsHeightInput) << c.what;
         EXPECT_EQ(settings.EvrsNrHeightInput, settingsBefore.EvrsNrHeightInput) << c.what;
         EXPECT_EQ(settings.HeightFromSrtm, settingsBefore.HeightFromSrtm) << c.what;
+    }
+}
+
+TEST_F(OptionsFileTest, ShorterFileFillsOnlyTheLeadingPart)
+{
+    // An older version wrote fewer fields: what the file holds replaces the
+    // leading part of the buffer, the rest keeps what the last file left.
+    struct Case {
+        std::size_t length;
+        int geoDecimals;      // at 28
+        int postCorrHeight;   // at 204
+        int zoom3D;           // at 220
+    };
+    const OptionsControls changed = ChangedControls();
+    const OptionsControls plain;
+    const Case cases[] = {
+        {227, plain.GeoDecimalsIndex, plain.PostCorrHeightIndex, plain.Zoom3DIndex},
+        {220, plain.GeoDecimalsIndex, plain.PostCorrHeightIndex, changed.Zoom3DIndex},
+        {204, plain.GeoDecimalsIndex, changed.PostCorrHeightIndex, changed.Zoom3DIndex},
+        {32, plain.GeoDecimalsIndex, changed.PostCorrHeightIndex, changed.Zoom3DIndex},
+        {28, changed.GeoDecimalsIndex, changed.PostCorrHeightIndex, changed.Zoom3DIndex},
+    };
+    for (const Case& c : cases) {
+        OptionsFileBuffer buffer{};
+        std::string message;
+        ASSERT_TRUE(OptionsControlsToBuffer(buffer, changed, "11.02", message)) << message;
+        // Both records take the same height type, so that any cut leaves them agreeing.
+        OptionsControls older;
+        older.HeightRadio = changed.HeightRadio;
+        OptionsFileBuffer olderBuffer{};
+        ASSERT_TRUE(OptionsControlsToBuffer(olderBuffer, older, "11.01", message)) << message;
+        const std::string file = Bytes(olderBuffer).substr(0, c.length);
+        const auto path = dir_.file("stary.cfg");
+        test::WriteFileBytes(path, file);
+        const std::string before = Bytes(buffer);
+
+        OptionsControls controls;
+        ASSERT_TRUE(LoadOptionsIntoControls(path, buffer, controls, false, message)) << c.length << ": " << message;
+        EXPECT_EQ(message, "Konfigurační soubor stary.cfg byl načten") << c.length;
+        EXPECT_EQ(Bytes(buffer), file + before.substr(c.length)) << c.length;
+        EXPECT_EQ(controls.GeoDecimalsIndex, c.geoDecimals) << c.length;
+        EXPECT_EQ(controls.PostCorrHeightIndex, c.postCorrHeight) << c.length;
+        EXPECT_EQ(controls.Zoom3DIndex, c.zoom3D) << c.length;
     }
 }
 

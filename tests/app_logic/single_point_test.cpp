@@ -164,6 +164,9 @@ TEST_F(SinglePointTest, RefusingEntriesGiveThePageCode)
         {PlaneInputPage::Etrs, 3, "", kResultTmznOutOfRange, 43},
         {PlaneInputPage::Mgrs, 1, "XX", kResultBadMgrs, 44},
         {PlaneInputPage::Georef, 1, "ZZZZ", kResultBadGeoref, 45},
+        // Valid codes far from the republic (France, the Baltic): the point lies outside, the code is fine.
+        {PlaneInputPage::Georef, 1, "NKAA0000", kResultOutsideRepublic, 45},
+        {PlaneInputPage::Georef, 1, "PKQQ5959", kResultOutsideRepublic, 45},
         {PlaneInputPage::Kfme, 1, "nonsense", kResultOutsideRepublic, 40},
     };
     for (const Case& c : cases) {

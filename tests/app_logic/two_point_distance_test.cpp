@@ -153,7 +153,7 @@ TEST_F(TwoPointDistanceTest, TheThreeFormatsReadTheSamePoints)
     }
 }
 
-TEST_F(TwoPointDistanceTest, InputOutsideTheRepublicIsRefusedInEveryFormat)
+TEST_F(TwoPointDistanceTest, OnlyDecimalDegreesAreHeldToTheRepublic)
 {
     struct Case {
         const char* what;
@@ -170,30 +170,90 @@ TEST_F(TwoPointDistanceTest, InputOutsideTheRepublicIsRefusedInEveryFormat)
         {"51.21", kTwoPointDecimal, Decimal("51.21", "15"), false},
         {"11.99", kTwoPointDecimal, Decimal("50", "11.99"), false},
         {"19.01", kTwoPointDecimal, Decimal("50", "19.01"), false},
-        // Degrees and minutes get the same range as decimal degrees.
-        {"48°24'0\"", kTwoPointDms, Dms("48", "24", "0", "15", "0", "0"), false},
-        {"48°30'0\"", kTwoPointDms, Dms("48", "30", "0", "15", "0", "0"), true},
-        {"51°13'", kTwoPointDm, Dms("51", "13", "", "15", "0", ""), false},
-        {"antipode of the republic", kTwoPointDms, Dms("-49", "30", "0", "-164", "0", "0"), false},
+        // Degrees with minutes (and seconds) are computed wherever they lie.
+        {"48°24'0\"", kTwoPointDms, Dms("48", "24", "0", "15", "0", "0"), true},
+        {"48°24'", kTwoPointDm, Dms("48", "24", "", "15", "0", ""), true},
+        {"51°13'", kTwoPointDm, Dms("51", "13", "", "15", "0", ""), true},
+        {"Vienna", kTwoPointDms, Dms("48", "12", "30", "16", "22", "20"), true},
+        {"north pole", kTwoPointDm, Dms("90", "0", "", "0", "0", ""), true},
+        {"date line", kTwoPointDms, Dms("10", "0", "0", "180", "0", "0"), true},
+        // Past a pole or the date line there is no position to measure from.
         {"latitude 95°", kTwoPointDm, Dms("95", "0", "", "15", "0", ""), false},
+        {"latitude 90°30'", kTwoPointDm, Dms("90", "30", "", "15", "0", ""), false},
+        {"latitude -95°", kTwoPointDm, Dms("-95", "0", "", "15", "0", ""), false},
+        {"longitude 180°0'1\"", kTwoPointDms, Dms("50", "0", "0", "180", "0", "1"), false},
+        {"longitude 5000°", kTwoPointDm, Dms("50", "0", "", "5000", "0", ""), false},
     };
     for (const Case& c : cases) {
-        TwoPointDistance r;
-        r.PlaneDistance = 123.0L;
-        std::string message;
-        const GeoPointTexts inside = c.format == kTwoPointDecimal ? Decimal("50", "15") : Dms("50", "0", "0", "15", "0", "0");
         // Either point may be the one outside.
         for (int order = 0; order < 2; ++order) {
+            TwoPointDistance r;
+            r.PlaneDistance = 123.0L;
+            std::string message;
+            const GeoPointTexts inside =
+                c.format == kTwoPointDecimal ? Decimal("50", "15") : Dms("50", "0", "0", "15", "0", "0");
             const GeoPointTexts& p1 = order == 0 ? c.p1 : inside;
             const GeoPointTexts& p2 = order == 0 ? inside : c.p1;
-            EXPECT_EQ(ComputeGeographicTwoPointDistance(r, message, c.format, TwoPointSystem::Wgs84, p1, p2),
+            EXPECT_EQ(ComputeGeographicTwoPointDistance(r, message, c.format, TwoPointSystem::Grs80, p1, p2),
                       c.accepted)
-                << c.what;
-            if (!c.accepted) {
+                << c.what << ": " << message;
+            if (c.accepted) {
+                EXPECT_TRUE(std::isfinite(r.PlaneDistance)) << c.what;
+                EXPECT_GT(r.GeodesicDistance, 0.0L) << c.what;
+            } else {
                 EXPECT_EQ(message, kRange) << c.what;
                 EXPECT_EQ(r.PlaneDistance, 123.0L) << "a refused input keeps the previous result";
             }
         }
+    }
+    // The Křovák cone on Bessel has no image of the pole: no number to show.
+    {
+        TwoPointDistance r;
+        std::string message;
+        const GeoPointTexts pole = Dms("90", "0", "", "0", "0", "");
+        EXPECT_FALSE(ComputeGeographicTwoPointDistance(r, message, kTwoPointDm, TwoPointSystem::Bessel, pole,
+                                                       Dms("50", "0", "", "15", "0", "")));
+        EXPECT_EQ(message, kRange);
+    }
+    // 48°24' lies 6' of latitude, some 11.1 km, south of 48°30'.
+    TwoPointDistance r;
+    std::string message;
+    ASSERT_TRUE(ComputeGeographicTwoPointDistance(r, message, kTwoPointDm, TwoPointSystem::Wgs84,
+                                                  Dms("48", "24", "", "15", "0", ""),
+                                                  Dms("48", "30", "", "15", "0", "")));
+    EXPECT_NEAR(D(r.GeodesicDistance), 11120.0, 15.0);
+}
+
+// Nearly antipodal points: the longitude iteration does not settle, and the
+// geodesic distance is its failure value, shown like any other; the plane
+// distance is computed as ever.
+TEST_F(TwoPointDistanceTest, GeodesicThatDoesNotSettleShowsNineMillionMetres)
+{
+    struct Case {
+        TwoPointSystem system;
+        int format;
+        GeoPointTexts p1, p2;
+    };
+    const Case cases[] = {
+        {TwoPointSystem::Wgs84, kTwoPointDm, Dms("0", "0", "", "0", "0", ""), Dms("0", "30", "", "179", "42", "")},
+        {TwoPointSystem::Bessel, kTwoPointDms, Dms("0", "0", "0", "0", "0", "0"),
+         Dms("0", "30", "0", "179", "42", "0")},
+        {TwoPointSystem::Krasovsky, kTwoPointDm, Dms("0", "0", "", "0", "0", ""), Dms("0", "30", "", "179", "42", "")},
+        {TwoPointSystem::Grs80, kTwoPointDms, Dms("0", "0", "0", "0", "0", "0"), Dms("0", "30", "0", "179", "42", "0")},
+    };
+    for (const Case& c : cases) {
+        TwoPointDistance r;
+        std::string message;
+        ASSERT_TRUE(ComputeGeographicTwoPointDistance(r, message, c.format, c.system, c.p1, c.p2))
+            << static_cast<int>(c.system) << ": " << message;
+        EXPECT_EQ(r.GeodesicDistance, 9999999.0L) << static_cast<int>(c.system);
+        EXPECT_TRUE(std::isfinite(r.PlaneDistance)) << static_cast<int>(c.system);
+        EXPECT_GT(r.PlaneDistance, 1.0e6L) << static_cast<int>(c.system);
+        std::string text, unit;
+        FormatTwoPointDistance(text, unit, r.GeodesicDistance, true);
+        EXPECT_EQ(text, "9999999.000");
+        FormatTwoPointDistance(text, unit, r.GeodesicDistance, false);
+        EXPECT_EQ(text, "9999.999000");
     }
 }
 

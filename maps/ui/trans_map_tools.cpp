@@ -6,6 +6,7 @@
 #include "maps/ui/trans_map_window.h"
 
 #include "core/republic_test.h"
+#include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "maps/map_selections.h"
 #include "maps/map_state.h"
@@ -303,7 +304,7 @@ KeyContext TForm22::KeyContextOf() const
     KeyContext c;
     c.measuringOn = mapTools.TransMeasure.MeasuringOn;
     c.computedViewActive = mapState.MapViewMode == 2;
-    c.identSelectionFromMap = transPoints.IdentSelectionFromMap;
+    c.identSelectionFromMap = identList.IdentSelectionFromMap;
     c.view3DWindowEnabled = SpeedButton(25)->isEnabled();
     c.drawnAreaActive = selectionFrames.DrawnAreaFrame.Active;
     return c;

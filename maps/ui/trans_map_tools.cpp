@@ -15,11 +15,13 @@
 #include "maps/trans_points.h"
 #include "maps/wms_settings.h"
 #include "maps/ui/map_picture.h"
+#include "maps/ui/point_style_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -316,6 +318,7 @@ void TForm22::WindowKeyAction(const KeyOutcome& outcome)
     switch (outcome.action) {
     case KeyAction::FlipComputedPoints:
         mapState.ComputedPointsVisible = !mapState.ComputedPointsVisible;
+        Form45->CheckBox2->setChecked(!mapState.ComputedPointsVisible);
         RefreshForeground();
         break;
     case KeyAction::ShowMainWindow:

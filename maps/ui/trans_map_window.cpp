@@ -163,6 +163,7 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { SwitchView(1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { SwitchView(2); });
+    Form45 = new TForm45(this);
     GradBtn1->OnClick = [this] { GradBtnClick(2); };
     GradBtn2->OnClick = [this] { GradBtnClick(1); };
     connect(CheckBox3, &QCheckBox::clicked, this, [this] {
@@ -560,9 +561,8 @@ void TForm22::GradBtnClick(int set)
 {
     pointStyleDialog.PointStyleSet = set;
     pointStyleDialog.PointStyleMapType = ActiveView().MapType;
-    TForm45 dialog(this);
-    dialog.ShowPointStyleDialog();
-    dialog.exec();
+    Form45->ShowPointStyleDialog();
+    Form45->exec();
     if (!pointStyleDialog.PointStyleAccepted)
         return;
     TGradBtn* button = set == 2 ? GradBtn1 : GradBtn2;

@@ -156,7 +156,6 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
             return;
         form15.LoadIdentPointsForUserFrame();
         identList.IdentSelectionFromMap = true;
-        transPoints.IdentSelectionFromMap = true;
         form1.SpeedButton(26)->setEnabled(true);
         form22.SpeedButton(27)->setEnabled(true);
         BringForward(form15);

@@ -72,6 +72,16 @@ bool DownloadPicture(const std::string& url, const std::string& file, bool plain
     return IsValidImageFile(TempMapFile(file));
 }
 
+// The request frame of the view as it stands.  The layers over a rebuilt
+// background take it rather than the window's last fetched frame: the
+// transformation map's other view may have been fetched since, and a
+// background rebuilt over its saved base picture fetches nothing.
+std::string FrameOfView(int source)
+{
+    const ViewGeometry& view = ViewOf(mapState, source);
+    return GetMapFrame(view.Bounds, view.PictureWidth, view.PictureHeight + kPictureStrip);
+}
+
 bool Usable(const std::string& file)
 {
     return MapImageHasContent(TempMapFile(file));
@@ -192,7 +202,7 @@ void FetchBaseMap(int source, RasterImage& visible)
         ok = true;
     mapState.AnyLayerFailed = false;
     const int width = view.PictureWidth, height = view.PictureHeight + kPictureStrip;
-    const std::string frame = GetMapFrame(view.Bounds, width, height);
+    const std::string frame = FrameOfView(source);
     baseMapStore.LastGetMapFrame.at(static_cast<std::size_t>(WindowOf(source))) = frame;
     RasterImage& kept = baseMapStore.Kept.at(static_cast<std::size_t>(source));
     const bool hidden = view.BaseMapHidden, changed = mapState.ViewChanged;
@@ -240,7 +250,7 @@ void FetchComparativeLayers(int source, RasterImage& visible)
 {
     const ViewGeometry& view = ViewOf(mapState, source);
     const WmsSettings& w = wmsSettings;
-    const std::string& frame = baseMapStore.LastGetMapFrame.at(static_cast<std::size_t>(WindowOf(source)));
+    const std::string frame = FrameOfView(source);
     const std::string file = "mapa.png";
     bool loaded = TempMapDownload(ComparativeLayersRequest(w.ComparativeVariant, w.WmsGroupFlags, frame), file) &&
                   IsValidImageFile(TempMapFile(file));
@@ -258,14 +268,14 @@ void FetchComparativeLayers(int source, RasterImage& visible)
 
 void FetchWmsOverlays(int source, RasterImage& visible)
 {
-    const std::string& frame = baseMapStore.LastGetMapFrame.at(static_cast<std::size_t>(WindowOf(source)));
+    const std::string frame = FrameOfView(source);
     RunOverlayRequests(visible, WmsOverlayRequests(ViewOf(mapState, source), frame, wmsSettings),
                        mapState.LayerLoadOk);
 }
 
 void FetchLabelsOverlay(int source, RasterImage& visible)
 {
-    const std::string& frame = baseMapStore.LastGetMapFrame.at(static_cast<std::size_t>(WindowOf(source)));
+    const std::string frame = FrameOfView(source);
     RunOverlayRequests(visible, LabelsOverlayRequests(ViewOf(mapState, source), frame), mapState.LayerLoadOk);
 }
 

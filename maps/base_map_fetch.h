@@ -25,7 +25,8 @@ struct BaseMapStore {
     RasterImage ComposedUserMap;
     RasterImage ComparisonOrthophoto;
     RasterImage ComparisonMap;
-    // The request frame of the last fetch: the user map's, the transformation map's.
+    // The request frame of the last fetch: the user map's (its comparison
+    // pictures are asked with it), the transformation map's.
     std::array<std::string, 2> LastGetMapFrame;
     std::array<std::string, 3> LastBaseMapUrl;
     bool TileFetchBusyUserMap = false;

@@ -51,9 +51,7 @@ struct TransPoints {
     bool ShowFilePointsInIdentView = false;
     bool ShowDatabasePoints = false;
     bool ShowShapePolygons = false;
-    bool IdentListChanged = false;
     bool RelevantIdentSelection = false;
-    bool IdentSelectionFromMap = false;
 };
 
 extern TransPoints transPoints;
@@ -100,8 +98,6 @@ void SetIdentViewPoints(TransPoints& points, const IdentListState& idents, int c
         const auto& p = computedXY[static_cast<std::size_t>(i)];
         points.SecondPointList.push_back({p.X, p.Y});
     }
-    points.IdentListChanged = idents.IdentListChanged;
-    points.IdentSelectionFromMap = true;
 }
 
 std::vector<JtskPoint> ComputedPointCoordinates(const TransPoints& points);

@@ -89,6 +89,9 @@ void TForm45::ShowPointStyleDialog()
     ComboBox1->setCurrentIndex((ident ? pointStyles.IdentPointSizeByMapType[t] : pointStyles.ComputedPointSizeByMapType[t]) - 3);
     ComboBox2->setCurrentIndex((ident ? pointStyles.IdentPointShapeByMapType[t] : pointStyles.ComputedPointShapeByMapType[t]) - 1);
     CheckBox2->setVisible(!ident);
+    // The box shows whether the points are drawn now: opening the view
+    // draws them again, and OK must not hide them by a tick left from before.
+    CheckBox2->setChecked(!mapState.ComputedPointsVisible);
 }
 
 void TForm45::showEvent(QShowEvent* event)

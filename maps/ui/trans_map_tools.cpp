@@ -6,6 +6,7 @@
 #include "maps/ui/trans_map_window.h"
 
 #include "core/republic_test.h"
+#include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "maps/map_selections.h"
 #include "maps/map_state.h"
@@ -14,11 +15,13 @@
 #include "maps/trans_points.h"
 #include "maps/wms_settings.h"
 #include "maps/ui/map_picture.h"
+#include "maps/ui/point_style_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -303,7 +306,7 @@ KeyContext TForm22::KeyContextOf() const
     KeyContext c;
     c.measuringOn = mapTools.TransMeasure.MeasuringOn;
     c.computedViewActive = mapState.MapViewMode == 2;
-    c.identSelectionFromMap = transPoints.IdentSelectionFromMap;
+    c.identSelectionFromMap = identList.IdentSelectionFromMap;
     c.view3DWindowEnabled = SpeedButton(25)->isEnabled();
     c.drawnAreaActive = selectionFrames.DrawnAreaFrame.Active;
     return c;
@@ -315,6 +318,7 @@ void TForm22::WindowKeyAction(const KeyOutcome& outcome)
     switch (outcome.action) {
     case KeyAction::FlipComputedPoints:
         mapState.ComputedPointsVisible = !mapState.ComputedPointsVisible;
+        Form45->CheckBox2->setChecked(!mapState.ComputedPointsVisible);
         RefreshForeground();
         break;
     case KeyAction::ShowMainWindow:

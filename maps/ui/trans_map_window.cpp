@@ -7,6 +7,7 @@
 #include "maps/point_styles.h"
 #include "maps/trans_points.h"
 #include "maps/ui/map_drawing.h"
+#include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "maps/ui/map_picture.h"
 #include "platform/timer.h"
@@ -162,6 +163,7 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { SwitchView(1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { SwitchView(2); });
+    Form45 = new TForm45(this);
     GradBtn1->OnClick = [this] { GradBtnClick(2); };
     GradBtn2->OnClick = [this] { GradBtnClick(1); };
     connect(CheckBox3, &QCheckBox::clicked, this, [this] {
@@ -178,7 +180,7 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
             Tools.ShowMainWindow();
     });
     connect(SpeedButton(27), &QToolButton::clicked, this, [this] {
-        if (transPoints.IdentSelectionFromMap && Tools.ShowParamWindow)
+        if (identList.IdentSelectionFromMap && Tools.ShowParamWindow)
             Tools.ShowParamWindow();
     });
     connect(SpeedButton(25), &QToolButton::clicked, this, [this] {
@@ -281,7 +283,9 @@ void TForm22::RefreshToolButtons()
     SetToolEnabled(21, bool(t.ShowSearchWindow));
     SetToolEnabled(22, bool(t.ShowDisplayCentreEntry));
     SetToolEnabled(30, bool(t.PickOnOverviewMap));
-    SetToolEnabled(9, ident && !transPoints.IdentListChanged && transPoints.IdentSelectionFromMap &&
+    // The local-parameter window's own flags: a list refilled or a window
+    // closed since the hand-over leaves nothing to hand back.
+    SetToolEnabled(9, ident && !identList.IdentListChanged && identList.IdentSelectionFromMap &&
                           bool(t.ApplyIdentSelection));
     SetToolEnabled(10, !ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
     SetToolEnabled(15, !ident && areaHandOverReady_ && selectionFrames.DrawnAreaFrame.Active &&
@@ -294,7 +298,7 @@ void TForm22::RefreshToolButtons()
     SetToolEnabled(32, environment.SrtmPresent && bool(t.ComputeHorizon));
     ShowTerrainToolReasons(view3DAllowed_);
     SetToolEnabled(26, bool(t.ShowMainWindow));
-    SetToolEnabled(27, transPoints.IdentSelectionFromMap && bool(t.ShowParamWindow));
+    SetToolEnabled(27, identList.IdentSelectionFromMap && bool(t.ShowParamWindow));
     SetToolEnabled(25, view3DGrid.View3DOpen && view3DGrid.View3DSource != kUserMapSource &&
                            view3DGrid.View3DSource != kView3DMainWindowSource && bool(t.Show3DWindow));
     BitBtn1->setEnabled(environment.PrinterPresent && bool(t.PrintPreviewPicture));
@@ -557,9 +561,8 @@ void TForm22::GradBtnClick(int set)
 {
     pointStyleDialog.PointStyleSet = set;
     pointStyleDialog.PointStyleMapType = ActiveView().MapType;
-    TForm45 dialog(this);
-    dialog.ShowPointStyleDialog();
-    dialog.exec();
+    Form45->ShowPointStyleDialog();
+    Form45->exec();
     if (!pointStyleDialog.PointStyleAccepted)
         return;
     TGradBtn* button = set == 2 ? GradBtn1 : GradBtn2;

@@ -13,6 +13,7 @@ class QRadioButton;
 
 namespace zx {
 
+class TForm45;
 class TGradBtn;
 class TrsGraphicEdit;
 
@@ -65,6 +66,8 @@ public:
     QCheckBox* CheckBox4 = nullptr;  // "plocha"
     TGradBtn* GradBtn1 = nullptr;    // computed points' style
     TGradBtn* GradBtn2 = nullptr;    // identical points' style
+    // The point style dialog, made once: its boxes keep what was left in them.
+    TForm45* Form45 = nullptr;
     TrsGraphicEdit* rsGraphicEdit20 = nullptr;  // hull area, km²
     TrsGraphicEdit* rsGraphicEdit3 = nullptr;   // hull perimeter, km
     TrsGraphicEdit* rsGraphicEdit1 = nullptr;   // measured distance or area

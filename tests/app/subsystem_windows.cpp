@@ -281,7 +281,8 @@ std::unique_ptr<QWidget> IdenticalPointsInMap(const std::filesystem::path& dir)
     transPoints.TransIdentPoints = {{kX, kY, "", {}}, {kX + 400, kY + 400, "0012345", {}}, {kX - 400, kY - 400, "0012346", {}}};
     transPoints.TransIdentLastIndex = 2;
     transPoints.TransIdentSelection = {false, true, false};
-    transPoints.IdentSelectionFromMap = true;
+    identList.IdentSelectionFromMap = true;
+    identList.IdentListChanged = false;
     mapState.MapViewRefit = true;
     form->ShowIdenticalPointsMap();
     return form;

@@ -370,5 +370,59 @@ TEST_F(BaseMapFetchTest, OverlaysInEachMode)
     EXPECT_EQ(RequestsTo("/WMS_ZABAGED_PUB"), 1U);
 }
 
+// The layers over a view's background are asked for that view's place,
+// also when the other view of the transformation map was fetched after it
+// and the background is rebuilt over its saved base picture.
+TEST_F(BaseMapFetchTest, LayersOverAViewAskForThatViewsPlace)
+{
+    const struct {
+        const char* name;
+        int mapType;
+        bool overlays, comparative;
+        const char* path;
+    } cases[] = {
+        {"overlays", 8, true, false, "/WMS_SPH_PUB/service.svc/get"},
+        {"labels of map type 2", 2, false, false, "/WMS_GEONAMES_PUB/service.svc/get"},
+        {"labels of map type 4", 4, false, false, "/WMS_GEONAMES_PUB/service.svc/get"},
+        {"labels of map type 6", 6, false, false, "/WMS_GEONAMES_PUB/service.svc/get"},
+        {"comparative layers", 7, false, true, "/WMS_ZABAGED_PUB/service.svc/get"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WmsSettings& w = wmsSettings;
+        w = WmsSettings{};
+        w.WmsDataShown = c.overlays || c.comparative;
+        w.Styles.AdminSwitch[0] = c.overlays;
+        w.WmsGroupFlags[0] = c.comparative;
+        DeriveGroupSwitches(w);
+        // ComputedView at Prague, then IdentView at Brno.
+        ViewGeometry& prague = ViewAt(c.mapType, 13, kComputedViewSource);
+        RasterImage picture;
+        FetchBaseMap(kComputedViewSource, picture);
+        ViewGeometry& brno = ViewAt(8, 13, kIdentViewSource);
+        brno.CentreY = 598000.0L;
+        brno.CentreX = 1160000.0L;
+        ComputeViewEdges(brno);
+        FetchBaseMap(kIdentViewSource, picture);
+        // Back in ComputedView, its background rebuilt over the saved base picture.
+        mapState.LayerLoadOk[1] = true;
+        const std::size_t before = server.requests().size();
+        RasterImage rebuilt(800, 620, 255, 255, 255);
+        DrawBackgroundLayers(kComputedViewSource, rebuilt);
+        const std::string frame = GetMapFrame(prague.Bounds, 800, 620);
+        const std::string bbox = frame.substr(0, frame.find('&'));
+        const std::vector<test::LoggedRequest> requests = server.requests();
+        std::size_t asked = 0;
+        for (std::size_t i = before; i < requests.size(); ++i) {
+            if (requests[i].target.rfind(c.path, 0) != 0)
+                continue;
+            ++asked;
+            EXPECT_NE(requests[i].target.find(bbox), std::string::npos)
+                << requests[i].target;
+        }
+        EXPECT_GT(asked, 0U);
+    }
+}
+
 } // namespace
 } // namespace zx

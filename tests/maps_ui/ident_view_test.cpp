@@ -8,6 +8,7 @@
 #include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "localparams/ui/check_table_window.h"
+#include "localparams/ui/ident_sketch.h"
 #include "localparams/ui/local_param_window.h"
 #include "tests/support/ident_bin_writer.h"
 
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include <functional>
 
 namespace zx::test {
 namespace {
@@ -35,6 +38,7 @@ protected:
         identList.IdentPointList[0].Tick = true;
         identList.IdentPointList[1].Tick = false;
         identList.IdentListChanged = false;
+        identList.IdentSelectionFromMap = true;  // as the window's activation leaves it
     }
     void TearDown() override
     {
@@ -84,7 +88,7 @@ TEST_F(IdentViewTest, ShiftUAndShiftPPlaceTheWindowsAtTheirOffsets)
     EXPECT_NEAR(2 * form15->ParamFormOffsetY + form15->frameGeometry().height(), area.height(), 1);
 
     form15->Links.ShowIdenticalPointsMap();
-    transPoints.IdentSelectionFromMap = true;
+    identList.IdentSelectionFromMap = true;
     environment.MainFormOffsetX = 37;
     environment.MainFormOffsetY = 21;
     form15->ParamFormOffsetX = 55;
@@ -107,7 +111,7 @@ TEST_F(IdentViewTest, ShiftUAndShiftPPlaceTheWindowsAtTheirOffsets)
         EXPECT_EQ(c.window->pos(), c.place);
     }
     // Without the selection from the map Shift+P leaves the window where it is.
-    transPoints.IdentSelectionFromMap = false;
+    identList.IdentSelectionFromMap = false;
     form15->move(area.topLeft() + QPoint(250, 180));
     QTest::keyClick(form22.get(), Qt::Key_P, Qt::ShiftModifier);
     EXPECT_EQ(form15->pos(), area.topLeft() + QPoint(250, 180));
@@ -126,6 +130,63 @@ IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)
     r.DeltaH = 0.05L;
     r.Mxy = 1.0L;
     return p;
+}
+
+// The map's hand-over button follows the local-parameter window's own flags:
+// once that window refills its list or closes, the selection made on the
+// map belongs to a list that is gone, and neither a later zoom nor a press
+// may bring it back.
+TEST_F(IdentViewTest, HandOverStaysOffOnceTheListIsGone)
+{
+    WriteIdentBin(dir.file("Ident.bin"), {DatabasePoint("A", 1045500, 740500), DatabasePoint("B", 1044500, 739500),
+                                          DatabasePoint("D", 1047000, 742000), DatabasePoint("E", 1048500, 743500)});
+    environment.IdentBinPresent = true;
+    environment.IdentBinPath = dir.file("Ident.bin").string();
+    const auto tickOf = [](const std::string& name) {
+        for (const IdentPoint& p : identList.IdentPointList)
+            if (p.Name == name)
+                return p.Tick;
+        ADD_FAILURE() << name << " not listed";
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the list reloaded around D",
+         [this] {
+             const auto pixels = IdentSketchPixels(identList.IdentSelectionCentre, identList.IdentPointList,
+                                                   identList.IdentSearchRadius);
+             std::size_t d = 0;
+             while (identList.IdentPointList.at(d).Name != "D")
+                 ++d;
+             form15->Image1MouseMove(Qt::NoModifier, pixels[d].column, pixels[d].row);
+             form15->Image1MouseDown(Qt::RightButton, Qt::NoModifier, pixels[d].column, pixels[d].row);
+             ASSERT_EQ(identList.IdentSelectionCentre.Name, "D");
+         }},
+        {"the local-parameter window closed", [this] { form15->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        identList = IdentListState{};
+        form15 = std::make_unique<TForm15>(*form16);
+        InstallIdentMapLinks(*form, *form15, *form22);
+        form15->ShowFromMainWindow(false, CentreAt(1045000, 740000, 300));
+        form15->FormActivate();
+        ASSERT_EQ(identList.IdentPointList.size(), 3u);  // A, B, D
+        form15->SpeedButton9Click();
+        ASSERT_TRUE(form22->SpeedButton(9)->isEnabled());
+        transPoints.TransIdentSelection[1] = false;  // A unticked on the map
+        c.leave();
+        const std::vector<IdentPoint> ticks = identList.IdentPointList;
+        EXPECT_FALSE(form22->SpeedButton(9)->isEnabled());
+        form22->SpeedButton(1)->click();  // zoom in
+        EXPECT_FALSE(form22->SpeedButton(9)->isEnabled());
+        QTest::mouseClick(form22->SpeedButton(9), Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(identList.IdentPointList.size(), ticks.size());
+        for (const IdentPoint& p : ticks)
+            EXPECT_EQ(tickOf(p.Name), p.Tick) << p.Name;
+    }
 }
 
 // "výběr relevantních identických bodů" of the main window after a batch run:

@@ -7,6 +7,7 @@
 #include "core/service_catalogue.h"
 #include "core/web_access.h"
 #include "maps/base_map_fetch.h"
+#include "maps/base_map_requests.h"
 #include "maps/blend_state.h"
 #include "maps/ui/imagery_windows.h"
 #include "maps/wms_settings.h"
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace zx::test {
 namespace {
@@ -133,6 +136,131 @@ TEST_F(MapWindowTest, UserMapOverStandInTilesWithAnOverlay)
     EXPECT_FALSE(mapState.LayerLoadOk[3]);
     EXPECT_TRUE(form29->Image7->isVisibleTo(form29.get()));
     EXPECT_TRUE(form29->Image7->toolTip().contains(QStringLiteral("správní hranice")));
+    ResetStates(wmsSettings, blendState, baseMapStore, serviceCatalogue, webAccess);
+}
+
+// A picture of the stand-in that shows the place it was asked for: Prague
+// (west edge beyond −700 km) or Brno.
+bool AskedForPrague(const StandInQuery& q)
+{
+    return std::stod(q.Param("BBOX").substr(0, q.Param("BBOX").find(','))) < -700000.0;
+}
+
+StandInAnswer PngAnswer(const QImage& image)
+{
+    StandInAnswer a;
+    a.body = Png(image);
+    a.contentType = "image/png";
+    return a;
+}
+
+// The transformation map rebuilt over the saved base picture of one view
+// after the other view was fetched elsewhere: its overlays and labels are
+// those of its own place.
+TEST_F(MapWindowTest, TransMapLayersFollowTheViewRebuilt)
+{
+    HttpStandIn server;
+    server.Serve("/ArcGIS/services/CENIA/cenia_rt_II_vojenske_mapovani/MapServer/WMSServer",
+                 [](const StandInQuery& q) {
+                     QImage base(800, 620, QImage::Format_RGB32);
+                     const bool prague = AskedForPrague(q);
+                     base.fill(prague ? QColor(225, 205, 160) : QColor(170, 200, 230));
+                     QPainter painter(&base);
+                     painter.setPen(QPen(QColor(120, 100, 70), 2));
+                     for (int k = 0; k <= 800; k += 50) {
+                         painter.drawLine(k, 0, k, 620);
+                         painter.drawLine(0, k, 800, k);
+                     }
+                     painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
+                     painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter,
+                                      prague ? QStringLiteral("podklad PRAHA") : QStringLiteral("podklad BRNO"));
+                     painter.end();
+                     QByteArray bytes;
+                     QBuffer buffer(&bytes);
+                     buffer.open(QIODevice::WriteOnly);
+                     base.save(&buffer, "JPG", 95);
+                     StandInAnswer a;
+                     a.body = bytes.toStdString();
+                     a.contentType = "image/jpeg";
+                     return a;
+                 });
+    // The state boundary: a line at row 100 over Prague, at row 500 over Brno.
+    server.Serve("/WMS_SPH_PUB/service.svc/get", [](const StandInQuery& q) {
+        QImage image(800, 620, QImage::Format_Indexed8);
+        image.setColorTable({qRgba(0, 0, 0, 0), qRgb(10, 10, 10), qRgb(20, 20, 20)});
+        image.fill(0);
+        const int row = AskedForPrague(q) ? 100 : 500;
+        if (q.Param("Layers").rfind("GP_SPH", 0) == 0)
+            for (int x = 0; x < 800; ++x)
+                for (int t = 0; t < 4; ++t)
+                    image.setPixel(x, row + t, 2);
+        return PngAnswer(image);
+    });
+    // The names of map type 4.
+    server.Serve("/WMS_GEONAMES_PUB/service.svc/get", [](const StandInQuery& q) {
+        QImage names(800, 620, QImage::Format_ARGB32);
+        names.fill(Qt::transparent);
+        QPainter painter(&names);
+        painter.setPen(Qt::black);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 28, QFont::Bold));
+        painter.drawText(QRect(0, 400, 800, 80), Qt::AlignCenter,
+                         AskedForPrague(q) ? QStringLiteral("popis PRAHA") : QStringLiteral("popis BRNO"));
+        painter.end();
+        return PngAnswer(names);
+    });
+    ServiceCatalogue& c = serviceCatalogue;
+    c.CadastralGeoportalWms = c.EnvironmentMaps = c.WorldStreetMap = server.baseUrl();
+    webAccess.WaitTimeoutMs = 5000;
+    ImageryWindows imagery;
+    imagery.Install(*form22, *form29);
+    form22->Tools.AdjustBaseMapColours = [](int, const QImage&) {
+        blendState.ColourAdjustMode = kAdjustGrey;
+        return true;
+    };
+    WmsSettings& w = wmsSettings;
+    w.WmsDataShown = true;
+    w.Styles.AdminSwitch[0] = true;
+    DeriveGroupSwitches(w);
+
+    // ComputedView at Prague, IdentView at Brno, both "historická - II.VM + popis" at zoom 13.
+    mapState.ComputedView.MapType = mapState.IdentView.MapType = 4;
+    ShowPragueInMap();
+    transPoints.TransIdentPoints = {{1160000.0L, 598000.0L, "", {}}, {1160400.0L, 598400.0L, "B1", {}}};
+    transPoints.TransIdentLastIndex = 1;
+    transPoints.TransIdentSelection = {false, true};
+    mapState.MapViewRefit = true;
+    form22->ShowIdenticalPointsMap();
+    mapState.IdentView.Zoom = 13;
+    form22->RefreshTransMap();
+    ASSERT_EQ(mapState.ComputedView.Zoom, 13);
+    // Back to ComputedView, then a colour adjustment confirmed.
+    form22->RadioButton2->click();
+    ASSERT_EQ(mapState.MapViewMode, 2);
+    EXPECT_FALSE(form22->LastRedraw.fetched) << "the switch reuses the saved background";
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(form22->SpeedButton(28)->isEnabled());
+    form22->SpeedButton(28)->click();
+
+    EXPECT_FALSE(form22->LastRedraw.fetched) << "the adjustment reloads the saved base picture";
+    const std::string frame = GetMapFrame(mapState.ComputedView.Bounds, 800, 620);
+    const std::string bbox = frame.substr(0, frame.find('&'));
+    const std::vector<LoggedRequest> requests = server.requests();
+    std::size_t overlays = 0, names = 0;
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        const std::string& target = requests[i].target;
+        overlays += target.rfind("/WMS_SPH_PUB", 0) == 0;
+        names += target.rfind("/WMS_GEONAMES_PUB", 0) == 0;
+        EXPECT_NE(target.find(bbox), std::string::npos) << target;
+    }
+    EXPECT_EQ(overlays, 2U);  // the boundaries and their labels
+    EXPECT_EQ(names, 1U);
+    const QImage& picture = form22->Image2->Picture;
+    const int state = w.Styles.AdminColours[0][4];
+    const QColor stateColour(state & 0xFF, (state >> 8) & 0xFF, (state >> 16) & 0xFF);
+    EXPECT_EQ(picture.pixelColor(300, 101), stateColour);
+    EXPECT_NE(picture.pixelColor(300, 501), stateColour);
+    form22->resize(1366, 728);
+    SaveShot(*form22, "trans_map_overlays_after_colour_adjustment");
     ResetStates(wmsSettings, blendState, baseMapStore, serviceCatalogue, webAccess);
 }
 

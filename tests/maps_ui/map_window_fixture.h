@@ -6,6 +6,7 @@
 #include "app/logic/info_coord_state.h"
 #include "app/logic/orientation_map.h"
 #include "app/map_windows_install.h"
+#include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/label_sets.h"
@@ -58,7 +59,7 @@ protected:
     {
         ResetStates(mapState, transPoints, pointStyles, pointStyleDialog, dataLayers, labelSets, pointNames,
                     EnteredCentre, computedHull, baseMapSource, terrainEntries, mapTools, selectionFrames,
-                    orientationMap, infoCoords, blendState, wmsSettings);
+                    orientationMap, infoCoords, blendState, wmsSettings, identList);
         ResetOnHeap(userPointStore);
     }
     // A state too large for a temporary on the stack.

@@ -300,7 +300,8 @@ protected:
                                {1043500.0L, 742600.0L, "C", {}}};
         tp.TransIdentLastIndex = 3;
         tp.TransIdentSelection = {false, true, false, true};
-        tp.IdentSelectionFromMap = true;
+        identList.IdentSelectionFromMap = true;
+        identList.IdentListChanged = false;
         form22->Tools.ApplyIdentSelection = [] {};
         form22->ShowIdenticalPointsMap();
         ASSERT_TRUE(form22->SpeedButton(9)->isEnabled());

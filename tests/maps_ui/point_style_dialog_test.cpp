@@ -5,7 +5,11 @@
 #include "maps/ui/point_style_dialog.h"
 #include "widgets/grad_btn.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
+
+#include <functional>
 
 namespace zx::test {
 namespace {
@@ -50,6 +54,65 @@ TEST_F(MapWindowTest, PointStyleStornoChangesNothing)
     EXPECT_FALSE(pointStyleDialog.PointStyleAccepted);
     EXPECT_EQ(pointStyles.IdentPointSizeByMapType, before.IdentPointSizeByMapType);
     EXPECT_TRUE(mapState.ComputedPointsVisible);
+}
+
+// The computed-point style button opens the dialog; while it is up, step
+// looks at it and closes it.
+void WithStyleDialog(TForm22& form22, const std::function<void(TForm45&)>& step)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TForm45*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        step(*dialog);
+        if (dialog->isVisible())
+            dialog->Button2Click();
+    });
+    form22.GradBtn1->OnClick();
+    EXPECT_TRUE(seen);
+}
+
+// Points hidden by the key or by the dialog's box stay hidden when the
+// dialog is opened again only to change their colour; "pro všechny mapy"
+// stays as it was left.
+TEST_F(MapWindowTest, HiddenComputedPointsStayHiddenAtTheNextStyleOk)
+{
+    const struct {
+        const char* name;
+        std::function<void()> hide;
+    } cases[] = {
+        {"Ctrl+A", [this] { QTest::keyClick(form22.get(), Qt::Key_A, Qt::ControlModifier); }},
+        {"nevykreslovat",
+         [this] {
+             WithStyleDialog(*form22, [](TForm45& d) {
+                 d.CheckBox2->setChecked(true);
+                 d.CheckBox1->setChecked(true);
+                 d.Button1Click();
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowPragueInMap();
+        const QColor pointColour = Pixel2(392, 300);
+        c.hide();
+        ASSERT_FALSE(mapState.ComputedPointsVisible);
+        EXPECT_NE(Pixel2(392, 300), pointColour);
+        platform.colourDialog.answers = {RGBColor(0, 200, 0)};
+        WithStyleDialog(*form22, [](TForm45& d) {
+            EXPECT_TRUE(d.CheckBox2->isChecked());
+            d.GradBtn1Click();
+            d.Button1Click();
+        });
+        EXPECT_EQ(pointStyles.ComputedPointColourByMapType[8], RGBColor(0, 200, 0));
+        EXPECT_FALSE(mapState.ComputedPointsVisible);
+        EXPECT_NE(Pixel2(392, 300), QColor(0, 200, 0));
+        pointStyles = PointStyleTables{};
+    }
+    // The box ticked by the second case is still ticked.
+    WithStyleDialog(*form22, [](TForm45& d) { EXPECT_TRUE(d.CheckBox1->isChecked()); });
 }
 
 TEST_F(MapWindowTest, HiddenComputedPointsKeepTheirNames)

@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QCheckBox;
@@ -169,8 +170,12 @@ protected:
     void ReadoutAfterWheelZoom(const QWheelEvent& event);
     MeasurementState& Measure();
     PointerTools& Pointer();
-    // The picture's hint and cursor: the text with the hand over a hit point.
+    // The picture's hint and cursor: the text with the hand over a hit point,
+    // elsewhere the cursor of the window's mode or the default one.
     void ShowHint(TMapPicture* picture, const std::string& text, bool hit);
+    // The cursor a mode keeps on the picture at a movement (over a hit point
+    // or not); none: the hint's.
+    virtual std::optional<Qt::CursorShape> ModeCursor(bool overPoint) const;
     void DrawRubberRectangle(TMapPicture* picture, PixelPoint start, PixelPoint corner, QColor colour, int width);
     bool EraseUnderCounterRule();
     void ZoomRectMove(int source, int x, int y);

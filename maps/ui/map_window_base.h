@@ -141,6 +141,9 @@ protected:
     virtual void ShowMeasuringState(bool detailed) = 0;
     virtual void ShowMeasureTexts(const MeasureTexts& texts, bool running) = 0;
     virtual void BlankMeasureTexts() = 0;
+    // The user map's full text of its last measurement goes, and with it the
+    // status bar's hint that shows it.
+    void DiscardMeasureText();
     // The buttons of distance and area measuring and of the label editing.
     virtual int DistanceButton() const = 0;
     virtual int AreaButton() const = 0;

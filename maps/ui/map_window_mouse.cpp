@@ -490,7 +490,7 @@ void TMapWindowBase::CancelMeasurement(int which)
         if (which == 0 || which == 1) {
             cancel(kUserMapSource);
             ShowMeasuringState(false);
-            mapTools.MeasureTextUserMap.clear();
+            DiscardMeasureText();
         }
         return;
     }
@@ -503,6 +503,14 @@ void TMapWindowBase::CancelMeasurement(int which)
     }
     mapState.MapViewMode = mode;
     BlankMeasureTexts();
+}
+
+void TMapWindowBase::DiscardMeasureText()
+{
+    if (!IsUserMap())
+        return;
+    mapTools.MeasureTextUserMap.clear();
+    StatusPanel(0)->setToolTip(QString());
 }
 
 void TMapWindowBase::RefreshMeasuringButtons()
@@ -546,7 +554,7 @@ void TMapWindowBase::DistanceToolClick()
         CancelMeasurement(0);
     }
     ShowMeasuringState(true);
-    mapTools.MeasureTextUserMap.clear();
+    DiscardMeasureText();
     RefreshMeasuringButtons();
 }
 
@@ -599,7 +607,7 @@ void TMapWindowBase::ElevationModeClick()
         EraseElevationMarkers();
     }
     ShowMeasuringState(true);
-    mapTools.MeasureTextUserMap.clear();
+    DiscardMeasureText();
     RefreshMeasuringButtons();
 }
 

@@ -139,6 +139,7 @@ void InstallMapDataWindows(TForm1& form1, TForm22& form22, TForm29& form29, TFor
     form22.Tools.ShowUserTextDialog = [&w](int mode) { w.form28.ShowUserTextDialog(mode); };
     form29.Tools.ShowUserTextUDialog = [&w] { w.form39.ShowUserTextUDialog(); };
     form29.Tools.ShowDataLayers = [&w] { return w.form38.ShowDataLayers(); };
+    form29.Tools.BasicLayerCleared = [&w] { w.form38.BasicLayerCleared(); };
     form29.Tools.ShowPointNameStyle = [&w] { return w.form56.ShowPointNameStyle(); };
     form1.Tools.OfferShownResult = [&w](bool shown, long double x, long double y) {
         w.form43.SetShownResult(shown, x, y);

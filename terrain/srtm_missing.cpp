@@ -1,5 +1,6 @@
 #include "terrain/srtm_missing.h"
 
+#include "core/text_conversion.h"
 #include "terrain/srtm_grid.h"
 
 #include <filesystem>
@@ -22,11 +23,13 @@ std::string SrtmGridMissingReason(const std::string& programDir)
 {
     std::error_code error;
     const std::string path = programDir + kSrtmFileName;
+    // The folder's name is native UTF-8, the text the program's own.
+    const std::string folder = Utf8ToCp1250(programDir);
     if (std::filesystem::is_regular_file(path, error))
-        return "Nedostupné: soubor výšek terénu " + path + "\nnemá předepsanou velikost " +
+        return "Nedostupné: soubor výšek terénu " + folder + kSrtmFileName + "\nnemá předepsanou velikost " +
                GroupedDigits(kSrtmFileBytes) + " bajtů.\n" + kFileLayoutInReadme;
     return std::string("Nedostupné: chybí soubor výšek terénu ") + kSrtmFileName + ".\nUložte jej do složky programu " +
-           programDir + ".\n" + kFileLayoutInReadme;
+           folder + ".\n" + kFileLayoutInReadme;
 }
 
 } // namespace zx

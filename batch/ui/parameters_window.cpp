@@ -52,9 +52,10 @@ const std::initializer_list<int> kGeographicBoxes = {35, 36, 37, 38};
 const std::initializer_list<int> kOtherBoxes = {33, 58, 59, 34, 43, 50, 51};
 const std::initializer_list<int> kGeocentricBoxes = {39, 40, 41, 42};
 
+// File names are native UTF-8.
 QString Name(const std::string& file)
 {
-    return Cp1250ToQString(std::filesystem::path(file).filename().string()).toUpper();
+    return QString::fromStdString(std::filesystem::path(file).filename().string()).toUpper();
 }
 
 TTabSheet98* AddPage(TPageControl98* control, const QString& caption, QLayout* layout)

@@ -564,4 +564,12 @@ void TForm38::Button4Click()
     reject();
 }
 
+void TForm38::BasicLayerCleared()
+{
+    if (Selected() == 0)
+        Edit1->clear();
+    if (CheckListBox1->count() > 0)
+        CheckListBox1->item(0)->setText(Cp1250ToQString(kBasicLayerEntry));
+}
+
 } // namespace zx

@@ -37,6 +37,9 @@ public:
     bool ShowDataLayers();
     // The modal showing (exec by default).
     std::function<void()> ShowModally;
+    // The registered points were removed: the basic layer's row is named
+    // anew and, while it is selected, its legend text field emptied.
+    void BasicLayerCleared();
 
     void FormActivate();
     void Button1Click();  // "Přidat vrstvu"

@@ -182,37 +182,38 @@ void DrawLink(QPainter& painter, const ViewGeometry& view, PixelPoint a, PixelPo
     GdiLine(painter, a.x, a.y, b.x, b.y);
 }
 
-void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const DataLayers& layers, bool basicLayerLines)
+std::vector<LegendEntry> DataLayerLegendEntries(int mapType, const DataLayers& layers, bool basicLayerLines)
 {
-    struct Entry {
-        QString text;
-        int symbol = 1;
-        int storedSymbol = 1;
-        TColor colour = 0;
-    };
-    const bool ortho = IsOrthophotoMapType(view.MapType);
-    std::vector<Entry> entries;
+    const bool ortho = IsOrthophotoMapType(mapType);
+    std::vector<LegendEntry> entries;
     for (int i = 0; i <= layers.UserLayerCount && i < kLayerTableSize; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool shown = i == 0 ? layers.BasicLayerVisible && layers.BasicLayerHasPoints : layers.UserLayerVisible[k];
         if (!shown)
             continue;
-        Entry e;
+        LegendEntry e;
         e.text = Cp1250ToQString(layers.UserLayerLegends[k]);
+        // File names are native UTF-8; the legend texts are the program's own.
         if (e.text.isEmpty())
-            e.text = QFileInfo(Cp1250ToQString(layers.UserLayerFiles[k])).fileName().toUpper();
+            e.text = QFileInfo(QString::fromStdString(layers.UserLayerFiles[k])).fileName().toUpper();
         e.storedSymbol = layers.UserLayerSymbols[k];
         const bool lines = i == 0 ? basicLayerLines : layers.UserLayerHasShapes[k] && layers.ShpLayerShowShapes;
         e.symbol = lines ? symbolLineSample : e.storedSymbol;
         e.colour = ortho ? layers.UserLayerOrthoColors[k] : layers.UserLayerColors[k];
         entries.push_back(e);
     }
+    return entries;
+}
+
+void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const DataLayers& layers, bool basicLayerLines)
+{
+    const std::vector<LegendEntry> entries = DataLayerLegendEntries(view.MapType, layers, basicLayerLines);
     if (entries.empty())
         return;
     const QFont font = BoldFont(QStringLiteral("Arial"), 8);
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (const Entry& e : entries)
+    for (const LegendEntry& e : entries)
         widest = std::max(widest, metrics.horizontalAdvance(e.text));
     const int b = widest + 40;
     const int height = static_cast<int>(entries.size()) * 30 + 20;
@@ -226,7 +227,7 @@ void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const Data
                           QPoint(left, top + height), QPoint(left, top - 1)});
     painter.setFont(font);
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        const Entry& e = entries[k];
+        const LegendEntry& e = entries[k];
         const int y = 30 * static_cast<int>(k) + top + 25;
         DrawIdentPointSymbol(painter, left + 15, y, PointSymbol{e.symbol, 6, Qt::SolidLine, e.colour, e.colour, true, false},
                              SymbolTarget::UserMap);

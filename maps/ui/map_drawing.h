@@ -15,6 +15,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -69,8 +70,20 @@ void DrawHull(QPainter& painter, std::span<const ScreenPoint> polygon, MapColour
 // A straight line of width 3 for each linked pair with one end inside.
 void DrawLink(QPainter& painter, const ViewGeometry& view, PixelPoint a, PixelPoint b, MapColour colour);
 
-// The legend box of the data layers in the upper left or right corner;
+// One line of the data layers' legend: the layer's legend text, else its
+// file's name upper-cased; the symbol drawn and the one stored (the flag
+// stands lower than the text).
+struct LegendEntry {
+    QString text;
+    int symbol = 1;
+    int storedSymbol = 1;
+    TColor colour = 0;
+};
+// The shown layers' lines, the basic layer's only while it holds points;
 // basicLayerLines: the basic layer's entry shows the line sample.
+std::vector<LegendEntry> DataLayerLegendEntries(int mapType, const DataLayers& layers, bool basicLayerLines);
+
+// The legend box of the data layers in the upper left or right corner.
 void DrawDataLayerLegend(QPainter& painter, const ViewGeometry& view, const DataLayers& layers, bool basicLayerLines);
 
 // The visible labels of a set; marks the set as drawn.

@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QCheckBox;
@@ -140,6 +141,9 @@ protected:
     virtual void ShowMeasuringState(bool detailed) = 0;
     virtual void ShowMeasureTexts(const MeasureTexts& texts, bool running) = 0;
     virtual void BlankMeasureTexts() = 0;
+    // The user map's full text of its last measurement goes, and with it the
+    // status bar's hint that shows it.
+    void DiscardMeasureText();
     // The buttons of distance and area measuring and of the label editing.
     virtual int DistanceButton() const = 0;
     virtual int AreaButton() const = 0;
@@ -169,8 +173,12 @@ protected:
     void ReadoutAfterWheelZoom(const QWheelEvent& event);
     MeasurementState& Measure();
     PointerTools& Pointer();
-    // The picture's hint and cursor: the text with the hand over a hit point.
+    // The picture's hint and cursor: the text with the hand over a hit point,
+    // elsewhere the cursor of the window's mode or the default one.
     void ShowHint(TMapPicture* picture, const std::string& text, bool hit);
+    // The cursor a mode keeps on the picture at a movement (over a hit point
+    // or not); none: the hint's.
+    virtual std::optional<Qt::CursorShape> ModeCursor(bool overPoint) const;
     void DrawRubberRectangle(TMapPicture* picture, PixelPoint start, PixelPoint corner, QColor colour, int width);
     bool EraseUnderCounterRule();
     void ZoomRectMove(int source, int x, int y);

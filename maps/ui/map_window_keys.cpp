@@ -220,7 +220,7 @@ bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
                                 m.RouteMode ? "Nastaven režim měření trasy" : "Nastaven režim měření mezi 2 body");
         if (m.MeasuringOn) {
             ShowMeasuringState(true);
-            mapTools.MeasureTextUserMap.clear();
+            DiscardMeasureText();
         }
         break;
     }

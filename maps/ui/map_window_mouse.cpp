@@ -314,7 +314,21 @@ void TMapWindowBase::ShowReadout(int source, int x, int y)
 void TMapWindowBase::ShowHint(TMapPicture* picture, const std::string& text, bool hit)
 {
     picture->SetHint(hit ? text : std::string());
-    picture->setCursor(hit ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (const std::optional<Qt::CursorShape> mode = ModeCursor(hit))
+        picture->setCursor(*mode);
+    else if (hit)
+        picture->setCursor(Qt::PointingHandCursor);
+    else
+        picture->unsetCursor();
+}
+
+std::optional<Qt::CursorShape> TMapWindowBase::ModeCursor(bool overPoint) const
+{
+    // The elevation reading's arrow is the picture's default; a point's hand goes over it.
+    const bool elevation = IsUserMap() ? mapState.ElevModeUserMap : mapState.ElevModeMapView;
+    if (elevation && !overPoint)
+        return Qt::UpArrowCursor;
+    return std::nullopt;
 }
 
 bool TMapWindowBase::EraseUnderCounterRule()
@@ -476,7 +490,7 @@ void TMapWindowBase::CancelMeasurement(int which)
         if (which == 0 || which == 1) {
             cancel(kUserMapSource);
             ShowMeasuringState(false);
-            mapTools.MeasureTextUserMap.clear();
+            DiscardMeasureText();
         }
         return;
     }
@@ -489,6 +503,14 @@ void TMapWindowBase::CancelMeasurement(int which)
     }
     mapState.MapViewMode = mode;
     BlankMeasureTexts();
+}
+
+void TMapWindowBase::DiscardMeasureText()
+{
+    if (!IsUserMap())
+        return;
+    mapTools.MeasureTextUserMap.clear();
+    StatusPanel(0)->setToolTip(QString());
 }
 
 void TMapWindowBase::RefreshMeasuringButtons()
@@ -532,7 +554,7 @@ void TMapWindowBase::DistanceToolClick()
         CancelMeasurement(0);
     }
     ShowMeasuringState(true);
-    mapTools.MeasureTextUserMap.clear();
+    DiscardMeasureText();
     RefreshMeasuringButtons();
 }
 
@@ -585,7 +607,7 @@ void TMapWindowBase::ElevationModeClick()
         EraseElevationMarkers();
     }
     ShowMeasuringState(true);
-    mapTools.MeasureTextUserMap.clear();
+    DiscardMeasureText();
     RefreshMeasuringButtons();
 }
 

@@ -46,6 +46,9 @@ struct MapWindowTools {
     std::function<void()> ShowUserTextUDialog;                // Form39, set 0
     std::function<bool()> ShowPointNameStyle;             // Form56; false when cancelled
     std::function<bool()> ShowDataLayers;                 // Form38; false when cancelled
+    // Form38 after "Vynulovat body": the basic layer's row named anew, its
+    // legend text field emptied while that row is selected.
+    std::function<void()> BasicLayerCleared;
     std::function<void()> ShowPointTable;                 // Form31
     std::function<void()> PointStoreReplaced;             // Form31 refilled after "Vynulovat body"
     std::function<void()> SaveBasicLayer;                 // "Uložit body základní vrstvy do souboru"

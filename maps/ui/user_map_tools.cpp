@@ -209,6 +209,14 @@ void TForm29::MoveAfterReadout(int, ShiftState shift, int x, int y)
         ShowPointHintUserMap(x, y);
 }
 
+std::optional<Qt::CursorShape> TForm29::ModeCursor(bool overPoint) const
+{
+    // The lens input holds the cross over the whole picture, over a point too.
+    if (mapTools.Lens.LensPolygonMode)
+        return Qt::CrossCursor;
+    return TMapWindowBase::ModeCursor(overPoint);
+}
+
 void TForm29::ShowPointHintUserMap(int x, int y)
 {
     PointerTools& p = mapTools.UserMap;

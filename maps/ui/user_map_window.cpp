@@ -272,6 +272,10 @@ void TForm29::ShowUserPointsMap()
     ShowViewSettings();
     userPointStore.UserPointCount = 0;
     userPointStore.ChangedSinceFile = false;
+    // The file the points came from goes with them: the layer list and the
+    // legend must not name it over an empty layer.
+    dataLayers.UserLayerFiles[0].clear();
+    dataLayers.BasicLayerHasPoints = false;
     CheckListBox1->clear();
     // The counter and the loaded-file panel speak of the points just discarded.
     rsGraphicEdit1->SetText(QStringLiteral("0"));
@@ -331,7 +335,7 @@ void TForm29::RefreshUserMap()
     // The refresh ends a measurement: it never survives a change of the view.
     ResetMeasurementOnRefresh(mapTools.UserMeasure, mapTools.Views[kUserMapSource]);
     timer1_->Stop();
-    mapTools.MeasureTextUserMap.clear();
+    DiscardMeasureText();
     RedrawUserMap();
     SelectZoomInCombo();
     ShowMeasuringState(false);
@@ -399,15 +403,14 @@ void TForm29::DrawPendingPointMarker(int x, int y)
 
 void TForm29::ClearUserPoints()
 {
-    DataLayers& layers = dataLayers;
-    layers.UserLayerFiles[0].clear();
-    layers.UserLayerLegends[0].clear();
-    layers.BasicLayerHasPoints = false;
+    dataLayers.UserLayerLegends[0].clear();
+    if (Tools.BasicLayerCleared)
+        Tools.BasicLayerCleared();
     userPointStore.BasicLayerHasLines = false;
     userPointStore.BasicLayerFromShapefile = false;
     userPointStore.SelectedPointUserMap = 0;
     userPointStore.HighlightedUserPoint = 0;
-    ShowUserPointsMap();
+    ShowUserPointsMap();  // the points go, and the file they came from
     RefreshToolButtons();
     // An open points table must not go on editing the records it showed.
     if (Tools.PointStoreReplaced)

@@ -118,6 +118,7 @@ protected:
     void MoveAfterReadout(int source, ShiftState shift, int x, int y) override;
     bool OwnRelease(int source, Qt::MouseButton button, ShiftState shift, int x, int y) override;
     void PictureClick(int source) override;  // Image1Click
+    std::optional<Qt::CursorShape> ModeCursor(bool overPoint) const override;
 
 private:
     class LensInputCanvas;

@@ -124,6 +124,23 @@ TEST_F(ParameterWindowsTest, BrokenParameterFileIsRefusedAndChangesNothing)
     EXPECT_EQ(conversionParams.OutputFormat, kFormatMapOnly);
 }
 
+// File names are native UTF-8: the messages name a Czech file as it is called.
+TEST_F(ParameterWindowsTest, MessagesNameACzechFileAsItIsCalled)
+{
+    const std::filesystem::path file = dir.path() / std::filesystem::path(u8"žďár nad sázavou");
+    platform.fileDialog.answers = {file};
+    form6.Button2Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor parametrů převodu ŽĎÁR NAD SÁZAVOU.PAR byl uložen");
+    platform.fileDialog.answers = {dir.path() / std::filesystem::path(u8"žďár nad sázavou.par")};
+    form6.Button3Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor parametrů ŽĎÁR NAD SÁZAVOU.PAR byl načten");
+    const std::filesystem::path bad = dir.path() / std::filesystem::path(u8"špatný.par");
+    WriteFileBytes(bad, std::string(100, '\x01'));
+    platform.fileDialog.answers = {bad};
+    form6.Button3Click();
+    EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor není platný soubor parametrů převodu ŠPATNÝ.PAR");
+}
+
 TEST_F(ParameterWindowsTest, OrderWindowMovesRowsAndSelectedItemsFirst)
 {
     conversionParams.OutputValueSwitches[45] = true;

@@ -176,10 +176,7 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { ShpDisplayClick(3); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-    ShowModally = [this] {
-        LayerDialogCancelled = true;  // closed by the window's frame: as "Storno"
-        exec();
-    };
+    ShowModally = [this] { exec(); };
 
     // Layer 0 starts in the registered points' style.
     DataLayers& d = dataLayers;
@@ -304,6 +301,9 @@ void TForm38::FormActivate()
     FillList();
     DrawPreview();
     const DataLayers& d = dataLayers;
+    // Ctrl+L on the map switches the legend without this dialog: OK must not
+    // write back a box that missed the key.
+    CheckBox3->setChecked(d.LayerLegendShown);
     CheckBox2->setChecked(d.PointNameStyle.Transparent);
     Paint(*GradBtn3, d.PointNameStyle.BackgroundColour);
     ShowFontButton();
@@ -535,7 +535,11 @@ void TForm38::Button2Click()
     accept();
 }
 
-void TForm38::Button4Click()
+void TForm38::Button4Click() { reject(); }
+
+// "Storno", Esc and the window's close box all end here: the edits, which
+// apply to the tables at once, are taken back.
+void TForm38::reject()
 {
     const Snapshot& s = snapshot_;
     LayerDialogCancelled = true;
@@ -561,7 +565,7 @@ void TForm38::Button4Click()
     const auto k = static_cast<std::size_t>(s.selected);
     ShowSwatch(s.ortho ? dataLayers.UserLayerOrthoColors[k] : dataLayers.UserLayerColors[k]);
     DrawPreview();
-    reject();
+    QDialog::reject();
 }
 
 } // namespace zx

@@ -88,12 +88,16 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     style->addWidget(GradBtn1, 0, 1);
     CheckBox1 = new QCheckBox(u"ORTO"_s, GroupBox1);
     style->addWidget(CheckBox1, 0, 2);
-    auto* paletteBevel = new TAHMBevel(GroupBox1);
-    paletteBevel->setFixedSize(kPaletteWidth + 4, kPaletteHeight + 4);
-    Image1 = new QLabel(paletteBevel);
+    // A bevel lets the mouse through to what lies under it, its children
+    // included: the palette lies beside it on a common holder, not in it.
+    auto* paletteHolder = new QWidget(GroupBox1);
+    paletteHolder->setFixedSize(kPaletteWidth + 4, kPaletteHeight + 4);
+    auto* paletteBevel = new TAHMBevel(paletteHolder);
+    paletteBevel->setGeometry(0, 0, kPaletteWidth + 4, kPaletteHeight + 4);
+    Image1 = new QLabel(paletteHolder);
     Image1->setGeometry(2, 2, kPaletteWidth, kPaletteHeight);
     Image1->installEventFilter(this);
-    style->addWidget(paletteBevel, 1, 0, 1, 3);
+    style->addWidget(paletteHolder, 1, 0, 1, 3);
     style->addWidget(new QLabel(u"symbol"_s, GroupBox1), 2, 0);
     auto* previewBevel = new TAHMBevel(GroupBox1);
     previewBevel->setFixedSize(kPreviewSide + 4, kPreviewSide + 4);

@@ -219,6 +219,24 @@ TEST_F(LayerDialog, TrackLengthOnARightClick)
     EXPECT_EQ(platform.messageBox.shown[0].text, "Délka trasy: 0.850 km");
 }
 
+// The palette answers a click that comes through the window, as the pointer
+// gives it, not only one handed to the palette itself.
+TEST_F(LayerDialog, ThePaletteTakesAClickThroughTheWindow)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.CheckListBox1->setCurrentRow(0);
+    const struct {
+        QPoint at;
+        int code;
+    } clicks[] = {{{31, 10}, 2}, {{31, 40}, 8}, {{170, 57}, 12}};
+    for (const auto& c : clicks) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Image1->mapTo(&form, c.at));
+        EXPECT_EQ(form.SelectedLayerSymbol, c.code);
+        EXPECT_EQ(dataLayers.UserLayerSymbols[0], c.code);
+    }
+}
+
 TEST_F(LayerDialog, TheFlagIsPreviewedLower)
 {
     // Symbol 12 at (24, 35), the others at (24, 24): the flag's ground line is on row 35.

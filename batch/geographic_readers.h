@@ -24,11 +24,9 @@ struct GeoRecord {
     bool CoordinatesRead = false;
     bool HeightRead = false;
     std::string LogText;  // the record as read, for the log
-    // GPX: a track point ("trkpt") with the number of its track segment
-    // (from 1; 0 outside any "trkseg"), and the comment and description
-    // apart as the user-point map keeps them.
+    // GPX: a track point ("trkpt"), and the comment and description apart
+    // as the user-point map keeps them.
     bool TrackPoint = false;
-    int TrackSegment = 0;
     std::string Comment, Details;
 };
 

@@ -92,7 +92,6 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
     text = text.substr(0, text.find(kGpxClosingTag));
     std::vector<GeoRecord> records;
     std::size_t pos = 0;
-    int segment = 0;
     // The next start of each kind, looked for again only once passed, so
     // that a file of one kind is not searched to its end for the other at
     // every record.
@@ -119,9 +118,6 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
             bodyEnd = end == std::string_view::npos ? text.size() : end;
             recordEnd = end == std::string_view::npos ? text.size() : end + close.size();
         }
-        for (std::size_t s = text.substr(0, start).find("<trkseg", pos); s != std::string_view::npos;
-             s = text.substr(0, start).find("<trkseg", s + 1))
-            ++segment;
         const std::string_view record = text.substr(start, recordEnd - start);
         const std::string_view body = text.substr(tagEnd + 1, bodyEnd - tagEnd - 1);
         pos = recordEnd;
@@ -139,7 +135,6 @@ std::vector<GeoRecord> CutGpxRecords(std::string_view text, DbfCodePage page)
         else
             r.Description = r.Details.empty() ? r.Comment : r.Details;
         r.TrackPoint = !isWpt;
-        r.TrackSegment = isWpt ? 0 : segment;
         bool found = false;
         const std::string_view ele = ElementText(body, "<ele>", "</ele>", found);
         r.HeightRead = found && TextToReal(ele, r.Height);

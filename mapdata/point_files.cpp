@@ -276,7 +276,6 @@ bool ReadGpxPoints(std::string_view text, PointFileContent& content)
         p.Description = Cut(std::move(r.Comment));
         p.ExtraDescription = Cut(std::move(r.Details));
         p.Height = r.HeightRead ? r.Height : 0.0L;
-        p.Segment = r.TrackPoint ? r.TrackSegment : 0;
         (r.TrackPoint ? anyTrackPoint : anyWaypoint) = true;
         content.Points.push_back(std::move(p));
     }

@@ -22,7 +22,6 @@ struct FilePoint {
     bool CoordinatesRead = false;
     std::string Name, Description, ExtraDescription;
     long double Height = 0.0L;  // metres, 0 = none
-    int Segment = 0;            // GPX track points: the track segment, from 1
 };
 
 struct PointFileContent {

@@ -256,6 +256,10 @@ void ProjectElevationGrid(TPantoGraph& pantograph, View3DView& view, const View3
         long double phi = g;
         if (std::abs(view.Rotation) >= 75 && std::abs(view.Rotation) <= 110)
             phi *= 1.05L;
+        // The factor is kept, not put back to 1 after the fit: the offsets
+        // just divided by it hold only at the fitted distance, so every later
+        // rendering without a fit (a style, a shift, the wire model) must
+        // stand the eye there too, or the drawing jumps out of its frame.
         view.View3DFitFactor = phi;
         pantograph.SetViewport(0, 1, 0, 1);
         pantograph.SetWorldWindow(0, 799, 0, 599);

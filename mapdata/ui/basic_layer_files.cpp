@@ -54,6 +54,15 @@ bool MayReplaceChangedPoints(const std::filesystem::path& file)
     return platform::ShowMessageBox(request) == 0;
 }
 
+// The GPX export leaves out the points marked "neplatný bod".
+bool EveryPointActive(const UserPointStore& store)
+{
+    for (int r = 1; r <= store.UserPointCount; ++r)
+        if (!store.UserPoints[static_cast<std::size_t>(r)].Active)
+            return false;
+    return true;
+}
+
 std::string Upper(const std::string& s)
 {
     std::string u = s;
@@ -259,7 +268,11 @@ void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
         return;
     }
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace", "Body uloženy do souboru " + FileNameShown(file));
-    userPointStore.ChangedSinceFile = false;
+    // The points count as saved only in a file the map can load them all
+    // back from; after a G7T export or a GPX without the invalid points a
+    // load still asks before replacing them.
+    if (gpx && EveryPointActive(userPointStore))
+        userPointStore.ChangedSinceFile = false;
     // A G7T file is an export for the GPS: the map cannot load it back, so it
     // does not become the basic layer's file.
     if (!gpx)

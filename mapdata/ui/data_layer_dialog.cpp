@@ -88,12 +88,16 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     style->addWidget(GradBtn1, 0, 1);
     CheckBox1 = new QCheckBox(u"ORTO"_s, GroupBox1);
     style->addWidget(CheckBox1, 0, 2);
-    auto* paletteBevel = new TAHMBevel(GroupBox1);
-    paletteBevel->setFixedSize(kPaletteWidth + 4, kPaletteHeight + 4);
-    Image1 = new QLabel(paletteBevel);
+    // A bevel lets the mouse through to what lies under it, its children
+    // included: the palette lies beside it on a common holder, not in it.
+    auto* paletteHolder = new QWidget(GroupBox1);
+    paletteHolder->setFixedSize(kPaletteWidth + 4, kPaletteHeight + 4);
+    auto* paletteBevel = new TAHMBevel(paletteHolder);
+    paletteBevel->setGeometry(0, 0, kPaletteWidth + 4, kPaletteHeight + 4);
+    Image1 = new QLabel(paletteHolder);
     Image1->setGeometry(2, 2, kPaletteWidth, kPaletteHeight);
     Image1->installEventFilter(this);
-    style->addWidget(paletteBevel, 1, 0, 1, 3);
+    style->addWidget(paletteHolder, 1, 0, 1, 3);
     style->addWidget(new QLabel(u"symbol"_s, GroupBox1), 2, 0);
     auto* previewBevel = new TAHMBevel(GroupBox1);
     previewBevel->setFixedSize(kPreviewSide + 4, kPreviewSide + 4);
@@ -176,10 +180,7 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { ShpDisplayClick(3); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-    ShowModally = [this] {
-        LayerDialogCancelled = true;  // closed by the window's frame: as "Storno"
-        exec();
-    };
+    ShowModally = [this] { exec(); };
 
     // Layer 0 starts in the registered points' style.
     DataLayers& d = dataLayers;
@@ -304,6 +305,9 @@ void TForm38::FormActivate()
     FillList();
     DrawPreview();
     const DataLayers& d = dataLayers;
+    // Ctrl+L on the map switches the legend without this dialog: OK must not
+    // write back a box that missed the key.
+    CheckBox3->setChecked(d.LayerLegendShown);
     CheckBox2->setChecked(d.PointNameStyle.Transparent);
     Paint(*GradBtn3, d.PointNameStyle.BackgroundColour);
     ShowFontButton();
@@ -535,7 +539,11 @@ void TForm38::Button2Click()
     accept();
 }
 
-void TForm38::Button4Click()
+void TForm38::Button4Click() { reject(); }
+
+// "Storno", Esc and the window's close box all end here: the edits, which
+// apply to the tables at once, are taken back.
+void TForm38::reject()
 {
     const Snapshot& s = snapshot_;
     LayerDialogCancelled = true;
@@ -561,7 +569,7 @@ void TForm38::Button4Click()
     const auto k = static_cast<std::size_t>(s.selected);
     ShowSwatch(s.ortho ? dataLayers.UserLayerOrthoColors[k] : dataLayers.UserLayerColors[k]);
     DrawPreview();
-    reject();
+    QDialog::reject();
 }
 
 void TForm38::BasicLayerCleared()

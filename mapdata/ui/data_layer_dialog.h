@@ -4,7 +4,8 @@
 // points and up to 20 point files shown over the user map, each with its
 // colour, symbol, size, legend text and GPX track; the font of the point
 // names, the way shapefile layers are drawn and the legend.  Edits apply to
-// dataLayers at once; "Storno" puts back the state the dialog opened with.
+// dataLayers at once; "Storno", Esc and the close box put back the state
+// the dialog opened with.
 
 #include "mapdata/data_layers.h"
 
@@ -33,7 +34,7 @@ class TForm38 : public QDialog {
 public:
     explicit TForm38(QWidget* parent = nullptr);
 
-    // The dialog modally; false when it was left with "Storno".
+    // The dialog modally; false when it was left without OK.
     bool ShowDataLayers();
     // The modal showing (exec by default).
     std::function<void()> ShowModally;
@@ -59,6 +60,7 @@ public:
     void CheckBox2Click(); // "transparentní"
     void Button2Click();   // "OK"
     void Button4Click();   // "Storno"
+    void reject() override;
 
     bool LayerDialogCancelled = false;
     int SelectedLayerSymbol = 12;

@@ -128,8 +128,9 @@ bool DrawPointFile(const LayerPainter& paint, const ViewGeoGrid& grid, DataLayer
     layers.UserLayerHasTrack[i] = content.IsTrack;
     layers.UserLayerRouteLength[i] = content.IsTrack ? TrackLength(content) : 0.0L;
     const bool track = content.IsTrack && layers.UserLayerDrawTrack[i];
+    // The line runs from each valid point to the next, also across the
+    // track's segments, as its length is summed.
     std::optional<Pixel> previous;
-    int previousSegment = 0;
     for (const FilePoint& p : content.Points) {
         if (!UsablePoint(p))
             continue;
@@ -138,12 +139,11 @@ bool DrawPointFile(const LayerPainter& paint, const ViewGeoGrid& grid, DataLayer
         const Pixel at = paint.FromJtsk(x, y);
         paint.Symbol(at);
         if (track) {
-            if (previous && previousSegment == p.Segment) {
+            if (previous) {
                 paint.Line(*previous, at, 1);
                 paint.Arrow(*previous, at);
             }
             previous = at;
-            previousSegment = p.Segment;
         }
     }
     return true;

@@ -351,8 +351,6 @@ TEST(PointFiles, GpxTracks)
     ASSERT_TRUE(ReadGpxPoints(track, c));
     EXPECT_TRUE(c.IsTrack);
     ASSERT_EQ(c.Points.size(), 4u);
-    EXPECT_EQ(c.Points[0].Segment, 1);
-    EXPECT_EQ(c.Points[3].Segment, 2);
     // Every consecutive pair, the jump between the segments too (GeodSolve -i
     // -E on GRS80: 1000.308 + 133561.172 + 1000.134 m).
     EXPECT_NEAR(static_cast<double>(TrackLength(c)), 135561.614, 0.01);

@@ -111,29 +111,70 @@ TEST_F(LayerDialog, AShapefileInAnotherSystemIsNotAdded)
     EXPECT_EQ(dataLayers.UserLayerCount, 1);
     EXPECT_EQ(platform.messageBox.shown.size(), 2u);
 }
-TEST_F(LayerDialog, StornoRestoresListCountAndStyles)
+// Esc and the window's close box leave the dialog as "Storno" does: the
+// tables, the list and the boxes go back to the state it opened with, so
+// neither the next redraw nor the next OK shows the cancelled edits.
+TEST_F(LayerDialog, StornoEscAndTheCloseBoxRestoreListCountAndStyles)
 {
-    form.FormActivate();
-    Add("/data/a.gpx");
-    form.Button2Click();
-    form.FormActivate();
-    const DataLayers before = dataLayers;
+    const std::pair<const char*, std::function<void(TForm38&)>> ways[] = {
+        {"Storno", [](TForm38& f) { f.Button4->click(); }},
+        {"Esc", [](TForm38& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"close box", [](TForm38& f) { f.close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        dataLayers = DataLayers{};
+        TForm38 dialog;
+        const auto add = [&](const char* file) {
+            platform.fileDialog.answers.push_back(file);
+            dialog.Button1Click();
+        };
+        dialog.show();
+        add("/data/a.gpx");
+        dialog.Button2Click();
+        const DataLayers before = dataLayers;
 
-    form.CheckListBox1->setCurrentRow(1);
-    platform.colourDialog.answers.push_back(0x00FF00);
-    form.GradBtn1Click();
-    form.Image1MouseDown(100, 10);
-    form.ComboBox1->setCurrentIndex(9);
-    form.ComboBox1Change();
-    Add("/data/b.shp");
-    form.Button4Click();
-    EXPECT_TRUE(form.LayerDialogCancelled);
-    EXPECT_EQ(dataLayers.UserLayerCount, 1);
-    EXPECT_EQ(dataLayers.UserLayerColors[1], before.UserLayerColors[1]);
-    EXPECT_EQ(dataLayers.UserLayerSymbols[1], 1);
-    EXPECT_EQ(dataLayers.UserLayerSymbolSizes[1], 4);
-    ASSERT_EQ(form.CheckListBox1->count(), 2);
-    EXPECT_EQ(form.CheckListBox1->item(1)->text(), "/data/a.gpx");
+        dialog.show();
+        dialog.CheckListBox1->setCurrentRow(1);
+        platform.colourDialog.answers.push_back(0x00FF00);
+        dialog.GradBtn1Click();
+        dialog.Image1MouseDown(100, 10);
+        dialog.ComboBox1->setCurrentIndex(9);
+        dialog.ComboBox1Change();
+        dialog.CheckBox3->setChecked(true);
+        add("/data/b.shp");
+        ASSERT_EQ(dataLayers.UserLayerCount, 2);
+        leave(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(dialog.LayerDialogCancelled);
+        EXPECT_EQ(dataLayers.UserLayerCount, 1);
+        EXPECT_EQ(dataLayers.UserLayerColors[1], before.UserLayerColors[1]);
+        EXPECT_EQ(dataLayers.UserLayerSymbols[1], 1);
+        EXPECT_EQ(dataLayers.UserLayerSymbolSizes[1], 4);
+        EXPECT_EQ(dialog.CheckListBox1->count(), 2);
+        EXPECT_EQ(dialog.CheckListBox1->item(1)->text(), "/data/a.gpx");
+        EXPECT_FALSE(dialog.CheckBox3->isChecked());
+
+        dialog.show();  // confirmed at once, the next time
+        dialog.Button2Click();
+        EXPECT_EQ(dataLayers.UserLayerCount, 1);
+        EXPECT_EQ(dataLayers.UserLayerSymbols[1], 1);
+        EXPECT_FALSE(dataLayers.LayerLegendShown);
+    }
+}
+
+// The legend is also switched on the map by Ctrl+L: the box shows the flag
+// the dialog opens with, so that its OK does not undo the key.
+TEST_F(LayerDialog, TheLegendBoxShowsTheFlagItOpensWith)
+{
+    for (const bool shown : {true, false, true}) {
+        SCOPED_TRACE(shown);
+        dataLayers.LayerLegendShown = shown;
+        form.show();
+        EXPECT_EQ(form.CheckBox3->isChecked(), shown);
+        form.Button2Click();
+        EXPECT_EQ(dataLayers.LayerLegendShown, shown);
+    }
 }
 
 TEST_F(LayerDialog, TwentyLayersAtMost)
@@ -176,6 +217,24 @@ TEST_F(LayerDialog, TrackLengthOnARightClick)
     form.CheckListBox1RightClick();
     ASSERT_EQ(platform.messageBox.shown.size(), 1u);
     EXPECT_EQ(platform.messageBox.shown[0].text, "Délka trasy: 0.850 km");
+}
+
+// The palette answers a click that comes through the window, as the pointer
+// gives it, not only one handed to the palette itself.
+TEST_F(LayerDialog, ThePaletteTakesAClickThroughTheWindow)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.CheckListBox1->setCurrentRow(0);
+    const struct {
+        QPoint at;
+        int code;
+    } clicks[] = {{{31, 10}, 2}, {{31, 40}, 8}, {{170, 57}, 12}};
+    for (const auto& c : clicks) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Image1->mapTo(&form, c.at));
+        EXPECT_EQ(form.SelectedLayerSymbol, c.code);
+        EXPECT_EQ(dataLayers.UserLayerSymbols[0], c.code);
+    }
 }
 
 TEST_F(LayerDialog, TheFlagIsPreviewedLower)

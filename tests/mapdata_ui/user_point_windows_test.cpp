@@ -482,6 +482,58 @@ TEST_F(UserPointWindows, ALoadAsksBeforeReplacingPointsChangedSinceTheLastFile)
     EXPECT_TRUE(platform.messageBox.shown.empty());
 }
 
+// Only a save into a file that the map reads back with every point counts as
+// saved: a G7T export cannot be loaded, and GPX leaves out the points marked
+// "neplatný bod".  After any other save a load still asks before replacing.
+TEST_F(UserPointWindows, OnlyASaveThatKeepsEveryPointSparesTheQuestion)
+{
+    const char* kOld = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<gpx>\r\n"
+                       "<wpt lat=\"49.5\" lon=\"15.5\">\r\n<name>starý</name>\r\n</wpt>\r\n</gpx>\r\n";
+    const struct {
+        const char* save;
+        const char* file;
+        int filter;
+        bool existing;        // the file is there already: "Přidat záznamy"
+        bool oneInvalid;      // the second registered point marked "neplatný bod"
+        std::vector<int> answers;
+        bool saved;
+    } cases[] = {
+        {"GPX waypoints", "body.gpx", 1, false, false, {1}, true},
+        {"GPX track", "trasa.gpx", 2, false, false, {0}, true},
+        {"GPX appended", "body.gpx", 1, true, false, {1}, true},
+        {"G7T", "gps.g7t", 3, false, false, {}, false},
+        {"G7T appended", "gps.g7t", 3, true, false, {1}, false},
+        {"GPX with a point marked invalid", "body.gpx", 1, false, true, {1}, false},
+        {"GPX track with a point marked invalid", "trasa.gpx", 2, false, true, {1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        TempDir dir;
+        const auto file = dir.file(c.file);
+        if (c.existing)
+            WriteFileBytes(file, kOld);
+        platform.messageBox.answers = {0};  // "Načíst" over what the last case left unsaved
+        ASSERT_TRUE(files.LoadFile(kData / "points.loc"));
+        Register(742000.0L, 1044000.0L, "první");
+        Register(742100.0L, 1044100.0L, "druhý");
+        if (c.oneInvalid) {
+            form30.OpenEditPoint(6);
+            form30.CheckBox1->setChecked(true);
+            form30.Button1Click();
+            ASSERT_FALSE(Point(6).Active);
+        }
+        platform.messageBox.answers = c.answers;
+        files.SaveFile(file, c.filter);
+        ASSERT_EQ(platform.messageBox.shown.back().text, "Body uloženy do souboru " + std::string(c.file));
+
+        platform.messageBox.shown.clear();
+        platform.messageBox.answers = {1};  // Storno
+        EXPECT_EQ(files.LoadFile(kData / "points.wpt"), c.saved);
+        EXPECT_EQ(platform.messageBox.shown.size(), c.saved ? 0u : 1u);
+        EXPECT_EQ(userPointStore.UserPointCount, c.saved ? 4 : 6);
+    }
+}
+
 // Titles and messages name a file as it is written, without its folder; a G7T
 // export, which the map cannot load back, does not become the layer's file.
 TEST_F(UserPointWindows, FileNamesAsWrittenAndAG7tExportIsNotTheLayersFile)

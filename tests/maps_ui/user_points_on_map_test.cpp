@@ -630,3 +630,44 @@ TEST_F(LayersOnUserMap, ALayerAddedInTheLayerDialogShowsOnTheMapAndStornoTakesIt
 
 } // namespace
 } // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+// Ctrl+L on the map, then the layer dialog: its legend box is ticked as the
+// key left the legend, and its OK keeps the legend on the map.  With
+// ZX_SCREENSHOT_DIR set the map and the dialog are saved there as pictures.
+TEST_F(LayersOnUserMap, TheLegendOfCtrlLSurvivesTheLayerDialogsOk)
+{
+    form29->NewPointUserMap(400, 300);
+    windows->form30.Button1Click();
+    windows->form30.Button2Click();
+    ASSERT_TRUE(dataLayers.BasicLayerHasPoints);
+    form29->resize(1366, 728);
+    form29->show();
+    TForm38& dialog = mapDataWindows->form38;
+    const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        QTest::keyClick(form29.get(), Qt::Key_L, Qt::ControlModifier);
+        ASSERT_EQ(dataLayers.LayerLegendShown, shown);
+        bool ticked = !shown;
+        dialog.ShowModally = [&] {
+            dialog.show();
+            ticked = dialog.CheckBox3->isChecked();
+            if (!folder.isEmpty() && shown)
+                dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/layer_dialog_after_ctrl_l.png"));
+            dialog.Button2->click();
+        };
+        form29->SpeedButton(26)->click();
+        EXPECT_EQ(ticked, shown);
+        EXPECT_EQ(dataLayers.LayerLegendShown, shown);
+        // The legend's white box at the top left corner of the picture.
+        EXPECT_EQ(Pixel(30, 40) == QColor(255, 255, 255), shown);
+        if (!folder.isEmpty() && shown)
+            form29->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/user_map_legend_after_ok.png"));
+    }
+}
+
+} // namespace
+} // namespace zx::test

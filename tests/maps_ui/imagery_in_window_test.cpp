@@ -210,7 +210,7 @@ TEST_F(MapWindowTest, TransMapLayersFollowTheViewRebuilt)
     });
     ServiceCatalogue& c = serviceCatalogue;
     c.CadastralGeoportalWms = c.EnvironmentMaps = c.WorldStreetMap = server.baseUrl();
-    webAccess.WaitTimeoutMs = 5000;
+    webAccess.Limits.WaitTimeoutMs = 5000;
     ImageryWindows imagery;
     imagery.Install(*form22, *form29);
     form22->Tools.AdjustBaseMapColours = [](int, const QImage&) {

@@ -1,6 +1,7 @@
 #include "tests/app/window_geometry.h"
 
 #include "platform/window_widths.h"
+#include "widgets/ahm_bevel.h"
 #include "widgets/page_control98.h"
 
 #include <QAbstractButton>
@@ -154,6 +155,10 @@ private:
 
     static bool IsContainer(QWidget& w)
     {
+        // A bevel frames the control beside it and lets its clicks through:
+        // it lies over that control by design.
+        if (qobject_cast<TAHMBevel*>(&w))
+            return true;
         if (IsWholeControl(&w))
             return false;
         for (QObject* object : w.children()) {

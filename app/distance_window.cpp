@@ -11,6 +11,7 @@
 #include "widgets/edit_keys.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
+#include "widgets/radio_choice.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/tool_hint.h"
 
@@ -143,15 +144,15 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(RadioButton33, &QRadioButton::clicked, this, [this] { RadioButton33Click(); });
-    connect(RadioButton51, &QRadioButton::clicked, this, [this] { RadioButton51Click(); });
-    connect(RadioButton32, &QRadioButton::clicked, this, [this] { RadioButton32Click(); });
-    connect(RadioButton28, &QRadioButton::clicked, this, [this] { RadioButton28Click(); });
-    connect(RadioButton29, &QRadioButton::clicked, this, [this] { RadioButton29Click(); });
-    connect(RadioButton30, &QRadioButton::clicked, this, [this] { RadioButton30Click(); });
-    connect(RadioButton31, &QRadioButton::clicked, this, [this] { RadioButton31Click(); });
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    OnRadioChosen(RadioButton33, this, [this] { RadioButton33Click(); });
+    OnRadioChosen(RadioButton51, this, [this] { RadioButton51Click(); });
+    OnRadioChosen(RadioButton32, this, [this] { RadioButton32Click(); });
+    OnRadioChosen(RadioButton28, this, [this] { RadioButton28Click(); });
+    OnRadioChosen(RadioButton29, this, [this] { RadioButton29Click(); });
+    OnRadioChosen(RadioButton30, this, [this] { RadioButton30Click(); });
+    OnRadioChosen(RadioButton31, this, [this] { RadioButton31Click(); });
+    OnRadioChosen(RadioButton1, this, [this] { RadioButton1Click(); });
+    OnRadioChosen(RadioButton2, this, [this] { RadioButton2Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(SpeedButton24, &QToolButton::clicked, this, [this] { SpeedButton24Click(); });
     PageControl981->OnChange = [this] { PageControl981Change(); };

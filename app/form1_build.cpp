@@ -9,6 +9,7 @@
 #include "widgets/enter_presses_button.h"
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
+#include "widgets/radio_choice.h"
 #include "widgets/read_only_look.h"
 #include "widgets/um_edit.h"
 
@@ -407,9 +408,9 @@ QFrame* TForm1::BuildPlanePanel()
 
     PageControl982->OnChange = [this] { PageControl982Change(); };
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(RadioButton55, &QRadioButton::clicked, this, [this] { EtrsSystemClick(1); });
-    connect(RadioButton56, &QRadioButton::clicked, this, [this] { EtrsSystemClick(2); });
-    connect(RadioButton57, &QRadioButton::clicked, this, [this] { EtrsSystemClick(3); });
+    OnRadioChosen(RadioButton55, this, [this] { EtrsSystemClick(1); });
+    OnRadioChosen(RadioButton56, this, [this] { EtrsSystemClick(2); });
+    OnRadioChosen(RadioButton57, this, [this] { EtrsSystemClick(3); });
     connect(ComboBox20, &QComboBox::currentIndexChanged, this, [this] { ComboBox20Change(); });
     connect(ComboBox29, &QComboBox::currentIndexChanged, this, [this] { ComboBox29Change(); });
     FloatEdit8->OnChange = [this] { FloatEdit8Change(); };
@@ -482,9 +483,9 @@ QFrame* TForm1::BuildGeographicPanel()
     layout->addStretch();
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(RadioButton33, &QRadioButton::clicked, this, [this] { GeoNotationClick(1); });
-    connect(RadioButton51, &QRadioButton::clicked, this, [this] { GeoNotationClick(2); });
-    connect(RadioButton32, &QRadioButton::clicked, this, [this] { GeoNotationClick(3); });
+    OnRadioChosen(RadioButton33, this, [this] { GeoNotationClick(1); });
+    OnRadioChosen(RadioButton51, this, [this] { GeoNotationClick(2); });
+    OnRadioChosen(RadioButton32, this, [this] { GeoNotationClick(3); });
     for (QRadioButton* b : {RadioButton28, RadioButton29, RadioButton30, RadioButton31})
         connect(b, &QRadioButton::clicked, this, [this] { GeoDatumClick(); });
     return panel;
@@ -514,10 +515,10 @@ QWidget* TForm1::BuildInputArea()
         layout->addWidget(panel);
     }
     layout->addStretch();
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
-    connect(RadioButton42, &QRadioButton::clicked, this, [this] { RadioButton42Click(); });
+    OnRadioChosen(RadioButton1, this, [this] { RadioButton1Click(); });
+    OnRadioChosen(RadioButton2, this, [this] { RadioButton2Click(); });
+    OnRadioChosen(RadioButton3, this, [this] { RadioButton3Click(); });
+    OnRadioChosen(RadioButton42, this, [this] { RadioButton42Click(); });
     return area;
 }
 
@@ -683,7 +684,7 @@ QWidget* TForm1::BuildResultArea()
     auto* xyzEllipsoids = new QHBoxLayout;
     EllipsoidRadios(xyzEllipsoids, RadioButton38, RadioButton39, RadioButton40, RadioButton41);
     for (QRadioButton* b : {RadioButton38, RadioButton39, RadioButton40, RadioButton41})
-        connect(b, &QRadioButton::clicked, this, [this] { GeocentricEllipsoidClick(); });
+        OnRadioChosen(b, this, [this] { GeocentricEllipsoidClick(); });
     CheckBox13 = new QCheckBox(Q(u"vztaženo k elipsoidu"));
     xyzEllipsoids->addWidget(CheckBox13);
     xyz->addLayout(xyzEllipsoids, 3, 0, 1, 2);
@@ -703,7 +704,7 @@ QWidget* TForm1::BuildResultArea()
     connect(ComboBox30, &QComboBox::currentIndexChanged, this, [this] { ComboBox30Change(); });
     connect(ComboBox35, &QComboBox::currentIndexChanged, this, [this] { ComboBox35Change(); });
     for (QRadioButton* b : {RadioButton52, RadioButton53, RadioButton54})
-        connect(b, &QRadioButton::clicked, this, [this] { GeoFormatClick(); });
+        OnRadioChosen(b, this, [this] { GeoFormatClick(); });
     PageControl983->OnChange = [this] { ResultPagesChange(PageControl983); };
     PageControl984->OnChange = [this] { ResultPagesChange(PageControl984); };
     return area;

@@ -11,6 +11,7 @@
 #include "sheets/sheet_state.h"
 #include "widgets/gdi_line.h"
 #include "widgets/page_control98.h"
+#include "widgets/radio_choice.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/um_edit.h"
 
@@ -277,14 +278,14 @@ TForm53::TForm53(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(RadioButton4, &QRadioButton::clicked, this, [this] { RadioButton4Click(); });
-    connect(RadioButton5, &QRadioButton::clicked, this, [this] { RadioButton5Click(); });
-    connect(RadioButton11, &QRadioButton::clicked, this, [this] { RadioButton11Click(); });
-    connect(RadioButton12, &QRadioButton::clicked, this, [this] { RadioButton12Click(); });
+    OnRadioChosen(RadioButton4, this, [this] { RadioButton4Click(); });
+    OnRadioChosen(RadioButton5, this, [this] { RadioButton5Click(); });
+    OnRadioChosen(RadioButton11, this, [this] { RadioButton11Click(); });
+    OnRadioChosen(RadioButton12, this, [this] { RadioButton12Click(); });
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
-    connect(RadioButton8, &QRadioButton::clicked, this, [this] { RadioButton8Click(); });
-    connect(RadioButton10, &QRadioButton::clicked, this, [this] { RadioButton10Click(); });
-    connect(RadioButton9, &QRadioButton::clicked, this, [this] { RadioButton9Click(); });
+    OnRadioChosen(RadioButton8, this, [this] { RadioButton8Click(); });
+    OnRadioChosen(RadioButton10, this, [this] { RadioButton10Click(); });
+    OnRadioChosen(RadioButton9, this, [this] { RadioButton9Click(); });
     connect(DateEdit1, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { DateEdit1AcceptDate(date.day(), date.month(), date.year()); });
     connect(SpinEdit1, &QSpinBox::textChanged, this, [this] { SpinEdit1Change(); });

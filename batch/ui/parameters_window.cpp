@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"
+#include "widgets/radio_choice.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -174,10 +175,10 @@ TForm6::TForm6(TForm26& orderWindow, QWidget* parent) : QDialog(parent), orderWi
     main->addWidget(values);
     main->addLayout(buttons);
 
-    connect(RadioButton3, &QRadioButton::clicked, this, [] { conversionParams.FileInputGeoSystem = 1; });
-    connect(RadioButton4, &QRadioButton::clicked, this, [] { conversionParams.FileInputGeoSystem = 3; });
-    connect(RadioButton1, &QRadioButton::clicked, this, [] { conversionParams.FileInputHeightIsBpv = true; });
-    connect(RadioButton2, &QRadioButton::clicked, this, [] { conversionParams.FileInputHeightIsBpv = false; });
+    OnRadioChosen(RadioButton3, this, [] { conversionParams.FileInputGeoSystem = 1; });
+    OnRadioChosen(RadioButton4, this, [] { conversionParams.FileInputGeoSystem = 3; });
+    OnRadioChosen(RadioButton1, this, [] { conversionParams.FileInputHeightIsBpv = true; });
+    OnRadioChosen(RadioButton2, this, [] { conversionParams.FileInputHeightIsBpv = false; });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });

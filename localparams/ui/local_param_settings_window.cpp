@@ -10,6 +10,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "widgets/radio_choice.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -115,9 +116,9 @@ TForm17::TForm17(QWidget* parent) : QDialog(parent)
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
+    OnRadioChosen(RadioButton1, this, [this] { RadioButton1Click(); });
+    OnRadioChosen(RadioButton2, this, [this] { RadioButton2Click(); });
+    OnRadioChosen(RadioButton3, this, [this] { RadioButton3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });

@@ -14,6 +14,7 @@
 #include "widgets/ahm_bevel.h"
 #include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
+#include "widgets/radio_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,9 +176,9 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { ShpDisplayClick(1); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { ShpDisplayClick(2); });
-    connect(RadioButton3, &QRadioButton::clicked, this, [this] { ShpDisplayClick(3); });
+    OnRadioChosen(RadioButton1, this, [this] { ShpDisplayClick(1); });
+    OnRadioChosen(RadioButton2, this, [this] { ShpDisplayClick(2); });
+    OnRadioChosen(RadioButton3, this, [this] { ShpDisplayClick(3); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     ShowModally = [this] { exec(); };

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
+#include "widgets/radio_choice.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,9 +125,9 @@ TForm43::TForm43(QWidget* parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(RadioButton33, &QRadioButton::clicked, this, [this] { ChangeFormat(AngleFormat::Dms); });
-    connect(RadioButton51, &QRadioButton::clicked, this, [this] { ChangeFormat(AngleFormat::Dm); });
-    connect(RadioButton32, &QRadioButton::clicked, this, [this] { ChangeFormat(AngleFormat::Decimal); });
+    OnRadioChosen(RadioButton33, this, [this] { ChangeFormat(AngleFormat::Dms); });
+    OnRadioChosen(RadioButton51, this, [this] { ChangeFormat(AngleFormat::Dm); });
+    OnRadioChosen(RadioButton32, this, [this] { ChangeFormat(AngleFormat::Decimal); });
     ShowModally = [this] { exec(); };
     ShowFormat();
 }

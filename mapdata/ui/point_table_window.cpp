@@ -1,5 +1,6 @@
 #include "mapdata/ui/point_table_window.h"
 
+#include "core/czech_order.h"
 #include "core/neighbour_services.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -16,7 +17,6 @@
 #include "widgets/tool_hint.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -331,21 +331,21 @@ void TForm31::ShowPointInEditor(int record)
 void TForm31::SortPointGridByColumn(int column)
 {
     PointTableSortColumn = column;
-    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     const std::size_t n = rows_.size();
-    std::vector<QCollatorSortKey> keys, whole;
-    keys.reserve(n);
+    std::vector<std::string> cells, whole;
+    cells.reserve(n);
     whole.reserve(n);
     for (const PointTableRow& r : rows_) {
-        keys.push_back(collator.sortKey(Q(r.Cell(column))));
-        whole.push_back(collator.sortKey(Q(r.Id + '\t' + r.Name + '\t' + r.Description)));
+        cells.push_back(r.Cell(column));
+        whole.push_back(r.Id + '\t' + r.Name + '\t' + r.Description);
     }
+    // The program's one Czech order; equal cells go by the whole row, so a
+    // sort gives the same rows the same order whatever their order before.
+    const std::vector<int> cellRanks = CzechOrderRanks(cells), wholeRanks = CzechOrderRanks(whole);
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : whole[a].compare(whole[b]) < 0;
+        return cellRanks[a] != cellRanks[b] ? cellRanks[a] < cellRanks[b] : wholeRanks[a] < wholeRanks[b];
     });
     std::vector<PointTableRow> sorted;
     sorted.reserve(n);

@@ -17,6 +17,7 @@
 #include "platform/environment_probe.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
+#include "widgets/radio_choice.h"
 #include "widgets/tool_hint.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -161,8 +162,8 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     BuildStatusPanels({395, 402, 50}, 0);
     InitMouseTools();
 
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { SwitchView(1); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { SwitchView(2); });
+    OnRadioChosen(RadioButton1, this, [this] { SwitchView(1); });
+    OnRadioChosen(RadioButton2, this, [this] { SwitchView(2); });
     Form45 = new TForm45(this);
     GradBtn1->OnClick = [this] { GradBtnClick(2); };
     GradBtn2->OnClick = [this] { GradBtnClick(1); };

@@ -25,6 +25,7 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
+#include "widgets/radio_choice.h"
 #include "widgets/tool_hint.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -91,7 +92,7 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
     for (int k = 0; k < 5; ++k) {
         RadioButtons[std::size_t(k)] = new QRadioButton(sourceNames[k]);
         sourceLayout->addWidget(RadioButtons[std::size_t(k)]);
-        connect(RadioButtons[std::size_t(k)], &QRadioButton::clicked, this, [this, k] { SelectSource(k + 1); });
+        OnRadioChosen(RadioButtons[std::size_t(k)], this, [this, k] { SelectSource(k + 1); });
     }
     RadioButtons[2]->setChecked(true);
 

@@ -10,6 +10,7 @@
 #include "terrain/terrain_entries.h"
 #include "terrain/web_heights.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/radio_choice.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/tool_hint.h"
 
@@ -104,10 +105,10 @@ TForm40::TForm40(QWidget* parent)
     // so the fields never stretch into what they left.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
-    connect(RadioButton4, &QRadioButton::clicked, this, [this] { RadioButton4Click(); });
+    OnRadioChosen(RadioButton1, this, [this] { RadioButton1Click(); });
+    OnRadioChosen(RadioButton2, this, [this] { RadioButton2Click(); });
+    OnRadioChosen(RadioButton3, this, [this] { RadioButton3Click(); });
+    OnRadioChosen(RadioButton4, this, [this] { RadioButton4Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });

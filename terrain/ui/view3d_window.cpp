@@ -15,6 +15,7 @@
 #include "terrain/view3d_settings.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/grad_btn.h"
+#include "widgets/radio_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,7 +255,7 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     }
 
     for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6})
-        connect(b, &QRadioButton::clicked, this, [this, b] { StyleClick(b); });
+        OnRadioChosen(b, this, [this, b] { StyleClick(b); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { close(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });

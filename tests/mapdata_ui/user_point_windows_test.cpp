@@ -237,6 +237,23 @@ TEST_F(UserPointWindows, TableSortsSearchesAndDeletes)
     EXPECT_EQ(userPointStore.UserPointCount, 2);
 }
 
+// The names sort as everywhere else in the program: C, Č, ..., H, CH, I, J.
+TEST_F(UserPointWindows, TableSortsNamesInTheProgramsCzechOrder)
+{
+    const char* const names[] = {"JIHLAVA", "CHEB", "Čáslav", "HUMPOLEC", "Hradec 2", "cihelna", "Hradec 10"};
+    int k = 0;
+    for (const char* name : names) {
+        Register(742000.0L + 100 * k, 1044000.0L + 100 * k, name);
+        ++k;
+    }
+    form31.FillPointGrid(1, true);
+    form31.FormActivate();
+    form31.HeaderClick(1);
+    const char* const sorted[] = {"cihelna", "Čáslav", "Hradec 10", "Hradec 2", "HUMPOLEC", "CHEB", "JIHLAVA"};
+    for (int row = 1; row <= 7; ++row)
+        EXPECT_EQ(QStringToCp1250(form31.EmiStringGrid1->Cells(1, row)), sorted[row - 1]) << row;
+}
+
 TEST_F(UserPointWindows, WheelMovesTheTableSelectionOneRowWhileTheTableIsActive)
 {
     Register(742000.0L, 1044000.0L, "první");

@@ -151,6 +151,43 @@ TEST_F(MapWindowTest, ViewSwitchReusesEachViewsBackground)
     EXPECT_TRUE(form22->LastRedraw.rebuilt);
 }
 
+// A click on the view already shown switches nothing: no refit and no redraw,
+// which would end its measurement and spend the rebuild the other view awaits.
+TEST_F(MapWindowTest, ClickOnTheShownViewLeavesItAsItIs)
+{
+    transPoints.TransIdentPoints = {{1045000, 740000, "střed", {}}, {1046000, 741000, "2", {}}};
+    transPoints.TransIdentLastIndex = 1;
+    form22->ShowIdenticalPointsMap();
+    ShowPragueInMap();
+    struct Case {
+        const char* name;
+        QRadioButton* button;
+        int source;
+    };
+    const Case cases[] = {{"computed points", form22->RadioButton2, kComputedViewSource},
+                          {"identical points", form22->RadioButton1, kIdentViewSource}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.button->isChecked())
+            c.button->click();
+        ASSERT_TRUE(c.button->isChecked());
+        ViewMeasurement& measured = mapTools.Views.at(static_cast<std::size_t>(c.source));
+        measured.DistanceText = "1.250";
+        form22->rsGraphicEdit1->SetText(QStringLiteral("1.250"));
+        mapState.ViewSwitchRebuild = true;  // layers changed: the other view rebuilds when shown
+        form22->LastRedraw = {};
+        const int before = fetches;
+
+        c.button->click();
+        EXPECT_EQ(fetches, before);
+        EXPECT_FALSE(form22->LastRedraw.rebuilt);
+        EXPECT_TRUE(mapState.ViewSwitchRebuild);
+        EXPECT_EQ(measured.DistanceText, "1.250");
+        EXPECT_EQ(form22->rsGraphicEdit1->Text(), u"1.250");
+        mapState.ViewSwitchRebuild = false;
+    }
+}
+
 // Each view keeps its measurement's texts; the switch shows them again
 // before its refresh ends the measurement, and the unit follows the view.
 TEST_F(MapWindowTest, ViewSwitchShowsTheViewsOwnMeasurementTexts)

@@ -141,6 +141,48 @@ TEST_F(View3DWindowTest, StylesRecolourAndReadTheHeight)
     EXPECT_EQ(window.StatusBar1->currentMessage(), u"            Nadmořská výška [m]: 300"_s);
 }
 
+// A click on the style already chosen draws nothing: no new projection, no
+// new map picture, no "Překreslit".
+TEST_F(View3DWindowTest, ClickOnTheChosenStyleDrawsNothing)
+{
+    int mapPictures = 0;
+    bool pictureChanged = false;
+    window.Links.MapPicture = [&](int, RasterImage& picture) {
+        ++mapPictures;
+        picture = RasterImage(800, 600, 200, 30, 40);
+        return true;
+    };
+    window.Links.SourceView = [&](int) { return View3DSourceView{kX, kY, 13, pictureChanged}; };
+    window.Links.EnableMapSwitch = [](bool) {};
+    window.Links.ShowMapWindow = [] {};
+    View3DRequest request;
+    ASSERT_TRUE(window.Show3DView(13, 2, 5, kX, kY, request));
+    struct Case {
+        const char* name;
+        QRadioButton* button;
+    };
+    const Case cases[] = {{"Mapa", window.RadioButton1},
+                          {"Reliéf 3D", window.RadioButton2},
+                          {"Drátový model", window.RadioButton4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.button->isChecked())
+            c.button->click();
+        ASSERT_TRUE(c.button->isChecked());
+        view3D.View3DReprojectNeeded = true;  // the size was changed since
+        pictureChanged = true;                // and the map window shows a new picture
+        const int picturesBefore = mapPictures, framesBefore = frames;
+        const QImage shown = window.Picture();
+
+        c.button->click();
+        EXPECT_TRUE(view3D.View3DReprojectNeeded);
+        EXPECT_EQ(mapPictures, picturesBefore);
+        EXPECT_EQ(frames, framesBefore);
+        EXPECT_EQ(window.Picture(), shown);
+        pictureChanged = false;
+    }
+}
+
 TEST_F(View3DWindowTest, RotationTurnsOnceRoundWhateverItsStart)
 {
     ASSERT_TRUE(OpenFromMainWindow());

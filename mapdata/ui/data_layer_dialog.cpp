@@ -2,6 +2,7 @@
 
 #include "batch/prj_file.h"
 #include "batch/shp_file.h"
+#include "core/dialog_folder.h"
 #include "localparams/ui/ident_point_symbol.h"
 #include "mapdata/point_files.h"
 #include "mapdata/shp_import.h"
@@ -349,9 +350,11 @@ void TForm38::Button1Click()
     request.title = "Soubor s uživatelskou vrstvou (GPX, OV2, WPT, LOC, SHP)";
     request.filter = "GPS výměnný formát (*.gpx)|*.gpx|TomTom POI formát (*.ov2)|*.ov2|OziExplorer waypoints "
                      "(*.wpt)|*.wpt|Geocache waypoint (*.loc)|*.loc|ESRI Shape Point/Poly/Line (*.shp)|*.shp";
+    request.initialFolder = DialogStartFolder(layerFolder_);
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
+    layerFolder_ = FolderOf(chosen);
     // Drawn as S-JTSK, a shapefile in another system (by its .prj or by its coordinates) would show
     // nothing, without a word.
     if (PointFileFormatOf(chosen) == PointFileFormat::Shp) {

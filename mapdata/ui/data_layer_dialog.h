@@ -111,6 +111,7 @@ private:
     Snapshot snapshot_;
     QImage preview_;
     bool filling_ = false;
+    std::string layerFolder_;  // of the last layer file added
 };
 
 } // namespace zx

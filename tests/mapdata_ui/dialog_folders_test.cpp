@@ -1,11 +1,14 @@
-// The file dialogs of the user map's point files and of the label files start
+// The file dialogs of the user map's point files, its data layers and the
+// label files start
 // in the home folder, then where the last file of their kind was read or
 // written; never in the program's folder.
 
 #include "core/settings.h"
 #include "core/work_folders.h"
+#include "mapdata/data_layers.h"
 #include "mapdata/label_sets.h"
 #include "mapdata/ui/basic_layer_files.h"
+#include "mapdata/ui/data_layer_dialog.h"
 #include "mapdata/ui/label_list_window.h"
 
 #include "tests/support/fake_platform.h"
@@ -19,7 +22,7 @@
 namespace zx {
 namespace {
 
-class DialogFolders : public test::StateResetTest<environment, workFolders, labelSets> {
+class DialogFolders : public test::StateResetTest<environment, workFolders, labelSets, dataLayers> {
 protected:
     void SetUp() override
     {
@@ -61,6 +64,18 @@ TEST_F(DialogFolders, LabelFilesStartAtHomeThenWhereTheLastOneWent)
     form.SpeedButton4Click();  // saved as popisy.zml
     ASSERT_TRUE(std::filesystem::exists(dir.file("data") / "popisy.zml"));
     form.SpeedButton9Click();  // cancelled
+    ASSERT_EQ(platform.fileDialog.shown.size(), 2u);
+    EXPECT_EQ(Started(0), dir.file("home"));
+    EXPECT_EQ(Started(1), dir.file("data"));
+}
+
+TEST_F(DialogFolders, DataLayerFilesStartAtHomeThenWhereTheLastOneWas)
+{
+    TForm38 form;
+    form.FormActivate();
+    platform.fileDialog.answers = {dir.file("data") / "chybi.gpx"};
+    form.Button1Click();  // a file that is not there: the folder was used all the same
+    form.Button1Click();  // cancelled
     ASSERT_EQ(platform.fileDialog.shown.size(), 2u);
     EXPECT_EQ(Started(0), dir.file("home"));
     EXPECT_EQ(Started(1), dir.file("data"));

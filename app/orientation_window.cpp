@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "platform/text_qt.h"
 #include "platform/timer.h"
+#include "widgets/closing_route.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -75,8 +76,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), picture_(OrientationMapPictur
     auto* main = new QVBoxLayout(this);
     main->addWidget(Image1);
     main->addLayout(bottom);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    // Esc and the close box too: the marker goes, the blinking stops, and a
+    // pick counts as cancelled.
+    RouteClosingThrough(*this, *Button1, [this] { Button1Click(); });
     ShowPicture();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "platform/url_opener.h"
+#include "widgets/closing_route.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,7 +270,8 @@ void TForm11::Connect()
     connect(ButtonPreview, &QPushButton::clicked, this, [this] { ButtonPreviewClick(); });
     connect(ButtonFixed, &QPushButton::clicked, this, [this] { ButtonFixedClick(); });
     connect(ButtonSample, &QPushButton::clicked, this, [this] { ButtonSampleClick(); });
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+    // Any way out puts the table preview away and keeps a set format.
+    RouteClosingThrough(*this, *ButtonClose, [this] { ButtonCloseClick(); });
 }
 
 bool TForm11::eventFilter(QObject* watched, QEvent* event)

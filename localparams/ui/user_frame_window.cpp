@@ -3,6 +3,7 @@
 #include "localparams/user_frame.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "widgets/closing_route.h"
 #include "widgets/float_edit.h"
 
 #include <QGridLayout>
@@ -46,7 +47,8 @@ TForm19::TForm19(SelectionFrameRecord& frame, QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(u"OK"_s);
     Button2 = new QPushButton(u"Storno"_s);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    // Left without OK: as "Storno", no frame.
+    RouteClosingThrough(*this, *Button2, [this] { Button2Click(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(RadioButton1, 0, 0, 1, 4);

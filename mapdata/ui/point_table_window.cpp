@@ -12,6 +12,7 @@
 #include "platform/text_qt.h"
 #include "terrain/srtm_missing.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/closing_route.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
 #include "widgets/tool_hint.h"
@@ -57,7 +58,9 @@ std::string Cp(const QString& text) { return QStringToCp1250(text); }
 TForm31::TForm31(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(u"Editace registrovaných bodů"_s);
-    // Left only through "Ukončit editaci".
+    // Left only through "Ukončit editaci": no close box is asked for, and
+    // where a window manager draws one anyway, it (and Alt+F4) ends the
+    // editing as the button does, so the map goes back to its points.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
     auto* search = new QHBoxLayout;
@@ -150,7 +153,7 @@ TForm31::TForm31(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    RouteClosingThrough(*this, *Button4, [this] { Button4Click(); }, EscapeKey::Ignored);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -180,9 +183,6 @@ void TForm31::keyPressEvent(QKeyEvent* e)
             Find(false);
         return;
     }
-    // Esc does not close: the window is left through "Ukončit editaci".
-    if (e->key() == Qt::Key_Escape)
-        return;
     QDialog::keyPressEvent(e);
 }
 

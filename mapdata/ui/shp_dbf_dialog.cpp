@@ -4,6 +4,7 @@
 #include "batch/ui/dbf_table_model.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
+#include "widgets/closing_route.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,7 +67,8 @@ TForm34::TForm34(QWidget* parent) : QDialog(parent)
     resize(560, 520);
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    // Left without "Nastavit": as "Storno", no attributes and the table closed.
+    RouteClosingThrough(*this, *Button3, [this] { Button3Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) { DBGrid1CellClick(index.row() + 1); });
 }

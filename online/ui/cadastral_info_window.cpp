@@ -5,6 +5,7 @@
 #include "widgets/busy_cursor.h"
 #include "platform/text_qt.h"
 #include "platform/url_opener.h"
+#include "widgets/closing_route.h"
 #include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/tab_strip_fit.h"
@@ -111,7 +112,8 @@ TForm37::TForm37(QWidget* parent) : QDialog(parent)
     main->addWidget(PageControl98);
     main->addLayout(buttons);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // Esc too hides "doplnit údaje" and clears the open flag.
+    RouteClosingThrough(*this, *Button1, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     FitTabStrip(PageControl98);

@@ -10,6 +10,7 @@
 #include "terrain/terrain_entries.h"
 #include "terrain/web_heights.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/closing_route.h"
 #include "widgets/radio_choice.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/tool_hint.h"
@@ -110,8 +111,11 @@ TForm40::TForm40(QWidget* parent)
     OnRadioChosen(RadioButton3, this, [this] { RadioButton3Click(); });
     OnRadioChosen(RadioButton4, this, [this] { RadioButton4Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    // No close box; a window manager's close and Esc end the maps' reading
+    // modes as "Ukončit" does, and while a contour analysis runs (the button
+    // off) the window and its stop button stay.
+    RouteClosingThrough(*this, *Button1, [this] { Button1Click(); });
 
     // The creation's choice of methods.
     const bool online = environment.OnlineAvailable;

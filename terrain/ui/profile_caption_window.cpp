@@ -3,6 +3,7 @@
 #include "platform/font_qt.h"
 #include "platform/text_qt.h"
 #include "terrain/elevation_profile.h"
+#include "widgets/closing_route.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -40,7 +41,9 @@ TForm51::TForm51(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    // "OK" is the only button that closes: any way out puts the title shown
+    // in the box on the chart, so the two never differ.
+    RouteClosingThrough(*this, *Button3, [this] { Button3Click(); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/event_pump.h"
 #include "terrain/progress_state.h"
+#include "widgets/closing_route.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -24,7 +25,10 @@ TForm61::TForm61(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     layout->addWidget(ProgressBar1);
     layout->addWidget(SpeedButton2, 0, Qt::AlignRight);
     setMinimumWidth(380);
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    // No system menu: the window goes when its computation ends.  Esc or a
+    // window manager's close asks for the end as "Storno" does, and nothing
+    // while the computation cannot be cancelled.
+    RouteClosingThrough(*this, *SpeedButton2, [this] { SpeedButton2Click(); });
 }
 
 void TForm61::Begin(const QString& text, bool cancellable)

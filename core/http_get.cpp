@@ -25,6 +25,13 @@ struct CurlDeleter {
 struct SlistDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// How often the hook runs at the latest while nothing happens on the socket:
+// the window behind it repaints and its stop button acts within this.
+constexpr int kQuietHookIntervalMs = 50;
 
 std::string UrlPart(CURLU* url, CURLUPart part, unsigned flags)
 {
@@ -130,10 +137,37 @@ bool TakesSessionCookie(const std::string& address)
                UrlPart(portal.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
-int OnTransferInfo(void* hook, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// The library's own loop hands over control only once a second while a
+// connection is being made, so a window would freeze and its stop button lag
+// during the connection wait; this loop gives the hook its turn after every
+// socket event and at least every kQuietHookIntervalMs.
+CURLcode Perform(CURL* handle, const SocketEventHook& onSocketEvent)
 {
-    const auto& onSocketEvent = *static_cast<const SocketEventHook*>(hook);
-    return onSocketEvent() ? 1 : 0;
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    struct Detach {
+        CURLM* multi;
+        CURL* handle;
+        ~Detach() { curl_multi_remove_handle(multi, handle); }
+    } detach{multi.get(), handle};
+
+    int running = 1;
+    while (running) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (!running)
+            break;
+        if (onSocketEvent && onSocketEvent())
+            return CURLE_ABORTED_BY_CALLBACK;
+        if (curl_multi_poll(multi.get(), nullptr, 0, kQuietHookIntervalMs, nullptr) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+    }
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+            return message->data.result;
+    return CURLE_FAILED_INIT;
 }
 
 } // namespace
@@ -201,7 +235,7 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBy
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
 
     // The library measures the slow-server wait in whole seconds.
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, limits.ConnectTimeoutMs));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, limits.WaitTimeoutMs));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.LowSpeedFloorBytesPerS));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, (limits.WaitTimeoutMs + 999) / 1000));
 
@@ -210,13 +244,12 @@ HttpGetResult HttpGet(const std::string& url, HttpStyle style, std::size_t maxBy
     BodySink sink{result.body, maxBytes};
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    if (onSocketEvent) {
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &onSocketEvent);
-    }
+    // A transfer stopped during a name lookup ends at once instead of
+    // waiting for the system's lookup to give up; the lookup finishes on its
+    // own behind it.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
 
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, onSocketEvent);
     result.exchanged = code == CURLE_OK;
     result.failure = FailureOf(code, sink.overflowed);
     // A connection not made in time is a service out of reach, not a slow one.

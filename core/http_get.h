@@ -43,12 +43,10 @@ struct HttpGetResult {
 
 // How long a GET may wait; the defaults are the program's.
 struct HttpLimits {
-    // Longest wait for the connection, the name lookup included.  Shorter
-    // than a wait for the answer: on a lost network a query gives up within
-    // seconds instead of holding the window for a minute and a half.
-    long ConnectTimeoutMs = 5000;
-    // Longest single wait for the server: a connection that stays below the
-    // floor this long, a silent one included, is given up.
+    // Longest single wait: for the connection, the name lookup included (a
+    // busy server or a lossy link may take its time to answer; a network that
+    // is gone refuses at once), and for the server, where a connection that
+    // stays below the floor this long, a silent one included, is given up.
     long WaitTimeoutMs = 90000;
     // A connection slower than this for a whole wait is given up: a server
     // dribbling a byte now and then ends like a silent one, while a slow
@@ -58,7 +56,9 @@ struct HttpLimits {
     long LowSpeedFloorBytesPerS = 100;
 };
 
-// Called at every socket event of the transfer; true stops it.
+// Called at every socket event of the transfer and, while the name lookup or
+// the connection keeps it waiting, every few hundredths of a second; true
+// stops it at once.
 using SocketEventHook = std::function<bool()>;
 
 // The request header lines (without CR LF) that a style sends for a URL, in

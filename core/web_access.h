@@ -66,7 +66,8 @@ bool WebHttpClient(const std::string& url, const std::filesystem::path& file, We
 bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outcome = nullptr);
 
 // GET with the library defaults that processes pending events at every socket
-// event and stops when DownloadAbort gets set.  Clears DownloadAbort at its
+// event, and often while the connection is awaited, and stops when
+// DownloadAbort gets set.  Clears DownloadAbort at its
 // start.  On success the stream holds exactly the new body; on failure or
 // abort it is left as it was.  Refused (false, not aborted) while another
 // abortable GET is in progress.

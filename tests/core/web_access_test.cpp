@@ -13,8 +13,11 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zx {
@@ -22,6 +25,11 @@ namespace {
 
 using test::HttpStandIn;
 using test::StandInAnswer;
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
 
 class WebAccessTest : public ::testing::Test {
 protected:
@@ -276,7 +284,8 @@ TEST_F(WebAccessTest, FailuresLeaveNoStaleAnswerBehind)
     EXPECT_EQ(body, "kept");
 }
 
-TEST_F(WebAccessTest, RefusedConnectionIsAFailure)
+// No network ends a query at once, whatever the program's waits.
+TEST_F(WebAccessTest, RefusedConnectionEndsAtOnceAsOutOfReach)
 {
     int closedPort = 0;
     {
@@ -285,9 +294,12 @@ TEST_F(WebAccessTest, RefusedConnectionIsAFailure)
     }
     std::string body;
     WebOutcome outcome;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(LibraryHttpGet("http://127.0.0.1:" + std::to_string(closedPort) + "/x", body, &outcome));
+    EXPECT_LT(MillisecondsSince(start), 1000);
     EXPECT_EQ(outcome.failure, HttpFailure::Unreachable);
     EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(WebFailureText(outcome), "služba není dostupná (bez spojení)");
 }
 
 TEST_F(WebAccessTest, AnswerBeyondItsKindsCapStopsTheTransferAndLeavesNoFile)
@@ -316,14 +328,13 @@ TEST_F(WebAccessTest, AnswerBeyondItsKindsCapStopsTheTransferAndLeavesNoFile)
     EXPECT_EQ(std::filesystem::file_size(TempMapFile(kBaseMapPngFile)), 20000u);
 }
 
-// The program waits a minute and a half for a server, but only seconds for
-// a connection; a field connection's picture (120 kB at 3 kB/s, 40 s) is
-// slow enough, a byte every 20 s is not.
+// The program waits a minute and a half for the connection and for each
+// answer; a field connection's picture (120 kB at 3 kB/s, 40 s) is slow
+// enough, a byte every 20 s is not.
 TEST(HttpLimitsTest, ProgramDefaults)
 {
     const HttpLimits limits = WebAccess{}.Limits;
     EXPECT_EQ(limits.WaitTimeoutMs, 90000);
-    EXPECT_EQ(limits.ConnectTimeoutMs, 5000);
     EXPECT_LT(limits.LowSpeedFloorBytesPerS, 3000);
     EXPECT_GT(limits.LowSpeedFloorBytesPerS, 1.0 / 20);
 }
@@ -336,11 +347,6 @@ HttpLimits ScaledLimits()
     HttpLimits limits;
     limits.WaitTimeoutMs = 2000;
     return limits;
-}
-
-long long MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Slow but steady, an answer arrives however many waits it outlasts.
@@ -388,57 +394,140 @@ TEST_F(WebAccessTest, HostileTrickleEndsAfterAboutOneWait)
     EXPECT_EQ(body, "kept");
 }
 
-// A listening socket whose queue is full: the system drops further
-// connection requests unanswered, as on a network that lost its way out.
+// A listening socket whose queue is full: the system drops connection
+// requests unanswered, as a busy server or a lossy link does.  Once opened it
+// takes the next connection (a dropped request is sent again after about a
+// second) and answers its request.
 class UnansweringListener {
 public:
+    static constexpr const char* kAnswerBody = "arrived";
+
     UnansweringListener()
     {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
+        socklen_t length = sizeof(address_);
+        address_.sin_family = AF_INET;
+        address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener_, 0) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address_), length) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address_), &length) != 0)
             return;
-        port_ = ntohs(address.sin_port);
+        port_ = ntohs(address_.sin_port);
         for (int& filler : fillers_) {
             filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+            connect(filler, reinterpret_cast<sockaddr*>(&address_), length);
         }
     }
     ~UnansweringListener()
     {
-        for (int filler : fillers_)
-            close(filler);
+        shutdown(listener_, SHUT_RDWR);  // wakes a server still waiting for its connection
+        if (server_.joinable())
+            server_.join();
+        CloseFillers();
         close(listener_);
     }
     UnansweringListener(const UnansweringListener&) = delete;
     UnansweringListener& operator=(const UnansweringListener&) = delete;
     int port() const { return port_; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
+
+    void Open()
+    {
+        if (server_.joinable())
+            return;
+        CloseFillers();
+        pollfd queued{listener_, POLLIN, 0};
+        while (poll(&queued, 1, 0) == 1 && (queued.revents & POLLIN))
+            close(accept(listener_, nullptr, nullptr));
+        server_ = std::thread([this] {
+            const int connection = accept(listener_, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            std::string request;
+            char buffer[1024];
+            ssize_t got = 0;
+            while (request.find("\r\n\r\n") == std::string::npos && (got = read(connection, buffer, sizeof buffer)) > 0)
+                request.append(buffer, static_cast<std::size_t>(got));
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(std::strlen(kAnswerBody)) +
+                                       "\r\nConnection: close\r\n\r\n" + kAnswerBody;
+            if (write(connection, answer.data(), answer.size()) < 0)
+                ADD_FAILURE() << "the answer was not sent";
+            close(connection);
+        });
+    }
 
 private:
+    void CloseFillers()
+    {
+        for (int& filler : fillers_) {
+            if (filler >= 0)
+                close(filler);
+            filler = -1;
+        }
+    }
+
+    sockaddr_in address_{};
     int listener_ = -1;
     int fillers_[2] = {-1, -1};
     int port_ = 0;
+    std::thread server_;
 };
 
-// Offline, a connection that is not made ends at the short connect limit,
-// not after a wait for the answer, and tells that the service is out of reach.
-TEST_F(WebAccessTest, ConnectionNotMadeEndsAtTheConnectLimit)
+// The connection is one of the waits: a server that takes it late is waited
+// for, one that never does is given up after one wait, as out of reach.
+TEST_F(WebAccessTest, ConnectionIsWaitedForAsLongAsAnyWait)
 {
-    UnansweringListener listener;
-    ASSERT_NE(listener.port(), 0);
-    HttpLimits limits;  // a wait of 90 s that must not come into play
-    limits.ConnectTimeoutMs = 300;
+    const HttpLimits limits = ScaledLimits();
+    {
+        UnansweringListener late;
+        ASSERT_NE(late.port(), 0);
+        // Opened once the client waits: its repeated request gets in after
+        // about a second, half the wait.
+        const auto start = std::chrono::steady_clock::now();
+        const HttpGetResult answer = HttpGet(late.url(), HttpStyle::BrowserHeaders, 1u << 20, limits, [&late] {
+            late.Open();
+            return false;
+        });
+        EXPECT_TRUE(answer.exchanged);
+        EXPECT_EQ(answer.body, UnansweringListener::kAnswerBody);
+        EXPECT_GT(MillisecondsSince(start), 500);
+    }
+    UnansweringListener never;
+    ASSERT_NE(never.port(), 0);
     const auto start = std::chrono::steady_clock::now();
-    const HttpGetResult answer = HttpGet("http://127.0.0.1:" + std::to_string(listener.port()) + "/x",
-                                         HttpStyle::BrowserHeaders, 1u << 20, limits);
-    EXPECT_LT(MillisecondsSince(start), 5000);
+    const HttpGetResult answer = HttpGet(never.url(), HttpStyle::BrowserHeaders, 1u << 20, limits);
+    const long long elapsed = MillisecondsSince(start);
+    EXPECT_GE(elapsed, limits.WaitTimeoutMs - 100);
+    EXPECT_LT(elapsed, 2 * limits.WaitTimeoutMs);
     EXPECT_FALSE(answer.exchanged);
     EXPECT_EQ(answer.failure, HttpFailure::Unreachable);
     EXPECT_EQ(WebFailureText({false, answer.failure, answer.status}), "služba není dostupná (bez spojení)");
+}
+
+// While the connection is awaited the window keeps getting its events, and
+// its stop button ends the wait at once, long before the program's limit.
+TEST_F(WebAccessTest, StopButtonActsDuringTheConnectionWait)
+{
+    test::FakePlatform platform;
+    UnansweringListener listener;
+    ASSERT_NE(listener.port(), 0);
+    const auto start = std::chrono::steady_clock::now();
+    long long lastPass = 0, longestGap = 0;
+    platform.eventPump.onPass = [&] {
+        const long long now = MillisecondsSince(start);
+        longestGap = std::max(longestGap, now - lastPass);
+        lastPass = now;
+        if (now >= 600)
+            flags.DownloadAbort = true;
+    };
+    std::string stream = "previous";
+    bool aborted = false;
+    WebOutcome outcome;
+    EXPECT_FALSE(GetUrlToStreamAbortable(listener.url(), stream, aborted, &outcome));
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(outcome.failure, HttpFailure::Aborted);
+    EXPECT_EQ(stream, "previous");
+    EXPECT_LT(MillisecondsSince(start) - lastPass, 200);
+    EXPECT_LT(longestGap, 500);
 }
 
 TEST_F(WebAccessTest, HttpStatusReachesTheCaller)

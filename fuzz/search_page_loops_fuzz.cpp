@@ -2,8 +2,8 @@
 // stand-in with every service host pointed at it (nothing leaves the
 // machine).  Input: a first line naming the loop (else the first byte
 // chooses one), then the first page and, after the part marker, the page
-// served for every later page.  No loop asks for more pages than fill its
-// store.  After a dozen pages every answer is empty: each loop must then end
+// served for every later page.  No loop that keeps every row asks for more
+// pages than fill its store.  After a dozen pages every answer is empty: each loop must then end
 // within its next pages, whatever total the pages claimed.  One input in four
 // stops the search after a few pages, after which no page may be asked for.
 // The stores never outgrow their capacity.
@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -84,6 +85,10 @@ struct Services {
     zx::test::HttpStandIn server;
 };
 
+// A loop that drops rows by their name reads as far as the total says: only
+// a full store or the empty pages end it.
+constexpr int kAsTheTotalSays = std::numeric_limits<int>::max();
+
 struct Loop {
     std::string_view name;
     int mostPages;  // the pages that fill its store
@@ -113,13 +118,13 @@ const std::vector<Loop>& Loops()
              zx::SearchCadastralParcels("Libeň", &code, "12", "", run, store);
              CheckCapacity(store);
          }},
-        {"geonames", 60,
+        {"geonames", kAsTheTotalSays,
          [](const zx::SearchRun& run) {
              zx::GeonamesStore store;
              zx::SearchGeoNames({"Lhota", false, false, 3}, run, store);
              CheckCapacity(store);
          }},
-        {"query-service", 30,
+        {"query-service", kAsTheTotalSays,
          [](const zx::SearchRun& run) {
              zx::GeonamesStore store;
              zx::SearchGeoNamesQueryService({"AŠ", false, false, 3}, run, store);
@@ -137,7 +142,7 @@ const std::vector<Loop>& Loops()
              zx::SearchAddressPoints({"Dlouhá", "", "", ""}, run, store);
              CheckCapacity(store);
          }},
-        {"municipality-parts", 10,
+        {"municipality-parts", kAsTheTotalSays,
          [](const zx::SearchRun& run) {
              zx::ObecBlock block;
              zx::SearchMunicipalityParts("Libeň", run, block);

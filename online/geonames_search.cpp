@@ -174,12 +174,10 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
     SearchOutcome outcome;
     store.Rows.clear();
     store.Total = 0;
-    if (run.Progress)
-        run.Progress(0);
     const std::string text = query.KeepBlanks ? query.Text : TrimBlanks(query.Text, " ");
     const std::string keyword = PickSearchKeyword(text);
     int kept = 0;
-    for (int group = 1; group <= 2; ++group) {
+    for (int group = 1; group <= 2 && CanAdd(store); ++group) {
         int pages = kUnknownPages;
         int groupTotal = 0;
         int groupRows = 0;
@@ -207,15 +205,18 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
             outcome.Failed = false;
             if (page == 1) {
                 groupTotal = read.Total;
-                pages = text.size() < 3 ? 0 : PagesToRead(groupTotal, kPageSize, GeonamesStore::kCapacity);
+                // The sent word is only part of the text: the names kept may stand on any page.
+                pages = text.size() < 3 ? 0 : PagesOf(groupTotal, kPageSize);
             }
             if (group == 2 && groupTotal > 0 && run.Progress)
                 run.Progress(int(std::nearbyint(100.0L * groupRows / groupTotal)));
             if (read.Rows == 0)
                 break;
-            // The pages that fill the store are read; names beyond them may match too.
-            if (page == pages && pages < PagesToRead(groupTotal, kPageSize, groupTotal))
-                outcome.TooMany = true;
+            // The full store ends the reading; the names left unread may match too.
+            if (!CanAdd(store)) {
+                outcome.TooMany = outcome.TooMany || page < pages || group == 1;
+                break;
+            }
         }
     }
     if (query.WithDefunct)
@@ -287,8 +288,6 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
     SearchOutcome outcome;
     store.Rows.clear();
     store.Total = 0;
-    if (run.Progress)
-        run.Progress(0);
     const std::string text = TrimBlanks(query.Text, " ");
     // The service does not know the town itself: its municipality and its
     // cadastral territory stand first, once.
@@ -320,10 +319,10 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
             break;
         outcome.Failed = false;
         store.Total = read.Total;
-        pages = PagesToRead(read.Total, kPageSize, GeonamesStore::kCapacity);
+        pages = PagesOf(read.Total, kPageSize);
         if (read.Total > 0 && run.Progress)
             run.Progress(int(std::nearbyint(100.0L * (int(store.Rows.size()) - 2) / read.Total)));
-        if (read.Rows == 0)
+        if (read.Rows == 0 || !CanAdd(store))
             break;
     }
     outcome.TooMany = store.Total > GeonamesStore::kCapacity;

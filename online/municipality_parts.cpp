@@ -117,10 +117,11 @@ bool SearchMunicipalityParts(std::string_view municipality, const SearchRun& run
         if (total < 0)
             break;
         answered = true;
-        pages = PagesToRead(total, kPartsPageSize, kMostRecords);
+        // Only names equal to the typed one count, and they may stand on any page.
+        pages = PagesOf(total, kPartsPageSize);
         if (total > 0)
             Report(run, 100.0L * std::min(page * kPartsPageSize, total) / total);
-        if (names == 0)
+        if (names == 0 || block.Full())
             break;
     }
     return answered;

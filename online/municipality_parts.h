@@ -21,6 +21,7 @@ struct ObecBlock {
     static constexpr int kCapacity = 100;
     std::vector<std::pair<std::string, std::string>> Parents;         // municipality, the next field of the part's description
     std::vector<std::pair<std::string, std::string>> Municipalities;  // name, localisation
+    bool Full() const { return int(Parents.size()) >= kCapacity && int(Municipalities.size()) >= kCapacity; }
 };
 
 // One page of the parts lookup of the name added to the block; the page's
@@ -29,8 +30,8 @@ struct ObecBlock {
 int ReadMunicipalityPartsPage(std::string_view answer, std::string_view municipality, ObecBlock& block,
                               int* names = nullptr);
 
-// Every page of the parts lookup, as many as hold the records an address
-// search reads at most; false when no page answered.
+// Every page of the parts lookup up to the pages its total fills, until
+// both lists are full; false when no page answered.
 bool SearchMunicipalityParts(std::string_view municipality, const SearchRun& run, ObecBlock& block);
 
 // The points of the parents with the house number that lie in the typed

@@ -28,13 +28,14 @@ bool StopRequested(const SearchRun& run)
     return run.Stopped;
 }
 
-int PagesToRead(int total, int pageSize, int capacity)
+int PagesOf(int total, int pageSize)
 {
     if (total <= 0 || pageSize <= 0)
         return 0;
-    const int records = std::min(total, capacity);
-    return records / pageSize + (records % pageSize != 0 ? 1 : 0);
+    return total / pageSize + (total % pageSize != 0 ? 1 : 0);
 }
+
+int PagesToRead(int total, int pageSize, int capacity) { return PagesOf(std::min(total, capacity), pageSize); }
 
 bool ReadServiceNumber(std::string_view text, long double& value)
 {

@@ -24,9 +24,14 @@ struct SearchRun {
 // stopped the search (and from then on).
 bool StopRequested(const SearchRun& run);
 
-// The pages a page loop asks for: those of the total the service reports,
-// but never more than fill the result store.  A total is only the service's
-// word; the loops also end at the first page that brings no row.
+// The pages that hold a total the service reports.  A total is only the
+// service's word; the page loops also end at the first page that brings no row.
+int PagesOf(int total, int pageSize);
+
+// The pages of a loop that keeps every record it reads: no more than fill
+// its store.  A loop that drops records after reading them (by the name's
+// match, say) reads PagesOf the total and ends when its store is full, or the
+// records it would keep could lie beyond the first pages.
 int PagesToRead(int total, int pageSize, int capacity);
 
 // One page of a search into TempMap/Feature.txt and back into answer; false

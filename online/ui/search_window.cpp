@@ -500,12 +500,19 @@ void TForm44::RunSearch()
         }
         default: {
             run.Fresh = SearchNoCache || SearchDeleteCacheFirst;
+            // Cleared as the search takes it, so that a close while the search
+            // runs arms it again for the next opening.
+            SearchDeleteCacheFirst = false;
             ProgressBar1->setValue(0);
+            // The names searches report their advance only once the bar is to be seen.
+            run.Progress = [this](int percent) {
+                ProgressBar1->setValue(percent);
+                ProgressBar1->show();
+            };
             GeonamesQuery query{text, CheckBox2->isChecked(), CheckBox3->isChecked(), NameMatchMode};
             outcome = UpperCaseCp1250(text) == "AŠ" ? SearchGeoNamesQueryService(query, run, searchState.Geonames)
                                                      : SearchGeoNames(query, run, searchState.Geonames);
             ProgressBar1->hide();
-            SearchDeleteCacheFirst = false;
             kind = kGeonamesKind;
             break;
         }
@@ -793,12 +800,14 @@ void TForm44::showEvent(QShowEvent* event)
         Tools.OpenChanged(true);
 }
 
-void TForm44::closeEvent(QCloseEvent* event)
+// Every way out ("Zavřít", the close box, Esc) ends here: the close event
+// of a dialog rejects it.
+void TForm44::reject()
 {
     if (Tools.OpenChanged)
         Tools.OpenChanged(false);
     SearchDeleteCacheFirst = true;
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }
 
 } // namespace zx

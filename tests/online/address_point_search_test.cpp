@@ -390,6 +390,28 @@ TEST_F(AddressSearch, ShortMunicipalityNamesReducedWithoutAWordButAs)
     }
 }
 
+// The parts lookup sends the name with a wildcard and keeps only names equal
+// to it: the part may stand beyond the first thousand records, and every
+// page the total fills is read.
+TEST_F(AddressSearch, PartsLookupReadsEveryPageOfItsTotal)
+{
+    server.Serve("/iqs3/iqs.aspx", [](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        std::vector<test::GeoNameText> names;
+        const int page = std::stoi(q.Param("page"));
+        for (int k = (page - 1) * 100 + 1; k <= page * 100; ++k)
+            names.push_back(k == 1234 ? test::GeoNameText{k, "Lhota", "část obce <i>(Kolín; Kolín; Středočeský)</i>"}
+                                      : test::GeoNameText{k, "Lhotka", "část obce <i>(Jihlava; Jihlava; Vysočina)</i>"});
+        a.body = AddressGeoNamesPage(1500, names);
+        return a;
+    });
+    ObecBlock block;
+    EXPECT_TRUE(SearchMunicipalityParts("Lhota", Run(), block));
+    ASSERT_EQ(block.Parents.size(), 1u);
+    EXPECT_EQ(block.Parents[0].first, "Kolín");
+    EXPECT_EQ(QueriesTo("/iqs3/iqs.aspx").size(), 15u);
+}
+
 // Paging ends with a page that gives no count; a silent service fails the
 // search; more than 1,000 records fill the store and say so.
 TEST_F(AddressSearch, PagingEndsWithoutACountAndStopsAtAThousand)

@@ -1,5 +1,7 @@
 #include "online/geonames_search.h"
 
+#include "core/text_conversion.h"
+
 #include "tests/online/online_fixture.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +81,42 @@ TEST_F(GeonamesSearch, PagesFollowTheTotalAndShortTextsReadOnlyTheFirst)
     using Pages = std::vector<std::pair<std::string, std::string>>;
     // Group 1: 120 records, three pages of 50; group 2: none, its first page only.
     EXPECT_EQ(Asked(), (Pages{{"1", "1"}, {"1", "2"}, {"1", "3"}, {"2", "1"}}));
-    EXPECT_EQ(progress, 0);
+    EXPECT_EQ(progress, -1);  // group 2 has no record: no advance to show
 
     const std::size_t before = server.requests().size();
     SearchGeoNames({"EŠ", false, false, kMatchEqual}, {}, store);
     EXPECT_EQ(server.requests().size() - before, 2u);  // one page of each group
+}
+
+// "Nová Ves" sends "Nová": the service's records are every name with that
+// word, and the few that are the village may stand far beyond the first
+// 1,500.  Every page the total fills is read.
+TEST_F(GeonamesSearch, AStrictSearchFindsItsNamesBeyondTheFirstFifteenHundredRecords)
+{
+    constexpr int kTotal = 2000;  // 40 pages of 50
+    server.Serve("/iqs3/iqs.aspx", [](const test::StandInQuery& q) {
+        test::StandInAnswer answer;
+        const int page = std::stoi(q.Param("page"));
+        std::string text = "<GeoNames totalRecords=\"" + std::to_string(q.Param("group") == "1" ? kTotal : 0) + "\">";
+        for (int k = 1; k <= 50 && q.Param("group") == "1"; ++k) {
+            const int record = (page - 1) * 50 + k;
+            const bool village = record == 1777 || record == 1990;
+            text += "<GeoName id=\"" + std::to_string(record) + "\"><Name>" + (village ? "Nová Ves" : "Nová Lhota")
+                + "</Name><Description>(obec) <i>okres Cheb</i></Description><Coordinates>-" + std::to_string(700000 + record)
+                + " -1000000</Coordinates></GeoName>";
+        }
+        answer.body = Cp1250ToUtf8(text + "</GeoNames>");
+        return answer;
+    });
+    const SearchOutcome outcome = SearchGeoNames({"Nová Ves", false, false, kMatchEqual}, {}, store);
+    EXPECT_FALSE(outcome.Failed);
+    EXPECT_FALSE(outcome.TooMany);
+    ASSERT_EQ(store.Rows.size(), 2u);
+    EXPECT_EQ(store.Rows[0].Id, "1777");
+    EXPECT_EQ(store.Rows[1].Y, 701990.0L);
+    EXPECT_EQ(store.Total, 2);
+    EXPECT_EQ(server.requests().size(), 41u);  // group 1 whole, group 2 its first page
+    EXPECT_EQ(test::QueryOf(server.requests().at(0).target).at(1).second, Cp1250ToUtf8("Nová"));
 }
 
 TEST_F(GeonamesSearch, APageWithoutItsTotalEndsTheGroup)

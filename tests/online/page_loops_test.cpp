@@ -1,11 +1,15 @@
 // Every page loop of the searches against a service that invents its record
-// total: the loop ends at the first page without a row, asks for no more
-// pages than fill its result store, and ends when the user stops it.
+// total: the loop ends at the first page without a row, ends when the user
+// stops it, and asks for no more pages than its store can use: a loop that
+// keeps every row no more than fill the store, a loop that drops rows by
+// their name until the store is full.
 
 #include "online/address_point_search.h"
 #include "online/cadastral_search.h"
 #include "online/geonames_search.h"
 #include "online/municipality_parts.h"
+
+#include "core/text_conversion.h"
 
 #include "tests/online/address_service_answers.h"
 #include "tests/online/cadastral_site_pages.h"
@@ -39,36 +43,55 @@ struct PageLoop {
     const char* name;
     const char* path;       // where the result pages are asked for
     const char* pageParam;  // the page number's query parameter ("" on page 1 means 1)
-    int mostPages;          // the pages that fill the store
-    // The page asked for, with the invented total and the given number of rows.
-    std::function<std::string(const StandInQuery& q, int page, int rows)> page;
+    int mostPages;          // the pages asked until the store can use no more
+    // The page asked for, with the invented total; with rows or without any.
+    std::function<std::string(const StandInQuery& q, int page, bool rows)> page;
     // Runs the search; gives the rows it kept.
     std::function<int(const SearchRun& run)> search;
 };
 
 std::vector<PageLoop> AllPageLoops()
 {
+    // The loops that keep every row get one row a page, so that the page
+    // count ends them before the store is full.
     const auto cadastral = [](const char* detailPath) {
-        return [detailPath](const StandInQuery&, int page, int rows) {
+        return [detailPath](const StandInQuery&, int page, bool rows) {
             std::vector<std::array<std::string, 3>> found;
-            for (int k = 1; k <= rows; ++k)
+            for (int k = 1; k <= int(rows); ++k)
                 found.push_back({std::to_string(page * 100 + k), "Lhota", std::to_string(page * 100 + k)});
             return test::CadastralResultPage(kInventedTotal, found, detailPath);
         };
     };
-    const auto queryService = [](const StandInQuery&, int page, int rows) {
+    const auto queryService = [](const StandInQuery&, int page, bool rows) {
         std::vector<test::QueryServiceItemText> items;
-        for (int k = 1; k <= rows; ++k)
-            items.push_back({page * 10 + k, std::to_string(page * 10 + k), "Praha", "Dlouhá", "12", ""});
+        if (rows)
+            items.push_back({page * 10 + 1, std::to_string(page * 10 + 1), "Praha", "Dlouhá", "12", ""});
         return test::AddressQueryServicePage(kInventedTotal, kInventedTotal, items);
     };
-    const auto addressNames = [](const char* name) {
-        return [name](const StandInQuery&, int page, int rows) {
-            std::vector<test::GeoNameText> names;
-            for (int k = 1; k <= rows; ++k)
-                names.push_back({page * 10 + k, name, "(ulice) <i>Praha</i>"});
-            return test::AddressGeoNamesPage(kInventedTotal, names);
-        };
+    // Full pages of the town's name.
+    const auto townNames = [](const StandInQuery&, int page, bool rows) {
+        std::string items;
+        for (int k = 1; k <= (rows ? 50 : 0); ++k)
+            items += "<Item bbox=\"-1,-2,-3,-4\"><ID>" + std::to_string(page * 100 + k) + "</ID><JMENO>Aš</JMENO></Item>";
+        return Cp1250ToUtf8("<Result><RecordsCount>" + std::to_string(kInventedTotal) + "</RecordsCount><Items>" + items
+                            + "</Items></Result>");
+    };
+    const auto streets = [](const StandInQuery&, int page, bool rows) {
+        std::vector<test::GeoNameText> names;
+        if (rows)
+            names.push_back({page * 10 + 1, "Dlouhá", "(ulice) <i>Praha</i>"});
+        return test::AddressGeoNamesPage(kInventedTotal, names);
+    };
+    // Each page 25 parts of other municipalities and 25 municipalities of the
+    // name: both lists of the lookup are full after four pages.
+    const auto parts = [](const StandInQuery&, int page, bool rows) {
+        std::vector<test::GeoNameText> names;
+        for (int k = 1; k <= (rows ? 25 : 0); ++k) {
+            const int part = page * 100 + k;
+            names.push_back({part, "Libeň", "část obce <i>(Obec " + std::to_string(part) + "; Okres)</i>"});
+            names.push_back({part + 50, "Libeň", "(obec) <i>okres Kolín</i>"});
+        }
+        return test::AddressGeoNamesPage(kInventedTotal, names);
     };
     return {
         {"cadastral areas", "/vdp/ruian/katastralniuzemi/vyhledej", "kug.page", 25, cadastral("katastralniuzemi"),
@@ -84,15 +107,15 @@ std::vector<PageLoop> AllPageLoops()
              SearchCadastralParcels("Lhota", &code, "12", "", run, store);
              return int(store.Rows.size());
          }},
-        // Two groups of 30 pages each; the loop is asked per group.
-        {"geographic names", "/iqs3/iqs.aspx", "page", 60,
-         [](const StandInQuery&, int page, int rows) { return GeoNamesPage(kInventedTotal, page, rows); },
+        // Full pages of matching names: the store is full after 30 pages of group 1.
+        {"geographic names", "/iqs3/iqs.aspx", "page", 30,
+         [](const StandInQuery&, int page, bool rows) { return GeoNamesPage(kInventedTotal, page, rows ? 50 : 0); },
          [](const SearchRun& run) {
              GeonamesStore store;
              SearchGeoNames({"Lhota", false, false, 3}, run, store);
              return int(store.Rows.size());
          }},
-        {"query service of Aš", "/Geoprohlizec_proxy/qshandler.ashx", "page", 30, queryService,
+        {"query service of Aš", "/Geoprohlizec_proxy/qshandler.ashx", "page", 30, townNames,
          [](const SearchRun& run) {
              GeonamesStore store;
              SearchGeoNamesQueryService({"AŠ", false, false, 3}, run, store);
@@ -104,13 +127,13 @@ std::vector<PageLoop> AllPageLoops()
              SearchAddressPoints({"Dlouhá", "", "", "12"}, run, store);
              return int(store.Rows.size());
          }},
-        {"streets", "/iqs3/iqs.aspx", "page", 5, addressNames("Dlouhá"),
+        {"streets", "/iqs3/iqs.aspx", "page", 5, streets,
          [](const SearchRun& run) {
              AddressPointStore store;
              SearchAddressPoints({"Dlouhá", "", "", ""}, run, store);
              return int(store.Rows.size());
          }},
-        {"parts of municipalities", "/iqs3/iqs.aspx", "page", 10, addressNames("Libeň"),
+        {"parts of municipalities", "/iqs3/iqs.aspx", "page", 4, parts,
          [](const SearchRun& run) {
              ObecBlock block;
              SearchMunicipalityParts("Libeň", run, block);
@@ -129,7 +152,7 @@ protected:
         stand.Serve(loop.path, [loop, lastPageWithRow](const StandInQuery& q) {
             const int page = test::PageAsked(q, loop.pageParam);
             StandInAnswer answer;
-            answer.body = loop.page(q, page, page <= lastPageWithRow ? 1 : 0);
+            answer.body = loop.page(q, page, page <= lastPageWithRow);
             return answer;
         });
     }
@@ -150,11 +173,11 @@ TEST_F(PageLoops, AnInventedTotalEndsAtTheFirstPageWithoutARow)
         Serve(stand, loop, 1);
         loop.search({});
         // Page 1 and the empty page 2; the geographic names ask so in each of their two groups.
-        EXPECT_EQ(PagesAsked(stand, loop), loop.mostPages == 60 ? 4 : 2);
+        EXPECT_EQ(PagesAsked(stand, loop), std::string(loop.name) == "geographic names" ? 4 : 2);
     }
 }
 
-TEST_F(PageLoops, PagesWithRowsAreAskedOnlyUntilTheyWouldFillTheStore)
+TEST_F(PageLoops, PagesWithRowsAreAskedOnlyUntilTheStoreCanUseNoMore)
 {
     for (const PageLoop& loop : AllPageLoops()) {
         SCOPED_TRACE(loop.name);
@@ -182,7 +205,8 @@ TEST_F(PageLoops, TheStopEndsEveryLoopBeforeItsNextPage)
 }
 
 // Full pages of matching names under an invented total: the store fills to
-// its capacity, says that rows were left out, and the pages end there.
+// its capacity, says that rows were left out, and the reading ends there,
+// group 2 unasked.
 TEST_F(PageLoops, GeographicNamesFillTheStoreAndSaySoAtAnInventedTotal)
 {
     server.Serve("/iqs3/iqs.aspx", [](const StandInQuery& q) {
@@ -196,7 +220,7 @@ TEST_F(PageLoops, GeographicNamesFillTheStoreAndSaySoAtAnInventedTotal)
     EXPECT_TRUE(outcome.TooMany);
     EXPECT_EQ(store.Rows.size(), std::size_t(GeonamesStore::kCapacity));
     EXPECT_EQ(store.Rows.back().Name, "Lhota 30.50");
-    EXPECT_EQ(server.requests().size(), 60u);
+    EXPECT_EQ(server.requests().size(), 30u);
 }
 
 } // namespace

@@ -21,11 +21,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace zx {
 namespace {
@@ -153,6 +158,84 @@ TEST_F(SearchWindow, ShortTextsAreRefusedBeforeAnyRequest)
     EXPECT_FALSE(form.Label1->isHidden());
     EXPECT_EQ(QStringToCp1250(form.Label1->text()), "nenalezen žádný geografický název");
     EXPECT_EQ(server.requests().size(), 2u);
+}
+
+// A page of geographic names with its group's total and one row of another name.
+std::string OtherNamesPage(int total)
+{
+    return "<GeoNames totalRecords=\"" + std::to_string(total)
+        + "\"><GeoName id=\"9\"><Name>Jiná</Name><Coordinates>-745000 -1043000</Coordinates></GeoName></GeoNames>";
+}
+
+// The names searches show their bar once there is an advance to show: in
+// group 2 when its total is above 0, for "Aš" when the query service's is.
+TEST_F(SearchWindow, NamesSearchesShowTheirBarOnceTheTotalIsKnown)
+{
+    server.Serve("/iqs3/iqs.aspx", [](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        a.body = OtherNamesPage(q.Param("group") == "1" ? 60 : 120);  // two pages, then three
+        return a;
+    });
+    std::string query = Answer("search/query_service.xml");
+    query.replace(query.find("<RecordsCount>2<"), 16, "<RecordsCount>75<");  // two pages
+    server.Serve("/Geoprohlizec_proxy/qshandler.ashx", query);
+    form.show();
+    std::vector<bool> shown;  // before each page
+    platform.eventPump.onPass = [&] { shown.push_back(!form.ProgressBar1->isHidden()); };
+    form.Edit1->setText(u"Lhota"_s);
+    form.Button3->click();
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_TRUE(form.ProgressBar1->isHidden());
+
+    shown.clear();
+    form.Edit1->setText(u"Aš"_s);
+    form.Button3->click();
+    platform.eventPump.onPass = nullptr;
+    EXPECT_EQ(searchState.Geonames.Total, 75);
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(form.ProgressBar1->isHidden());
+}
+
+// Every way out takes the window's closing steps: the map windows learn that
+// it is closed, and the first names search after it opens again asks the
+// service past any cache.  A names search that runs on while the window
+// closes does not take that back.
+TEST_F(SearchWindow, EveryWayOutClosesTheWindowAndTheNextNamesSearchAsksAfresh)
+{
+    server.Serve("/iqs3/iqs.aspx", std::string("<GeoNames totalRecords=\"0\"/>"));
+    bool open = false;
+    form.Tools.OpenChanged = [&open](bool shown) { open = shown; };
+    const auto search = [this] {
+        const std::size_t before = server.requests().size();
+        form.Button3->click();
+        const std::vector<std::string> lines = server.requests().at(before).Lines();
+        return std::find(lines.begin(), lines.end(), "Cache-Control: no-cache") != lines.end();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Zavřít", [this] { form.Button1->click(); }},
+        {"Esc", [this] { QTest::keyClick(&form, Qt::Key_Escape); }},
+        {"close box", [this] { form.windowHandle()->close(); }},
+        {"Esc while the search runs",
+         [this, &search] {
+             platform.eventPump.onPass = [this] { QTest::keyClick(&form, Qt::Key_Escape); };
+             search();
+             platform.eventPump.onPass = nullptr;
+         }},
+    };
+    form.Edit1->setText(u"Lhota"_s);
+    form.show();
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(open);
+        search();
+        EXPECT_FALSE(search());  // only the first search since the opening asks afresh
+        leave();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(open);
+        EXPECT_TRUE(form.SearchDeleteCacheFirst);
+        form.show();
+        EXPECT_TRUE(search());
+    }
 }
 
 TEST_F(SearchWindow, ResultsSavedAndLoadedBackIntoTheWindow)

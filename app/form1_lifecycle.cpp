@@ -107,6 +107,12 @@ void TForm1::AppHint(const QString& hint)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // The user map asks about its changed points before anything is torn
+    // down: its "Storno" keeps the whole program as it was.
+    if (!closing_ && Tools.CloseUserMap && !Tools.CloseUserMap()) {
+        event->ignore();
+        return;
+    }
     if (!closing_) {
         closing_ = true;
         qApp->removeEventFilter(this);

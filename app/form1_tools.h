@@ -53,6 +53,9 @@ struct Form1Tools {
     std::function<void()> ShowBatchPointsMap;
     std::function<void()> SelectRelevantIdentPoints;
     std::function<void()> ShowUserPointsMap;   // Form29
+    // Form29 closed before the program ends; false when the user keeps it
+    // for its changed points.
+    std::function<bool()> CloseUserMap;
     // Form43's "převzít z hlavního okna výpočtů": on with the S-JTSK point of
     // shown results, off when they are cleared.
     std::function<void(bool shown, long double x, long double y)> OfferShownResult;

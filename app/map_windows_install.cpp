@@ -118,6 +118,7 @@ void InstallMapWindows(TForm1& form1, TForm22& form22, TForm29& form29)
         mapState.UserMapOpen = true;
         BringForward(form29);
     };
+    tools.CloseUserMap = [&form29] { return !form29.isVisible() || form29.close(); };
     tools.SwitchToMapView = SwitchToMapViewOf(form22);
     form1.RefreshToolButtons();
 }

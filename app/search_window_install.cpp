@@ -55,7 +55,7 @@ void InstallSearchWindow(TForm44& form44, TForm22& form22, TForm29& form29)
 
 std::string ExportSearchResultsGpx(const std::filesystem::path& file)
 {
-    AskGpxEncoding();
+    batchRun.GpxEncoding = AskGpxEncoding(batchRun.GpxEncoding);
     const auto encoding = static_cast<GpxEncodingKind>(batchRun.GpxEncoding == 1 ? 1 : 2);
     const std::string failure =
         "Soubor vyhledaných dat " + FileNameShown(file) + " nelze zapsat";

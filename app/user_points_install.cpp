@@ -28,6 +28,7 @@ void InstallUserPointWindows(TForm1& form1, TForm22& form22, TForm29& form29, TF
     tools.NewUserPoint = [&w] { w.form30.OpenNewPoint(); };
     tools.EditUserPoint = [&w](int record) { w.form30.OpenEditPoint(record); };
     tools.MoveUserPoint = [&w](int record) { w.form30.OpenMovePoint(record); };
+    tools.ClosePointDialog = [&w] { w.form30.close(); };
     tools.ClosePointWindows = [&w] {
         w.form30.close();
         if (w.form31.isVisible())

@@ -269,17 +269,19 @@ void BatchFrame::Progress(bool force)
     ui_.ShowCounters(SavedCounterText(batchRun.SavedPointCount), std::to_string(batchRun.RejectedLineCount));
 }
 
-void AskGpxEncoding()
+int AskGpxEncoding(int closed)
 {
+    const int whenClosed = closed == 1 ? 1 : 2;
     platform::MessageBoxRequest request;
     request.icon = platform::MessageIcon::Question;
     request.title = "Formát výstupu";
     request.text = "Soubor uložit s kódováním";
     request.buttons = {"Windows 1250", "UTF-8"};
-    request.cancelButton = -1;
+    // The box leaves through Esc or its close box only by a cancel button:
+    // the button of the encoding that closing means.
+    request.cancelButton = whenClosed - 1;
     const int answer = platform::ShowMessageBox(request);
-    if (answer == 0 || answer == 1)
-        batchRun.GpxEncoding = answer + 1;
+    return answer == 0 || answer == 1 ? answer + 1 : whenClosed;
 }
 
 bool RunBatch(BatchRunUi& ui)
@@ -362,7 +364,7 @@ bool RunBatch(BatchRunUi& ui)
         if (r.BatchAppend)
             r.GpxEncoding = GpxEncodingOfFile(r.BatchOutputFile);
         else
-            AskGpxEncoding();
+            r.GpxEncoding = AskGpxEncoding(r.GpxEncoding);
     }
 
     TextFileSink textOutput;

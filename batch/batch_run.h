@@ -195,9 +195,10 @@ Overwrite AskOverwrite(const std::string& output, bool excel);
 // The encoding of an existing GPX file: windows-1250 when its declaration
 // names that page (XmlTextCodePage), else UTF-8.
 int GpxEncodingOfFile(const std::string& name);
-// "Soubor uložit s kódováním": sets batchRun.GpxEncoding; closing the box
-// without a choice keeps the previous one.
-void AskGpxEncoding();
+// "Soubor uložit s kódováním": the encoding chosen, 1 Windows-1250 or 2 UTF-8.
+// Esc and the close box answer `closed`, which each caller gives: the batch
+// keeps its previous choice, the user map's save takes UTF-8.
+int AskGpxEncoding(int closed);
 
 // The batch run ("VÝPOČET") with the run variables and conversion parameters
 // of this moment.  Messages through the platform's message boxes.  True when

@@ -85,7 +85,7 @@ bool PrepareFile(SingleResultUi& ui)
         if (append)
             batchRun.GpxEncoding = GpxEncodingOfFile(file);
         else
-            AskGpxEncoding();
+            batchRun.GpxEncoding = AskGpxEncoding(batchRun.GpxEncoding);
         batchRun.GpxTimeStamp = GpxTimeElement(UtcTimeOf(platform::UnixTime()));
     }
     if (format == kFormatExcel) {

@@ -38,20 +38,9 @@ constexpr std::string_view kPointsKept = "body základní vrstvy zůstaly beze z
 
 constexpr const char* kCaptionOfFile = "Prostorová definice uživatelských bodů - soubor ";
 
-// Edits not yet in a file are replaced only when the user says so.
 bool MayReplaceChangedPoints(const std::filesystem::path& file)
 {
-    if (!userPointStore.ChangedSinceFile || userPointStore.UserPointCount == 0)
-        return true;
-    platform::MessageBoxRequest request;
-    request.icon = platform::MessageIcon::Exclamation;
-    request.title = "Upozornění";
-    request.text = "Body základní vrstvy byly od posledního uložení nebo načtení změněny.\n"
-                   "Načtením souboru " + FileNameShown(file) + " budou změny ztraceny.";
-    request.buttons = {"Načíst", "Storno"};
-    request.defaultButton = 1;
-    request.cancelButton = 1;
-    return platform::ShowMessageBox(request) == 0;
+    return MayDiscardChangedPoints("Načtením souboru " + FileNameShown(file) + " budou změny ztraceny.", "Načíst");
 }
 
 // The GPX export leaves out the points marked "neplatný bod".
@@ -123,6 +112,20 @@ bool ImportShapefile(const std::filesystem::path& file, const BasicLayerFiles& f
 
 } // namespace
 
+bool MayDiscardChangedPoints(const std::string& loss, const std::string& go)
+{
+    if (!userPointStore.ChangedSinceFile || userPointStore.UserPointCount == 0)
+        return true;
+    platform::MessageBoxRequest request;
+    request.icon = platform::MessageIcon::Exclamation;
+    request.title = "Upozornění";
+    request.text = "Body základní vrstvy byly od posledního uložení nebo načtení změněny.\n" + loss;
+    request.buttons = {go, "Storno"};
+    request.defaultButton = 1;
+    request.cancelButton = 1;
+    return platform::ShowMessageBox(request) == 0;
+}
+
 void BasicLayerFiles::LoadBasicLayer()
 {
     platform::FileDialogRequest request;
@@ -148,6 +151,9 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
     if (!MayReplaceChangedPoints(file))
         return false;
     int recordsRead = 0;
+    // A shapefile has no track: the length of an earlier track goes with its points.
+    bool isTrack = false;
+    long double routeLength = 0.0L;
     {
         const BusyCursor busy;
         if (format == PointFileFormat::Shp) {
@@ -169,8 +175,8 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
             store.BasicLayerFromShapefile = false;
             ImportFilePoints(store, content, format == PointFileFormat::Gpx);
             recordsRead = static_cast<int>(content.Points.size());
-            layers.UserLayerHasTrack[0] = content.IsTrack;
-            layers.UserLayerRouteLength[0] = content.IsTrack ? TrackLength(content) : 0.0L;
+            isTrack = content.IsTrack;
+            routeLength = isTrack ? TrackLength(content) : 0.0L;
             if (!content.Damage.empty())
                 platform::ShowOkMessage(platform::MessageIcon::Exclamation, "Upozornění", content.Damage);
         }
@@ -180,6 +186,8 @@ bool BasicLayerFiles::LoadFile(const std::filesystem::path& file)
     store.SelectedPointUserMap = 0;
     store.HighlightSelectedPoint = true;
     layers.BasicLayerHasPoints = count > 0;
+    layers.UserLayerHasTrack[0] = isTrack;
+    layers.UserLayerRouteLength[0] = routeLength;
     layers.UserLayerHasShapes[0] = store.BasicLayerHasLines && store.BasicLayerFromShapefile;
     layers.UserLayerFiles[0] = file.string();
     layers.UserLayerLegends[0].clear();
@@ -246,8 +254,7 @@ void BasicLayerFiles::SaveFile(std::filesystem::path file, int filterIndex)
         } else {
             // Here a question closed without a choice means UTF-8, not the
             // previous choice as in the batch.
-            batchRun.GpxEncoding = 2;
-            AskGpxEncoding();
+            batchRun.GpxEncoding = AskGpxEncoding(2);
         }
     }
     TextFileSink sink;

@@ -17,6 +17,12 @@ class TForm30;
 class TForm31;
 class UserMapLink;
 
+// Points changed since their file was loaded or saved (or entered and never
+// saved) are given up only when the user says so: `loss` tells what would
+// lose them, `go` is the caption of the button that goes on; "Storno", Esc
+// and the close box keep them.
+bool MayDiscardChangedPoints(const std::string& loss, const std::string& go);
+
 struct BasicLayerFiles {
     UserMapLink* Map = nullptr;
     TForm30* PointDialog = nullptr;

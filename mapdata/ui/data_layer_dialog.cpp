@@ -195,9 +195,7 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     ComboBox1->setCurrentIndex(kDefaultLayerSymbolSize - kMinLayerSymbolSize);
     Paint(*GradBtn3, 0xFFFFFF);
     FillList();
-    ShowSwatch(d.UserLayerColors[0]);
     DrawPalette();
-    DrawPreview();
 }
 
 bool TForm38::ShowDataLayers()
@@ -228,7 +226,10 @@ void TForm38::FillList()
     }
     CheckListBox1->setCurrentRow(std::max(selected, 0));
     filling_ = false;
-    Button3->setEnabled(Selected() > 0);
+    // The row may now be another layer's (the one selected was removed with
+    // the map): the boxes show the entry selected, or the legend box would
+    // write a gone layer's text into it.
+    CheckListBox1Click();
 }
 
 void TForm38::DrawPalette()
@@ -305,7 +306,6 @@ void TForm38::FormActivate()
 {
     DrawPalette();
     FillList();
-    DrawPreview();
     const DataLayers& d = dataLayers;
     // Ctrl+L on the map switches the legend without this dialog: OK must not
     // write back a box that missed the key.
@@ -313,7 +313,6 @@ void TForm38::FormActivate()
     CheckBox2->setChecked(d.PointNameStyle.Transparent);
     Paint(*GradBtn3, d.PointNameStyle.BackgroundColour);
     ShowFontButton();
-    ShowTrackBox(Selected());
 
     Snapshot& s = snapshot_;
     s.layers = d;
@@ -421,8 +420,9 @@ void TForm38::CheckListBox1ClickCheck(int row)
 
 void TForm38::CheckListBox1RightClick()
 {
+    // The basic layer too: its track is the one its last load read.
     const auto k = static_cast<std::size_t>(Selected());
-    if (k == 0 || !dataLayers.UserLayerHasTrack[k])
+    if (!dataLayers.UserLayerHasTrack[k])
         return;
     platform::ShowOkMessage(platform::MessageIcon::Info, "Informace",
                             RouteLengthMessage(dataLayers.UserLayerRouteLength[k]));

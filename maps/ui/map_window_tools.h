@@ -56,10 +56,12 @@ struct MapWindowTools {
     std::function<void(QPainter& painter)> DrawDataLayers;  // the point files under the user points
     // Form30 "Definiční hodnoty bodu": a new point at PendingUserPoint (not
     // modal), record r edited (not modal), record r moved to PendingUserPoint
-    // (modal); and Form30 and Form31 closed with the map window.
+    // (modal); Form30 closed when the points are discarded; and Form30 and
+    // Form31 closed with the map window.
     std::function<void()> NewUserPoint;
     std::function<void(int record)> EditUserPoint;
     std::function<void(int record)> MoveUserPoint;
+    std::function<void()> ClosePointDialog;
     std::function<void()> ClosePointWindows;
     // Form23 "Souřadnice bodu" with the clicked S-JTSK point (the point
     // information click of the map view), and its closing with that window.

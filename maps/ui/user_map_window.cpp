@@ -6,6 +6,7 @@
 #include "localparams/ui/ident_point_symbol.h"
 #include "mapdata/data_layers.h"
 #include "mapdata/point_positions.h"
+#include "mapdata/ui/basic_layer_files.h"
 #include "mapdata/user_point_edit.h"
 #include "mapdata/user_points.h"
 #include "maps/base_map_fetch.h"
@@ -209,10 +210,7 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
         if (Tools.ShowPointTable)
             Tools.ShowPointTable();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        RemoveAllDataLayers(dataLayers);
-        close();
-    });
+    connect(Button1, &QPushButton::clicked, this, [this] { close(); });
 
     mapState.UserMap.MapType = kInitialMapType;
     mapState.View3DState.MapType[0] = kInitialMapType;
@@ -268,6 +266,9 @@ void TForm29::ShowUserPointsMap()
     const bool splash = mapState.FirstMapUse && Tools.ShowSplash;
     if (splash)
         Tools.ShowSplash("Inicializace mapového prostředí", kSetUpSplashRgb);
+    // The point dialog would go on showing, and storing into, a point that is gone.
+    if (Tools.ClosePointDialog)
+        Tools.ClosePointDialog();
     setWindowTitle(Shown(u"Prostorová definice uživatelských bodů"));
     ShowViewSettings();
     userPointStore.UserPointCount = 0;
@@ -630,8 +631,16 @@ void TForm29::SpeedButton29Click()
     Tools.StartMapComparison();
 }
 
+// "Zavřít", the close box and Alt+F4 all leave the same way.  The next
+// opening discards the points, so changed ones are given up only when the
+// user says so; a window already closed has nothing left to ask about.
 void TForm29::closeEvent(QCloseEvent* event)
 {
+    if (isVisible() && !MayDiscardChangedPoints("Zavřením mapy budou změny ztraceny.", "Zavřít")) {
+        event->ignore();
+        return;
+    }
+    RemoveAllDataLayers(dataLayers);
     if (Tools.ClosePointWindows)
         Tools.ClosePointWindows();
     mapState.UserMapOpen = false;

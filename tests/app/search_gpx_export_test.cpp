@@ -57,6 +57,27 @@ TEST_F(SearchGpxExport, BothEncodingsAreValidGpxThatReadsBackWithItsLetters)
     }
 }
 
+// Esc or the close box on "Formát výstupu" ends the box and keeps the
+// encoding chosen before.
+TEST_F(SearchGpxExport, TheEncodingQuestionClosedKeepsThePreviousEncoding)
+{
+    for (const int previous : {1, 2}) {
+        SCOPED_TRACE(previous);
+        batchRun.GpxEncoding = previous;
+        platform.messageBox.shown.clear();
+        platform.messageBox.answers = {};  // closed
+        const std::filesystem::path file = dir.path() / ("closed" + std::to_string(previous) + ".gpx");
+        ASSERT_EQ(ExportSearchResultsGpx(file), "");
+        ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+        const int cancel = platform.messageBox.shown[0].cancelButton;
+        EXPECT_TRUE(cancel == 0 || cancel == 1) << "the box cannot be closed";
+        EXPECT_EQ(batchRun.GpxEncoding, previous);
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(file, bytes));
+        EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), previous == 2);
+    }
+}
+
 // A waypoint of a search result: coordinates with 7 decimals, no elevation
 // line, and an unnamed place as "bezejmenný".
 TEST_F(SearchGpxExport, WaypointHasSevenDecimalsNoElevationAndAnUnnamedPlaceGetsAName)

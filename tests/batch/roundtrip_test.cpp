@@ -92,6 +92,25 @@ TEST_F(RoundTripTest, GpxWrittenAndReadBackInBothEncodings)
     }
 }
 
+// Esc or the close box on "Formát výstupu" ends the box (it has a cancel
+// button) and keeps the encoding chosen before, in the file as well.
+TEST_F(RoundTripTest, TheEncodingQuestionClosedKeepsThePreviousEncoding)
+{
+    int run = 0;
+    for (const int previous : {1, 2, 1}) {
+        SCOPED_TRACE(previous);
+        UseFormat(6);
+        batchRun.GpxEncoding = previous;
+        const std::string gpx = dir.file("closed" + std::to_string(++run) + ".gpx").string();
+        const std::string text = Run(kData + "/points.zmx", gpx, {});  // every box closed
+        const platform::MessageBoxRequest& asked = platform.messageBox.shown.front();
+        ASSERT_EQ(asked.title, "Formát výstupu");
+        EXPECT_TRUE(asked.cancelButton == 0 || asked.cancelButton == 1) << "the box cannot be closed";
+        EXPECT_EQ(batchRun.GpxEncoding, previous);
+        EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0) == 0, previous == 2);
+    }
+}
+
 TEST_F(RoundTripTest, GpxAppendKeepsTheFileEncodingAndOneClosingTag)
 {
     UseFormat(6);

@@ -5,6 +5,7 @@
 #include "mapdata/point_files.h"
 #include "mapdata/point_positions.h"
 #include "mapdata/ui/basic_layer_files.h"
+#include "mapdata/ui/data_layer_dialog.h"
 #include "mapdata/ui/point_dialog.h"
 #include "mapdata/ui/point_table_window.h"
 #include "mapdata/ui/point_windows.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -675,10 +677,50 @@ TEST_F(UserPointWindows, SavingWithTheEncodingQuestionClosedWritesUtf8AndKeepsTh
     platform.messageBox.answers = {};
     files.SaveFile(file, 1);
     EXPECT_EQ(platform.messageBox.shown.front().text, "Soubor uložit s kódováním");
+    // Esc and the close box end the box only through its cancel button.
+    EXPECT_EQ(platform.messageBox.shown.front().cancelButton, 1) << "closing means UTF-8";
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(file, bytes));
     EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\""));
     EXPECT_EQ(std::count(map.calls.begin(), map.calls.end(), "reset"), 0);
+}
+
+// The basic layer's track length is the one its last load read: a right
+// click on the layer list with the basic layer selected tells it after a GPX
+// track, and nothing after a file without one, a shapefile included.
+TEST_F(UserPointWindows, TheBasicLayersTrackLengthOnARightClick)
+{
+    TempDir dir;
+    // 907.344 m and 907.285 m on GRS80 (PROJ's geod).
+    const auto track = dir.file("trasa.gpx");
+    WriteFileBytes(track, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+                          "<trkpt lat=\"50.000\" lon=\"14.500\"></trkpt>\n"
+                          "<trkpt lat=\"50.005\" lon=\"14.510\"></trkpt>\n"
+                          "<trkpt lat=\"50.010\" lon=\"14.500\"></trkpt>\n"
+                          "</trkseg></trk>\n</gpx>\n");
+    TForm38 layers;
+    const struct {
+        std::filesystem::path file;
+        const char* told;  // nullptr: nothing
+    } loads[] = {{track, "Délka trasy: 1.815 km"},
+                 {kData / "points.loc", nullptr},
+                 {track, "Délka trasy: 1.815 km"},
+                 {kShapes / "lines.shp", nullptr}};
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.file.filename().string());
+        ASSERT_TRUE(files.LoadFile(load.file));
+        layers.FormActivate();
+        ASSERT_EQ(layers.CheckListBox1->currentRow(), 0);
+        platform.messageBox.shown.clear();
+        QTest::mousePress(layers.CheckListBox1->viewport(), Qt::RightButton);
+        QTest::mouseRelease(layers.CheckListBox1->viewport(), Qt::RightButton);
+        if (load.told) {
+            ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+            EXPECT_EQ(platform.messageBox.shown[0].text, load.told);
+        } else {
+            EXPECT_TRUE(platform.messageBox.shown.empty());
+        }
+    }
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 // What the user map discards leaves nothing behind: a discarded measurement
 // no hint over the status bar, "Vynulovat body" no legend text of the basic
-// layer in the layer dialog, a closed and reopened map no file of the points
-// that are gone.
+// layer in the layer dialog and no point dialog open on a gone point, a
+// closed and reopened map no file of the points that are gone and no removed
+// layer in the layer dialog.  Changed points are discarded only when the user
+// says so.
 #include "tests/maps_ui/map_window_fixture.h"
 
 #include "app/user_points_install.h"
 #include "mapdata/ui/map_data_windows.h"
+#include "mapdata/ui/point_dialog.h"
+#include "mapdata/ui/point_table_window.h"
 #include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "maps/ui/map_drawing.h"
 #include "platform/text_qt.h"
+#include "core/temp_map.h"
+#include "platform/message_box.h"
 #include "terrain/ui/horizon_window.h"
 #include "terrain/ui/progress_window.h"
 #include "tests/support/fake_platform.h"
@@ -196,6 +202,169 @@ TEST_F(UserMapDiscards, AReopenedMapNamesNoFileOfThePointsGone)
         QString row0;
         InLayerDialog([&](TForm38& d) { row0 = d.CheckListBox1->item(0)->text(); }, false);
         EXPECT_EQ(row0, QStringLiteral(u"základní editovatelná vrstva"));
+    }
+}
+
+// "Vynulovat body" closes the point dialog, whether it was registering new
+// points or showing one: left open, its "Uložit" would store into a point
+// that is gone and its "Registrovat" register the position clicked before.
+TEST_F(UserMapDiscards, ClearingThePointsClosesThePointDialog)
+{
+    TForm30& dialog = windows->form30;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"new point", [&] { form29->NewPointUserMap(420, 320); }},
+        {"point edited", [&] {
+             form29->CheckListBox1->setCurrentRow(0);
+             form29->EditPointValuesUserMap();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterPoint();
+        c.open();
+        ASSERT_TRUE(dialog.isVisible());
+        form29->SpeedButton(10)->click();  // "Vynulovat body"
+        EXPECT_EQ(userPointStore.UserPointCount, 0);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(userPointStore.PointDialogActive);
+    }
+}
+
+// A layer removed with the map is not shown against the basic layer when the
+// layer dialog opens again: its boxes show the basic layer's own symbol,
+// colour and legend, and typing in the legend box writes the basic layer's
+// text alone.
+TEST_F(UserMapDiscards, TheReopenedLayerDialogShowsTheBasicLayerNotARemovedOne)
+{
+    InLayerDialog(
+        [&](TForm38& d) {
+            platform.fileDialog.answers = {std::filesystem::path("/data/kešky.gpx")};
+            d.Button1Click();
+            d.Image1MouseDown(31, 40);  // symbol 8
+            d.Edit1->setText(QStringLiteral(u"Kešky"));
+            d.Edit1Change();
+        },
+        true);
+    ASSERT_EQ(dataLayers.UserLayerCount, 1);
+    form29->Button1->click();  // "Zavřít"
+    form->SpeedButton32Click();
+
+    int rows = 0, symbol = 0;
+    QString legend;
+    std::uint32_t swatch = 0;
+    InLayerDialog(
+        [&](TForm38& d) {
+            rows = d.CheckListBox1->count();
+            symbol = d.SelectedLayerSymbol;
+            legend = d.Edit1->text();
+            swatch = d.SwatchColour();
+            QTest::keyClicks(d.Edit1, QStringLiteral("Moje"));
+        },
+        true);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(symbol, dataLayers.UserLayerSymbols[0]);
+    EXPECT_EQ(swatch, dataLayers.UserLayerColors[0]);
+    EXPECT_TRUE(legend.isEmpty()) << legend.toStdString();
+    EXPECT_EQ(dataLayers.UserLayerLegends[0], "Moje");
+}
+
+// Points changed since their file are not dropped by closing the map without
+// a word: "Zavřít", the close box and the end of the program ask as a load
+// does; "Storno" keeps the window with its points, its layers and its open
+// table (and the program running), "Zavřít" closes it.
+TEST_F(UserMapDiscards, ClosingWithChangedPointsAsksFirst)
+{
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {{"Zavřít", [&] { form29->Button1->click(); }},
+                {"close box", [&] { form29->close(); }},
+                {"program ends", [&] { form->close(); }}};  // the last: the main window goes
+    TForm31& table = windows->form31;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        platform.fileDialog.answers = {kTests / "mapdata" / "data" / "points.loc"};
+        form29->SpeedButton(9)->click();
+        ASSERT_EQ(userPointStore.UserPointCount, 4);
+        AddDataLayer(dataLayers, "/data/kešky.gpx");
+        form29->SpeedButton(11)->click();  // "Rozšířená editace bodů"
+        ASSERT_TRUE(table.isVisible());
+        table.GridClick(2);
+        table.Edit1->setText(QStringLiteral(u"Nová studánka"));
+        table.Button1Click();  // "Uložit změny bodu"
+        const JTSKUser& edited = userPointStore.UserPoints[2];
+        ASSERT_EQ(edited.Name, QStringToCp1250(QStringLiteral(u"Nová studánka")));
+
+        test::WriteFileBytes(TempMapFile("mapa.png"), "x");
+        platform.messageBox.shown.clear();
+        platform.messageBox.answers = {};  // Esc, the close box, "Storno": the box's cancel button
+        way.close();
+        ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+        const platform::MessageBoxRequest& asked = platform.messageBox.shown[0];
+        EXPECT_EQ(asked.text, "Body základní vrstvy byly od posledního uložení nebo načtení změněny.\n"
+                              "Zavřením mapy budou změny ztraceny.");
+        EXPECT_EQ(asked.buttons, (std::vector<std::string>{"Zavřít", "Storno"}));
+        EXPECT_EQ(asked.cancelButton, 1);
+        EXPECT_TRUE(form29->isVisible());
+        EXPECT_TRUE(mapState.UserMapOpen);
+        EXPECT_EQ(userPointStore.UserPointCount, 4);
+        EXPECT_EQ(edited.Name, QStringToCp1250(QStringLiteral(u"Nová studánka")));
+        EXPECT_EQ(dataLayers.UserLayerCount, 1);
+        EXPECT_TRUE(table.isVisible());
+        EXPECT_TRUE(userPointStore.PointTableOpen);
+        EXPECT_TRUE(std::filesystem::exists(TempMapFile("mapa.png")));
+
+        platform.messageBox.answers = {0};  // "Zavřít"
+        way.close();
+        EXPECT_FALSE(form29->isVisible());
+        EXPECT_FALSE(mapState.UserMapOpen);
+        EXPECT_EQ(dataLayers.UserLayerCount, 0);
+        EXPECT_FALSE(table.isVisible());
+        EXPECT_FALSE(userPointStore.PointTableOpen);
+        // The working folder goes only with the program.
+        EXPECT_EQ(std::filesystem::exists(TempMapFile("mapa.png")), std::string_view(way.name) != "program ends");
+        form->SpeedButton32Click();
+        EXPECT_EQ(userPointStore.UserPointCount, 0);
+    }
+}
+
+// Points as loaded, or saved after their change, close without a question.
+TEST_F(UserMapDiscards, PointsAsLoadedOrSavedCloseWithoutAQuestion)
+{
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::function<void()> before;
+    } cases[] = {
+        {"as loaded", [] {}},
+        {"saved", [&] {
+             form29->CheckListBox1->setCurrentRow(0);
+             form29->EditPointValuesUserMap();
+             windows->form30.Edit1->setText(QStringLiteral(u"Přejmenovaný"));
+             windows->form30.Button1Click();  // "Uložit"
+             windows->form30.Button2Click();
+             ASSERT_TRUE(userPointStore.ChangedSinceFile);
+             platform.fileDialog.answers = {dir.file("ulozene.gpx")};
+             platform.messageBox.answers = {1};  // UTF-8
+             form29->SpeedButton(4)->click();
+             ASSERT_TRUE(std::filesystem::exists(dir.file("ulozene.gpx")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!form29->isVisible())
+            form->SpeedButton32Click();
+        platform.fileDialog.answers = {kTests / "mapdata" / "data" / "points.loc"};
+        form29->SpeedButton(9)->click();
+        ASSERT_EQ(userPointStore.UserPointCount, 4);
+        c.before();
+        platform.messageBox.shown.clear();
+        form29->close();
+        EXPECT_TRUE(platform.messageBox.shown.empty()) << platform.messageBox.shown[0].text;
+        EXPECT_FALSE(form29->isVisible());
     }
 }
 

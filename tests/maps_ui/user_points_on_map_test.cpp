@@ -148,6 +148,7 @@ TEST_F(UserPointsOnMap, ALoadAsksForChangedPointsAndAReopenedMapCountsNone)
         form29->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/user_map_loaded.png"));
     }
 
+    platform.messageBox.answers = {0};  // "Zavřít", when the changed points are asked about
     form29->Button1->click();  // "Zavřít"
     form->Tools.ShowUserPointsMap();
     EXPECT_EQ(userPointStore.UserPointCount, 0);

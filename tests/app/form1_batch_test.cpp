@@ -260,7 +260,7 @@ TEST_F(Form1BatchTest, TenThousandAndOnePointsShowTheCountAndAskAboutTheAnalysis
     form->Button5Click();
     EXPECT_EQ(form->Edit31->text(), QStringLiteral("10000/10001"));
     EXPECT_EQ(LastMessage(), "Výpočty rámce a plochy pro tento počet bodů\nmohou trvat delší dobu.\nPovolit tyto výpočty?");
-    EXPECT_FALSE(batchRun.FilePointsAvailable);
+    EXPECT_FALSE(computedPointFlags.FilePointsAvailable);
     EXPECT_FALSE(form->SpeedButton(31)->isEnabled());
 }
 

@@ -174,6 +174,7 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
     links.SwitchToMapView = SwitchToMapViewOf(form22);
     links.EnableMapHandOver = [&form22](bool on) { form22.SpeedButton(9)->setEnabled(on); };
     links.EnableMapSwitch = [&form22](bool on) { form22.SpeedButton(27)->setEnabled(on); };
+    // The local-parameter window's way back to the map follows the map alone.
     form22.Tools.EnableMapViewButton = [&form15, enable = form22.Tools.EnableMapViewButton](bool on) {
         if (enable)
             enable(on);

@@ -68,6 +68,12 @@ constexpr ToolButtonText kTransToolButtons[] = {
     {25, u"Okno 3D", u"přepnout do obrazovky 3D vizualizace"},
 };
 
+// The caption of the view over the points of the last converted file.
+QString FilePointsCaption()
+{
+    return Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(computedPointFlags.ComputedPointsFile);
+}
+
 } // namespace
 
 TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
@@ -359,9 +365,7 @@ void TForm22::OpenView(int mode)
     if (ident)
         setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else
-        setWindowTitle(transPoints.PointsFromFile
-                           ? Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(computedPointFlags.ComputedPointsFile)
-                           : Shown(u"Zobrazení vypočteného bodu"));
+        setWindowTitle(transPoints.PointsFromFile ? FilePointsCaption() : Shown(u"Zobrazení vypočteného bodu"));
     mapState.MapViewMode = mode;
     if (!ident)
         mapState.ComputedPointsVisible = true;
@@ -486,9 +490,8 @@ void TForm22::SwitchView(int mode)
     if (ident)
         setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else
-        setWindowTitle(transPoints.TransComputedCount == 1
-                           ? Shown(u"Zobrazení vypočteného bodu")
-                           : Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(computedPointFlags.ComputedPointsFile));
+        setWindowTitle(transPoints.TransComputedCount == 1 ? Shown(u"Zobrazení vypočteného bodu")
+                                                            : FilePointsCaption());
     ShowStyleColours();
     // The view's own measurement result comes back with it.
     const ViewMeasurement& measured = mapTools.Views.at(static_cast<std::size_t>(ActiveSource()));

@@ -367,7 +367,7 @@ void TForm1::ConversionParamsConfirmed()
     const bool mapOnly = format == kFormatMapOnly;
     if (mapOnly)
         CheckBox7->setChecked(false);
-    CheckBox7->setEnabled(!mapOnly && (format != kFormatExcel || conversionParams.ExcelVersion != 0 ||
+    CheckBox7->setEnabled(!mapOnly && (format != kFormatExcel || mainState.ExcelVersion != 0 ||
                                        platform::services.urlOpener != nullptr));
     CheckBox7->setText(format == kFormatExcel ? Q(u"Otevřít výstupní soubor v Microsoft Excel")
                                               : Q(u"Otevřít výstupní soubor v Poznámkovém bloku"));
@@ -404,7 +404,7 @@ void TForm1::Button5Click()
 {
     Form1BatchUi ui(*this);
     RunBatch(ui);
-    batchRun.ComputedPointsFile = TextOf(Edit29);
+    computedPointFlags.ComputedPointsFile = TextOf(Edit29);
     ShowBatchFiles();
 }
 

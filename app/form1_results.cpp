@@ -98,7 +98,7 @@ void TForm1::ShowResults()
     toolbarDisabled_ = false;
     RefreshToolButtons();
     if (Tools.OfferShownResult)
-        Tools.OfferShownResult(true, mainState.CurrentJtskX, mainState.CurrentJtskY);
+        Tools.OfferShownResult(true);
 }
 
 void TForm1::ClearResults()
@@ -106,7 +106,7 @@ void TForm1::ClearResults()
     ClearResultState();
     RefreshToolButtons();
     if (Tools.OfferShownResult)
-        Tools.OfferShownResult(false, 0.0L, 0.0L);
+        Tools.OfferShownResult(false);
     if (!settings.ClearOutputOnFailure)
         return;
     for (QLineEdit* edit : {Edit4,  Edit5,  Edit11, Edit10, Edit28, Edit35, Edit36, Edit37, Edit38, Edit39, Edit40,

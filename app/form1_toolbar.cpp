@@ -145,7 +145,6 @@ void TForm1::SpeedButton32Click()
     if (!Tools.ShowUserPointsMap)
         return;
     Tools.ShowUserPointsMap();
-    mainState.UserMapOpen = true;
 }
 
 void TForm1::SpeedButton35Click()
@@ -194,7 +193,7 @@ void TForm1::DisableToolbar()
             button->setEnabled(false);
     Button5->setEnabled(false);
     if (Tools.OfferShownResult)
-        Tools.OfferShownResult(false, 0.0L, 0.0L);
+        Tools.OfferShownResult(false);
 }
 
 void TForm1::ApplyHeightModeItem(int t)

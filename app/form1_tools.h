@@ -56,9 +56,9 @@ struct Form1Tools {
     // Form29 closed before the program ends; false when the user keeps it
     // for its changed points.
     std::function<bool()> CloseUserMap;
-    // Form43's "převzít z hlavního okna výpočtů": on with the S-JTSK point of
-    // shown results, off when they are cleared.
-    std::function<void(bool shown, long double x, long double y)> OfferShownResult;
+    // Form43's "převzít z hlavního okna výpočtů": on while results are shown,
+    // off when they are cleared.
+    std::function<void(bool shown)> OfferShownResult;
     std::function<void()> ShowWmsSettings;     // Form36, modal
     // Form15 back from the map view, and Form22 restored: true when the
     // window was there to switch to.

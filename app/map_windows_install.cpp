@@ -47,7 +47,7 @@ void BringForward(QWidget& window)
 void CopyBatchPoints()
 {
     SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
-                           computedPoints.ShpPointLinks, batchRun.ShpLineInput, batchRun.ComputedPointsFile);
+                           computedPoints.ShpPointLinks, batchRun.ShpLineInput);
     // The texts of their hints.
     transPoints.TransComputedInfo.clear();
     for (int i = 1; i <= transPoints.TransComputedCount; ++i)
@@ -142,9 +142,7 @@ void InstallMapDataWindows(TForm1& form1, TForm22& form22, TForm29& form29, TFor
     form29.Tools.ShowDataLayers = [&w] { return w.form38.ShowDataLayers(); };
     form29.Tools.BasicLayerCleared = [&w] { w.form38.BasicLayerCleared(); };
     form29.Tools.ShowPointNameStyle = [&w] { return w.form56.ShowPointNameStyle(); };
-    form1.Tools.OfferShownResult = [&w](bool shown, long double x, long double y) {
-        w.form43.SetShownResult(shown, x, y);
-    };
+    form1.Tools.OfferShownResult = [&w](bool shown) { w.form43.SetShownResult(shown); };
     form60.InstallPrintPreview([&w](const QImage& picture, const QString& title) { w.form41.ShowPicture(picture, title); });
     form22.RefreshToolButtons();
     form29.RefreshToolButtons();
@@ -165,7 +163,7 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
     form22.Tools.SelectRelevantIdentPoints = selectRelevant;
     form1.Tools.SelectRelevantIdentPoints = [selectRelevant] {
         CopyBatchPoints();
-        transPoints.RelevantIdentSelection = true;
+        computedPointFlags.RelevantIdentSelection = true;
         selectRelevant();
     };
     LocalParamWindowLinks& links = form15.Links;
@@ -177,6 +175,12 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
     links.SwitchToMapView = SwitchToMapViewOf(form22);
     links.EnableMapHandOver = [&form22](bool on) { form22.SpeedButton(9)->setEnabled(on); };
     links.EnableMapSwitch = [&form22](bool on) { form22.SpeedButton(27)->setEnabled(on); };
+    // The local-parameter window's way back to the map follows the map alone.
+    form22.Tools.EnableMapViewButton = [&form15, enable = form22.Tools.EnableMapViewButton](bool on) {
+        if (enable)
+            enable(on);
+        form15.SpeedButton27->setEnabled(on);
+    };
     form22.Tools.ApplyIdentSelection = [&form15] {
         const TransPoints& tp = transPoints;
         std::vector<bool> selection;

@@ -188,7 +188,8 @@ int ProgramMain(int argc, char* argv[])
             form32.exec();
     };
     tools.ShowSpatialAnalysis = [&form27] {
-        form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated, batchRun.FilePointsAvailable);
+        form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated,
+                           computedPointFlags.FilePointsAvailable);
         form27.exec();
     };
     InstallLocalParamTools(form1, localParamWindows);

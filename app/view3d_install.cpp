@@ -89,6 +89,14 @@ void InstallView3D(TForm1& form1, TForm22& form22, TForm29& form29, TForm47& for
     links.EnableMapSwitch = [&form22](bool enabled) {
         form22.SpeedButton(25)->setEnabled(enabled && bool(form22.Tools.Show3DWindow));
     };
+    links.MapWindowOpen = [] { return mapState.MapViewOpen; };
+    // Its closing leaves the 3D view's button back to it without a target.
+    form22.Tools.EnableMapViewButton = [&form47, enable = form22.Tools.EnableMapViewButton](bool on) {
+        if (enable)
+            enable(on);
+        if (!on)
+            form47.SpeedButton27->setEnabled(false);
+    };
     links.ShowMapWindow = [&form22] {
         if (!mapState.MapViewOpen)
             return;

@@ -300,7 +300,7 @@ bool RunBatch(BatchRunUi& ui)
     r.ShpLineInput = false;
     ui.EnableResultButtons(false, false, false);
     ui.EnableLogButton(false);
-    r.RelevantIdentSelection = false;
+    computedPointFlags.RelevantIdentSelection = false;
     if (r.BatchInputFile.empty() || (!mapOnly && r.BatchOutputFile.empty())) {
         platform::ShowErrorMessage("Není zadán vstupní nebo výstupní soubor");
         return false;
@@ -448,24 +448,25 @@ bool RunBatch(BatchRunUi& ui)
     ComputedPoints& list = computedPoints;
     const int count = list.ComputedPointCount;
     ui.EnableResultButtons(environment.OnlineAvailable && count > 0, count > 0, count > 0);
-    r.RelevantIdentSelection = count > 0;
+    ComputedPointFlags& kept = computedPointFlags;
+    kept.RelevantIdentSelection = count > 0;
     for (int k = 1; k <= count; ++k) {
         const auto i = static_cast<std::size_t>(k);
         list.MapComputedPoints[i] = {list.ComputedPointsXY[i].X, list.ComputedPointsXY[i].Y, 1};
     }
-    r.FilePointsAvailable = true;
-    r.ManyComputedPoints = false;
-    r.PointAnalysisOutdated = r.ComputedFrameOutdated = r.ComputedHullOutdated = true;
+    // The map window's hull cache is marked outdated by its entry, which
+    // every new point set goes through.
+    kept.FilePointsAvailable = true;
+    r.PointAnalysisOutdated = true;
     if (count > 300) {
-        r.ManyComputedPoints = true;
         platform::MessageBoxRequest request;
         request.icon = platform::MessageIcon::Exclamation;
         request.title = "Upozornění";
         request.text = "Výpočty rámce a plochy pro tento počet bodů\nmohou trvat delší dobu.\nPovolit tyto výpočty?";
         request.buttons = {"Ne", "OK"};
         request.cancelButton = 0;
-        r.FilePointsAvailable = platform::ShowMessageBox(request) == 1;
-        ui.EnableResultButtons(environment.OnlineAvailable && count > 0, r.FilePointsAvailable, count > 0);
+        kept.FilePointsAvailable = platform::ShowMessageBox(request) == 1;
+        ui.EnableResultButtons(environment.OnlineAvailable && count > 0, kept.FilePointsAvailable, count > 0);
     }
     if (written && !mapOnly && frame.Begun() && !frame.Refused() && ui.OpenResultChosen())
         OpenResult(r.BatchResultFile, excel);

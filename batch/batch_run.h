@@ -46,11 +46,10 @@ struct BatchRunVars {
     bool ShapeFolderChosen = false;
     bool ShapeFilesWritten = false;
     bool ShpLineInput = false;
-    bool FilePointsAvailable = false;
-    bool ManyComputedPoints = false;
-    bool RelevantIdentSelection = false;
-    std::string ComputedPointsFile;
-    bool ComputedFrameOutdated = false, ComputedHullOutdated = false, PointAnalysisOutdated = false;
+    // The spatial analysis is computed anew at its next opening.  What the run
+    // decides about its points for the map and the identical points lives in
+    // computedPointFlags (core/computed_points.h).
+    bool PointAnalysisOutdated = false;
     // The input is a user-format file (whether a format is set for it: batch/user_format.h), by InputTypeOf.
     bool InputIsCsv = false, InputIsTxt = false, InputIsDbf = false;
     // The single-result file open for saving, empty when none.

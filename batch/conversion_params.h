@@ -5,7 +5,9 @@
 // The parameter window changes them; nothing is saved at exit.  Two of them
 // live where the conversion core reads them and have no copy here: the EVRS
 // output choice is batchFlags.BatchEvrsOutput (core/batch_flags.h) and the
-// terrain heights of a batch run settings.BatchHeightFromSrtm.
+// terrain heights of a batch run settings.BatchHeightFromSrtm.  The version of
+// the spreadsheet program is the main window's mainState.ExcelVersion, probed
+// once at start.
 
 #include "core/one_based_array.h"
 
@@ -45,7 +47,6 @@ struct ConversionParams {
     OneBasedArray<std::int32_t, kOutputItemCount> OutputItemOrder = DefaultOutputItemOrder();
     bool MapSeriesOutputSelected = false;
     int PointNameMaxLength = 50;
-    int ExcelVersion = 0;
 
     // The parameter window's value check boxes (1..59) and "elipsoidické
     // výšky" with the angle choice: the .par file stores these, the switches

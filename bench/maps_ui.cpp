@@ -107,7 +107,8 @@ void BM_ComputedViewWithHull(benchmark::State& state)
         tp.TransComputedPoints.push_back({1045000.0L - 1200.0L + 2400.0L * (i % 100) / 100,
                                           740000.0L - 1600.0L + 3200.0L * (i / 100) / 100, "B", {}});
     tp.TransComputedCount = 10000;
-    tp.FilePointsAvailable = true;
+    tp.PointsFromFile = true;
+    zx::computedPointFlags.FilePointsAvailable = true;
     zx::mapState.ShowHullArea = true;
     zx::ViewGeometry& view = zx::mapState.ComputedView;
     view.Zoom = 13;

@@ -6,6 +6,7 @@
 namespace zx {
 
 ComputedPoints computedPoints;
+ComputedPointFlags computedPointFlags;
 
 PointFileViewInfo ViewInfoOfConversion(const std::string& name, const std::string& description, long double x,
                                        long double y)

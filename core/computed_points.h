@@ -87,6 +87,23 @@ struct ComputedPoints {
 
 extern ComputedPoints computedPoints;
 
+// What the last batch run decided about its points, kept in one place for the
+// batch run that writes it and for the map window, the spatial analysis and
+// the local-parameter window that read it while they are open.  Small, so a
+// test resets it apart from the large point list.
+struct ComputedPointFlags {
+    // The input file of the last run as the file panel shows it (caption of the map).
+    std::string ComputedPointsFile;
+    // The hull and frame computations are wanted: set by a run that kept points,
+    // cleared when the user declines them for a large set.
+    bool FilePointsAvailable = false;
+    // Identical points are to be chosen around the computed points; the views
+    // that show the computed points beside the identical ones follow it.
+    bool RelevantIdentSelection = false;
+};
+
+extern ComputedPointFlags computedPointFlags;
+
 // The hint record of a point just converted, from the results of the last
 // conversion: its own height, its WGS84 (as typed when it was typed in WGS84)
 // and ETRS89 texts.

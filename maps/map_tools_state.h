@@ -30,7 +30,10 @@ struct PointerTools {
     PixelPoint CircleCentre{};    // selection circle of the transformation map
     PixelPoint CircleEdge{};
     int CircleRadius = 0;
-    int LensRadius = 0;
+    // The rubber circle of an Alt + left drag while it follows the pointer.
+    // Not the lens itself: the release hands it to blendState.LensRadius,
+    // which the blend then rescales with every zoom change.
+    int LensDragRadius = 0;
     bool ZoomRectActive = false;
     bool SelectRectActive = false;
     bool PanActive = false;

@@ -45,13 +45,10 @@ struct TransPoints {
     std::vector<std::int32_t> ShpPointLinks;
     bool PointsFromFile = false;
     bool ComputedShapeLines = false;
-    std::string ComputedPointsFile;
-    bool FilePointsAvailable = false;
 
     bool ShowFilePointsInIdentView = false;
     bool ShowDatabasePoints = false;
     bool ShowShapePolygons = false;
-    bool RelevantIdentSelection = false;
 };
 
 extern TransPoints transPoints;
@@ -62,7 +59,7 @@ void SetSingleComputedPoint(TransPoints& points, const PointFileViewInfo& point)
 // The points of the last batch run (records 1..count of the computed-point
 // list), at most the capacity.
 void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPointData, const auto& shpLinks,
-                            bool shapeLines, const std::string& fileName)
+                            bool shapeLines)
 {
     points.TransComputedPoints.clear();
     points.ShpPointLinks.clear();
@@ -75,8 +72,14 @@ void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPoint
     points.TransComputedCount = n;
     points.PointsFromFile = true;
     points.ComputedShapeLines = shapeLines;
-    points.ComputedPointsFile = fileName;
-    points.FilePointsAvailable = n > 0;
+}
+
+// The hull of the computed points (figures, "plocha") belongs to the points of
+// a file, and only while their run has not declined the work for a large set;
+// the single computed point has none.
+inline bool ComputedHullWanted(const TransPoints& points)
+{
+    return points.PointsFromFile && computedPointFlags.FilePointsAvailable;
 }
 
 // The identical points of the local-parameter window as IdentView records

@@ -44,7 +44,6 @@ struct MainState {
     bool CadastreLinkClicked = false;  // a Shift press opened the viewer; the click that follows does nothing
     bool MethodPictureVisible = false;
     bool G7ToWinFound = false;
-    bool UserMapOpen = false;
     bool LocalParamButtonAlt = false;  // the second local-parameter button is the visible one
     std::string ProtocolPointName;
 };

@@ -255,6 +255,7 @@ void TForm15::ShowFromMainWindow(bool keepPoints, const IdentPoint& lastPoint)
     if (!(openedOnce_ && keepPoints)) {
         identList.IdentSelectionCentre = lastPoint;
         Button3->setEnabled(true);
+        computedPointFlags.RelevantIdentSelection = false;
     }
     identList.IdentSelectionFromMap = false;
     mayRebuild_ = true;
@@ -274,8 +275,7 @@ void TForm15::changeEvent(QEvent* event)
 void TForm15::FormActivate()
 {
     SpeedButton9->setEnabled(environment.OnlineAvailable && bool(Links.ShowIdenticalPointsMap) && listLoaded_);
-    SpeedButton11->setEnabled(computedPoints.ComputedPointCount > 0);
-    SpeedButton27->setEnabled(bool(Links.SwitchToMapView));
+    SpeedButton11->setEnabled(computedPointFlags.RelevantIdentSelection);
     settings.LocalParamMode = 0;
     if (identList.IdentSelectionFromMap)
         return;

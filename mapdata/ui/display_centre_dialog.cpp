@@ -1,6 +1,7 @@
 #include "mapdata/ui/display_centre_dialog.h"
 
 #include "core/c_format.h"
+#include "core/settings.h"
 #include "mapdata/point_names.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -141,13 +142,9 @@ bool TForm43::ShowDisplayCentreEntry(bool offerTakeOver)
     return EnteredCentre.X != 0.0L;
 }
 
-void TForm43::SetShownResult(bool shown, long double x, long double y)
+void TForm43::SetShownResult(bool shown)
 {
     SpeedButton1->setEnabled(shown);
-    if (shown) {
-        shownX_ = x;
-        shownY_ = y;
-    }
 }
 
 AngleFields TForm43::Fields(AngleFormat format) const
@@ -240,8 +237,8 @@ void TForm43::Button1Click()
 
 void TForm43::SpeedButton1Click()
 {
-    FloatEdit1->setText(QString::fromStdString(FixedInC(static_cast<double>(shownY_), 11, 3)).trimmed());
-    FloatEdit2->setText(QString::fromStdString(FixedInC(static_cast<double>(shownX_), 11, 3)).trimmed());
+    FloatEdit1->setText(QString::fromStdString(FixedInC(static_cast<double>(flags.MainPointJtskY), 11, 3)).trimmed());
+    FloatEdit2->setText(QString::fromStdString(FixedInC(static_cast<double>(flags.MainPointJtskX), 11, 3)).trimmed());
 }
 
 } // namespace zx

@@ -33,8 +33,9 @@ public:
     std::function<void()> ShowModally;
 
     // The main window's seam: a shown result enables "převzít z hlavního okna
-    // výpočtů" with its S-JTSK point; cleared results disable it.
-    void SetShownResult(bool shown, long double x, long double y);
+    // výpočtů", which takes the point of the shown result (flags.MainPointJtskX/Y);
+    // cleared results disable it.
+    void SetShownResult(bool shown);
 
     void Button2Click();       // "Nastavit střed"
     void Button1Click();       // "Storno"
@@ -60,7 +61,6 @@ private:
     QGroupBox* dmBox_ = nullptr;
     QGroupBox* decimalBox_ = nullptr;
     AngleFormat format_ = AngleFormat::Dms;
-    long double shownX_ = 0.0L, shownY_ = 0.0L;
 };
 
 } // namespace zx

@@ -411,7 +411,7 @@ void RedrawComputedView(QImage& picture, RedrawOutcome& outcome)
     }
     if (tp.ShowDatabasePoints)
         DrawIdentDatabase(painter, view);
-    if (tp.FilePointsAvailable) {
+    if (ComputedHullWanted(tp)) {
         if (count < 3) {
             outcome.hullArea = outcome.hullPerimeter = QStringLiteral("0");
         } else {

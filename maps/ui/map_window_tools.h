@@ -26,7 +26,9 @@ struct MapWindowTools {
     // The clicked point with its height, converted in the main window.
     std::function<void(long double x, long double y, long double height)> HandOverPoint;
     std::function<void()> ShowMainWindow;        // "přepnout do hlavní obrazovky"
-    std::function<void(bool enabled)> EnableMapViewButton;  // the main window's way back here
+    // The other windows' buttons back here: on while this window is active,
+    // off once it has closed (the 3D view's is switched on by its own opening).
+    std::function<void(bool enabled)> EnableMapViewButton;
     // The systems of the cursor read-out (TForm57), preset to plane and datum;
     // false when cancelled.
     std::function<bool(int& plane, int& datum)> SelectInfoCoordSystem;

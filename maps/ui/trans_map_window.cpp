@@ -68,6 +68,12 @@ constexpr ToolButtonText kTransToolButtons[] = {
     {25, u"Okno 3D", u"přepnout do obrazovky 3D vizualizace"},
 };
 
+// The caption of the view over the points of the last converted file.
+QString FilePointsCaption()
+{
+    return Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(computedPointFlags.ComputedPointsFile);
+}
+
 } // namespace
 
 TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
@@ -228,7 +234,7 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     connect(SpeedButton(10), &QToolButton::clicked, this, [this] {
         if (!Tools.SelectRelevantIdentPoints)
             return;
-        transPoints.RelevantIdentSelection = transPoints.TransComputedCount > 1;
+        computedPointFlags.RelevantIdentSelection = transPoints.TransComputedCount > 1;
         Tools.SelectRelevantIdentPoints();
     });
     connect(SpeedButton(11), &QToolButton::clicked, this, [this] {
@@ -291,7 +297,7 @@ void TForm22::RefreshToolButtons()
     SetToolEnabled(10, !ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
     SetToolEnabled(15, !ident && areaHandOverReady_ && selectionFrames.DrawnAreaFrame.Active &&
                            bool(t.LoadIdentPointsForUserFrame));
-    SetToolEnabled(11, ident && transPoints.RelevantIdentSelection);
+    SetToolEnabled(11, ident && computedPointFlags.RelevantIdentSelection);
     SetToolEnabled(16, !ident && transPoints.ComputedShapeLines);
     SetToolEnabled(17, !ident && environment.IdentBinPresent);
     RefreshMeasuringButtons();
@@ -348,7 +354,7 @@ void TForm22::ShowViewControls(int mode)
     if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))
         mapState.SearchTargetWindow = mode;
     CheckBox3->setEnabled(ident);
-    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && transPoints.FilePointsAvailable);
+    CheckBox4->setEnabled(!ident && transPoints.TransComputedCount >= 3 && ComputedHullWanted(transPoints));
 }
 
 void TForm22::OpenView(int mode)
@@ -359,9 +365,7 @@ void TForm22::OpenView(int mode)
     if (ident)
         setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else
-        setWindowTitle(transPoints.PointsFromFile
-                           ? Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile)
-                           : Shown(u"Zobrazení vypočteného bodu"));
+        setWindowTitle(transPoints.PointsFromFile ? FilePointsCaption() : Shown(u"Zobrazení vypočteného bodu"));
     mapState.MapViewMode = mode;
     if (!ident)
         mapState.ComputedPointsVisible = true;
@@ -387,10 +391,12 @@ void TForm22::OpenView(int mode)
         FitViewToPoints(mapState.IdentView, IdentPointCoordinates(transPoints), false);
     } else {
         FitViewToPoints(mapState.ComputedView, ComputedPointCoordinates(transPoints), true);
-        rsGraphicEdit20->SetText(QString());
-        rsGraphicEdit3->SetText(QString());
+        // Every new set of computed points comes through here.
         mapState.ComputedHullOutdated = mapState.ComputedFrameOutdated = true;
     }
+    // Either entry: the hull figures of points shown before are gone.
+    rsGraphicEdit20->SetText(QString());
+    rsGraphicEdit3->SetText(QString());
     FillZoomCombo();
     mapState.RebuildBackground = true;
     RefreshTransMap();
@@ -484,9 +490,8 @@ void TForm22::SwitchView(int mode)
     if (ident)
         setWindowTitle(Shown(u"Zobrazení identických bodů"));
     else
-        setWindowTitle(transPoints.TransComputedCount == 1
-                           ? Shown(u"Zobrazení vypočteného bodu")
-                           : Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.ComputedPointsFile));
+        setWindowTitle(transPoints.TransComputedCount == 1 ? Shown(u"Zobrazení vypočteného bodu")
+                                                            : FilePointsCaption());
     ShowStyleColours();
     // The view's own measurement result comes back with it.
     const ViewMeasurement& measured = mapTools.Views.at(static_cast<std::size_t>(ActiveSource()));
@@ -575,7 +580,12 @@ void TForm22::GradBtnClick(int set)
 void TForm22::changeEvent(QEvent* event)
 {
     TMapWindowBase::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Tools.EnableMapViewButton)
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // The local-parameter window may have refilled its list, closed or opened
+    // again since the last look: the hand-over button follows its state now.
+    RefreshToolButtons();
+    if (Tools.EnableMapViewButton)
         Tools.EnableMapViewButton(true);
 }
 

@@ -131,7 +131,7 @@ bool TForm29::OwnPress(int, ClickAction action, int x, int y)
         return true;
     case ClickAction::LensCircleStart:
         p.HoverPoint = 0;
-        p.LensRadius = 0;
+        p.LensDragRadius = 0;
         p.LensCircleActive = true;
         return true;
     case ClickAction::PointDragStart: {
@@ -193,11 +193,11 @@ void TForm29::MoveAfterReadout(int, ShiftState shift, int x, int y)
     if (shift == (kAltKey | kLeftButton) && !p.PointDragActive && HistPictureReady() && p.LensCircleActive) {
         p.HoverPoint = 0;
         if (EraseUnderCounterRule())
-            Image1->DrawInvertedEllipse(p.PressPixel, p.LensRadius, Qt::black, 1);
+            Image1->DrawInvertedEllipse(p.PressPixel, p.LensDragRadius, Qt::black, 1);
         p.DragPixel = {x, y};
-        p.LensRadius = static_cast<int>(
+        p.LensDragRadius = static_cast<int>(
             std::nearbyint(std::hypot(static_cast<double>(x - p.PressPixel.x), static_cast<double>(y - p.PressPixel.y))));
-        Image1->DrawInvertedEllipse(p.PressPixel, p.LensRadius, Qt::black, 1);
+        Image1->DrawInvertedEllipse(p.PressPixel, p.LensDragRadius, Qt::black, 1);
         p.ShapeDrawn = true;
         return;
     }
@@ -264,10 +264,10 @@ bool TForm29::OwnRelease(int, Qt::MouseButton, ShiftState, int x, int y)
         p.LensCircleActive = false;
         const bool drawn = p.ShapeDrawn;
         p.ShapeDrawn = false;
-        if (drawn && p.LensRadius != 0) {
-            Image1->DrawInvertedEllipse(p.PressPixel, p.LensRadius, Qt::black, 1);
+        if (drawn && p.LensDragRadius != 0) {
+            Image1->DrawInvertedEllipse(p.PressPixel, p.LensDragRadius, Qt::black, 1);
             BlendState& b = blendState;
-            b.LensRadius = p.LensRadius;
+            b.LensRadius = p.LensDragRadius;
             b.LensCentrePixel = p.PressPixel;
             b.LensPolygonCount = 0;  // the circle is the lens now
             TurnLensOn();

@@ -692,7 +692,7 @@ bool TForm47::Show3DView(int zoom, int source, int mapType, long double x, long 
     const bool mapSource = source == 1 || source == 2;
     if (Links.EnableMapSwitch)
         Links.EnableMapSwitch(mapSource);
-    SpeedButton27->setEnabled(mapSource && bool(Links.ShowMapWindow));
+    SpeedButton27->setEnabled(mapSource && Links.ShowMapWindow && Links.MapWindowOpen && Links.MapWindowOpen());
     if (opening.GridChanged) {
         SetQuietly(SpinEdit3, 100);
         SetQuietly(SpinEdit4, 100);

@@ -50,6 +50,9 @@ struct View3DLinks {
     std::function<void(int source)> RepaintMap;
     std::function<void(bool enabled)> EnableMapSwitch;  // "přepnout do obrazovky 3D vizualizace"
     std::function<void()> ShowMapWindow;                 // restored at its offsets and shown
+    // The map window is open: a view rebuilt from its picture after it closed
+    // has no window to go back to.
+    std::function<bool()> MapWindowOpen;
     // The view's labels (set 3): drawn on the picture while they are on; a
     // new one entered at a pixel (false: none added); the list (false when
     // it was cancelled).

@@ -5,6 +5,7 @@
 #include "batch/single_result.h"
 #include "core/c_format.h"
 #include "core/computed_points.h"
+#include "platform/services.h"
 #include "tests/app/form1_fixture.h"
 
 #include <QCheckBox>
@@ -260,7 +261,7 @@ TEST_F(Form1BatchTest, TenThousandAndOnePointsShowTheCountAndAskAboutTheAnalysis
     form->Button5Click();
     EXPECT_EQ(form->Edit31->text(), QStringLiteral("10000/10001"));
     EXPECT_EQ(LastMessage(), "Výpočty rámce a plochy pro tento počet bodů\nmohou trvat delší dobu.\nPovolit tyto výpočty?");
-    EXPECT_FALSE(batchRun.FilePointsAvailable);
+    EXPECT_FALSE(computedPointFlags.FilePointsAvailable);
     EXPECT_FALSE(form->SpeedButton(31)->isEnabled());
 }
 
@@ -375,6 +376,19 @@ INSTANTIATE_TEST_SUITE_P(ChosenAndOutputSet, Form1ShapeFolderTest, ::testing::Co
                              return std::string(std::get<0>(info.param) ? "Chosen" : "NotChosen") +
                                     (std::get<1>(info.param) ? "WithOutputFile" : "MapOnly");
                          });
+
+// "Otevřít výstupní soubor v Microsoft Excel" on a desktop that opens no
+// files itself: offered exactly when the start-up found the spreadsheet.
+TEST_F(Form1BatchTest, ExcelOpeningFollowsTheProbedVersion)
+{
+    platform::services.urlOpener = nullptr;
+    for (const int version : {0, 16}) {
+        SCOPED_TRACE(version);
+        mainState.ExcelVersion = version;
+        Confirm(kFormatExcel);
+        EXPECT_EQ(form->CheckBox7->isEnabled(), version != 0);
+    }
+}
 
 } // namespace
 } // namespace zx::test

@@ -10,6 +10,7 @@
 #include "app/logic/protocol_input.h"
 #include "app/logic/startup.h"
 #include "core/batch_flags.h"
+#include "core/computed_points.h"
 #include "core/conversion_entries.h"
 #include "core/conversion_seams.h"
 #include "core/conversion_state.h"
@@ -56,7 +57,8 @@ protected:
     static void ResetAll()
     {
         ResetConversionStates();
-        ResetStates(mainState, ProtocolInput, sheetState, topoState, designationState, designationPages);
+        ResetStates(mainState, ProtocolInput, sheetState, topoState, designationState, designationPages,
+                    computedPointFlags);
     }
 
     static std::string Text(const QLineEdit* edit) { return TextOf(edit); }

@@ -92,6 +92,7 @@ public:
         ResetConversionStates();
         conversionParams = ConversionParams{};
         batchRun = BatchRunVars{};
+        computedPointFlags = ComputedPointFlags{};
         // The list is large: only its counts are reset.
         computedPoints.ComputedPointCount = 0;
         computedPoints.PointFileStats.Count = 0;

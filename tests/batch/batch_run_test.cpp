@@ -288,8 +288,7 @@ TEST_F(BatchRunTest, TenThousandAndOnePoints)
     ASSERT_GE(platform.messageBox.shown.size(), 2u);
     const auto& question = platform.messageBox.shown.back();
     EXPECT_EQ(question.text, "Výpočty rámce a plochy pro tento počet bodů\nmohou trvat delší dobu.\nPovolit tyto výpočty?");
-    EXPECT_TRUE(batchRun.ManyComputedPoints);
-    EXPECT_TRUE(batchRun.FilePointsAvailable);
+    EXPECT_TRUE(computedPointFlags.FilePointsAvailable);
     EXPECT_TRUE(ui.analysisButton);
 }
 

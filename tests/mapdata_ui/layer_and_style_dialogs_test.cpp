@@ -1,6 +1,7 @@
 // The data layer dialog, the point name style and the display centre entry,
 // driven as the user drives them.
 
+#include "core/settings.h"
 #include "mapdata/ui/data_layer_dialog.h"
 #include "mapdata/ui/display_centre_dialog.h"
 #include "mapdata/ui/point_name_style_dialog.h"
@@ -336,7 +337,7 @@ TEST_F(NameStyle, UserColourOrFontColourAndTransparency)
     EXPECT_TRUE(dataLayers.PointNameStyle.Transparent);
 }
 
-class CentreEntryDialog : public test::StateResetTest<EnteredCentre> {
+class CentreEntryDialog : public test::StateResetTest<EnteredCentre, flags> {
 protected:
     test::FakePlatform platform;
     TForm43 form;
@@ -400,12 +401,14 @@ TEST_F(CentreEntryDialog, WgsFormatsSwitchAndAnEmptySecondsFieldIsReported)
 TEST_F(CentreEntryDialog, TakeOverFollowsTheMainWindow)
 {
     EXPECT_FALSE(form.SpeedButton1->isEnabled());
-    form.SetShownResult(true, 1043000.1234L, 742000.5L);
+    flags.MainPointJtskX = 1043000.1234L;
+    flags.MainPointJtskY = 742000.5L;
+    form.SetShownResult(true);
     EXPECT_TRUE(form.SpeedButton1->isEnabled());
     form.SpeedButton1Click();
     EXPECT_EQ(form.FloatEdit1->text(), "742000.500");
     EXPECT_EQ(form.FloatEdit2->text(), "1043000.123");
-    form.SetShownResult(false, 0.0L, 0.0L);
+    form.SetShownResult(false);
     EXPECT_FALSE(form.SpeedButton1->isEnabled());
 }
 

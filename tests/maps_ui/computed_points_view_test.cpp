@@ -39,6 +39,7 @@ protected:
             r.Name = "P" + std::to_string(i);
         }
         computedPoints.ComputedPointCount = count;
+        computedPointFlags.FilePointsAvailable = true;  // as the run leaves a small set
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(ComputedPointsViewTest, ShapefileRingOnRequest)
     for (int i = 1; i <= 4; ++i)
         computedPoints.ShpPointLinks[static_cast<std::size_t>(i)] = links[i];
     batchRun.ShpLineInput = true;
-    batchRun.ComputedPointsFile = "PARCELY.SHP";
+    computedPointFlags.ComputedPointsFile = "PARCELY.SHP";
     form->Tools.ShowBatchPointsMap();
     EXPECT_EQ(form22->windowTitle(), Q(u"Zobrazení bodů ze souboru PARCELY.SHP"));
     const PixelPoint edge = JtskToPixel(mapState.ComputedView, 1045500, 740000);

@@ -200,7 +200,7 @@ TEST_F(IdentViewTest, MainWindowSelectsIdentPointsAroundBatchPoints)
     computedPoints.ComputedPointCount = 2;
     computedPoints.MapPointData[1] = {1044000, 739000, "A"};
     computedPoints.MapPointData[2] = {1046000, 741000, "B"};
-    batchRun.ComputedPointsFile = "BODY.ZMX";
+    computedPointFlags.ComputedPointsFile = "BODY.ZMX";
     ASSERT_TRUE(form->Tools.SelectRelevantIdentPoints);
     form->Tools.SelectRelevantIdentPoints();
     const SelectionFrameRecord& frame = selectionFrames.IdentSelectionFrame;
@@ -210,8 +210,7 @@ TEST_F(IdentViewTest, MainWindowSelectsIdentPointsAroundBatchPoints)
     EXPECT_EQ(frame.DistanceKm, 4);
     ASSERT_EQ(identList.IdentPointList.size(), 2u);
     EXPECT_EQ(transPoints.TransComputedCount, 2);
-    EXPECT_EQ(transPoints.ComputedPointsFile, "BODY.ZMX");
-    EXPECT_TRUE(transPoints.RelevantIdentSelection);
+    EXPECT_TRUE(computedPointFlags.RelevantIdentSelection);
     EXPECT_TRUE(form->SpeedButton(26)->isEnabled());
     EXPECT_TRUE(form22->SpeedButton(27)->isEnabled());
     computedPoints.ComputedPointCount = 0;

@@ -113,11 +113,17 @@ TEST_F(View3DWindowTest, MapViewDrapesItsPicture)
     };
     window.Links.EnableMapSwitch = [&](bool enabled) { switches += enabled; };
     window.Links.ShowMapWindow = [] {};
+    bool mapOpen = false;
+    window.Links.MapWindowOpen = [&] { return mapOpen; };
     View3DRequest request;
+    // Built again from the map's picture after the map closed: no way back to it.
+    ASSERT_TRUE(window.Show3DView(13, 2, 5, kX, kY, request));
+    EXPECT_FALSE(window.SpeedButton27->isEnabled());
+    mapOpen = true;
     ASSERT_TRUE(window.Show3DView(13, 2, 5, kX, kY, request));
     EXPECT_TRUE(window.RadioButton1->isChecked());
     EXPECT_TRUE(window.SpeedButton27->isEnabled());
-    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(switches, 2);
     EXPECT_EQ(window.Picture().pixel(400, 300), QColor(200, 30, 40).rgb());
     window.close();
     EXPECT_FALSE(view3DGrid.View3DOpen);

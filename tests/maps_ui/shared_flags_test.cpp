@@ -1,0 +1,218 @@
+// What the batch run, the main window, the local-parameter window and the map
+// window of the transformation's points tell each other, seen in the windows
+// as the user meets them: every window follows the last word of any of them.
+#include "tests/maps_ui/map_window_fixture.h"
+
+#include "app/view3d_install.h"
+#include "batch/geographic_readers.h"
+#include "core/c_format.h"
+#include "core/etrs_jtsk.h"
+#include "localparams/ident_points.h"
+#include "localparams/ui/check_table_window.h"
+#include "localparams/ui/local_param_window.h"
+#include "terrain/ui/progress_window.h"
+#include "terrain/ui/view3d_window.h"
+#include "tests/support/ident_bin_writer.h"
+#include "widgets/rs_graphic_controls.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <functional>
+
+namespace zx::test {
+namespace {
+
+IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)
+{
+    IdentBinPoint p;
+    p.id = id;
+    IdentBinRecord& r = p.record;
+    r.Usable = true;
+    r.X = x;
+    r.Y = y;
+    r.H = 300;
+    JtskBpvToEtrs89(r.B, r.L, r.h, x, y, r.H);
+    r.DeltaH = 0.05L;
+    r.Mxy = 1.0L;
+    return p;
+}
+
+class SharedFlagsTest : public MapWindowTest {
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        InstallGeographicReaders();
+        form16 = std::make_unique<TForm16>();
+        form15 = std::make_unique<TForm15>(*form16);
+        InstallIdentMapLinks(*form, *form15, *form22);
+        form47 = std::make_unique<TForm47>(form61);
+        InstallView3D(*form, *form22, *form29, *form47);
+        WriteIdentBin(dir.file("Ident.bin"),
+                      {DatabasePoint("A", 1045500, 740500), DatabasePoint("B", 1044500, 739500)});
+        environment.IdentBinPresent = true;
+        environment.IdentBinPath = dir.file("Ident.bin").string();
+        // What the local-parameter window lists before it is first opened.
+        identList.IdentMapPoints = {{1045000, 740000, "", 0, 0}, {1045500, 740500, "A", 0, 0}};
+        identList.IdentPointList.resize(1);
+    }
+    void TearDown() override
+    {
+        form47.reset();
+        form15.reset();
+        form16.reset();
+        MapWindowTest::TearDown();
+    }
+
+    // "VÝPOČET" of the file panel over count points round Prague, map output
+    // only; "Ne" or "OK" to the question that a large set brings.
+    void RunBatch(int count, bool allowHullWork = true)
+    {
+        std::string zmx = "ZEMETRAX 1\n";
+        for (int i = 0; i < count; ++i)
+            zmx += FormatInC("P%d;%f;%f;300\n", i, 50.05 + (i % 20) * 0.002, 14.40 + (i / 20) * 0.003);
+        const std::string input = dir.file("body.zmx").string();
+        WriteFileBytes(input, zmx);
+        platform.fileDialog.answers = {input};
+        form->SpeedButton15Click();
+        platform.messageBox.answers = {0};  // "Výpočet dokončen"
+        if (count > 300)
+            platform.messageBox.answers.push_back(allowHullWork ? 1 : 0);  // "Ne" or "OK"
+        form->Button5Click();
+    }
+    // The local-parameter window opened from the main window on the Prague
+    // point, as its activation lists the identical points around it.
+    void OpenParamWindow(bool keepPoints = false)
+    {
+        form15->ShowFromMainWindow(keepPoints, CentreAt(1045000, 740000, 300));
+        form15->FormActivate();
+    }
+    void ActivateMap()
+    {
+        form22->show();
+        form22->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form22.get()));
+    }
+
+    TForm61 form61;
+    std::unique_ptr<TForm16> form16;
+    std::unique_ptr<TForm15> form15;
+    std::unique_ptr<TForm47> form47;
+};
+
+// "Ne" to the frame and area computations of a large set: the map neither
+// computes the hull nor offers "plocha"; "OK" gets both.
+TEST_F(SharedFlagsTest, DeclinedHullWorkIsNotDoneByTheMap)
+{
+    form->Tools.ShowSpatialAnalysis = [] {};
+    for (const bool allow : {false, true}) {
+        SCOPED_TRACE(allow ? "OK" : "Ne");
+        RunBatch(320, allow);
+        ASSERT_EQ(computedPoints.ComputedPointCount, 320);
+        EXPECT_EQ(form->SpeedButton(31)->isEnabled(), allow);
+        form->Tools.ShowBatchPointsMap();
+        EXPECT_EQ(form22->CheckBox4->isEnabled(), allow);
+        EXPECT_EQ(form22->rsGraphicEdit20->Text().isEmpty(), !allow);
+        EXPECT_EQ(form22->rsGraphicEdit3->Text().isEmpty(), !allow);
+        form22->close();
+    }
+}
+
+// "zobrazit body vypočtené ze souboru" in the identical points' view and in
+// the local-parameter window: each of the four writers has the last word.
+TEST_F(SharedFlagsTest, FilePointsButtonsFollowTheLastWriter)
+{
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool enabled;
+    } steps[] = {
+        {"a batch run that kept points", [this] { RunBatch(4); }, true},
+        {"the main window hands its point over", [this] { OpenParamWindow(); }, false},
+        {"the main window's relevant-point button",
+         [this] { form->Tools.SelectRelevantIdentPoints(); }, true},
+        {"a batch run refused at its start",
+         [this] {
+             form->Edit29->clear();
+             batchRun.BatchInputFile.clear();
+             form->Button5Click();
+         },
+         false},
+        {"the map's relevant-point button over the batch points",
+         [this] {
+             form->Tools.ShowBatchPointsMap();
+             form22->SpeedButton(10)->click();
+         },
+         true},
+        {"the main window hands its point over again", [this] { OpenParamWindow(); }, false},
+        {"the map's relevant-point button over the single point",
+         [this] {
+             ShowPragueInMap();
+             form22->SpeedButton(10)->click();
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        form15->FormActivate();
+        EXPECT_EQ(form15->SpeedButton11->isEnabled(), step.enabled);
+        form15->Links.ShowIdenticalPointsMap();
+        EXPECT_EQ(form22->SpeedButton(11)->isEnabled(), step.enabled);
+    }
+}
+
+// The list handed to the map, the local-parameter window closed and opened
+// again over the same list: bringing the map forward offers the hand-over
+// at once, without a zoom or a pan first.
+TEST_F(SharedFlagsTest, MapActivationOffersTheHandOverAgain)
+{
+    OpenParamWindow();
+    ASSERT_EQ(identList.IdentPointList.size(), 2u);
+    form15->SpeedButton9Click();
+    ASSERT_TRUE(form22->SpeedButton(9)->isEnabled());
+    form15->close();
+    EXPECT_FALSE(form22->SpeedButton(9)->isEnabled());
+    OpenParamWindow(true);
+    ASSERT_FALSE(identList.IdentListChanged);
+    ActivateMap();
+    EXPECT_TRUE(form22->SpeedButton(9)->isEnabled());
+}
+
+// The entry of the identical points empties the hull figures that the
+// computed points left in the read-outs.
+TEST_F(SharedFlagsTest, IdenticalPointsShowNoHullFigures)
+{
+    RunBatch(4);
+    form->Tools.ShowBatchPointsMap();
+    ASSERT_FALSE(form22->rsGraphicEdit20->Text().isEmpty());
+    OpenParamWindow();
+    form15->SpeedButton9Click();
+    EXPECT_EQ(form22->windowTitle(), Q(u"Zobrazení identických bodů"));
+    EXPECT_TRUE(form22->rsGraphicEdit20->Text().isEmpty());
+    EXPECT_TRUE(form22->rsGraphicEdit3->Text().isEmpty());
+}
+
+// The buttons back to the map: on while it is active, off in the main
+// window, the local-parameter window and the 3D view once it has closed,
+// and the local-parameter window's activation does not bring its own back.
+TEST_F(SharedFlagsTest, ButtonsBackToTheMapGoOffWhenItCloses)
+{
+    OpenParamWindow();
+    ShowPragueInMap();
+    ActivateMap();
+    form47->SpeedButton27->setEnabled(true);  // as a 3D view from this map leaves it
+    const QToolButton* back[] = {form->SpeedButton(27), form15->SpeedButton27, form47->SpeedButton27};
+    for (const QToolButton* b : back)
+        EXPECT_TRUE(b->isEnabled()) << b->toolTip().toStdString();
+    form22->close();
+    form15->FormActivate();
+    for (const QToolButton* b : back)
+        EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+}
+
+} // namespace
+} // namespace zx::test

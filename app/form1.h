@@ -311,6 +311,9 @@ private:
     bool cleaningJtsk_ = false;
     bool closing_ = false;
     bool toolbarDisabled_ = false;  // a batch run has the toolbar
+    // Options confirmed since the last result: the protocol would print the
+    // old result in the new formats, so printing waits for a new computation.
+    bool protocolOutdated_ = false;
     // Where the batch's open and save dialogs start: the folder last used for that kind of file.
     std::filesystem::path lastInputFolder_;
     std::filesystem::path lastOutputFolder_;

@@ -327,6 +327,8 @@ void TForm1::SpeedButton16Click()
     default: request.filter = "textové soubory (*.txt)|*.txt"; break;
     }
     request.initialFolder = StartFolder(lastOutputFolder_);
+    if (!Edit30->text().isEmpty())
+        request.initialFile = batchRun.BatchOutputFile;
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;

@@ -96,6 +96,7 @@ void TForm1::ShowResults()
     // The identical points listed around the previous point no longer fit.
     flags.IdentListOutdated = true;
     toolbarDisabled_ = false;
+    protocolOutdated_ = false;
     RefreshToolButtons();
     if (Tools.OfferShownResult)
         Tools.OfferShownResult(true);
@@ -252,7 +253,7 @@ void TForm1::RefreshToolButtons()
     set(4, bool(t.ShowSheetDimensions));
     set(5, bool(t.ShowContact));
     set(8, !env.G7ToWinPath.empty());
-    set(9, result && env.PrinterPresent && bool(t.PrintPointProtocol));
+    set(9, result && !protocolOutdated_ && env.PrinterPresent && bool(t.PrintPointProtocol));
     set(10, result && bool(t.ShowSheetCorners));
     set(11, result && bool(t.ShowQuadrantExtent));
     set(13, result && env.OnlineAvailable);

@@ -188,6 +188,7 @@ void TForm1::OptionsApplied(const OptionsApplyResult& result)
         DesignationPages->RefillSmoTowns();
     KfmePage->SetCombinedLabels(settings.KfmeCombinedLabels);
     mapState.View3DState.RequestZoom[kView3DMainWindowSource] = settings.Zoom3DNonMap;
+    protocolOutdated_ = true;
     RefreshToolButtons();
 }
 

@@ -29,6 +29,7 @@ bool ShowFromMapWindow(TForm47& form47, int zoom, int source, int mapType, long 
                           s.View3DFileName};
     const bool ok = form47.Show3DView(zoom, source, mapType, x, y, request);
     s.View3DRefine = request.Refine;
+    s.View3DLocalProfile = request.LocalProfile;
     s.View3DOpenFile = request.OpenFile;
     return ok;
 }

@@ -18,6 +18,9 @@ struct FileDialogRequest {
     int filterIndex = 1;                // 1-based: the filter offered first
     mutable int chosenFilterIndex = 0;  // 1-based: the filter in use when a file was chosen
     std::filesystem::path initialFolder{};  // empty: the dialog's own choice
+    // A file to offer: its name stands in the name box and the dialog opens in
+    // its folder, not in initialFolder.  Empty: no name offered.
+    std::filesystem::path initialFile{};
 };
 
 class FileDialogService {

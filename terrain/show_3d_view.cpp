@@ -42,8 +42,7 @@ View3DOpening Prepare3DView(int zoom, int source, int mapType, long double x, lo
         v.View3DRefitNeeded = true;
         if (!fromFile) {
             if (!BuildElevationGrid3D(request, hooks)) {
-                // Back to the view before the call.  The request flags stay as
-                // they were, so that the caller can fall back to the local grid.
+                // Back to the view before the call.
                 g.Terrain3DMinHeight = before[0];
                 g.Terrain3DMaxHeight = before[1];
                 g.Terrain3DMidHeight = before[2];
@@ -60,6 +59,13 @@ View3DOpening Prepare3DView(int zoom, int source, int mapType, long double x, lo
                 v.View3DRefitNeeded = kept.View3DRefitNeeded;
                 opening.Ok = false;
                 if (progress.ProgressCancel) {
+                    // A cancel is no failure: the request goes back to the
+                    // last build's, or a refine left standing would turn a
+                    // later local profile into a refined one.  After a real
+                    // failure the request stays, so that the caller can fall
+                    // back to the local grid.
+                    request.Refine = last.Refine;
+                    request.LocalProfile = last.LocalProfile;
                     opening.Ok = true;
                     progress.ProgressCancel = false;
                 }

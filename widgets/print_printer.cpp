@@ -23,8 +23,10 @@ QPrinter& SystemPrinterDevice::Printer()
         system = QPrinterInfo::availablePrinters().constFirst();
     printer_ = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
     if (system.isNull()) {
+        // The documents folder is only a name until it is made: a profile
+        // without it gets the file at home, where it can be written.
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty())
+        if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(QDir(folder).filePath(QStringLiteral("zemetrax.pdf")));

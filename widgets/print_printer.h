@@ -25,8 +25,9 @@ public:
 };
 
 // The system's default printer; on a desktop without one, Qt's PDF output
-// (a file chosen in the print dialog, zemetrax.pdf in the documents folder to
-// start with), so that there is always a printer.
+// (a file chosen in the print dialog, zemetrax.pdf in the documents folder,
+// or at home when there is none, to start with), so that there is always a
+// printer.
 class SystemPrinterDevice : public PrinterDevice {
 public:
     SystemPrinterDevice();

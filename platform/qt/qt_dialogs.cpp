@@ -51,6 +51,8 @@ bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::pat
     UseCzechFileTexts(dialog);
     // Wide enough for the columns of the file list (Qt's default elides them).
     dialog.resize(900, 500);
+    if (!request.initialFile.empty())
+        dialog.selectFile(QString::fromStdString(request.initialFile.string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     request.chosenFilterIndex = std::max<int>(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);

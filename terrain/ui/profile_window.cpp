@@ -43,6 +43,11 @@ QString Number(long double value, int decimals)
     return Cp1250ToQString(FormatFixed(value, 0, decimals)).trimmed();
 }
 
+// The chart reads its title as markup, so the standard title's "<Y1= …>"
+// would be taken for tags and dropped.  Escaped, with every blank kept, the
+// title shows the text as it stands, on one line.
+QString PlainChartTitle(const QString& text) { return text.toHtmlEscaped().replace(u' ', QChar::Nbsp); }
+
 } // namespace
 
 TForm49::TForm49(TForm51& captionWindow, QWidget* parent) : QDialog(parent), caption_(captionWindow)
@@ -284,7 +289,7 @@ void TForm49::SpeedButton12Click()
 
 void TForm49::ApplyProfileCaption()
 {
-    chart->setTitle(caption_.ChartTitle());
+    chart->setTitle(PlainChartTitle(caption_.ChartTitle()));
     chart->setTitleFont(caption_.Edit1->font());
 }
 

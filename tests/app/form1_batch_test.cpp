@@ -1,3 +1,4 @@
+#include "app/logic/options_apply.h"
 #include "batch/batch_run.h"
 #include "batch/conversion_params.h"
 #include "batch/geographic_readers.h"
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 #include <clocale>
+#include <functional>
 #include <tuple>
 
 namespace zx::test {
@@ -89,6 +91,45 @@ TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
     EXPECT_EQ(ReadFileBytes(dir.path() / "vystup.log"), "B;50,1;14.4;\r\n");
 }
 
+// Confirmed options change the formats the protocol prints in: "Tisk" waits
+// for a new computation, whatever else refreshes the toolbar before it.
+TEST_F(Form1BatchTest, ConfirmedOptionsKeepThePrintButtonOffUntilTheNextComputation)
+{
+    environment.PrinterPresent = true;
+    form->Tools.PrintPointProtocol = [] {};
+    const std::string input = (dir.path() / "body.zmx").string();
+    WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\n");
+    const std::pair<const char*, std::function<void()>> refreshes[] = {
+        {"toolbar refreshed", [&] { form->RefreshToolButtons(); }},
+        {"conversion parameters confirmed", [&] { Confirm(2); }},
+        {"single-result file ended", [&] { form->SpeedButton7MouseDown(Qt::RightButton); }},
+        {"batch run",
+         [&] {
+             Confirm(2);
+             ChooseFiles(input, (dir.path() / "vystup").string());
+             form->Button5Click();
+             ASSERT_EQ(LastMessage(), "Výpočet dokončen");
+         }},
+        {"failed computation",
+         [&] {
+             SetTextOf(form->FloatEdit8, "1");
+             form->Button1Click();
+             ASSERT_FALSE(flags.ResultAvailable);
+         }},
+    };
+    for (const auto& [what, refresh] : refreshes) {
+        SCOPED_TRACE(what);
+        ComputePrague(*form);
+        ASSERT_TRUE(form->SpeedButton(9)->isEnabled());
+        form->OptionsApplied(OptionsApplyResult{});
+        EXPECT_FALSE(form->SpeedButton(9)->isEnabled());
+        refresh();
+        EXPECT_FALSE(form->SpeedButton(9)->isEnabled());
+    }
+    ComputePrague(*form);
+    EXPECT_TRUE(form->SpeedButton(9)->isEnabled());
+}
+
 // The panel's run on a Czech desktop: with the decimal comma in force (as a
 // print or file dialog may leave the C library's locale) the protocol of
 // every value, and the GPX, are the same files as under "C".
@@ -158,6 +199,28 @@ TEST_F(Form1BatchTest, PanelDialogsStartInTheLastFolderAndANewInputClearsTheCoun
     platform.fileDialog.answers = {};
     form->SpeedButton7Click();
     EXPECT_EQ(platform.fileDialog.shown.back().initialFolder, dir.path() / "out");
+}
+
+// The output dialog offers the file that Edit30 shows; with the box empty it
+// offers no name.
+TEST_F(Form1BatchTest, OutputDialogOffersTheFileTheBoxShows)
+{
+    Confirm(2);
+    const std::string input = (dir.path() / "body.txt").string();
+    WriteFileBytes(input, "A 740000 1045000\n");
+    const std::filesystem::path output = dir.path() / "Vystup.txt";
+    const auto offered = [&](const std::filesystem::path& answer) {
+        platform.fileDialog.answers = {answer};
+        form->SpeedButton16Click();
+        return platform.fileDialog.shown.back().initialFile;
+    };
+    EXPECT_EQ(offered(output), std::filesystem::path()) << "nothing chosen yet";
+    EXPECT_EQ(offered({}), output);
+    EXPECT_EQ(form->Edit30->text(), QStringLiteral("Vystup.txt")) << "a cancel keeps the file";
+    ChooseFiles(input, "");
+    EXPECT_EQ(offered(input), output);  // refused: the input file
+    EXPECT_TRUE(form->Edit30->text().isEmpty());
+    EXPECT_EQ(offered({}), std::filesystem::path());
 }
 
 // After a run with points: the map needs the web, the identical points their

@@ -4,14 +4,19 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace zx::platform {
 namespace {
@@ -50,6 +55,45 @@ TEST_F(QtPlatformTest, MessageBoxShowsTheCaptionsInOrderAndReturnsThePressedInde
     EXPECT_EQ(text, u"Zvolte velikost oblasti profilu");
     EXPECT_EQ(captions, QStringList({u"&Ano"_qs, u"80 x 60 m"_qs, u"&Storno"_qs}));
     EXPECT_TRUE(escapeIsCancel);
+}
+
+// A save dialog offers the file it is given, in that file's folder; without
+// one it opens in the folder with an empty name.
+TEST_F(QtPlatformTest, SaveDialogOffersTheGivenFileInItsFolder)
+{
+    const test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "posledni");
+    std::filesystem::create_directory(dir.path() / "vystup");
+    const std::filesystem::path offered = dir.path() / "vystup" / "body.txt";
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "with a file" : "without a file");
+        QString folder, name;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            if (name.isEmpty())
+                dialog->reject();
+            else
+                static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
+        });
+        FileDialogRequest request;
+        request.save = true;
+        request.title = "Výstupní soubor";
+        request.filter = "textové soubory (*.txt)|*.txt";
+        request.initialFolder = dir.path() / "posledni";
+        if (withFile)
+            request.initialFile = offered;
+        std::filesystem::path chosen;
+        EXPECT_EQ(QtFileDialog().Choose(request, chosen), withFile);
+        EXPECT_EQ(folder.toStdString(), (withFile ? offered.parent_path() : request.initialFolder).string());
+        EXPECT_EQ(name.toStdString(), withFile ? "body.txt" : "");
+        if (withFile) {
+            EXPECT_EQ(chosen, offered);
+        }
+    }
 }
 
 TEST_F(QtPlatformTest, ClipboardKeepsCzechText)

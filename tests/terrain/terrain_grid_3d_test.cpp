@@ -333,6 +333,34 @@ TEST_F(Grid3DTest, StornoEndsTheBuildAsNoFailure)
     EXPECT_TRUE(platform.messageBox.shown.empty());
 }
 
+// "Storno" puts the request back to the last build's; a real failure keeps
+// it for the caller's fallback (above).  The request is then used again as
+// the map window uses its flags: a local profile must not turn refined.
+TEST_F(Grid3DTest, StornoPutsTheRequestBackToTheLastBuild)
+{
+    server.Serve(kIdentifyPath, PlaneAnswer);
+    cancelAtPercent = 0;  // after the first column
+    View3DRequest request;
+    for (const bool lastLocalProfile : {true, false}) {
+        SCOPED_TRACE(lastLocalProfile ? "after a local profile" : "after a view");
+        view3DGrid.View3DLastBuild = {kCentreX, kCentreY, 15, false, lastLocalProfile, lastLocalProfile ? 1 : 0};
+        request.Refine = true;
+        request.LocalProfile = false;
+        const View3DOpening cancelled = Open(16, request);
+        EXPECT_TRUE(cancelled.Ok);
+        EXPECT_FALSE(cancelled.Show);
+        EXPECT_EQ(lastPercent, 0);
+        EXPECT_FALSE(request.Refine);
+        EXPECT_EQ(request.LocalProfile, lastLocalProfile);
+    }
+    cancelAtPercent = -1;
+    request.LocalProfile = true;
+    ASSERT_TRUE(Open(16, request).Ok);
+    EXPECT_TRUE(platform.messageBox.shown.empty()) << "no save question for a local profile";
+    EXPECT_FALSE(view3DGrid.View3DLastBuild.Refine);
+    EXPECT_TRUE(view3DGrid.View3DLastBuild.LocalProfile);
+}
+
 TEST_F(Grid3DTest, LocalBuildWithoutTheGridFileSaysSo)
 {
     environment.SrtmFilePath = folder.file("missing.bin").string();

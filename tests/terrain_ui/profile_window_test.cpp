@@ -17,6 +17,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -27,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+// Titles in failure messages as text.
+static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace zx {
 namespace {
@@ -165,24 +170,40 @@ TEST_F(ProfileWindowTest, PicturesAreSavedByTheirExtension)
     EXPECT_EQ(platform.fileDialog.shown[2].initialFolder, folder.path());
 }
 
+// The title as the chart draws it: the text of its title item once the
+// chart is laid out.
+QString ShownTitle(TForm49& window)
+{
+    window.resize(1000, 700);
+    QCoreApplication::sendPostedEvents();  // the chart's layout request
+    window.Chart1->grab();
+    for (QGraphicsItem* item : window.chart->childItems())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            return text->toPlainText();
+    return {};
+}
+
 TEST_F(ProfileWindowTest, StandardCaptionFollowsNewProfilesUntilTheUserEditsIt)
 {
     ASSERT_TRUE(window.ShowPointProfile(kX, kY, kX, kY + 300.0L));
     EXPECT_TRUE(window.chart->title().isEmpty());  // only after "Standardní popis"
     caption.Button1->click();
     caption.Button3->click();
-    EXPECT_EQ(window.chart->title(),
+    EXPECT_EQ(ShownTitle(window),
               u"Výškový profil pro <Y1= 700000 / X1= 1060000> ---> <Y2= 700300 / X2= 1060000>"_s);
     ASSERT_TRUE(window.ShowPointProfile(kX, kY, kX + 100.0L, kY + 300.0L));
-    EXPECT_EQ(window.chart->title(),
+    EXPECT_EQ(ShownTitle(window),
               u"Výškový profil pro <Y1= 700000 / X1= 1060000> ---> <Y2= 700300 / X2= 1060100>"_s);
-    caption.Edit1->setText(u"Hřeben"_s);
-    caption.Button3->click();
-    ASSERT_TRUE(window.ShowPointProfile(kX, kY, kX, kY + 200.0L));
-    EXPECT_EQ(window.chart->title(), u"Hřeben"_s);
+    // The user's own text as typed: markup, entities and blanks are text.
+    for (const QString& own : {u"Hřeben"_s, u"<b>A & B</b> &amp;  dvě mezery"_s}) {
+        caption.Edit1->setText(own);
+        caption.Button3->click();
+        ASSERT_TRUE(window.ShowPointProfile(kX, kY, kX, kY + 200.0L));
+        EXPECT_EQ(ShownTitle(window), own);
+    }
     caption.CheckBox2->setChecked(false);
     caption.Button3->click();
-    EXPECT_EQ(window.chart->title(), u" "_s);
+    EXPECT_EQ(ShownTitle(window), u" "_s);
 }
 
 TEST_F(ProfileWindowTest, PrintingWaitsForThePrinterDialog)

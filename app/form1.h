@@ -107,6 +107,7 @@ public:
     void SpeedButton28MouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
     void SpeedButton28Click();
     void SpeedButton30Click();
+    void SpeedButton31Click();
     void SpeedButton32Click();
     void SpeedButton35Click();
     void SpeedButton36Click();
@@ -300,8 +301,6 @@ private:
     void ShowInputPanel(QFrame* panel);
     // The message of the result code, or the refusal's own words when given.
     void ShowFailure(const std::string& refusal = {});
-    void SetResultToolsEnabled(bool result);
-    bool ToolEnabled(int number) const;
     struct ResultOptions ReadResultOptions() const;
     void ShowGeographicTexts(int format);
 

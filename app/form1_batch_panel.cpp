@@ -14,6 +14,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
+#include "widgets/busy_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <optional>
 
 namespace zx {
 
@@ -255,8 +257,24 @@ QFrame* TForm1::BuildBatchPanel()
     connect(SpeedButton(24), &QToolButton::clicked, this, [this] { Tools.ShowBatchPointsMap(); });
     connect(SpeedButton(29), &QToolButton::clicked, this, [this] { Tools.SelectRelevantIdentPoints(); });
     connect(SpeedButton(30), &QToolButton::clicked, this, [this] { SpeedButton30Click(); });
-    connect(SpeedButton(31), &QToolButton::clicked, this, [this] { Tools.ShowSpatialAnalysis(); });
+    connect(SpeedButton(31), &QToolButton::clicked, this, [this] { SpeedButton31Click(); });
     return panel;
+}
+
+void TForm1::SpeedButton31Click()
+{
+    // The hourglass, and for a large set the note, stand over the analysis
+    // only: both go before the figures' window comes.
+    constexpr unsigned kAnalysisNoteRgb = 0x008000u;  // green, as the other notes of work going on
+    const bool note = computedPointFlags.ManyComputedPoints && Tools.ShowWaitWindow && Tools.HideWaitWindow;
+    std::optional<BusyCursor> busy(std::in_place);
+    if (note)
+        Tools.ShowWaitWindow("Probíhá prostorová analýza", kAnalysisNoteRgb);
+    Tools.ShowSpatialAnalysis([&] {
+        if (note)
+            Tools.HideWaitWindow();
+        busy.reset();
+    });
 }
 
 void TForm1::RefreshBatchButtons()

@@ -46,7 +46,9 @@ struct Form1Tools {
     std::function<void(bool handOverPoint)> ShowLocalParamWindow;  // Form15
     std::function<void()> ShowLocalParamSettings;                 // Form17, modal
     std::function<void()> ShowIdentEditor;                        // Form32, modal
-    std::function<void()> ShowSpatialAnalysis;                    // Form27, modal
+    // Form27: analyses the computed points, calls analysed, then shows the
+    // figures modally.
+    std::function<void(const std::function<void()>& analysed)> ShowSpatialAnalysis;
 
     // Map windows.
     std::function<void(const PointFileViewInfo& point)> ShowComputedPointsMap;  // Form22 with the single point

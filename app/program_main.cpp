@@ -187,9 +187,10 @@ int ProgramMain(int argc, char* argv[])
         if (form32.LoadIdentEditorGrid())
             form32.exec();
     };
-    tools.ShowSpatialAnalysis = [&form27] {
+    tools.ShowSpatialAnalysis = [&form27](const std::function<void()>& analysed) {
         form27.FillAnalysis(computedPoints.PointFileStats, batchRun.PointAnalysisOutdated,
                            computedPointFlags.FilePointsAvailable);
+        analysed();
         form27.exec();
     };
     InstallLocalParamTools(form1, localParamWindows);

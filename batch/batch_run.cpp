@@ -457,6 +457,7 @@ bool RunBatch(BatchRunUi& ui)
     // The map window's hull cache is marked outdated by its entry, which
     // every new point set goes through.
     kept.FilePointsAvailable = true;
+    kept.ManyComputedPoints = count > 300;
     r.PointAnalysisOutdated = true;
     if (count > 300) {
         platform::MessageBoxRequest request;

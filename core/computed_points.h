@@ -100,6 +100,9 @@ struct ComputedPointFlags {
     // Identical points are to be chosen around the computed points; the views
     // that show the computed points beside the identical ones follow it.
     bool RelevantIdentSelection = false;
+    // The last run kept more than 300 points: their spatial analysis takes a
+    // while, and a note says so until its window comes.
+    bool ManyComputedPoints = false;
 };
 
 extern ComputedPointFlags computedPointFlags;

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(Form1BatchTest, PanelRunsAFileAndGivesTheToolbarBack)
 {
-    form->Tools.ShowSpatialAnalysis = [] {};
+    form->Tools.ShowSpatialAnalysis = [](const std::function<void()>&) {};
     Confirm(2);
     EXPECT_EQ(form->rsGraphicEdit1->text(), Q(u"pouze S-JTSK s oddělovači [;]"));
     const std::string input = (dir.path() / "body.zmx").string();
@@ -229,7 +229,7 @@ TEST_F(Form1BatchTest, PointToolsAfterARun)
 {
     form->Tools.ShowBatchPointsMap = [] {};
     form->Tools.SelectRelevantIdentPoints = [] {};
-    form->Tools.ShowSpatialAnalysis = [] {};
+    form->Tools.ShowSpatialAnalysis = [](const std::function<void()>&) {};
     Confirm(kFormatMapOnly);
     const std::string input = (dir.path() / "body.zmx").string();
     WriteFileBytes(input, "ZEMETRAX 1\nA;50.1;14.4;\n");
@@ -311,7 +311,7 @@ TEST_F(Form1BatchTest, OutputNamedLikeTheInputIsRefusedWhenChosen)
 
 TEST_F(Form1BatchTest, TenThousandAndOnePointsShowTheCountAndAskAboutTheAnalysis)
 {
-    form->Tools.ShowSpatialAnalysis = [] {};
+    form->Tools.ShowSpatialAnalysis = [](const std::function<void()>&) {};
     Confirm(5);
     std::string zmx = "ZEMETRAX 1\n";
     for (int i = 0; i < 10001; ++i)

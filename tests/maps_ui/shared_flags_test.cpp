@@ -15,12 +15,15 @@
 #include "tests/support/ident_bin_writer.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace zx::test {
 namespace {
@@ -107,7 +110,7 @@ protected:
 // computes the hull nor offers "plocha"; "OK" gets both.
 TEST_F(SharedFlagsTest, DeclinedHullWorkIsNotDoneByTheMap)
 {
-    form->Tools.ShowSpatialAnalysis = [] {};
+    form->Tools.ShowSpatialAnalysis = [](const std::function<void()>&) {};
     for (const bool allow : {false, true}) {
         SCOPED_TRACE(allow ? "OK" : "Ne");
         RunBatch(320, allow);
@@ -118,6 +121,38 @@ TEST_F(SharedFlagsTest, DeclinedHullWorkIsNotDoneByTheMap)
         EXPECT_EQ(form22->rsGraphicEdit20->Text().isEmpty(), !allow);
         EXPECT_EQ(form22->rsGraphicEdit3->Text().isEmpty(), !allow);
         form22->close();
+    }
+}
+
+// "prostorová analýza vypočtených bodů": a large set is analysed under the
+// green note, which is gone before the figures' window comes; a small set
+// brings no note.
+TEST_F(SharedFlagsTest, LargeSetsAreAnalysedUnderTheWaitNote)
+{
+    std::vector<std::string> steps;
+    form->Tools.ShowWaitWindow = [&](const std::string& text, unsigned rgb) {
+        steps.push_back(FormatInC("note %s %06x", text.c_str(), rgb));
+    };
+    form->Tools.HideWaitWindow = [&] { steps.push_back("note hidden"); };
+    form->Tools.ShowSpatialAnalysis = [&](const std::function<void()>& analysed) {
+        steps.push_back("analysis");
+        analysed();
+        steps.push_back(QApplication::overrideCursor() ? "figures under the hourglass" : "figures");
+    };
+    const struct {
+        int count;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {320, {"note Probíhá prostorová analýza 008000", "analysis", "note hidden", "figures"}},
+        {4, {"analysis", "figures"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        RunBatch(c.count);
+        steps.clear();
+        ASSERT_TRUE(form->SpeedButton(31)->isEnabled());
+        form->SpeedButton(31)->click();
+        EXPECT_EQ(steps, c.steps);
     }
 }
 

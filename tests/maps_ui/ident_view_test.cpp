@@ -4,13 +4,12 @@
 
 #include "batch/batch_run.h"
 #include "core/computed_points.h"
-#include "core/etrs_jtsk.h"
 #include "localparams/ident_points.h"
 #include "localparams/selection_frame.h"
 #include "localparams/ui/check_table_window.h"
 #include "localparams/ui/ident_sketch.h"
 #include "localparams/ui/local_param_window.h"
-#include "tests/support/ident_bin_writer.h"
+#include "tests/support/local_shift_points.h"
 
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -115,21 +114,6 @@ TEST_F(IdentViewTest, ShiftUAndShiftPPlaceTheWindowsAtTheirOffsets)
     form15->move(area.topLeft() + QPoint(250, 180));
     QTest::keyClick(form22.get(), Qt::Key_P, Qt::ShiftModifier);
     EXPECT_EQ(form15->pos(), area.topLeft() + QPoint(250, 180));
-}
-
-IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)
-{
-    IdentBinPoint p;
-    p.id = id;
-    IdentBinRecord& r = p.record;
-    r.Usable = true;
-    r.X = x;
-    r.Y = y;
-    r.H = 300;
-    JtskBpvToEtrs89(r.B, r.L, r.h, x, y, r.H);
-    r.DeltaH = 0.05L;
-    r.Mxy = 1.0L;
-    return p;
 }
 
 // The map's hand-over button follows the local-parameter window's own flags:

@@ -6,13 +6,12 @@
 #include "app/view3d_install.h"
 #include "batch/geographic_readers.h"
 #include "core/c_format.h"
-#include "core/etrs_jtsk.h"
 #include "localparams/ident_points.h"
 #include "localparams/ui/check_table_window.h"
 #include "localparams/ui/local_param_window.h"
 #include "terrain/ui/progress_window.h"
 #include "terrain/ui/view3d_window.h"
-#include "tests/support/ident_bin_writer.h"
+#include "tests/support/local_shift_points.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
@@ -27,21 +26,6 @@
 
 namespace zx::test {
 namespace {
-
-IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)
-{
-    IdentBinPoint p;
-    p.id = id;
-    IdentBinRecord& r = p.record;
-    r.Usable = true;
-    r.X = x;
-    r.Y = y;
-    r.H = 300;
-    JtskBpvToEtrs89(r.B, r.L, r.h, x, y, r.H);
-    r.DeltaH = 0.05L;
-    r.Mxy = 1.0L;
-    return p;
-}
 
 class SharedFlagsTest : public MapWindowTest {
 protected:

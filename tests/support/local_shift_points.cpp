@@ -7,6 +7,21 @@
 
 namespace zx::test {
 
+IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y)
+{
+    IdentBinPoint p;
+    p.id = id;
+    IdentBinRecord& r = p.record;
+    r.Usable = true;
+    r.X = x;
+    r.Y = y;
+    r.H = 300;
+    JtskBpvToEtrs89(r.B, r.L, r.h, x, y, r.H);
+    r.DeltaH = 0.05L;
+    r.Mxy = 1.0L;
+    return p;
+}
+
 IdentBinPoint LocalShiftPoint(int i, long double x, long double y, long double mxy)
 {
     IdentBinPoint p;

@@ -5,11 +5,16 @@
 
 #include "tests/support/ident_bin_writer.h"
 
+#include <string>
 #include <vector>
 
 namespace zx::test {
 
 inline constexpr long double kLocalShiftCentreX = 1045000.0L, kLocalShiftCentreY = 742500.0L;
+
+// A usable point of the database at S-JTSK x, y and 300 m whose ETRS89
+// values are the standard chain's own: no local shift.
+IdentBinPoint DatabasePoint(const std::string& id, long double x, long double y);
 
 // Point "ZB<100 + i>" at S-JTSK x, y with the given Mxy; its height 300 + i m.
 IdentBinPoint LocalShiftPoint(int i, long double x, long double y, long double mxy);

@@ -342,7 +342,7 @@ std::string NoUsablePointMessage(const PointFileContent& content, std::string_vi
     std::string why;
     if (!content.Points.empty())
         why = "Žádný záznam vstupního souboru (počet záznamů: " + std::to_string(content.Points.size()) +
-              ") není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. d.)";
+              ") není bod na území ČR (48.5° až 51.2° s. š., 12° až 19° v. d.)";
     else if (content.Damage.empty())
         why = "Vstupní soubor neobsahuje žádný bod";
     else

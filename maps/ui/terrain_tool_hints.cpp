@@ -22,7 +22,7 @@ void TMapWindowBase::ShowTerrainToolReasons(bool view3DAllowed)
         no3D = zoom > 0 ? "Nedostupné: výřez mapy přesahuje území výškových dat.\nPřibližte mapu na zoom " +
                               std::to_string(zoom) + " nebo větší."
                         : std::string("Nedostupné: střed mapy leží mimo území výškových dat\n"
-                                      "(48,5° až 51,2° s. š., 12° až 19° v. d.).");
+                                      "(48.5° až 51.2° s. š., 12° až 19° v. d.).");
     }
     SetToolHintReason(*SpeedButton(23), no3D);
 }

@@ -416,10 +416,10 @@ TEST_F(StoreTest, AFileWithoutAUsablePointKeepsTheStore)
         {{}, "Soubor OV2 je poškozen (zkrácený záznam); načteny jsou body před poškozeným záznamem.",
          "Vstupní soubor je poškozen a neobsahuje žádný čitelný bod; body zůstaly"},
         {{abroad}, "",
-         "Žádný záznam vstupního souboru (počet záznamů: 1) není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. "
+         "Žádný záznam vstupního souboru (počet záznamů: 1) není bod na území ČR (48.5° až 51.2° s. š., 12° až 19° v. "
          "d.); body zůstaly"},
         {{abroad, unread, abroad}, "",
-         "Žádný záznam vstupního souboru (počet záznamů: 3) není bod na území ČR (48,5° až 51,2° s. š., 12° až 19° v. "
+         "Žádný záznam vstupního souboru (počet záznamů: 3) není bod na území ČR (48.5° až 51.2° s. š., 12° až 19° v. "
          "d.); body zůstaly"},
     };
     for (const Case& c : cases) {

@@ -405,7 +405,7 @@ TEST_F(UserPointWindows, LoadingAFileReplacesThePointsAndAWrongOneKeepsThem)
                            "<wpt lat=\"14.4\" lon=\"50.1\"><name>prohozeno</name></wpt>\n</gpx>\n");
     for (const auto& [file, message] :
          {std::pair{empty, "Vstupní soubor neobsahuje žádný bod; body základní vrstvy zůstaly beze změny"},
-          std::pair{abroad, "Žádný záznam vstupního souboru (počet záznamů: 2) není bod na území ČR (48,5° až 51,2° s. "
+          std::pair{abroad, "Žádný záznam vstupního souboru (počet záznamů: 2) není bod na území ČR (48.5° až 51.2° s. "
                             "š., 12° až 19° v. d.); body základní vrstvy zůstaly beze změny"}}) {
         EXPECT_FALSE(files.LoadFile(file));
         EXPECT_EQ(platform.messageBox.shown.back().text, message);

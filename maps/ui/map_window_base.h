@@ -27,6 +27,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -92,7 +93,7 @@ public:
     void PictureMouseMove(int source, ShiftState shift, int x, int y);
     void PictureMouseUp(int source, Qt::MouseButton button, ShiftState shift, int x, int y);
     // FormKeyDown: a virtual-key code with Shift, Alt and Ctrl of the press;
-    // true when the key goes no further.
+    // true when a row of the window matched it.
     bool MapKeyDown(int key, ShiftState modifiers);
     // The measuring tools: distance (with route or two points) and area.
     void DistanceToolClick();
@@ -206,13 +207,9 @@ private:
     void MeasuringRelease(int source, ShiftState shift, int x, int y);
     std::vector<QLabel*> statusPanels_;
     int planePanel_ = 0;
-    // The key press being offered to the window's widgets.
-    struct SeenKey {
-        const QEvent* event = nullptr;
-        int key = 0;
-        Qt::KeyboardModifiers modifiers;
-        bool operator==(const SeenKey&) const = default;
-    } lastKey_;
+    // The window's work for a key press of one of its widgets; true when it
+    // acted on the key.
+    bool PreviewKey(const QKeyEvent& key);
     bool forwardingKey_ = false;  // an arrow handed on to the zoom list
     platform::WheelHook* wheelHook_ = nullptr;
     std::map<int, QToolButton*> speedButtons_;

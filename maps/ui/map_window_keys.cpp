@@ -90,6 +90,9 @@ void TMapWindowBase::InitMouseTools()
     wheelHook_ = new platform::WheelHook(*this, [this](QObject* receiver, QWheelEvent& event) {
         return WheelTurned(receiver, event);
     });
+    // The one installation of the window's filter: it previews the keys of
+    // the window's widgets and watches the status bar.  A second one on a
+    // widget would pass that widget's events through the filter twice.
     qApp->installEventFilter(this);
 }
 
@@ -110,9 +113,6 @@ void TMapWindowBase::BuildStatusPanels(std::initializer_list<int> widths, int pl
         StatusBar1->addWidget(panel);
         statusPanels_.push_back(panel);
     }
-    StatusBar1->installEventFilter(this);
-    for (QLabel* panel : statusPanels_)
-        panel->installEventFilter(this);
 }
 
 void TMapWindowBase::ReadoutAfterWheelZoom(const QWheelEvent& event)
@@ -150,40 +150,26 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Qt offers an unhandled key to each parent in turn: one press is
-        // handled once, at its first receiver (the release ends the press).
         auto* widget = qobject_cast<QWidget*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
         if (!widget || widget->window() != this || forwardingKey_)
             break;
-        const SeenKey seen{event, key->key(), key->modifiers()};
-        if (seen == lastKey_)
-            break;
-        lastKey_ = seen;
-        const int vk = VirtualKeyOf(*key);
-        if (vk == 0)
-            break;
-        if (MapKeyDown(vk, ModifiersOf(key->modifiers())))
-            return true;
-        // The user map has just given its zoom list the focus: an arrow
-        // steps the zoom wherever the focus was.
-        if (IsUserMap() && vk >= kVkLeft && vk <= kVkDown && ComboBox2->isEnabled()) {
-            QKeyEvent step(QEvent::KeyPress, ZoomListKeyOf(vk), key->modifiers());
-            forwardingKey_ = true;
-            QApplication::sendEvent(ComboBox2, &step);
-            forwardingKey_ = false;
+        // Qt offers a key its receiver leaves to each parent in turn, and a
+        // box opened here lets the offering go on only after it closes: a key
+        // the window acts on goes no further, else a parent would act on it
+        // again.  The focused control therefore does not get it either.
+        if (PreviewKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
             return true;
         }
         break;
     }
-    case QEvent::KeyRelease:
-        lastKey_ = {};
-        break;
     case QEvent::MouseButtonRelease:
-        if (watched == StatusBar1 || (watched->parent() == StatusBar1 && watched->isWidgetType())) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = static_cast<QWidget*>(watched)->mapTo(StatusBar1, mouse->position().toPoint());
-            StatusBarClick(at.x());
+        // The panels leave a release to the bar, which sees each click once,
+        // in its own coordinates, wherever on the bar it was.
+        if (watched == StatusBar1) {
+            StatusBarClick(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            event->accept();
+            return true;
         }
         break;
     case QEvent::Enter:
@@ -196,6 +182,25 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TMapWindowBase::PreviewKey(const QKeyEvent& key)
+{
+    const int vk = VirtualKeyOf(key);
+    if (vk == 0)
+        return false;
+    if (MapKeyDown(vk, ModifiersOf(key.modifiers())))
+        return true;
+    // The user map has just given its zoom list the focus: an arrow steps
+    // the zoom wherever the focus was.
+    if (IsUserMap() && vk >= kVkLeft && vk <= kVkDown && ComboBox2->isEnabled()) {
+        QKeyEvent step(QEvent::KeyPress, ZoomListKeyOf(vk), key.modifiers());
+        forwardingKey_ = true;
+        QApplication::sendEvent(ComboBox2, &step);
+        forwardingKey_ = false;
+        return true;
+    }
+    return false;
 }
 
 bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
@@ -260,7 +265,7 @@ bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
     }
     if (outcome.focusZoomList)
         ComboBox2->setFocus();
-    return outcome.action == KeyAction::SwallowKey;
+    return outcome.action != KeyAction::None;
 }
 
 } // namespace zx

@@ -1,5 +1,6 @@
 #include "terrain/ui/progress_window.h"
 
+#include "core/settings.h"
 #include "platform/event_pump.h"
 #include "terrain/progress_state.h"
 #include "widgets/closing_route.h"
@@ -52,6 +53,11 @@ bool TForm61::Step(int percent)
 
 void TForm61::End() { hide(); }
 
-void TForm61::SpeedButton2Click() { progress.ProgressCancel = true; }
+void TForm61::SpeedButton2Click()
+{
+    progress.ProgressCancel = true;
+    // A web request waiting for its answer stops at once, not after its wait.
+    flags.DownloadAbort = true;
+}
 
 } // namespace zx

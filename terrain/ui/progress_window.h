@@ -24,7 +24,8 @@ public:
     bool Step(int percent);
     void End();
 
-    void SpeedButton2Click();  // "Storno"
+    // "Storno": the cancel flag, and DownloadAbort for a web request in progress.
+    void SpeedButton2Click();
 
     QLabel* Label1;
     QProgressBar* ProgressBar1;

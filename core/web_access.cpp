@@ -42,6 +42,43 @@ void Report(const HttpGetResult& answer, bool ok, WebOutcome* outcome)
         *outcome = webAccess.LastOutcome;
 }
 
+// The file holds the answer when it is taken, and nothing otherwise.
+bool ReplaceFileByAnswer(const std::filesystem::path& file, const HttpGetResult& answer, bool taken,
+                         WebOutcome* outcome)
+{
+    const bool ok = WriteWholeFile(file, taken ? answer.body : std::string()) && taken;
+    Report(answer, ok, outcome);
+    return ok;
+}
+
+// The GET of a window with a stop button: pending events are processed at
+// every socket event and while the connection is awaited, and the transfer
+// stops at once when DownloadAbort gets set.  True when the answer came whole
+// and was not stopped.
+bool AbortableGet(const std::string& url, HttpStyle style, std::size_t maxBytes, HttpGetResult& answer,
+                  bool& aborted, WebOutcome* outcome)
+{
+    aborted = false;
+    // The events pumped below may come from the button that starts this very
+    // download; a second one would leave the stop button aborting only one.
+    if (webAccess.AbortableGetBusy)
+        return false;
+    struct BusyGuard {
+        BusyGuard() { webAccess.AbortableGetBusy = true; }
+        ~BusyGuard() { webAccess.AbortableGetBusy = false; }
+    } busy;
+
+    flags.DownloadAbort = false;
+    const SocketEventHook pumpUntilStopped = [] {
+        platform::ProcessPendingEvents();
+        return flags.DownloadAbort;
+    };
+    answer = HttpGet(url, style, maxBytes, webAccess.Limits, pumpUntilStopped);
+    aborted = flags.DownloadAbort;
+    Report(answer, answer.exchanged && !aborted, outcome);
+    return answer.exchanged && !aborted;
+}
+
 } // namespace
 
 bool IsWebAddress(std::string_view text)
@@ -99,9 +136,7 @@ bool TempMapDownload(const std::string& url, const std::string& fileName, WebOut
 bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome)
 {
     const HttpGetResult answer = HttpGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file), webAccess.Limits);
-    const bool ok = WriteWholeFile(file, answer.exchanged ? answer.body : std::string()) && answer.exchanged;
-    Report(answer, ok, outcome);
-    return ok;
+    return ReplaceFileByAnswer(file, answer, answer.exchanged, outcome);
 }
 
 bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outcome)
@@ -116,34 +151,21 @@ bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outco
 
 bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted, WebOutcome* outcome)
 {
-    aborted = false;
-    // The events pumped below may come from the button that starts this very
-    // download; a second one would leave the stop button aborting only one.
-    if (webAccess.AbortableGetBusy)
-        return false;
-    struct BusyGuard {
-        BusyGuard() { webAccess.AbortableGetBusy = true; }
-        ~BusyGuard() { webAccess.AbortableGetBusy = false; }
-    } busy;
-
-    flags.DownloadAbort = false;
-    const SocketEventHook pumpUntilStopped = [] {
-        platform::ProcessPendingEvents();
-        return flags.DownloadAbort;
-    };
-    HttpGetResult answer =
-        HttpGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes, webAccess.Limits, pumpUntilStopped);
-    Report(answer, answer.exchanged && !flags.DownloadAbort, outcome);
-    if (flags.DownloadAbort) {
-        aborted = true;
-        return false;
-    }
-    if (!answer.exchanged)
+    HttpGetResult answer;
+    if (!AbortableGet(url, HttpStyle::LibraryDefaults, webAccess.TextAnswerMaxBytes, answer, aborted, outcome))
         return false;
     // The whole stream is replaced: a shorter answer must not keep the tail
     // of a longer earlier one behind it.
     stream = std::move(answer.body);
     return true;
+}
+
+bool WebHttpClientAbortable(const std::string& url, const std::filesystem::path& file, bool& aborted,
+                            WebOutcome* outcome)
+{
+    HttpGetResult answer;
+    const bool taken = AbortableGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file), answer, aborted, outcome);
+    return ReplaceFileByAnswer(file, answer, taken, outcome);
 }
 
 } // namespace zx

@@ -74,4 +74,10 @@ bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outco
 bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted,
                              WebOutcome* outcome = nullptr);
 
+// WebHttpClient that processes pending events and stops when DownloadAbort
+// gets set, as GetUrlToStreamAbortable does (and refused alike while another
+// abortable GET is in progress).  After a failure or an abort the file is empty.
+bool WebHttpClientAbortable(const std::string& url, const std::filesystem::path& file, bool& aborted,
+                            WebOutcome* outcome = nullptr);
+
 } // namespace zx

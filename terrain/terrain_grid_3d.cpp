@@ -221,10 +221,12 @@ bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks)
             GridPixelToJtsk(X, Y, x, y, g.View3DCentreX, g.View3DCentreY, r);
             long double height = 0.0L;
             if (web) {
-                bool ok = false;
+                // "Storno" acts while a request waits for its answer: it stops
+                // the request, and no further attempt follows.
+                bool ok = false, aborted = false;
                 std::string text;
-                for (int attempt = 0; attempt < kWebAttempts && !ok; ++attempt)
-                    GetDmr4gHeight(height, text, ok, X, Y);
+                for (int attempt = 0; attempt < kWebAttempts && !ok && !aborted; ++attempt)
+                    GetDmr4gHeightAbortable(height, text, ok, aborted, X, Y);
                 if (!ok) {
                     endProgress();
                     return false;

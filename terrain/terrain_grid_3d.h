@@ -105,8 +105,9 @@ struct Grid3DBuildHooks {
 
 // Builds Terrain3DGrid for the view state in view3DGrid and the request, or
 // loads request.FileName when request.OpenFile is set.  False when a web
-// sample failed 10 times, the progress window was cancelled, the local grid
-// file cannot be read, or a file was refused; view3DGrid's grid is then as before.
+// sample failed 10 times, the progress window was cancelled (also while a
+// web sample was awaited), the local grid file cannot be read, or a file was
+// refused; view3DGrid's grid is then as before.
 bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks);
 
 } // namespace zx

@@ -64,6 +64,20 @@ std::string ReadDmr4gAnswer(std::string_view answer)
     return TextToReal(text, number) ? text : "0";
 }
 
+namespace {
+
+// The height of the identify answer in the working file; "0" when the
+// service did not answer, or answered with an error.
+void TakeDmr4gHeight(bool answered, const std::filesystem::path& file, long double& height, std::string& heightText)
+{
+    std::string answer;
+    if (answered)
+        ReadWholeFile(file, answer);
+    TakeHeight(answered ? ReadDmr4gAnswer(answer) : "0", height, heightText);
+}
+
+} // namespace
+
 void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y,
                     WebOutcome* outcome)
 {
@@ -72,10 +86,17 @@ void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long
     WebOutcome own;
     WebOutcome& reached = outcome ? *outcome : own;
     ok = AnsweredWithoutError(WebHttpClient(Dmr4gIdentifyUrl(x, y), file, &reached), reached);
-    std::string answer;
-    if (ok)
-        ReadWholeFile(file, answer);
-    TakeHeight(ok ? ReadDmr4gAnswer(answer) : "0", height, heightText);
+    TakeDmr4gHeight(ok, file, height, heightText);
+}
+
+void GetDmr4gHeightAbortable(long double& height, std::string& heightText, bool& ok, bool& aborted, long double x,
+                             long double y)
+{
+    EnsureTempMap();
+    const std::filesystem::path file = TempMapFile(kDmr4gAnswerFile);
+    WebOutcome reached;
+    ok = AnsweredWithoutError(WebHttpClientAbortable(Dmr4gIdentifyUrl(x, y), file, aborted, &reached), reached);
+    TakeDmr4gHeight(ok, file, height, heightText);
 }
 
 std::string IzgardUrl(long double latitude, long double longitude)

@@ -28,6 +28,10 @@ std::string ReadDmr4gAnswer(std::string_view answer);
 // ok: whether the service answered, without an HTTP error.
 void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y,
                     WebOutcome* outcome = nullptr);
+// The same with the stop button's GET (WebHttpClientAbortable): pending
+// events are processed during the wait; aborted when DownloadAbort stopped it.
+void GetDmr4gHeightAbortable(long double& height, std::string& heightText, bool& ok, bool& aborted, long double x,
+                             long double y);
 
 // The address of the IZGARD request at WGS84 latitude, longitude in degrees.
 std::string IzgardUrl(long double latitude, long double longitude);

@@ -1,9 +1,11 @@
 #include "terrain/ui/progress_window.h"
 
+#include "core/settings.h"
 #include "platform/event_pump.h"
 #include "terrain/progress_state.h"
 #include "widgets/closing_route.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,7 +15,8 @@ namespace zx {
 
 using namespace Qt::StringLiterals;
 
-TForm61::TForm61(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TForm61::TForm61(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), home_(parent)
 {
     setWindowTitle(u"Průběh procesu ..."_s);
     auto* layout = new QVBoxLayout(this);
@@ -33,6 +36,7 @@ TForm61::TForm61(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 
 void TForm61::Begin(const QString& text, bool cancellable)
 {
+    ComeUpOver(QApplication::activeModalWidget());
     ProgressBar1->setValue(0);
     Label1->setText(text);
     SpeedButton2->setVisible(cancellable);
@@ -50,8 +54,25 @@ bool TForm61::Step(int percent)
     return !progress.ProgressCancel;
 }
 
-void TForm61::End() { hide(); }
+void TForm61::End()
+{
+    hide();
+    // Back to its own parent, so that the modal window it served never owns it.
+    ComeUpOver(nullptr);
+}
 
-void TForm61::SpeedButton2Click() { progress.ProgressCancel = true; }
+void TForm61::ComeUpOver(QWidget* modalWindow)
+{
+    QWidget* owner = modalWindow && modalWindow != this ? modalWindow : home_;
+    if (parentWidget() != owner)
+        setParent(owner, windowFlags());
+}
+
+void TForm61::SpeedButton2Click()
+{
+    progress.ProgressCancel = true;
+    // A web request waiting for its answer stops at once, not after its wait.
+    flags.DownloadAbort = true;
+}
 
 } // namespace zx

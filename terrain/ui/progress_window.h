@@ -18,17 +18,26 @@ public:
     explicit TForm61(QWidget* parent = nullptr);
 
     // Bar at 0, the task's text, "Storno" shown (or hidden), the cancel flag
-    // cleared, the window shown and painted at once.
+    // cleared, the window shown and painted at once.  Shown from inside
+    // another window's modal loop it comes up as that window's child: over it,
+    // and not blocked by its modality.
     void Begin(const QString& text, bool cancellable = true);
     // Bar at percent, pending events processed; false once "Storno" was pressed.
     bool Step(int percent);
     void End();
 
-    void SpeedButton2Click();  // "Storno"
+    // "Storno": the cancel flag, and DownloadAbort for a web request in progress.
+    void SpeedButton2Click();
 
     QLabel* Label1;
     QProgressBar* ProgressBar1;
     QPushButton* SpeedButton2;
+
+private:
+    // Parented to the modal window, or to its own parent without one.
+    void ComeUpOver(QWidget* modalWindow);
+
+    QWidget* home_;
 };
 
 } // namespace zx

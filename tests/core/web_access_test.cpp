@@ -630,6 +630,42 @@ TEST_F(WebAccessTest, StopButtonAbortsWithinOneSocketEvent)
     EXPECT_EQ(stream, "fresh");
 }
 
+// The browser-like GET into a file stops like the stop button's GET: at
+// once while the server keeps silent, the file then empty.  Unstopped, it
+// sends the browser's header set and the file holds the answer.
+TEST_F(WebAccessTest, AbortableClientIntoAFileStopsDuringTheWait)
+{
+    test::FakePlatform platform;
+    StandInAnswer silent;
+    silent.delivery = StandInAnswer::Delivery::Stall;
+    server.Serve("/silent", silent);
+    server.Serve("/identify", "{\"value\" : \"312,5\"}");
+    const std::filesystem::path file = folder.file("DRM.txt");
+    test::WriteFileBytes(file, "older answer");
+    platform.eventPump.onPass = [&] {
+        if (!server.requests().empty())
+            flags.DownloadAbort = true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    bool aborted = false;
+    WebOutcome outcome;
+    EXPECT_FALSE(WebHttpClientAbortable(server.baseUrl() + "/silent", file, aborted, &outcome));
+    EXPECT_LT(MillisecondsSince(start), 1000);
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(outcome.failure, HttpFailure::Aborted);
+    EXPECT_EQ(test::ReadFileBytes(file), "");
+    EXPECT_FALSE(webAccess.AbortableGetBusy);
+
+    platform.eventPump.onPass = {};
+    EXPECT_TRUE(WebHttpClientAbortable(server.baseUrl() + "/identify", file, aborted));
+    EXPECT_FALSE(aborted);
+    EXPECT_FALSE(flags.DownloadAbort);
+    EXPECT_EQ(test::ReadFileBytes(file), "{\"value\" : \"312,5\"}");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[1].head.find("User-Agent: Mozilla/5.0 (Windows NT 5.1; rv:31.0)"), std::string::npos);
+}
+
 TEST_F(WebAccessTest, DroppedConnectionFailsWithoutAbort)
 {
     test::FakePlatform platform;

@@ -19,7 +19,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,83 @@ TEST_F(HorizonWindowTest, StornoStopsTheReadingAndLeavesTheTable)
     platform.eventPump.onPass = {};
     window.ComputeHorizon(false, -1, kX, kY);
     EXPECT_EQ(window.HeightReadings(), 3);
+}
+
+// A click as the window system delivers it: a window that a modal window
+// blocks does not get it.
+void ClickThroughTheWindowSystem(QAbstractButton& button)
+{
+    QWidget* window = button.window();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button.mapTo(window, button.rect().center()));
+}
+
+// Inside the horizon window's modal loop, "Překreslit" and the tour read the
+// heights anew for a larger range.  The progress window comes up over the
+// horizon window, its bar advances, and its "Storno" stops the reading and
+// puts the settings back.
+TEST_F(HorizonWindowTest, StornoOverTheHorizonWindowStopsItsReading)
+{
+    platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    window.ComputeHorizon(false, -1, kX, kY);
+    const long double height = window.Table().Ring(5)[40].Height;
+    const QString eye = window.FloatEdit17->Text();
+
+    struct Trigger {
+        const char* name;
+        QAbstractButton* button;
+    };
+    const Trigger triggers[] = {{"redraw", window.Button5}, {"tour", window.SpeedButton1}};
+    const auto stopReading = [&](const Trigger& trigger) {
+        SCOPED_TRACE(trigger.name);
+        window.ComboBox5->setCurrentText(u"60"_s);  // 20..80 km, beyond the stored 20..60
+        window.ComboBox2->setCurrentText(u"180"_s);
+        window.FloatEdit1->SetText(u"90"_s);
+        std::vector<int> bar;
+        bool over = false, clicked = false;
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (!progressWindow.isVisible() || clicked)
+                return;
+            over = progressWindow.parentWidget() == &window &&
+                   progressWindow.windowHandle()->transientParent() == window.windowHandle();
+            bar.push_back(progressWindow.ProgressBar1->value());
+            if (bar.back() >= 20) {
+                clicked = true;
+                ClickThroughTheWindowSystem(*progressWindow.SpeedButton2);
+            }
+        });
+        watcher.start();
+        trigger.button->click();
+        watcher.stop();
+        EXPECT_TRUE(over) << "the progress window is not over the horizon window";
+        ASSERT_TRUE(clicked);
+        EXPECT_LT(bar.front(), bar.back());
+        EXPECT_FALSE(progressWindow.isVisible());
+        EXPECT_FALSE(window.TourRunning());
+        // The stored heights stay, and the settings they were read with.
+        EXPECT_EQ(window.Table().EndKm, 60.0L);
+        EXPECT_EQ(window.Table().Ring(5)[40].Height, height);
+        EXPECT_EQ(window.ComboBox5->currentText(), u"40"_s);
+        EXPECT_EQ(window.ComboBox2->currentText(), u"90"_s);
+        EXPECT_EQ(window.FloatEdit1->Text(), u"0"_s);
+        EXPECT_EQ(window.FloatEdit17->Text(), eye);
+    };
+    bool modal = false;
+    window.ShowModally = [&] {
+        QTimer::singleShot(0, &window, [&] {
+            modal = QApplication::activeModalWidget() == &window;
+            for (const Trigger& trigger : triggers)
+                stopReading(trigger);
+            window.Button4->click();
+        });
+        window.exec();
+    };
+    window.ComputeHorizon(false, -1, kX, kY);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(window.HeightReadings(), 3);
+    EXPECT_EQ(progressWindow.parentWidget(), nullptr);  // the closed window does not keep it
 }
 
 TEST_F(HorizonWindowTest, RedrawWithinTheStoredRangeReadsNothing)

@@ -4,6 +4,7 @@
 #include "platform/qt/image_qt.h"
 #include "platform/qt/wheel_hook.h"
 #include "terrain/pantograph.h"
+#include "terrain/progress_state.h"
 #include "terrain/relief_3d.h"
 #include "terrain/terrain_grid_3d.h"
 #include "terrain/ui/progress_window.h"
@@ -14,6 +15,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
+#include "tests/terrain/web_services_fixture.h"
 #include "widgets/grad_btn.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -355,6 +358,64 @@ TEST_F(View3DWindowTest, WireModelSettingsTakeEffectOnlyOnOk)
     EXPECT_TRUE(view3D.WireFillOn);
     EXPECT_EQ(window.GradBtn2->Caption(), u"20"_s);
     EXPECT_FALSE(view3D.View3DReprojectNeeded);  // the wire style drew anew with the new size
+}
+
+// A refined view waits on a service that does not answer.  "Storno" of the
+// progress window, pressed during that wait, ends the build at once as a
+// cancel: the map window's caller sees no failure, so it neither warns of an
+// unavailable service nor falls back to the local grid.
+class View3DRefinedBuildTest : public test::TerrainWebTest<view3DGrid, view3D, plotState, progress> {
+protected:
+    void SetUp() override
+    {
+        TerrainWebTest::SetUp();
+        StandCone();
+        // The waits of the build let the real events through, the click among them.
+        platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    }
+
+    test::FakePlatform platform;
+    TForm61 progressWindow;
+    TForm47 window{progressWindow};
+};
+
+TEST_F(View3DRefinedBuildTest, StornoDuringTheWaitForAHeightIsACancel)
+{
+    // Should the stop not be heard, each of the ten attempts ends after this.
+    webAccess.Limits.WaitTimeoutMs = 2000;
+    test::StandInAnswer silent;
+    silent.delivery = test::StandInAnswer::Delivery::Stall;
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", silent);
+    QTimer clicker;
+    clicker.setInterval(0);
+    bool clicked = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (server.requests().empty() || !progressWindow.isVisible())
+            return;  // the wait has not begun
+        clicker.stop();
+        clicked = true;
+        QTest::mouseClick(progressWindow.SpeedButton2, Qt::LeftButton);
+    });
+    clicker.start();
+
+    View3DRequest request;
+    request.Refine = true;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = window.Show3DView(16, 1, 2, kX + 500, kY, request);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(ok) << "a cancel taken for an unavailable service";
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
+    EXPECT_EQ(server.requests().size(), 1u) << "no further attempt after the stop";
+    EXPECT_FALSE(request.Refine);
+    EXPECT_FALSE(progress.ProgressCancel);
+    EXPECT_FALSE(progressWindow.isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(platform.messageBox.shown.empty());
+    // The last build stands.
+    EXPECT_EQ(view3DGrid.Terrain3DGrid.At(400, 300), 500.0);
+    EXPECT_EQ(view3DGrid.View3DCentreX, kX);
+    EXPECT_EQ(view3DGrid.View3DZoom, 13);
 }
 
 } // namespace

@@ -457,7 +457,8 @@ void TForm44::RunSearch()
         SearchRun run;
         run.Fresh = SearchNoCache;
         run.Progress = [this](int percent) { ProgressBar1->setValue(percent); };
-        // The searches that read page after page hear the stop button between pages.
+        // Asked before every page and throughout every wait for an answer, so
+        // that the window stays alive and its stop button is heard at once.
         run.KeepGoing = [this] {
             platform::ProcessPendingEvents();
             return !SearchAbort;

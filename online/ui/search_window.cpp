@@ -676,6 +676,9 @@ void TForm44::SortResults(int column)
 
 void TForm44::ShowSearchResultOnMap(int row)
 {
+    // The grid still shows the former rows while the search refills their store.
+    if (SearchRunning)
+        return;
     const SearchHandOver handOver = SelectSearchResult(searchState, row);
     if (Tools.ShowOnMap)
         Tools.ShowOnMap(handOver);
@@ -692,6 +695,8 @@ void TForm44::ScrollResultGrid(int delta)
 
 void TForm44::SpeedButton4Click()
 {
+    if (SearchRunning)
+        return;
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Soubor vyhledaných dat";

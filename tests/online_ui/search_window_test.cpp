@@ -61,6 +61,18 @@ protected:
     {
         return platform.messageBox.shown.empty() ? std::string() : platform.messageBox.shown.back().text;
     }
+    // A page of the names that end in "hora", one in each group.
+    std::string HoraNames(const test::StandInQuery& q) const
+    {
+        return Answer(q.Param("group") == "1" ? "search/geonames_group1.xml" : "search/geonames_group2.xml");
+    }
+    // The names that end in "hora" found and shown.
+    void SearchHoraNames()
+    {
+        form.ComboBox1->setCurrentIndex(2);  // "název končí na"
+        form.Edit1->setText(u"hora"_s);
+        form.Button3->click();
+    }
 
     TForm44 form;
     std::vector<SearchHandOver> handedOver;
@@ -531,7 +543,7 @@ TEST_F(SearchWindow, StopButtonEndsTheSearchWhileAnAnswerIsAwaited)
         test::StandInAnswer a;
         const std::string names = Utf8ToCp1250(q.Param("NAMES"));
         if (names == "hora")
-            a.body = Answer(q.Param("group") == "1" ? "search/geonames_group1.xml" : "search/geonames_group2.xml");
+            a.body = HoraNames(q);
         else if (q.Param("group") == "2")
             a.body = test::AddressGeoNamesPage(1, {{20, "Libeň", "část obce <i>(Praha; Praha 8; Praha)</i>"}});
         else
@@ -596,9 +608,7 @@ TEST_F(SearchWindow, StopButtonEndsTheSearchWhileAnAnswerIsAwaited)
         {"names of Aš", 2, text(u"Aš"), param("id", "3100")},
     };
 
-    form.ComboBox1->setCurrentIndex(2);  // "název končí na"
-    form.Edit1->setText(u"hora"_s);
-    form.Button3->click();
+    SearchHoraNames();
     ASSERT_EQ(searchState.ResultKind, kGeonamesKind);
     ASSERT_EQ(searchState.Geonames.Rows.size(), 2u);
     for (const auto& c : cases) {
@@ -640,6 +650,37 @@ TEST_F(SearchWindow, StopButtonEndsTheSearchWhileAnAnswerIsAwaited)
             EXPECT_EQ(searchState.Geonames.Rows.size(), 2u);
         }
     }
+}
+
+// While a search waits the window takes its events, and its grid still shows
+// the former rows whose store the search refills: neither the hand-over to
+// the map nor the save takes them meanwhile.
+TEST_F(SearchWindow, FormerRowsAreNeitherHandedOverNorSavedWhileASearchWaits)
+{
+    platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    server.Serve("/iqs3/iqs.aspx", [this](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        a.body = HoraNames(q);
+        return a;
+    });
+    SearchHoraNames();
+    ASSERT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    form.EmiStringGrid1->setCurrentCell(2, 0);
+    server.Hold([](const test::StandInQuery& q) { return q.Param("group") == "2"; }, [this] {
+        QMetaObject::invokeMethod(
+            &form,
+            [this] {
+                form.SpeedButton2->click();
+                form.SpeedButton4->click();
+                form.SpeedButton6->click();
+            },
+            Qt::QueuedConnection);
+    });
+    form.Button3->click();
+    server.Release();
+    EXPECT_EQ(LastBox(), "Vyhledávání uživatelsky zrušeno");
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_TRUE(platform.fileDialog.shown.empty());
 }
 
 // A service that does not even take the connection: the stop is heard

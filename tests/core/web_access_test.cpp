@@ -447,6 +447,28 @@ TEST_F(WebAccessTest, StopButtonActsDuringTheConnectionWait)
     EXPECT_LT(longestGap, 500);
 }
 
+// A server that took the request and keeps its answer back: the stop button
+// ends that wait as well, long before the program's limit.
+TEST_F(WebAccessTest, StopButtonActsWhileTheAnswerIsAwaited)
+{
+    test::FakePlatform platform;
+    server.Serve("/wms", "late");
+    std::atomic<bool> held = false;
+    server.Hold([](const test::StandInQuery&) { return true; }, [&held] { held = true; });
+    platform.eventPump.onPass = [&held] {
+        if (held)
+            flags.DownloadAbort = true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::string stream = "previous";
+    bool aborted = false;
+    EXPECT_FALSE(GetUrlToStreamAbortable(server.baseUrl() + "/wms", stream, aborted));
+    server.Release();
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(stream, "previous");
+    EXPECT_LT(MillisecondsSince(start), 2000);
+}
+
 TEST_F(WebAccessTest, HttpStatusReachesTheCaller)
 {
     StandInAnswer error;

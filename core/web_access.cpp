@@ -119,13 +119,15 @@ std::string WebFailureText(const WebOutcome& outcome)
     return {};
 }
 
-bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome)
+bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome,
+                     const SocketEventHook& onSocketEvent)
 {
     EnsureTempMap();
     const std::filesystem::path file = TempMapFile(fileName);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    const HttpGetResult answer = HttpGet(url, HttpStyle::UrlService, MaxBytesFor(file), webAccess.Limits);
+    const HttpGetResult answer =
+        HttpGet(url, HttpStyle::UrlService, MaxBytesFor(file), webAccess.Limits, onSocketEvent);
     const bool ok = answer.exchanged && WriteWholeFile(file, answer.body);
     if (!ok)
         std::filesystem::remove(file, ignored);
@@ -133,9 +135,11 @@ bool TempMapDownload(const std::string& url, const std::string& fileName, WebOut
     return ok;
 }
 
-bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome)
+bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome,
+                   const SocketEventHook& onSocketEvent)
 {
-    const HttpGetResult answer = HttpGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file), webAccess.Limits);
+    const HttpGetResult answer =
+        HttpGet(url, HttpStyle::BrowserHeaders, MaxBytesFor(file), webAccess.Limits, onSocketEvent);
     return ReplaceFileByAnswer(file, answer, answer.exchanged, outcome);
 }
 

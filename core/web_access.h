@@ -54,12 +54,16 @@ std::string WebFailureText(const WebOutcome& outcome);
 // Download into TempMap/fileName (the folder is created when missing)
 // through the desktop's URL service.  The file holds exactly the answer on
 // success and does not exist after a failure, so no older answer is taken
-// for this one.
-bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome = nullptr);
+// for this one.  A caller with a stop of its own passes it as the hook: it
+// runs during every wait, and true ends the download as Aborted.
+bool TempMapDownload(const std::string& url, const std::string& fileName, WebOutcome* outcome = nullptr,
+                     const SocketEventHook& onSocketEvent = {});
 
 // GET with the program's browser-like header set into a file, which is
-// replaced by the answer body.  After a failure the file is empty.
-bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome = nullptr);
+// replaced by the answer body.  After a failure the file is empty.  The hook
+// as for TempMapDownload.
+bool WebHttpClient(const std::string& url, const std::filesystem::path& file, WebOutcome* outcome = nullptr,
+                   const SocketEventHook& onSocketEvent = {});
 
 // GET with the client library's own defaults into memory; body is replaced on
 // success and untouched on failure.

@@ -183,12 +183,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zx::SearchRun run;
     const bool stopping = size % 4 == 0;
-    int asked = 0;
     int servedAtStop = -1;
+    // The stop is asked during every wait too: it comes once so many pages
+    // were served, which no page asked later than the stop can change.
     const int stopAfter = 1 + int(size / 4 % 4);
     if (stopping)
         run.KeepGoing = [&] {
-            if (++asked <= stopAfter)
+            if (pages.served < stopAfter)
                 return true;
             servedAtStop = pages.served;
             return false;

@@ -52,7 +52,7 @@ void QueryAddressPoints(const Fields& in, const AddressMode& mode, const SearchR
         std::string answer;
         if (!FetchSearchPage(AddressPointQueryUrl(in.Street, byOrientation ? "ORIENCIS" : "DOMCIS",
                                                   byOrientation ? in.OrientationNumber : in.HouseNumber, page),
-                             true, answer))
+                             true, run, answer))
             break;
         AddressPointPage got = ReadAddressPointPage(answer);
         if (got.Pages >= 0) {
@@ -68,15 +68,16 @@ void QueryAddressPoints(const Fields& in, const AddressMode& mode, const SearchR
             store.Total = total;
         }
         for (AddressPointRow& row : got.Rows) {
-            if (!HasRoom(store))
+            // A stop heard during a row's queries leaves the later rows unasked.
+            if (!HasRoom(store) || run.Stopped)
                 break;
             ++read;
             if (total > 0)
                 Report(run, 100.0L * read / total);
             AdrBlock attributes;
-            const bool arrived = QueryAddressPointAttributes(row.X, row.Y, attributes);
+            const bool arrived = QueryAddressPointAttributes(row.X, row.Y, run, attributes);
             if (arrived) {
-                FetchTerritoryMunicipality(attributes);
+                FetchTerritoryMunicipality(run, attributes);
                 row.Locality = AddressLocality(attributes);
                 row.HouseNumber = HouseNumberText(row.HouseNumber, attributes);
             }
@@ -100,7 +101,7 @@ void QueryAddressPoints(const Fields& in, const AddressMode& mode, const SearchR
 // attributes: it stays when it lies in the typed part (or the part begins
 // with the typed name) and has the house number.  Without attributes it
 // stays unchecked, its locality unknown.
-bool MakeMunicipalityRow(const Fields& in, const std::string& name, AddressPointRow& row)
+bool MakeMunicipalityRow(const Fields& in, const std::string& name, const SearchRun& run, AddressPointRow& row)
 {
     const std::string number = " " + in.HouseNumber;
     const std::size_t at = name.find(number);
@@ -108,7 +109,7 @@ bool MakeMunicipalityRow(const Fields& in, const std::string& name, AddressPoint
     row.Street = name;
     row.Locality = "obec ";
     AdrBlock attributes;
-    if (!QueryAddressPointAttributes(row.X, row.Y, attributes))
+    if (!QueryAddressPointAttributes(row.X, row.Y, run, attributes))
         return true;
     row.Locality = "obec " + attributes.Municipality;
     if (attributes.HouseNumberKind == "2" && at != std::string::npos)
@@ -117,7 +118,7 @@ bool MakeMunicipalityRow(const Fields& in, const std::string& name, AddressPoint
     if (UpperCaseCp1250(attributes.MunicipalityPart).substr(0, typed.size()) != typed
         || attributes.HouseNumber != in.HouseNumber)
         return false;
-    FetchTerritoryMunicipality(attributes);
+    FetchTerritoryMunicipality(run, attributes);
     row.Locality = AddressLocality(attributes);
     return true;
 }
@@ -152,7 +153,7 @@ void SearchAddressNames(const Fields& in, const AddressMode& mode, const SearchR
     int read = 0;
     for (int page = 1; page <= pages && !StopRequested(run); ++page) {
         std::string answer;
-        if (!FetchSearchPage(AddressNamesUrl(names, page, byMunicipality ? 3 : 4), run.Fresh, answer))
+        if (!FetchSearchPage(AddressNamesUrl(names, page, byMunicipality ? 3 : 4), run.Fresh, run, answer))
             break;
         const GeoNamesAnswer got = ReadGeoNamesAnswer(answer);
         if (got.Total >= 0) {
@@ -165,7 +166,7 @@ void SearchAddressNames(const Fields& in, const AddressMode& mode, const SearchR
             pages = PagesToRead(total, kAddressPageSize, kMostRecords);
         }
         for (const GeoNameEntry& entry : got.Entries) {
-            if (!HasRoom(store))
+            if (!HasRoom(store) || run.Stopped)
                 break;
             ++read;
             if (total > 0)
@@ -177,7 +178,7 @@ void SearchAddressNames(const Fields& in, const AddressMode& mode, const SearchR
             row.X = entry.X;
             row.Y = entry.Y;
             if (byMunicipality) {
-                if (!MakeMunicipalityRow(in, entry.Name, row))
+                if (!MakeMunicipalityRow(in, entry.Name, run, row))
                     continue;
             } else {
                 MakeStreetRow(entry, row);

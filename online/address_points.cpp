@@ -164,22 +164,22 @@ std::string AddressLocality(const AdrBlock& attributes)
         + (district == std::string::npos ? std::string() : name.substr(district));
 }
 
-bool QueryAddressPointAttributes(long double x, long double y, AdrBlock& attributes)
+bool QueryAddressPointAttributes(long double x, long double y, const SearchRun& run, AdrBlock& attributes)
 {
     attributes = {};
     std::string answer;
-    return DownloadAnswer(AddressAttributesUrl(x, y), kAddressAttributesFile, answer)
+    return FetchSearchAnswer(AddressAttributesUrl(x, y), kAddressAttributesFile, run, answer)
         && ReadAddressAttributes(answer, attributes);
 }
 
-void FetchTerritoryMunicipality(AdrBlock& attributes)
+void FetchTerritoryMunicipality(const SearchRun& run, AdrBlock& attributes)
 {
     attributes.PageMunicipality.clear();
     // Without a territory code there is no page to ask for.
     if (attributes.TerritoryCode.empty())
         return;
     std::string page;
-    if (DownloadAnswer(TerritoryPageUrl(attributes.TerritoryCode), kMunicipalityPageFile, page))
+    if (FetchSearchAnswer(TerritoryPageUrl(attributes.TerritoryCode), kMunicipalityPageFile, run, page))
         attributes.PageMunicipality = ReadTerritoryMunicipality(page);
 }
 

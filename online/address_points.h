@@ -6,6 +6,7 @@
 // registry's pages, and the locality text made of both.  Texts are
 // Windows-1250.
 
+#include "online/search_fetch.h"
 #include "online/search_stores.h"
 
 #include <string>
@@ -69,11 +70,11 @@ std::string ReadTerritoryMunicipality(std::string_view page);
 std::string AddressLocality(const AdrBlock& attributes);
 
 // The attributes at the point; false when none arrived.
-bool QueryAddressPointAttributes(long double x, long double y, AdrBlock& attributes);
+bool QueryAddressPointAttributes(long double x, long double y, const SearchRun& run, AdrBlock& attributes);
 
 // The municipality of the point's territory into PageMunicipality (left
 // empty when the page did not arrive or names none).
-void FetchTerritoryMunicipality(AdrBlock& attributes);
+void FetchTerritoryMunicipality(const SearchRun& run, AdrBlock& attributes);
 
 // A row at exactly the position of an earlier row of the store (and, when
 // asked, with the same municipality text) is not taken again.

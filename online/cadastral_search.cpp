@@ -100,7 +100,7 @@ CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::si
 {
     rows.clear();
     std::string answer;
-    if (StopRequested(run) || !FetchSearchPage(url(1), false, answer))
+    if (StopRequested(run) || !FetchSearchPage(url(1), false, run, answer))
         return kCadastralFailed;
     CadastralPage page = ReadCadastralPage(answer, detailPath);
     if (page.Total < 0)
@@ -111,7 +111,7 @@ CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::si
     const int pages = PagesToRead(total, kPageRows, int(max));
     for (int n = 1; n <= pages && rows.size() < max; ++n) {
         if (n > 1) {
-            if (StopRequested(run) || !FetchSearchPage(url(n), false, answer))
+            if (StopRequested(run) || !FetchSearchPage(url(n), false, run, answer))
                 return kCadastralFailed;
             page = ReadCadastralPage(answer, detailPath);
         }
@@ -130,10 +130,11 @@ CadastralStatus ReadAllPages(MakeUrl&& url, std::string_view detailPath, std::si
     return kCadastralDone;
 }
 
-bool FetchDetail(const std::string& address, long double& x, long double& y, std::string& landType)
+bool FetchDetail(const std::string& address, const SearchRun& run, long double& x, long double& y,
+                 std::string& landType)
 {
     std::string answer;
-    return IsCadastralSiteAddress(address) && FetchSearchPage(address, false, answer)
+    return IsCadastralSiteAddress(address) && FetchSearchPage(address, false, run, answer)
         && ReadCadastralDetail(answer, x, y, landType);
 }
 
@@ -241,7 +242,8 @@ CadastralSearchOutcome SearchCadastralAreas(std::string_view areaName, const Sea
     }
     for (std::size_t i = 0; i < store.Rows.size(); ++i) {
         std::string ignored;
-        if (StopRequested(run) || !FetchDetail(store.Rows[i].Page, store.Rows[i].X, store.Rows[i].Y, ignored)) {
+        CadastralAreaRow& area = store.Rows[i];
+        if (StopRequested(run) || !FetchDetail(area.Page, run, area.X, area.Y, ignored)) {
             outcome.Status = kCadastralFailed;
             return outcome;
         }
@@ -296,7 +298,7 @@ CadastralSearchOutcome SearchCadastralParcels(std::string_view areaName, const s
     }
     for (std::size_t u = 0; u < store.Rows.size(); ++u) {
         ParcelRow& parcel = store.Rows[u];
-        if (StopRequested(run) || !FetchDetail(parcel.Page, parcel.X, parcel.Y, parcel.LandType)) {
+        if (StopRequested(run) || !FetchDetail(parcel.Page, run, parcel.X, parcel.Y, parcel.LandType)) {
             outcome.Status = kCadastralFailed;
             return outcome;
         }

@@ -90,15 +90,15 @@ bool ReadPlacemarks(std::string_view answer, Read&& read)
 // The answer of one query: the first transport, one retry by the direct GET
 // and, for an empty answer, that retry once more.  arrived: an answer came;
 // the result: it was not empty.
-bool FetchGazetteer(const std::string& url, bool fresh, std::string& answer, bool& arrived)
+bool FetchGazetteer(const std::string& url, const SearchRun& run, std::string& answer, bool& arrived)
 {
-    arrived = FetchSearchPage(url, fresh, answer) || FetchSearchPage(url, true, answer);
+    arrived = FetchSearchPage(url, run.Fresh, run, answer) || FetchSearchPage(url, true, run, answer);
     if (!arrived)
         return false;
     pugi::xml_document document;
     if (ParseXmlAnswer(answer, document))
         return true;
-    FetchSearchPage(url, true, answer);
+    FetchSearchPage(url, true, run, answer);
     return ParseXmlAnswer(answer, document);
 }
 
@@ -161,10 +161,10 @@ SearchOutcome SearchGazetteerKml(std::string_view text, const SearchRun& run, Ga
         store.Names.clear();
         std::string answer;
         bool addressArrived = false, nameArrived = false;
-        const bool addresses = FetchGazetteer(addressUrl, run.Fresh, answer, addressArrived);
+        const bool addresses = FetchGazetteer(addressUrl, run, answer, addressArrived);
         if (addresses)
             ReadGazetteerAddresses(answer, store);
-        const bool names = FetchGazetteer(nameUrl, run.Fresh, answer, nameArrived);
+        const bool names = FetchGazetteer(nameUrl, run, answer, nameArrived);
         if (names)
             ReadGazetteerNames(answer, store);
         outcome.TooMany = int(store.Addresses.size()) >= GazetteerStore::kCapacity

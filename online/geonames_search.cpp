@@ -192,7 +192,8 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
             if (group == 2)
                 params.push_back({"xsl", "iqsGetGeoNames.xsl"});
             std::string answer;
-            if (!FetchSearchPage(QueryUrl(serviceCatalogue.GeographicNames, kGeoNamesPath, params), run.Fresh, answer))
+            const std::string url = QueryUrl(serviceCatalogue.GeographicNames, kGeoNamesPath, params);
+            if (!FetchSearchPage(url, run.Fresh, run, answer))
                 break;
             const GeonamesPage read = ReadGeonamesPage(answer, group, text, query.MatchMode, store);
             outcome.TooMany = outcome.TooMany || read.Capped;
@@ -312,7 +313,7 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
             return outcome;
         }
         std::string answer;
-        if (!FetchSearchPage(GeoportalQueryUrl("3100", filter, kPageSize, page), true, answer))
+        if (!FetchSearchPage(GeoportalQueryUrl("3100", filter, kPageSize, page), true, run, answer))
             break;
         const GeonamesPage read = ReadQueryServicePage(answer, text, query.MatchMode, store);
         if (read.Total < 0)

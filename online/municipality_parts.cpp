@@ -110,7 +110,7 @@ bool SearchMunicipalityParts(std::string_view municipality, const SearchRun& run
     int pages = kUnknownPages;
     for (int page = 1; page <= pages && !StopRequested(run); ++page) {
         std::string answer;
-        if (!FetchSearchPage(AddressNamesUrl(TrimBlanks(municipality) + "%", page, 2), true, answer))
+        if (!FetchSearchPage(AddressNamesUrl(TrimBlanks(municipality) + "%", page, 2), true, run, answer))
             break;
         int names = 0;
         const int total = ReadMunicipalityPartsPage(answer, municipality, block, &names);
@@ -147,7 +147,7 @@ std::vector<std::string> VerifyMunicipalityParts(const AddressQuery& query, cons
         int looked = 0;
         for (int page = 1; page <= pages && !StopRequested(run); ++page) {
             std::string answer;
-            if (!FetchSearchPage(AddressNamesUrl(names, page, 3), run.Fresh, answer))
+            if (!FetchSearchPage(AddressNamesUrl(names, page, 3), run.Fresh, run, answer))
                 break;
             const GeoNamesAnswer got = ReadGeoNamesAnswer(answer);
             if (got.Total < 0)
@@ -166,19 +166,19 @@ std::vector<std::string> VerifyMunicipalityParts(const AddressQuery& query, cons
                 pages = PagesToRead(keep, kAddressPageSize, kMostRecords);
             }
             for (const GeoNameEntry& entry : got.Entries) {
-                if (int(store.Rows.size()) >= AddressPointStore::kCapacity || looked >= keep)
+                if (int(store.Rows.size()) >= AddressPointStore::kCapacity || looked >= keep || run.Stopped)
                     break;
                 ++looked;
                 if (!entry.HasPoint || UpperCaseCp1250(entry.Name) != wanted)
                     continue;
                 AdrBlock a;
-                if (!QueryAddressPointAttributes(entry.X, entry.Y, a))
+                if (!QueryAddressPointAttributes(entry.X, entry.Y, run, a))
                     continue;
                 const std::string part = UpperCaseCp1250(a.MunicipalityPart);
                 if (part != typedUpper || a.HouseNumber != house
                     || (UpperCaseCp1250(a.Municipality) == part && a.Street.empty()))
                     continue;
-                FetchTerritoryMunicipality(a);
+                FetchTerritoryMunicipality(run, a);
                 const std::string municipality = a.PageMunicipality.empty() ? a.Municipality : a.PageMunicipality;
                 AddressPointRow row;
                 row.X = entry.X;

@@ -135,7 +135,7 @@ SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmSt
                 return outcome;
             }
             std::string answer;
-            if (!FetchSearchPage(url, run.Fresh, answer))
+            if (!FetchSearchPage(url, run.Fresh, run, answer))
                 break;
             const std::size_t before = store.Places.size();
             NominatimPage page = ReadNominatimPage(answer, store);

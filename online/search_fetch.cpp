@@ -10,15 +10,33 @@
 
 namespace zx {
 
-bool FetchSearchPage(const std::string& url, bool fresh, std::string& answer)
+namespace {
+
+// A server that takes long to connect or to answer holds the search inside
+// one request; the stop is asked there as between the pages.
+SocketEventHook StopHook(const SearchRun& run)
 {
-    answer.clear();
+    return [&run] { return StopRequested(run); };
+}
+
+} // namespace
+
+bool FetchSearchPage(const std::string& url, bool fresh, const SearchRun& run, std::string& answer)
+{
     if (!fresh)
-        return DownloadAnswer(url, answer);
-    if (!EnsureTempMap() || !WebHttpClient(url, TempMapFile(kFeatureInfoFile)))
+        return FetchSearchAnswer(url, kFeatureInfoFile, run, answer);
+    answer.clear();
+    if (run.Stopped || !EnsureTempMap() || !WebHttpClient(url, TempMapFile(kFeatureInfoFile), nullptr, StopHook(run)))
         return false;
     ReadWholeFile(TempMapFile(kFeatureInfoFile), answer);
     return true;
+}
+
+bool FetchSearchAnswer(const std::string& url, const std::string& fileName, const SearchRun& run,
+                       std::string& answer)
+{
+    answer.clear();
+    return !run.Stopped && DownloadAnswer(url, fileName, answer, StopHook(run));
 }
 
 bool StopRequested(const SearchRun& run)

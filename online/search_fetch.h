@@ -35,8 +35,14 @@ int PagesOf(int total, int pageSize);
 int PagesToRead(int total, int pageSize, int capacity);
 
 // One page of a search into TempMap/Feature.txt and back into answer; false
-// when no answer arrived.
-bool FetchSearchPage(const std::string& url, bool fresh, std::string& answer);
+// when no answer arrived.  While the answer is awaited the window gets its
+// events and the stop button ends the wait at once; a stopped search asks
+// nothing more.
+bool FetchSearchPage(const std::string& url, bool fresh, const SearchRun& run, std::string& answer);
+
+// The same by the URL download into another answer file of TempMap.
+bool FetchSearchAnswer(const std::string& url, const std::string& fileName, const SearchRun& run,
+                       std::string& answer);
 
 // A decimal number as the services write it ("." as the decimal sign).
 bool ReadServiceNumber(std::string_view text, long double& value);

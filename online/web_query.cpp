@@ -66,10 +66,11 @@ bool DownloadAnswer(const std::string& url, std::string& answer)
     return DownloadAnswer(url, kFeatureInfoFile, answer);
 }
 
-bool DownloadAnswer(const std::string& url, const std::string& fileName, std::string& answer)
+bool DownloadAnswer(const std::string& url, const std::string& fileName, std::string& answer,
+                    const SocketEventHook& onSocketEvent)
 {
     answer.clear();
-    if (!TempMapDownload(url, fileName))
+    if (!TempMapDownload(url, fileName, nullptr, onSocketEvent))
         return false;
     ReadWholeFile(TempMapFile(fileName), answer);
     return true;

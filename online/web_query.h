@@ -5,6 +5,8 @@
 // ASCII), the one-metre point box of the WMS point queries, and the download
 // of an answer into the shared answer file.
 
+#include "core/http_get.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +41,9 @@ std::string FeatureInfoUrl(const std::string& base, const std::string& path, lon
 // GET into TempMap/Feature.txt (the folder created when missing) and the
 // whole answer read back; false when no answer arrived.
 bool DownloadAnswer(const std::string& url, std::string& answer);
-// The same into another fixed answer file of TempMap.
-bool DownloadAnswer(const std::string& url, const std::string& fileName, std::string& answer);
+// The same into another fixed answer file of TempMap; a caller with a stop
+// passes it as the hook (TempMapDownload).
+bool DownloadAnswer(const std::string& url, const std::string& fileName, std::string& answer,
+                    const SocketEventHook& onSocketEvent = {});
 
 } // namespace zx

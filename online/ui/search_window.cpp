@@ -457,7 +457,8 @@ void TForm44::RunSearch()
         SearchRun run;
         run.Fresh = SearchNoCache;
         run.Progress = [this](int percent) { ProgressBar1->setValue(percent); };
-        // The searches that read page after page hear the stop button between pages.
+        // Asked before every page and throughout every wait for an answer, so
+        // that the window stays alive and its stop button is heard at once.
         run.KeepGoing = [this] {
             platform::ProcessPendingEvents();
             return !SearchAbort;
@@ -675,6 +676,9 @@ void TForm44::SortResults(int column)
 
 void TForm44::ShowSearchResultOnMap(int row)
 {
+    // The grid still shows the former rows while the search refills their store.
+    if (SearchRunning)
+        return;
     const SearchHandOver handOver = SelectSearchResult(searchState, row);
     if (Tools.ShowOnMap)
         Tools.ShowOnMap(handOver);
@@ -691,6 +695,8 @@ void TForm44::ScrollResultGrid(int delta)
 
 void TForm44::SpeedButton4Click()
 {
+    if (SearchRunning)
+        return;
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Soubor vyhledaných dat";

@@ -62,8 +62,8 @@ public:
     // The window's search state: what it searched, how far, and whether it may stop.
     bool SearchFailed = false;
     bool SearchAbort = false;
-    // A search is running: it lets the window process its messages between
-    // pages, and meanwhile nothing else may search or fill the stores.
+    // A search is running: it lets the window process its messages while it
+    // waits, and meanwhile nothing else may search or fill the stores.
     bool SearchRunning = false;
     bool SearchNoCache = false;
     bool SearchDeleteCacheFirst = true;

@@ -6,25 +6,20 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/http_stand_in.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unanswering_listener.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <cstring>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace zx {
 namespace {
 
 using test::HttpStandIn;
 using test::StandInAnswer;
+using test::UnansweringListener;
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -394,84 +389,6 @@ TEST_F(WebAccessTest, HostileTrickleEndsAfterAboutOneWait)
     EXPECT_EQ(body, "kept");
 }
 
-// A listening socket whose queue is full: the system drops connection
-// requests unanswered, as a busy server or a lossy link does.  Once opened it
-// takes the next connection (a dropped request is sent again after about a
-// second) and answers its request.
-class UnansweringListener {
-public:
-    static constexpr const char* kAnswerBody = "arrived";
-
-    UnansweringListener()
-    {
-        socklen_t length = sizeof(address_);
-        address_.sin_family = AF_INET;
-        address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address_), length) != 0 || listen(listener_, 0) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address_), &length) != 0)
-            return;
-        port_ = ntohs(address_.sin_port);
-        for (int& filler : fillers_) {
-            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(filler, reinterpret_cast<sockaddr*>(&address_), length);
-        }
-    }
-    ~UnansweringListener()
-    {
-        shutdown(listener_, SHUT_RDWR);  // wakes a server still waiting for its connection
-        if (server_.joinable())
-            server_.join();
-        CloseFillers();
-        close(listener_);
-    }
-    UnansweringListener(const UnansweringListener&) = delete;
-    UnansweringListener& operator=(const UnansweringListener&) = delete;
-    int port() const { return port_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
-
-    void Open()
-    {
-        if (server_.joinable())
-            return;
-        CloseFillers();
-        pollfd queued{listener_, POLLIN, 0};
-        while (poll(&queued, 1, 0) == 1 && (queued.revents & POLLIN))
-            close(accept(listener_, nullptr, nullptr));
-        server_ = std::thread([this] {
-            const int connection = accept(listener_, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            std::string request;
-            char buffer[1024];
-            ssize_t got = 0;
-            while (request.find("\r\n\r\n") == std::string::npos && (got = read(connection, buffer, sizeof buffer)) > 0)
-                request.append(buffer, static_cast<std::size_t>(got));
-            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(std::strlen(kAnswerBody)) +
-                                       "\r\nConnection: close\r\n\r\n" + kAnswerBody;
-            if (write(connection, answer.data(), answer.size()) < 0)
-                ADD_FAILURE() << "the answer was not sent";
-            close(connection);
-        });
-    }
-
-private:
-    void CloseFillers()
-    {
-        for (int& filler : fillers_) {
-            if (filler >= 0)
-                close(filler);
-            filler = -1;
-        }
-    }
-
-    sockaddr_in address_{};
-    int listener_ = -1;
-    int fillers_[2] = {-1, -1};
-    int port_ = 0;
-    std::thread server_;
-};
-
 // The connection is one of the waits: a server that takes it late is waited
 // for, one that never does is given up after one wait, as out of reach.
 TEST_F(WebAccessTest, ConnectionIsWaitedForAsLongAsAnyWait)
@@ -528,6 +445,28 @@ TEST_F(WebAccessTest, StopButtonActsDuringTheConnectionWait)
     EXPECT_EQ(stream, "previous");
     EXPECT_LT(MillisecondsSince(start) - lastPass, 200);
     EXPECT_LT(longestGap, 500);
+}
+
+// A server that took the request and keeps its answer back: the stop button
+// ends that wait as well, long before the program's limit.
+TEST_F(WebAccessTest, StopButtonActsWhileTheAnswerIsAwaited)
+{
+    test::FakePlatform platform;
+    server.Serve("/wms", "late");
+    std::atomic<bool> held = false;
+    server.Hold([](const test::StandInQuery&) { return true; }, [&held] { held = true; });
+    platform.eventPump.onPass = [&held] {
+        if (held)
+            flags.DownloadAbort = true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::string stream = "previous";
+    bool aborted = false;
+    EXPECT_FALSE(GetUrlToStreamAbortable(server.baseUrl() + "/wms", stream, aborted));
+    server.Release();
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(stream, "previous");
+    EXPECT_LT(MillisecondsSince(start), 2000);
 }
 
 TEST_F(WebAccessTest, HttpStatusReachesTheCaller)

@@ -132,9 +132,9 @@ TEST_F(GeonamesSearch, StopBetweenPagesAndNoServiceAreReported)
 {
     const std::string page = "<GeoNames totalRecords=\"500\">" + kOtherName + "</GeoNames>";
     ServeGroups({{{"1", "1"}, page}, {{"1", "2"}, page}});
-    int asked = 0;
     SearchRun run;
-    run.KeepGoing = [&] { return ++asked < 3; };  // the user stops before the third page
+    // The user stops once the second page was asked for, before the third.
+    run.KeepGoing = [&] { return server.requests().size() < 2; };
     const SearchOutcome stopped = SearchGeoNames({"Lhota", false, false, kMatchEqual}, run, store);
     EXPECT_TRUE(stopped.Aborted);
     EXPECT_EQ(server.requests().size(), 2u);

@@ -194,13 +194,19 @@ TEST_F(PageLoops, TheStopEndsEveryLoopBeforeItsNextPage)
         SCOPED_TRACE(loop.name);
         test::HttpStandIn stand;
         Serve(stand, loop, kInventedTotal);
-        int asked = 0;
+        // Stopped once page 1 has reached the service: during its wait or before page 2.
+        bool stopped = false;
+        int askedAfterStop = 0;
         SearchRun run;
-        run.KeepGoing = [&asked] { return ++asked < 2; };  // stopped while page 1 was read
+        run.KeepGoing = [&] {
+            askedAfterStop += stopped;
+            stopped = PagesAsked(stand, loop) >= 1;
+            return !stopped;
+        };
         loop.search(run);
         EXPECT_EQ(PagesAsked(stand, loop), 1);
         EXPECT_TRUE(run.Stopped);
-        EXPECT_EQ(asked, 2);  // asked once more, then never again
+        EXPECT_EQ(askedAfterStop, 0);  // the window is not asked again
     }
 }
 

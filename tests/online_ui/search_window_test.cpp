@@ -12,6 +12,7 @@
 #include "tests/online/address_service_answers.h"
 #include "tests/online/cadastral_site_pages.h"
 #include "tests/online/online_fixture.h"
+#include "tests/support/unanswering_listener.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -25,12 +26,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
 
 namespace zx {
 namespace {
@@ -55,6 +60,18 @@ protected:
     std::string LastBox() const
     {
         return platform.messageBox.shown.empty() ? std::string() : platform.messageBox.shown.back().text;
+    }
+    // A page of the names that end in "hora", one in each group.
+    std::string HoraNames(const test::StandInQuery& q) const
+    {
+        return Answer(q.Param("group") == "1" ? "search/geonames_group1.xml" : "search/geonames_group2.xml");
+    }
+    // The names that end in "hora" found and shown.
+    void SearchHoraNames()
+    {
+        form.ComboBox1->setCurrentIndex(2);  // "název končí na"
+        form.Edit1->setText(u"hora"_s);
+        form.Button3->click();
     }
 
     TForm44 form;
@@ -171,17 +188,30 @@ std::string OtherNamesPage(int total)
 // group 2 when its total is above 0, for "Aš" when the query service's is.
 TEST_F(SearchWindow, NamesSearchesShowTheirBarOnceTheTotalIsKnown)
 {
-    server.Serve("/iqs3/iqs.aspx", [](const test::StandInQuery& q) {
+    // The bar as the window last showed it, noted by the service as each page is asked for.
+    std::atomic<bool> barShown = false;
+    std::mutex noted;
+    std::vector<bool> shown;  // before each page
+    const auto note = [&] {
+        const std::lock_guard lock(noted);
+        shown.push_back(barShown);
+    };
+    server.Serve("/iqs3/iqs.aspx", [&note](const test::StandInQuery& q) {
+        note();
         test::StandInAnswer a;
         a.body = OtherNamesPage(q.Param("group") == "1" ? 60 : 120);  // two pages, then three
         return a;
     });
     std::string query = Answer("search/query_service.xml");
     query.replace(query.find("<RecordsCount>2<"), 16, "<RecordsCount>75<");  // two pages
-    server.Serve("/Geoprohlizec_proxy/qshandler.ashx", query);
+    server.Serve("/Geoprohlizec_proxy/qshandler.ashx", [&note, query](const test::StandInQuery&) {
+        note();
+        test::StandInAnswer a;
+        a.body = query;
+        return a;
+    });
     form.show();
-    std::vector<bool> shown;  // before each page
-    platform.eventPump.onPass = [&] { shown.push_back(!form.ProgressBar1->isHidden()); };
+    platform.eventPump.onPass = [&] { barShown = !form.ProgressBar1->isHidden(); };
     form.Edit1->setText(u"Lhota"_s);
     form.Button3->click();
     EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, true}));
@@ -497,6 +527,194 @@ TEST_F(SearchWindow, StopButtonEndsACadastralSearchBetweenPages)
     form.Button3->click();
     ASSERT_EQ(searchState.ResultKind, kCadastralAreaKind);
     EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "60");
+}
+
+// A service slow to answer holds the search inside one of its requests: the
+// window keeps getting its events, and "přerušit vyhledávání" pressed during
+// that wait ends the search at once, long before the program's wait runs
+// out, whichever kind and whichever of its requests it is; nothing more is
+// asked, and the rows of the other kinds stay.
+TEST_F(SearchWindow, StopButtonEndsTheSearchWhileAnAnswerIsAwaited)
+{
+    webAccess.Limits = {};
+    // The window's own event loop, through which alone the click arrives.
+    platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    server.Serve("/iqs3/iqs.aspx", [this](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        const std::string names = Utf8ToCp1250(q.Param("NAMES"));
+        if (names == "hora")
+            a.body = HoraNames(q);
+        else if (q.Param("group") == "2")
+            a.body = test::AddressGeoNamesPage(1, {{20, "Libeň", "část obce <i>(Praha; Praha 8; Praha)</i>"}});
+        else
+            a.body = test::AddressGeoNamesPage(names == "Praha 12" ? 400 : 0, {});
+        return a;
+    });
+    server.Serve("/Geoprohlizec_proxy/qshandler.ashx",
+                 test::AddressQueryServicePage(1, 1, {{1, "7", "Praha", "Zenklova", "12", ""}}));
+    test::AddressServices addresses;
+    addresses.Attributes[1] = {"12", "1", "", "Praha", "Zenklova", "Libeň", "730955"};
+    addresses.Municipalities["730955"] = "Praha (okres Hlavní město Praha)";
+    const auto path = [](std::string wanted) {
+        return [wanted](const test::StandInQuery& q) { return q.path == wanted; };
+    };
+    const auto param = [](std::string name, std::string value) {
+        return [name, value](const test::StandInQuery& q) { return q.Param(name) == value; };
+    };
+    const auto text = [this](const char16_t* typed) {
+        return [this, typed] { form.Edit1->setText(QString::fromUtf16(typed)); };
+    };
+    const auto street = [this, &addresses] {
+        addresses.ServeOn(server);
+        form.Edit2->setText(u"Zenklova"_s);
+        form.FloatEdit2->setText(u"12"_s);
+    };
+    const auto municipality = [this, &addresses] {
+        addresses.ServeOn(server);
+        form.Edit3->setText(u"Libeň"_s);
+        form.FloatEdit2->setText(u"12"_s);
+    };
+    const auto areas = [this] {
+        test::ServeCadastralAreas(server, 3);
+        form.Edit4->setText(u"Lhota"_s);
+    };
+    const auto parcels = [this] {
+        test::ServeCadastralAreas(server, 3);
+        test::ServeParcels(server, 3, "1001");
+        form.Edit4->setText(u"Lhota 1"_s);
+        form.FloatEdit3->setText(u"1"_s);
+    };
+    const struct {
+        const char* held;
+        int source;  // index of the source's radio button
+        std::function<void()> enter;
+        test::StandInMatch match;
+    } cases[] = {
+        {"gazetteer", 0, text(u"Praha"), path("/php/gazet/index.php")},
+        {"places", 1, text(u"Praha"), path("/search")},
+        {"address points of a street", 3, street, param("id", "1100")},
+        {"attributes of an address point", 3, street, path("/WMS_ZABAGED_PUB/service.svc/get")},
+        {"municipality of an address point", 3, street, param("ku.kod", "730955")},
+        {"address names of a municipality", 3, municipality, param("group", "3")},
+        {"parts of municipalities", 3, municipality, param("group", "2")},
+        {"reduction of a parent municipality", 3, municipality, param("NAMES", "Praha 12")},
+        {"cadastral areas", 4, areas, path("/vdp/ruian/katastralniuzemi/vyhledej")},
+        {"detail of a cadastral area", 4, areas, path("/vdp/ruian/katastralniuzemi/1002")},
+        {"area of the parcels", 4, parcels, path("/vdp/ruian/katastralniuzemi/vyhledej")},
+        {"parcels", 4, parcels, path("/vdp/ruian/parcely/vyhledej")},
+        {"detail of a parcel", 4, parcels, path("/vdp/ruian/parcely/5002")},
+        {"names of group 1", 2, text(u"hora"), param("group", "1")},
+        {"names of group 2", 2, text(u"hora"), param("group", "2")},
+        {"names of Aš", 2, text(u"Aš"), param("id", "3100")},
+    };
+
+    SearchHoraNames();
+    ASSERT_EQ(searchState.ResultKind, kGeonamesKind);
+    ASSERT_EQ(searchState.Geonames.Rows.size(), 2u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        for (QLineEdit* field : std::initializer_list<QLineEdit*>{form.Edit1, form.Edit2, form.Edit3, form.Edit4,
+                                                                  form.FloatEdit1, form.FloatEdit2, form.FloatEdit3})
+            field->clear();
+        form.RadioButtons[std::size_t(c.source)]->click();
+        c.enter();
+        platform.messageBox.shown.clear();
+        std::atomic<std::size_t> askedUntilHeld = 0;
+        server.Hold(c.match, [this, &askedUntilHeld] {
+            askedUntilHeld = server.requests().size();
+            QMetaObject::invokeMethod(
+                form.SpeedButton6, [this] { QTest::mouseClick(form.SpeedButton6, Qt::LeftButton); },
+                Qt::QueuedConnection);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        form.Button3->click();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        server.Release();
+
+        ASSERT_NE(askedUntilHeld, 0u);
+        EXPECT_LT(elapsed, std::chrono::seconds(2));
+        EXPECT_EQ(server.requests().size(), askedUntilHeld);
+        ASSERT_EQ(platform.messageBox.shown.size(), 1u);
+        EXPECT_EQ(LastBox(), "Vyhledávání uživatelsky zrušeno");
+        EXPECT_FALSE(form.SearchAbort);
+        EXPECT_FALSE(form.SpeedButton6->isEnabled());
+        EXPECT_TRUE(form.ProgressBar1->isHidden());
+        EXPECT_TRUE(form.Label2->isHidden());
+        EXPECT_EQ(form.EmiStringGrid1->RowCount(), 2);
+        EXPECT_FALSE(form.EmiStringGrid1->isEnabled());
+        EXPECT_FALSE(form.SpeedButton2->isEnabled());
+        EXPECT_FALSE(form.SpeedButton4->isEnabled());
+        EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "0");
+        EXPECT_EQ(searchState.ResultKind, kGeonamesKind);
+        if (c.source != 2) {
+            EXPECT_EQ(searchState.Geonames.Rows.size(), 2u);
+        }
+    }
+}
+
+// While a search waits the window takes its events, and its grid still shows
+// the former rows whose store the search refills: neither the hand-over to
+// the map nor the save takes them meanwhile.
+TEST_F(SearchWindow, FormerRowsAreNeitherHandedOverNorSavedWhileASearchWaits)
+{
+    platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    server.Serve("/iqs3/iqs.aspx", [this](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        a.body = HoraNames(q);
+        return a;
+    });
+    SearchHoraNames();
+    ASSERT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    form.EmiStringGrid1->setCurrentCell(2, 0);
+    server.Hold([](const test::StandInQuery& q) { return q.Param("group") == "2"; }, [this] {
+        QMetaObject::invokeMethod(
+            &form,
+            [this] {
+                form.SpeedButton2->click();
+                form.SpeedButton4->click();
+                form.SpeedButton6->click();
+            },
+            Qt::QueuedConnection);
+    });
+    form.Button3->click();
+    server.Release();
+    EXPECT_EQ(LastBox(), "Vyhledávání uživatelsky zrušeno");
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_TRUE(platform.fileDialog.shown.empty());
+}
+
+// A service that does not even take the connection: the stop is heard
+// during that wait too, in both ways a page is fetched (the names search
+// asks afresh first after the window opened, the cadastral one by the URL
+// download).
+TEST_F(SearchWindow, StopButtonEndsTheSearchWhileTheConnectionIsAwaited)
+{
+    test::UnansweringListener silent;
+    ASSERT_NE(silent.port(), 0);
+    serviceCatalogue.GeographicNames = silent.baseUrl();
+    serviceCatalogue.CadastralDataPages = silent.baseUrl();
+    webAccess.Limits.WaitTimeoutMs = 5000;
+    platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    const struct {
+        const char* source;
+        int radio;
+        QLineEdit* field;
+    } cases[] = {{"GEONAMES", 2, form.Edit1}, {"Katastrální území/Parcely", 4, form.Edit4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        form.RadioButtons[std::size_t(c.radio)]->click();
+        c.field->setText(u"Lhota"_s);
+        platform.messageBox.shown.clear();
+        // Well after the search began to connect; the timer fires only while events are processed.
+        QTimer::singleShot(300, form.SpeedButton6, [this] { QTest::mouseClick(form.SpeedButton6, Qt::LeftButton); });
+        const auto start = std::chrono::steady_clock::now();
+        form.Button3->click();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(elapsed, std::chrono::seconds(2));
+        EXPECT_EQ(platform.messageBox.shown.size(), 1u);
+        EXPECT_EQ(LastBox(), "Vyhledávání uživatelsky zrušeno");
+        EXPECT_FALSE(form.SpeedButton6->isEnabled());
+    }
 }
 
 // Address points by municipality and house number: the fields of the source,

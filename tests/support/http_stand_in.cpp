@@ -81,6 +81,14 @@ public:
         });
     }
 
+    static StandInQuery QueryOf(const httplib::Request& request)
+    {
+        StandInQuery query{request.path, request.target, {}};
+        for (const auto& [name, value] : request.params)
+            query.params[name] = value;
+        return query;
+    }
+
     StandInAnswer AnswerFor(const httplib::Request& request)
     {
         StandInResponder responder;
@@ -90,12 +98,8 @@ public:
             if (chosen != responders_.end())
                 responder = chosen->second;
         }
-        if (responder) {
-            StandInQuery query{request.path, request.target, {}};
-            for (const auto& [name, value] : request.params)
-                query.params[name] = value;
-            return responder(query);
-        }
+        if (responder)
+            return responder(QueryOf(request));
         std::lock_guard lock(mutex_);
         const auto found = answers_.find(request.path);
         if (found != answers_.end())
@@ -124,6 +128,48 @@ public:
     {
         std::lock_guard lock(mutex_);
         return log_;
+    }
+
+    void SetHold(StandInMatch match, std::function<void()> whenHeld)
+    {
+        std::lock_guard lock(mutex_);
+        holdMatch_ = std::move(match);
+        whenHeld_ = std::move(whenHeld);
+    }
+
+    void Release()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            holdMatch_ = nullptr;
+            whenHeld_ = nullptr;
+            ++releases_;
+        }
+        stopped_.notify_all();
+    }
+
+    // The request waits here before its answer when it is the one to hold.
+    void HoldIfAsked(const httplib::Request& request)
+    {
+        StandInMatch match;
+        std::function<void()> whenHeld;
+        {
+            std::lock_guard lock(mutex_);
+            match = holdMatch_;
+            whenHeld = whenHeld_;
+        }
+        if (!match || !match(QueryOf(request)))
+            return;
+        std::unique_lock lock(mutex_);
+        if (holdMatch_ == nullptr)
+            return;
+        holdMatch_ = nullptr;  // only the first such request
+        const int releases = releases_;
+        lock.unlock();
+        if (whenHeld)
+            whenHeld();
+        lock.lock();
+        stopped_.wait_for(lock, kLongestStall, [&] { return stopping_ || releases_ != releases; });
     }
 
     void Shut()
@@ -231,6 +277,7 @@ private:
             }
             chosenAnswer = AnswerFor(request);
             stream.Deliver(*chosenAnswer);
+            HoldIfAsked(request);
         });
         chosenAnswer.reset();
         shutdown(sock, SHUT_RDWR);
@@ -256,6 +303,9 @@ private:
     bool stopping_ = false;
     std::map<std::string, StandInAnswer> answers_;
     std::map<std::string, StandInResponder> responders_;
+    StandInMatch holdMatch_;
+    std::function<void()> whenHeld_;
+    int releases_ = 0;
     std::vector<LoggedRequest> log_;
 };
 
@@ -303,6 +353,16 @@ std::vector<LoggedRequest> HttpStandIn::requests() const
 void HttpStandIn::Serve(const std::string& path, StandInResponder responder)
 {
     server_->SetResponder(path, std::move(responder));
+}
+
+void HttpStandIn::Hold(StandInMatch match, std::function<void()> whenHeld)
+{
+    server_->SetHold(std::move(match), std::move(whenHeld));
+}
+
+void HttpStandIn::Release()
+{
+    server_->Release();
 }
 
 std::string StandInQuery::Param(const std::string& name) const

@@ -53,6 +53,7 @@ struct StandInQuery {
 };
 
 using StandInResponder = std::function<StandInAnswer(const StandInQuery&)>;
+using StandInMatch = std::function<bool(const StandInQuery&)>;
 
 class HttpStandIn {
 public:
@@ -73,6 +74,12 @@ public:
     void Serve(const std::string& path, StandInResponder responder);
 
     std::vector<LoggedRequest> requests() const;
+
+    // The first later request that match picks is held unanswered (a server
+    // slow to answer) until Release() or the end of the stand-in, at most ten
+    // seconds; whenHeld runs on the server's thread once it is held.
+    void Hold(StandInMatch match, std::function<void()> whenHeld = {});
+    void Release();
 
     class Server;
 

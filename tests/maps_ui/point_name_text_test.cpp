@@ -1,5 +1,5 @@
 // The point names as the map pictures show them, at the small sizes the map
-// windows use: every mark of a Czech letter keeps pixels of its own.
+// windows use: the marks of Czech letters keep pixels of their own.
 #include "mapdata/data_layers.h"
 #include "maps/ui/map_drawing.h"
 #include "platform/text_qt.h"

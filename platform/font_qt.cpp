@@ -29,4 +29,11 @@ QFont ToQFont(const FontChoice& font, QFont base)
     return base;
 }
 
+QFont WithLegibleMarks(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 } // namespace zx::platform

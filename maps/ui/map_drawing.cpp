@@ -6,6 +6,7 @@
 #include "localparams/ui/ident_point_symbol.h"
 #include "maps/name_placement.h"
 #include "maps/scale_bar.h"
+#include "platform/font_qt.h"
 #include "platform/text_qt.h"
 #include "widgets/gdi_line.h"
 
@@ -84,8 +85,7 @@ QFont NameFont(const UserPointText& style)
     font.setItalic(style.Italic);
     font.setUnderline(style.Underline);
     font.setStrikeOut(style.StrikeOut);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return platform::WithLegibleMarks(font);
 }
 
 UserMapNameWriter::UserMapNameWriter(QPainter& painter, const UserPointText& style, int position, int offset)
@@ -117,9 +117,7 @@ namespace {
 
 QFont TransMapNameFont()
 {
-    QFont font = BoldFont(QStringLiteral("MS Sans Serif"), 6);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return platform::WithLegibleMarks(BoldFont(QStringLiteral("MS Sans Serif"), 6));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 // The foreground primitives of the map pictures: scale bar, elevation
-// marker, point names, search marker, hull, links and user labels.  All draw
-// with antialiasing off, as the pictures were drawn on the desktop.
+// marker, point names, search marker, hull, links and user labels.  Lines
+// and shapes are drawn with antialiasing off, as the pictures were drawn on
+// the desktop; text is antialiased so that small names keep their marks.
 
 #include "core/line_geometry.h"
 #include "maps/point_styles.h"

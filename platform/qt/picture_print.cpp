@@ -1,6 +1,7 @@
 #include "platform/qt/picture_print.h"
 
 #include "core/picture_fit.h"
+#include "platform/font_qt.h"
 
 #include <QCursor>
 #include <QFont>
@@ -27,9 +28,7 @@ QFont FooterFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(6);
-    // A plain grey like the system's bitmap font, no blended edges.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return platform::WithLegibleMarks(font);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mapdata/ui/picture_preview_window.h"
 #include "terrain/ui/horizon_window.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/print_footer_pixels.h"
 #include "tests/support/temp_dir.h"
 #include "tests/widgets/print_test_pdf.h"
 #include "widgets/print_printer.h"
@@ -51,11 +52,10 @@ TEST_F(HorizonPrint, PrintsThePanoramaWithItsFooter)
     EXPECT_EQ(horizon.Picture(), shown);  // no footer on the screen
     ASSERT_EQ(previewed.size(), shown.size());
     // The grey footer in the lower right corner of the printed copy.
-    bool grey = false;
-    for (int y = previewed.height() - 14; y < previewed.height() && !grey; ++y)
-        for (int x = previewed.width() / 2; x < previewed.width() - 20 && !grey; ++x)
-            grey = previewed.pixelColor(x, y) == QColor(128, 128, 128);
-    EXPECT_TRUE(grey);
+    const FooterPixels footer = PrintFooterPixels(
+        previewed, shown, QRect(previewed.width() / 2, previewed.height() - 14, previewed.width() / 2 - 20, 14));
+    EXPECT_GT(footer.covered, 20);
+    EXPECT_EQ(footer.stray, 0);
 
     EXPECT_TRUE(platform.messageBox.shown.empty());
     ExpectOneA4LandscapePage(file);

@@ -8,6 +8,7 @@
 #include "platform/qt/wheel_hook.h"
 #include "terrain/ui/view3d_window.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/print_footer_pixels.h"
 #include "tests/support/temp_dir.h"
 #include "tests/widgets/print_test_pdf.h"
 #include "widgets/print_printer.h"
@@ -175,11 +176,10 @@ TEST_F(View3DLabelsAndPrint, TiskPrintsThePictureWithItsLabelsAndFooterOnOnePage
     EXPECT_EQ(form47->Picture(), shown);  // the footer only on the printed copy
     ASSERT_EQ(previewed.size(), shown.size());
     EXPECT_GT(MagentaPixels(previewed, QRect(150, 120, 100, 40)), 100);
-    bool grey = false;
-    for (int y = previewed.height() - 14; y < previewed.height() && !grey; ++y)
-        for (int x = previewed.width() / 2; x < previewed.width() - 20 && !grey; ++x)
-            grey = previewed.pixelColor(x, y) == QColor(128, 128, 128) && shown.pixelColor(x, y) != QColor(128, 128, 128);
-    EXPECT_TRUE(grey);
+    const FooterPixels footer = PrintFooterPixels(
+        previewed, shown, QRect(previewed.width() / 2, previewed.height() - 14, previewed.width() / 2 - 20, 14));
+    EXPECT_GT(footer.covered, 20);
+    EXPECT_EQ(footer.stray, 0);
     EXPECT_EQ(platform::WheelHook::Current(), nullptr);
 
     EXPECT_TRUE(platform.messageBox.shown.empty());

@@ -5,6 +5,7 @@
 
 #include "core/service_catalogue.h"
 #include "tests/support/http_stand_in.h"
+#include "tests/support/print_footer_pixels.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -193,11 +194,12 @@ TEST_F(MapToolsTest, PrintPreviewGetsThePictureWithItsFooter)
     ASSERT_TRUE(form22->BitBtn1->isEnabled());
     form22->BitBtn1->click();
     ASSERT_EQ(printed.size(), QSize(800, 620));
-    bool grey = false;
-    for (int y = 600; y < 620 && !grey; ++y)
-        for (int x = 600; x < 800 && !grey; ++x)
-            grey = printed.pixelColor(x, y) == QColor(128, 128, 128);
-    EXPECT_TRUE(grey);
+    // The grey footer in the white strip below the map.
+    QImage strip(printed.size(), printed.format());
+    strip.fill(Qt::white);
+    const FooterPixels footer = PrintFooterPixels(printed, strip, QRect(600, 600, 200, 20));
+    EXPECT_GT(footer.covered, 20);
+    EXPECT_EQ(footer.stray, 0);
 }
 
 TEST_F(MapToolsTest, HorizonFromTheCentreOfTheView)

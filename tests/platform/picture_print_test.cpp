@@ -9,7 +9,10 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <regex>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -60,6 +63,43 @@ TEST(PrintPicture, PrintsOnePageToThePrinter)
     broken.setOutputFormat(QPrinter::PdfFormat);
     broken.setOutputFileName(QString::fromStdString((dir.path() / "no-such-folder" / "x.pdf").string()));
     EXPECT_FALSE(PrintPicture(BlackPicture(10, 10), 100, broken));
+}
+
+// The widths of the runs of blank columns between the first and the last
+// column with ink, widest first.
+std::vector<int> BlankColumnRuns(const QImage& picture)
+{
+    std::vector<int> runs;
+    int run = 0;
+    bool inked = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < picture.height(); ++y)
+            ink = ink || qGray(picture.pixel(x, y)) < 224;
+        if (!ink) {
+            ++run;
+            continue;
+        }
+        if (inked && run > 0)
+            runs.push_back(run);
+        inked = true;
+        run = 0;
+    }
+    std::sort(runs.begin(), runs.end(), std::greater<>());
+    return runs;
+}
+
+TEST(DrawPrintFooter, OnlyTheTwoSpacesSplitTheFooter)
+{
+    QImage picture(300, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    DrawPrintFooter(picture, 300, 10);
+    // "vytištěno programem ZEMETRAX": the two spaces are the widest gaps and
+    // the letters stand evenly, no gap between them wider than the narrowest.
+    const std::vector<int> runs = BlankColumnRuns(picture);
+    ASSERT_GE(runs.size(), 3U);
+    EXPECT_LT(runs[2], runs[1]);
+    EXPECT_EQ(runs[2], runs.back());
 }
 
 TEST(SaveImageAsPng, WritesThePictureOfAnImageControl)

@@ -148,6 +148,8 @@ public:
         request.save = true;
         request.title = "Výstupní soubor";
         request.filter = filter;
+        // An existing file is asked about afterwards: replace, append or cancel.
+        request.confirmOverwrite = false;
         request.initialFolder = StartFolder(form_.lastOutputFolder_);
         std::filesystem::path chosen;
         if (!platform::ChooseFile(request, chosen))
@@ -337,6 +339,8 @@ void TForm1::SpeedButton16Click()
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Výstupní soubor";
+    // The run asks whether to replace or append to an existing output.
+    request.confirmOverwrite = false;
     switch (format) {
     case kFormatCsv: request.filter = "textové soubory (*.csv)|*.csv"; break;
     case kFormatExcel: request.filter = "soubory Microsoft Excel (*.xlsx)|*.xlsx"; break;

@@ -21,6 +21,10 @@ struct FileDialogRequest {
     // A file to offer: its name stands in the name box and the dialog opens in
     // its folder, not in initialFolder.  Empty: no name offered.
     std::filesystem::path initialFile{};
+    // A save dialog asks before it lets an existing file be chosen.  Off where
+    // the caller asks its own question about the file (replace, append or
+    // cancel), which the dialog's yes-or-no would only contradict.
+    bool confirmOverwrite = true;
 };
 
 class FileDialogService {

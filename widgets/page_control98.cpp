@@ -3,6 +3,7 @@
 #include "widgets/gdi_line.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -248,6 +249,18 @@ void TPageControl98::ClickTab(int tabIndex)
     if (tabIndex < 0 || tabIndex >= static_cast<int>(book_.Tabs().size()) || tabIndex == book_.TabIndex())
         return;
     ChangePage([&](bool canChange) { return book_.SelectTab(tabIndex, canChange); });
+}
+
+// With the focus on the tabs themselves the arrows walk the pages the way
+// Ctrl+Tab does; Up and Down are left to the window.
+void TPageControl98::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left)) {
+        SelectNextPage(event->key() == Qt::Key_Right);
+        return;
+    }
+    TCustomTabControl98::keyPressEvent(event);
 }
 
 void TPageControl98::resizeEvent(QResizeEvent*)

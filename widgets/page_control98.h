@@ -92,6 +92,7 @@ protected:
     QSize PageSizeHint(bool minimum) const override;
     void PaintPageBorder(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class TTabSheet98;

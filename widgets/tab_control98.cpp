@@ -5,6 +5,8 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -177,6 +179,23 @@ void TCustomTabControl98::paintEvent(QPaintEvent*)
         painter.fillRect(GdiRect(r.left(), band, r.left() + r.width(), band + 2), ToQColor(TabColorOf(selected)));
         drawOne(selected);
     }
+    if (hasFocus())
+        DrawFocusMark(painter);
+}
+
+// The control takes the focus only from the keyboard, so the mark is drawn
+// whenever it has it, not only after the style has seen a Tab press.
+void TCustomTabControl98::DrawFocusMark(QPainter& painter)
+{
+    const QRect tab = TabRect(SelectedTab());
+    if (!tab.isValid())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.rect = tab.adjusted(2, 2, -2, -1);
+    option.backgroundColor = ToQColor(TabColorOf(SelectedTab()));
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void TCustomTabControl98::mousePressEvent(QMouseEvent* event)

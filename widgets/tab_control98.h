@@ -77,6 +77,7 @@ protected:
 
 private:
     int TabWidth(int tab) const;
+    void DrawFocusMark(QPainter& painter);
     QSize SizeAround(QSize page) const;
     void DrawTab(QPainter& painter, int tab, QRect rect);
 

@@ -213,6 +213,8 @@ void BasicLayerFiles::SaveBasicLayer()
     platform::FileDialogRequest request;
     request.save = true;
     request.title = "Výstupní GPX/G7T soubor";
+    // SaveFile asks about an existing file: replace, append or cancel.
+    request.confirmOverwrite = false;
     request.filter = "GPS výměnný formát (*.gpx)|*.gpx|GPS výměnný formát - trackpoint (*.gpx)|*.gpx|"
                      "G7T soubory (*.g7t)|*.g7t";
     request.initialFolder = DialogStartFolder(Folder);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace zx::platform {
 namespace {
@@ -93,6 +94,46 @@ TEST_F(QtPlatformTest, SaveDialogOffersTheGivenFileInItsFolder)
         if (withFile) {
             EXPECT_EQ(chosen, offered);
         }
+    }
+}
+
+// An existing file chosen in a save dialog: Qt's "replace it?" comes only
+// when the request wants the dialog to confirm.
+TEST_F(QtPlatformTest, SaveDialogAsksAboutAnExistingFileOnlyWhenAskedTo)
+{
+    const test::TempDir dir;
+    const std::filesystem::path existing = dir.path() / "body.txt";
+    std::ofstream(existing) << "1 740000 1045000\n";
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirming" : "not confirming");
+        bool dontConfirm = false;
+        bool asked = false;
+        // The dialog's accept runs the question's own loop, where only another timer fires.
+        QTimer questionWatch;
+        QObject::connect(&questionWatch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        questionWatch.start(10);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dontConfirm = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
+        });
+        FileDialogRequest request;
+        request.save = true;
+        request.title = "Výstupní soubor";
+        request.filter = "textové soubory (*.txt)|*.txt";
+        request.initialFile = existing;
+        request.confirmOverwrite = confirm;
+        std::filesystem::path chosen;
+        EXPECT_TRUE(QtFileDialog().Choose(request, chosen));
+        EXPECT_EQ(chosen, existing);
+        EXPECT_EQ(dontConfirm, !confirm);
+        EXPECT_EQ(asked, confirm);
     }
 }
 

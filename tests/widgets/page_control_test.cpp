@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -176,6 +179,71 @@ TEST(PageControl98, CtrlTabFromInsideAPage)
     QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(control.ActivePage(), pages[0]);
     EXPECT_TRUE(firstEdit->hasFocus()) << "the focus follows to the new page";
+}
+
+// Remembers where the focus marks were drawn.
+class FocusMarks : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect && (option->state & State_HasFocus))
+            drawn.push_back(option->rect);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable std::vector<QRect> drawn;
+};
+
+// Tab from the control before it lands on the tabs: the current tab shows the
+// focus and the arrows walk the visible pages as Ctrl+Tab does.
+TEST(PageControl98, ArrowKeysWalkTheVisiblePagesOnceTabbedTo)
+{
+    FocusMarks marks;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* radio = new QRadioButton(QStringLiteral("Mapové"));
+    auto* control = new TPageControl98;
+    layout->addWidget(radio);
+    layout->addWidget(control);
+    control->setStyle(&marks);
+    std::vector<TTabSheet98*> pages;
+    for (int i = 0; i < 4; ++i) {
+        pages.push_back(new TTabSheet98);
+        pages.back()->SetCaption(QStringLiteral("P%1").arg(i));
+        pages.back()->SetPageControl(control);
+    }
+    pages[2]->SetTabVisible(false);
+    bool allow = true;
+    control->OnChanging = [&] { return allow; };
+    window.resize(300, 240);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    radio->setFocus();
+    control->grab();
+    EXPECT_TRUE(marks.drawn.empty()) << "no focus mark without the focus";
+
+    QTest::keyClick(radio, Qt::Key_Tab);
+    ASSERT_TRUE(control->hasFocus());
+    struct Step {
+        Qt::Key key;
+        bool allowed;  // what OnChanging answers
+        int page;      // active afterwards
+    };
+    const Step steps[] = {{Qt::Key_Right, true, 1}, {Qt::Key_Right, true, 3}, {Qt::Key_Right, true, 0},
+                          {Qt::Key_Left, true, 3},  {Qt::Key_Left, false, 3}, {Qt::Key_Left, true, 1}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(::testing::Message() << "step " << i);
+        allow = step.allowed;
+        QTest::keyClick(control, step.key);
+        EXPECT_EQ(control->ActivePage(), pages[static_cast<std::size_t>(step.page)]);
+        EXPECT_TRUE(control->hasFocus()) << "the focus stays on the tabs";
+        marks.drawn.clear();
+        control->grab();
+        ASSERT_EQ(marks.drawn.size(), 1u);
+        EXPECT_TRUE(control->TabRect(control->TabIndex()).contains(marks.drawn[0])) << "the mark is on the current tab";
+    }
 }
 
 TEST(PageControl98, TooltipsAndTopTabDrawing)

@@ -2,7 +2,6 @@
 
 #include "batch/dbf_table.h"
 #include "batch/shp_file.h"
-#include "core/c_format.h"
 #include "core/dialog_folder.h"
 #include "core/dos_text.h"
 #include "core/ellipsoid.h"
@@ -85,8 +84,6 @@ bool WriteNumberAttribute(DBFHandle dbf, int row, int field, std::string text)
 bool WriteTable(const std::filesystem::path& path,
                 const OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records, int count)
 {
-    // shapelib prints the numbers with printf: "." whatever the locale.
-    const CLocaleScope inC;
     // shapelib names the table itself: it replaces the extension by ".dbf".
     DBFHandle dbf = DBFCreateEx(path.string().c_str(), ("LDID/" + std::to_string(kDbfDriverCzechDos)).c_str());
     if (!dbf)

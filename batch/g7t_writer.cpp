@@ -1,10 +1,9 @@
 #include "batch/g7t_writer.h"
 
 #include "core/angle_text.h"
-#include "core/c_format.h"
+#include "core/value_text.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zx {
 
@@ -56,7 +55,7 @@ std::vector<std::string> G7tWaypointLines(const G7tWaypoint& w, const UtcTime& t
     const std::string name = w.Name.empty() ? std::string("Waypoint") : w.Name;
     const std::string shortName = PadRight(Trim(name.substr(0, 16)), 16);
     const std::string description = w.Description.empty() ? std::string(50, ' ') : " " + PadRight(w.Description, 50);
-    const std::string height = FixedInC(static_cast<double>(w.Height), 8, 3);
+    const std::string height = HeightText(w.Height);
     return {"W  " + shortName + "N" + Dms(w.Latitude, 2) + " E" + Dms(w.Longitude, 3) + " " + G7tDateText(time) +
                 description + " ^   18^Black       ^S+N^0",
             "cA    " + name + "|||||",

@@ -1,20 +1,13 @@
 #include "batch/gpx_writer.h"
 
-#include "core/c_format.h"
 #include "core/text_conversion.h"
+#include "core/value_text.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace zx {
 
 namespace {
-
-// The double the file has always held, with "." whatever the locale.
-std::string Number(int width, int decimals, long double value)
-{
-    return FixedInC(static_cast<double>(value), width, decimals);
-}
 
 // XML allows no control character but TAB, CR and LF, and a parser refuses a
 // byte the declared code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98
@@ -58,10 +51,10 @@ std::vector<std::string> GpxWaypointLines(const GpxWaypoint& w, GpxEncodingKind 
 {
     const std::string element = w.TrackPoint ? "trkpt" : "wpt";
     const int decimals = w.CoordinateDecimals;
-    std::vector<std::string> lines{"<" + element + " lat=\"" + Number(decimals + 3, decimals, w.Latitude) +
-                                   "\" lon=\"" + Number(decimals + 3, decimals, w.Longitude) + "\">"};
+    std::vector<std::string> lines{"<" + element + " lat=\"" + DecimalDegreesText(w.Latitude, decimals, decimals + 3) +
+                                   "\" lon=\"" + DecimalDegreesText(w.Longitude, decimals, decimals + 3) + "\">"};
     if (!(w.ElevationWhenSet && w.Elevation == 0.0L))
-        lines.push_back("<ele>" + Number(11, 7, w.Elevation) + "</ele>");
+        lines.push_back("<ele>" + HeightText(w.Elevation, 7, 11) + "</ele>");
     lines.insert(lines.end(), {timeElement, "<name>" + Text(w.Name, encoding) + "</name>",
                                "<cmt>" + Text(w.Comment, encoding) + "</cmt>",
                                "<desc>" + Text(w.Description, encoding) + "</desc>", "<sym>Waypoint</sym>",

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_trim.h"
+#include "core/value_text.h"
 #include "platform/clock.h"
 #include "sheets/cadastral_sheets.h"
 #include "sheets/sheet_state.h"
@@ -30,9 +31,7 @@ const std::string kDashes(80, '-');
 
 int PlaneDecimals(ValueMode mode) { return mode == ValueMode::Fixed ? 3 : settings.PlaneDecimals; }
 
-std::string Plane(long double value, ValueMode mode) { return FormatFixed(value, 14, PlaneDecimals(mode)); }
-
-std::string Height(long double value) { return FormatFixed(value, 8, 3); }
+std::string Plane(long double value, ValueMode mode) { return PlaneText(value, PlaneDecimals(mode), 14); }
 
 std::string PointName(const std::string& name) { return name.empty() ? settings.UnnamedPointName : name; }
 
@@ -64,13 +63,8 @@ std::string EpochValue()
     const bool topo = flags.TopoWgsInput;
     const long double in = topo ? settings.TopoWgsEpoch : settings.InputEpoch;
     const std::string& inText = topo ? settings.TopoWgsEpochText : settings.InputEpochText;
-    std::string text;
-    text.reserve(64);
-    AppendFixed(text, in, 7, 2);
-    text.append(" (").append(inText).append(")/");
-    AppendFixed(text, settings.OutputEpoch, 7, 2);
-    text.append(" (").append(settings.OutputEpochText).append(")");
-    return text;
+    return EpochText(in, 7) + " (" + inText + ")/" + EpochText(settings.OutputEpoch, 7) + " (" +
+           settings.OutputEpochText + ")";
 }
 
 // The values of an item that is not a map series, handed one by one to out
@@ -87,12 +81,7 @@ void EmitItemValues(int item, long double Y, long double X, ValueMode mode, Out&
         out.Number("", first, 14, plane, true);
         out.Number("", second, 14, plane, true);
     };
-    const auto modelValue = [&out](const long double& value) {
-        if (value > 100.0L)
-            out.Text("", "?", true);
-        else
-            out.Number("", value, 8, 3, true);
-    };
+    const auto modelValue = [&out](const long double& value) { out.Text("", GeoidText(value), true); };
     switch (item) {
     case 52: out.Text("", EpochValue(), false); return;
     case 35: case 36: case 37: case 38: {
@@ -221,8 +210,8 @@ ItemValueList SeriesValues(int item, const SheetListArray& sheets, ValueMode mod
         return {NoSheetDesignation(kind), dash, dash};
     }
     const SheetReadingValues readings = SheetReadings(entry);
-    return {Designation(item, entry), TrimBlanks(FormatFixed(readings.z, 7, 2)),
-            TrimBlanks(FormatFixed(readings.j, 7, 2))};
+    return {Designation(item, entry), TrimBlanks(MapReadingText(readings.z, 7)),
+            TrimBlanks(MapReadingText(readings.j, 7))};
 }
 
 } // namespace
@@ -476,7 +465,7 @@ void WriteConvertedPoint(OutputSink& sink, const SheetListArray& sheets, const s
     case kFormatFixed: sink.Line(FixedLine(name, sheets, Y, X)); break;
     case kFormatJtskLine:
         sink.Line(PointName(name) + p.OutputSeparator + TrimBlanks(Plane(Y, ValueMode::Trimmed)) + p.OutputSeparator +
-                  TrimBlanks(Plane(X, ValueMode::Trimmed)) + p.OutputSeparator + TrimBlanks(Height(conversion.PointHeight)));
+                  TrimBlanks(Plane(X, ValueMode::Trimmed)) + p.OutputSeparator + TrimBlanks(HeightText(conversion.PointHeight)));
         break;
     case kFormatProtocol: {
         // One record, built in place: the protocol writes dozens of lines per point.

@@ -2,11 +2,11 @@
 
 #include "batch/dbf_table.h"
 #include "batch/shp_file.h"
-#include "core/c_format.h"
 #include "core/dialog_folder.h"
 #include "core/dos_text.h"
 #include "core/ellipsoid.h"
 #include "core/settings.h"
+#include "core/value_text.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
 #include "platform/file_dialog.h"
@@ -31,6 +31,10 @@ constexpr double kBoxStart = 5000000.0;
 constexpr int kPointRecordSize = 28;      // record header and the 20-byte point
 constexpr int kPointContentWords = 10;
 constexpr int kShxEntrySize = 8;
+// Widths of the table's number fields; both kinds have 3 decimals.
+constexpr int kCoordinateFieldWidth = 12;
+constexpr int kHeightFieldWidth = 9;
+constexpr int kFieldDecimals = 3;
 
 void PutInt32LittleEndian(std::int32_t value, unsigned char* p)
 {
@@ -67,25 +71,35 @@ bool WriteBytes(const std::filesystem::path& path, const std::vector<unsigned ch
     return static_cast<bool>(out);
 }
 
+// A number field holds the text the output files give the value, not one
+// printed again from its double.  As shapelib's own number writer, a text
+// wider than its field is refused.
+bool WriteNumberAttribute(DBFHandle dbf, int row, int field, std::string text)
+{
+    int width = 0;
+    DBFGetFieldInfo(dbf, field, nullptr, &width, nullptr);
+    return static_cast<int>(text.size()) <= width && DBFWriteAttributeDirectly(dbf, row, field, text.data()) != 0;
+}
+
 bool WriteTable(const std::filesystem::path& path,
                 const OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records, int count)
 {
-    // shapelib prints the numbers with printf: "." whatever the locale.
-    const CLocaleScope inC;
     // shapelib names the table itself: it replaces the extension by ".dbf".
     DBFHandle dbf = DBFCreateEx(path.string().c_str(), ("LDID/" + std::to_string(kDbfDriverCzechDos)).c_str());
     if (!dbf)
         return false;
-    bool ok = DBFAddField(dbf, "NAZEV", FTString, 100, 0) == 0 && DBFAddField(dbf, "X-JTSK", FTDouble, 12, 3) == 1 &&
-              DBFAddField(dbf, "Y-JTSK", FTDouble, 12, 3) == 2 && DBFAddField(dbf, "NV", FTDouble, 9, 3) == 3 &&
+    bool ok = DBFAddField(dbf, "NAZEV", FTString, 100, 0) == 0 &&
+              DBFAddField(dbf, "X-JTSK", FTDouble, kCoordinateFieldWidth, kFieldDecimals) == 1 &&
+              DBFAddField(dbf, "Y-JTSK", FTDouble, kCoordinateFieldWidth, kFieldDecimals) == 2 &&
+              DBFAddField(dbf, "NV", FTDouble, kHeightFieldWidth, kFieldDecimals) == 3 &&
               DBFAddField(dbf, "POPIS", FTString, 100, 0) == 4;
     for (int m = 1; ok && m <= count; ++m) {
         const ShpExportRecord& r = records[m];
         const int row = m - 1;
         ok = DBFWriteStringAttribute(dbf, row, 0, Cp1250ToCp852(r.Name.substr(0, 100)).c_str()) &&
-             DBFWriteDoubleAttribute(dbf, row, 1, static_cast<double>(r.X)) &&
-             DBFWriteDoubleAttribute(dbf, row, 2, static_cast<double>(r.Y)) &&
-             DBFWriteDoubleAttribute(dbf, row, 3, static_cast<double>(r.Height)) &&
+             WriteNumberAttribute(dbf, row, 1, PlaneText(r.X, kFieldDecimals, kCoordinateFieldWidth)) &&
+             WriteNumberAttribute(dbf, row, 2, PlaneText(r.Y, kFieldDecimals, kCoordinateFieldWidth)) &&
+             WriteNumberAttribute(dbf, row, 3, HeightText(r.Height, kFieldDecimals, kHeightFieldWidth)) &&
              DBFWriteStringAttribute(dbf, row, 4, Cp1250ToCp852(r.Description.substr(0, 50)).c_str());
     }
     DBFClose(dbf);

@@ -37,7 +37,7 @@ bool ReadAngle(AngleFormat format, const AngleFields& fields, std::size_t first,
 // The shortest decimal form of up to 15 significant digits.
 std::string Shortest(long double value)
 {
-    return FormatInC("%.15g", static_cast<double>(value));
+    return FormatInC("%.15Lg", value);
 }
 
 void WriteAngle(AngleFormat format, long double angle, AngleFields& fields, std::size_t first)
@@ -51,7 +51,7 @@ void WriteAngle(AngleFormat format, long double angle, AngleFields& fields, std:
         fields[first] = text;
         std::snprintf(text, sizeof text, "%02d", static_cast<int>(m));
         fields[first + 1] = text;
-        fields[first + 2] = FormatInC("%06.3f", static_cast<double>(s));
+        fields[first + 2] = FormatInC("%06.3Lf", s);
         break;
     }
     case AngleFormat::Dm: {

@@ -90,7 +90,7 @@ int PaletteSymbolAt(int x, int y)
 
 std::string RouteLengthMessage(long double metres)
 {
-    return "Délka trasy: " + FixedInC(static_cast<double>(metres * 0.001L), 0, 3) + " km";
+    return "Délka trasy: " + FixedInC(metres * 0.001L, 0, 3) + " km";
 }
 
 void RemoveAllDataLayers(DataLayers& layers)

@@ -1,7 +1,7 @@
 #include "sheets/kfme_designation.h"
 
-#include "core/c_format.h"
 #include "core/conversion_state.h"
+#include "core/value_text.h"
 
 #include <cstdio>
 
@@ -92,8 +92,8 @@ std::array<std::string, 10> KfmeLevelTexts(int level, bool geographic)
             texts[2 * k + 1] = conversion.KfmeCellCornerTexts[cell][2 * point];
         } else {
             const JtskPoint& p = conversion.KfmeCellCorners[cell][point];
-            texts[2 * k] = "Y =" + FixedInC(static_cast<double>(p.Y), 12, 3);
-            texts[2 * k + 1] = "X =" + FixedInC(static_cast<double>(p.X), 12, 3);
+            texts[2 * k] = "Y =" + PlaneText(p.Y, 3, 12);
+            texts[2 * k + 1] = "X =" + PlaneText(p.X, 3, 12);
         }
     }
     return texts;

@@ -1,10 +1,10 @@
 #include "sheets/sheet_corners.h"
 
-#include "core/c_format.h"
+#include "core/number_text.h"
+#include "core/value_text.h"
 #include "sheets/sheet_catalogue.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace zx {
 
@@ -22,11 +22,6 @@ long double ScaleOfKind(int kind)
 {
     return kind >= 10 && kind <= 14 ? kKmScales[static_cast<std::size_t>(kind - 10)]
                                     : SheetScaleDenominators[static_cast<std::size_t>(kind)];
-}
-
-std::string Format(const char* format, long double value)
-{
-    return FormatInC(format, static_cast<double>(value));
 }
 
 } // namespace
@@ -56,8 +51,8 @@ std::array<std::string, 8> SheetCornerTexts(const SheetCornerEntry& e)
     std::array<std::string, 8> texts;
     constexpr std::array<int, 4> kCornerOrder{1, 2, 0, 3};  // C2, C3, C1, C4
     for (std::size_t k = 0; k < 4; ++k) {
-        texts[2 * k] = Format("%12.3f", e.CornerY[static_cast<std::size_t>(kCornerOrder[k])]);
-        texts[2 * k + 1] = Format("%12.3f", e.CornerX[static_cast<std::size_t>(kCornerOrder[k])]);
+        texts[2 * k] = PlaneText(e.CornerY[static_cast<std::size_t>(kCornerOrder[k])], 3, 12);
+        texts[2 * k + 1] = PlaneText(e.CornerX[static_cast<std::size_t>(kCornerOrder[k])], 3, 12);
     }
     return texts;
 }
@@ -70,7 +65,7 @@ std::array<std::string, 4> SheetSideTexts(const SheetCornerEntry& e, bool firstD
         // A series without a scale would divide by zero: its sides stay unknown.
         if (e.Scale <= 0.0L)
             return std::string("?");
-        return Format("%6.2f", std::sqrt(dy * dy + dx * dx) * 1000.0L / e.Scale);
+        return FormatFixed(std::sqrt(dy * dy + dx * dx) * 1000.0L / e.Scale, 6, 2);
     };
     return {std::string(firstDisplay ? "Levá  - " : "Levá - ") + side(0, 1), "Horní - " + side(1, 2),
             "Pravá - " + side(2, 3), "Dolní - " + side(0, 3)};

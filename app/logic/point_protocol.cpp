@@ -1,12 +1,10 @@
 #include "app/logic/point_protocol.h"
 
 #include "app/logic/main_state.h"
-#include "core/c_format.h"
 #include "core/conversion_state.h"
 #include "core/settings.h"
+#include "core/value_text.h"
 #include "sheets/cadastral_sheets.h"
-
-#include <cstdio>
 
 namespace zx {
 
@@ -54,17 +52,11 @@ const OneBasedArray<const char*, 4> kHeightLabels{{"Hel(WGS84)", "Hel(Bessel)", 
 const OneBasedArray<const char*, 4> kDatumNames{{"WGS84", "Bessel", "Krasovskij", "GRS80"}};
 const OneBasedArray<const char*, 3> kMethodNames{{"1 kolmice", "2 kolmice", "kosodélník"}};
 
-std::string Format(const char* format, long double value)
-{
-    return FormatInC(format, static_cast<double>(value));
-}
+// Every coordinate row of the protocol, also of the systems and zones the
+// window is not showing, in the text the window gives it.
+std::string Plane(long double value) { return PlaneText(value, settings.PlaneDecimals); }
 
-std::string Plane(long double value)
-{
-    return FixedInC(static_cast<double>(value), 20, settings.PlaneDecimals);
-}
-
-std::string Epoch(long double epoch, const std::string& date) { return Format("%7.2f", epoch) + " (" + date + ")"; }
+std::string Epoch(long double epoch, const std::string& date) { return EpochText(epoch, 7) + " (" + date + ")"; }
 
 } // namespace
 
@@ -133,8 +125,8 @@ ProtocolPage ComposeProtocolPage(const SheetListArray& sheetList, const Protocol
             out.Designation += " (" + selectedSmoSheet + ")";
         const long double z = s.MapCoordMethod == 1 ? series.Z1[1] : s.MapCoordMethod == 2 ? series.Z2[1] : series.ZK[1];
         const long double j = s.MapCoordMethod == 1 ? series.J1[1] : s.MapCoordMethod == 2 ? series.J2[1] : series.JK[1];
-        out.Z = Format("%8.2f", z);
-        out.J = Format("%8.2f", j);
+        out.Z = MapReadingText(z);
+        out.J = MapReadingText(j);
     }
     page.MapBlockTitle = "Mapové souřadnice (" + Label(kMethodNames, s.MapCoordMethod >= 1 && s.MapCoordMethod <= 2 ? s.MapCoordMethod : 3) + ")";
 

@@ -1,13 +1,12 @@
 #include "app/logic/result_texts.h"
 
 #include "app/logic/main_state.h"
-#include "core/angle_text.h"
 #include "core/computed_points.h"
 #include "core/conversion_state.h"
 #include "core/height_marks.h"
 #include "core/input_kinds.h"
-#include "core/number_text.h"
 #include "core/settings.h"
+#include "core/value_text.h"
 #include "sheets/sheet_catalogue.h"
 #include "sheets/sheet_state.h"
 
@@ -20,8 +19,7 @@ const char* const kSheetListHeader =
 
 namespace {
 
-std::string Plane(long double value) { return FormatFixed(value, 20, settings.PlaneDecimals); }
-std::string Height(long double value) { return FormatFixed(value, 8, 3); }
+std::string Plane(long double value) { return PlaneText(value, settings.PlaneDecimals); }
 
 // The heights of the point as converted, with their approximation marks (core/height_marks.h).
 bool ApproximateEllipsoidalHeights() { return LastPointHeightMarks().Ellipsoidal; }
@@ -49,7 +47,7 @@ std::string ReadingLine(const reclist& entry, int method)
 {
     long double z = 0.0L, j = 0.0L;
     ReadingsOf(entry, method, z, j);
-    return "Z[mm] = " + FormatFixed(z, 9, 2) + "      J[mm] = " + FormatFixed(j, 9, 2);
+    return "Z[mm] = " + MapReadingText(z, 9) + "      J[mm] = " + MapReadingText(j, 9);
 }
 
 std::string SheetRow(int series)
@@ -60,7 +58,7 @@ std::string SheetRow(int series)
         head += " *";
     long double z = 0.0L, j = 0.0L;
     ReadingsOf(entry, settings.MapCoordMethod, z, j);
-    return PadTo(head, 27) + FormatFixed(z, 8, 2) + FormatFixed(j, 8, 2);
+    return PadTo(head, 27) + MapReadingText(z) + MapReadingText(j);
 }
 
 std::string WgsTopoRow(int series)
@@ -72,7 +70,7 @@ std::string WgsTopoRow(int series)
     head += " [WGS84]";
     long double z = 0.0L, j = 0.0L;
     ReadingsOf(entry, settings.MapCoordMethod, z, j);
-    return PadTo(head, 28) + FormatFixed(z, 7, 2) + FormatFixed(j, 8, 2);
+    return PadTo(head, 28) + MapReadingText(z, 7) + MapReadingText(j);
 }
 
 bool HasSheet(int series) { return mainState.SheetList[series].Count > 0; }
@@ -173,19 +171,6 @@ std::string FormatGeoref(int precisionIndex)
     return conversion.GeorefTexts[static_cast<std::size_t>(precisionIndex + 1)];
 }
 
-std::string DegMinText(long double angle)
-{
-    long double d = 0.0L, m = 0.0L, s = 0.0L;
-    // Seconds that would show as 60.00 belong to the next minute.
-    DegToDmsValues(d, m, s, angle, 2);
-    m += s * 0.016666666666666666L;
-    const int decimals = settings.GeoDecimals;
-    std::string minutes = FormatFixed(m, decimals + 3, decimals);
-    if (!minutes.empty() && minutes[0] == ' ')
-        minutes[0] = '0';
-    return "  " + FormatFixed(d, 2, 0) + "° " + minutes + "'";
-}
-
 GeographicTexts FormatGeographic(int geoFormat)
 {
     const ConversionState& c = conversion;
@@ -202,7 +187,8 @@ GeographicTexts FormatGeographic(int geoFormat)
         return t;
     }
     const auto text = [geoFormat](long double angle) {
-        return geoFormat == 2 ? DegMinText(angle) : FormatFixed(angle, 20, settings.GeoDecimals);
+        return geoFormat == 2 ? DegreesMinutesText(angle, settings.GeoDecimals)
+                              : DecimalDegreesText(angle, settings.GeoDecimals);
     };
     t.Edit15 = text(c.BesselLatitude);
     t.Edit16 = text(c.BesselLongitude);
@@ -220,24 +206,23 @@ HeightTexts FormatHeights()
     const ConversionState& c = conversion;
     HeightTexts t;
     const std::string mark = ApproximateEllipsoidalHeights() ? "~" : "";
-    t.Edit7 = mark + Height(c.BesselEllipsoidalHeight);
-    t.Edit8 = mark + Height(c.KrasovskyEllipsoidalHeight);
-    t.Edit14 = mark + Height(c.Wgs84EllipsoidalHeight);
-    t.Edit9 = mark + Height(c.Etrs89EllipsoidalHeight);
+    t.Edit7 = mark + HeightText(c.BesselEllipsoidalHeight);
+    t.Edit8 = mark + HeightText(c.KrasovskyEllipsoidalHeight);
+    t.Edit14 = mark + HeightText(c.Wgs84EllipsoidalHeight);
+    t.Edit9 = mark + HeightText(c.Etrs89EllipsoidalHeight);
     if (c.PointHeight >= 0.0L) {
         const std::string normalMark = ApproximateNormalHeights() ? "~" : "";
-        t.Edit17 = normalMark + Height(c.PointHeight);
-        t.Edit2 = normalMark + Height(c.EvrsNrHeight);
+        t.Edit17 = normalMark + HeightText(c.PointHeight);
+        t.Edit2 = normalMark + HeightText(c.EvrsNrHeight);
     } else {
         // No normal height at the point: the usual quasigeoid height over the republic stands in.
-        t.Edit17 = std::string(1, '~') + Height(c.Wgs84EllipsoidalHeight - 45.0L);
-        t.Edit2 = std::string(1, '~') + Height(c.Wgs84EllipsoidalHeight - 45.0L + 0.13L);
+        t.Edit17 = std::string(1, '~') + HeightText(c.Wgs84EllipsoidalHeight - 45.0L);
+        t.Edit2 = std::string(1, '~') + HeightText(c.Wgs84EllipsoidalHeight - 45.0L + 0.13L);
     }
-    t.Edit23 = Height(c.Evrs2007Height);
-    const auto grid = [](long double value) { return value > 100.0L ? std::string("?") : Height(value); };
-    t.Edit51 = grid(c.QuasigeoidCr2005);
-    t.Edit52 = grid(c.QuasigeoidEgg97);
-    t.Edit53 = grid(c.GeoidEgm2008);
+    t.Edit23 = HeightText(c.Evrs2007Height);
+    t.Edit51 = GeoidText(c.QuasigeoidCr2005);
+    t.Edit52 = GeoidText(c.QuasigeoidEgg97);
+    t.Edit53 = GeoidText(c.GeoidEgm2008);
     return t;
 }
 
@@ -254,13 +239,13 @@ EpochTexts FormatEpochs()
 {
     EpochTexts t;
     if (flags.TopoWgsInput) {
-        t.Edit34 = FormatFixed(settings.TopoWgsEpoch, 8, 2);
+        t.Edit34 = EpochText(settings.TopoWgsEpoch);
         t.Edit34Hint = settings.TopoWgsEpochText;
     } else {
-        t.Edit34 = FormatFixed(settings.InputEpoch, 8, 2);
+        t.Edit34 = EpochText(settings.InputEpoch);
         t.Edit34Hint = settings.InputEpochText;
     }
-    t.Edit50 = FormatFixed(settings.OutputEpoch, 8, 2);
+    t.Edit50 = EpochText(settings.OutputEpoch);
     t.Edit50Hint = settings.OutputEpochText;
     return t;
 }

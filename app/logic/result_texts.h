@@ -79,8 +79,6 @@ PlaneResultTexts FormatPlaneResults(const ResultOptions& options);
 std::string FormatMgrs(int precisionIndex);
 std::string FormatGeoref(int precisionIndex);
 GeographicTexts FormatGeographic(int geoFormat);
-// One angle in the degree-minute form: "  49° 05.5000000'".
-std::string DegMinText(long double angle);
 HeightTexts FormatHeights();
 GeocentricTexts FormatGeocentric(int ellipsoid, bool atEllipsoid);
 EpochTexts FormatEpochs();

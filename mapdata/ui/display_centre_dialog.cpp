@@ -1,7 +1,7 @@
 #include "mapdata/ui/display_centre_dialog.h"
 
-#include "core/c_format.h"
 #include "core/settings.h"
+#include "core/value_text.h"
 #include "mapdata/point_names.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -237,8 +237,8 @@ void TForm43::Button1Click()
 
 void TForm43::SpeedButton1Click()
 {
-    FloatEdit1->setText(QString::fromStdString(FixedInC(static_cast<double>(flags.MainPointJtskY), 11, 3)).trimmed());
-    FloatEdit2->setText(QString::fromStdString(FixedInC(static_cast<double>(flags.MainPointJtskX), 11, 3)).trimmed());
+    FloatEdit1->setText(QString::fromStdString(PlaneText(flags.MainPointJtskY, 3, 11)).trimmed());
+    FloatEdit2->setText(QString::fromStdString(PlaneText(flags.MainPointJtskX, 3, 11)).trimmed());
 }
 
 } // namespace zx

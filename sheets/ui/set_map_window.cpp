@@ -1,6 +1,6 @@
 #include "sheets/ui/set_map_window.h"
 
-#include "core/c_format.h"
+#include "core/value_text.h"
 #include "platform/text_qt.h"
 #include "sheets/sheet_state.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 QString Reading(long double value)
 {
-    return QString::fromStdString(FixedInC(static_cast<double>(value), 9, 2));
+    return QString::fromStdString(MapReadingText(value, 9));
 }
 
 } // namespace

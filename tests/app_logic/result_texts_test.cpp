@@ -3,6 +3,7 @@
 #include "core/conversion_state.h"
 #include "core/input_kinds.h"
 #include "core/settings.h"
+#include "core/value_text.h"
 #include "sheets/sheet_state.h"
 #include "tests/support/state_reset.h"
 
@@ -98,11 +99,10 @@ TEST_F(ResultTextsTest, SmoAndCadastralPanels)
 
 TEST_F(ResultTextsTest, DegreeMinuteForm)
 {
-    EXPECT_EQ(DegMinText(49.0L + 5.5L / 60.0L), "  49° 05.5000000'");
-    EXPECT_EQ(DegMinText(9.5L), "   9° 30.0000000'");
-    settings.GeoDecimals = 2;
+    EXPECT_EQ(DegreesMinutesText(49.0L + 5.5L / 60.0L, 7), "  49° 05.5000000'");
+    EXPECT_EQ(DegreesMinutesText(9.5L, 7), "   9° 30.0000000'");
     // 59.996" carries into the minutes instead of showing 60.
-    EXPECT_EQ(DegMinText(49.0L + 59.0L / 60.0L + 59.996L / 3600.0L), "  50° 00.00'");
+    EXPECT_EQ(DegreesMinutesText(49.0L + 59.0L / 60.0L + 59.996L / 3600.0L, 2), "  50° 00.00'");
 }
 
 TEST_F(ResultTextsTest, HeightsApproximateAndOutsideTheirGrids)

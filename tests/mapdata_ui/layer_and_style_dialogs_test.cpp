@@ -408,6 +408,11 @@ TEST_F(CentreEntryDialog, TakeOverFollowsTheMainWindow)
     form.SpeedButton1Click();
     EXPECT_EQ(form.FloatEdit1->text(), "742000.500");
     EXPECT_EQ(form.FloatEdit2->text(), "1043000.123");
+    // Just above a tie of the third decimal, as the main window keeps it;
+    // its double lies below.
+    flags.MainPointJtskY = 742544.0085L;
+    form.SpeedButton1Click();
+    EXPECT_EQ(form.FloatEdit1->text(), "742544.009");
     form.SetShownResult(false);
     EXPECT_FALSE(form.SpeedButton1->isEnabled());
 }

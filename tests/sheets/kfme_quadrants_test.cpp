@@ -1,4 +1,5 @@
 #include "core/ellipsoid.h"
+#include "sheets/kfme_designation.h"
 #include "sheets/kfme_quadrants.h"
 
 #include "core/epoch_transform.h"
@@ -102,6 +103,11 @@ TEST_F(KfmeQuadrantsTest, CellCornersAndTheirTexts)
         EXPECT_GT(p[3].Y, p[4].Y) << cellIndex;
         EXPECT_GT(p[4].X, p[2].X) << cellIndex;
     }
+
+    // The extent window's texts: a centre just above a tie of the third
+    // decimal, whose double lies below.
+    conversion.KfmeCellCorners[1][5].Y = 742544.0085L;
+    EXPECT_EQ(KfmeLevelTexts(0, false)[0], "Y =  742544.009");
 }
 
 TEST_F(KfmeQuadrantsTest, CornersOfEveryDatumLeadToTheSameGroundPoint)

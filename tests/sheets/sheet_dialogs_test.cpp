@@ -104,6 +104,10 @@ TEST(SheetCorners, Smo5SheetSidesAndCorners)
     EXPECT_EQ(corners[1], " 1050000.000");
     EXPECT_EQ(corners[2], "  740000.000");  // upper right = C3
     EXPECT_EQ(corners[5], " 1052000.000");  // lower left X = C1
+    // A corner just above a tie of the third decimal, whose double lies below.
+    SheetCornerEntry beside = e;
+    beside.CornerY[1] = 742544.0085L;
+    EXPECT_EQ(SheetCornerTexts(beside)[0], "  742544.009");
 }
 
 TEST(SheetCorners, LargeScaleSheetsUseTheirOwnScale)

@@ -85,11 +85,13 @@ TEST_F(SheetWindows, SetMapAndSegmentsAreReadOnActivation)
     sheetState.SetMapFrame.ShownLabel = "12-24-05";
     sheetState.SetMapFrame.Z1 = 12.345L;
     sheetState.SetMapFrame.J = 300.0L;
+    sheetState.SetMapFrame.ZK = 491.005L;  // just above the tie; its double lies below
     TForm10 map;
     map.show();
     EXPECT_EQ(map.Edit1->text(), u"12-24-05"_s);
     EXPECT_EQ(map.EditZ1->text(), u"    12.35"_s);
     EXPECT_EQ(map.EditJ->text(), u"   300.00"_s);
+    EXPECT_EQ(map.EditZK->text(), u"   491.01"_s);
     map.close();
 
     sheetState.ZabagedSegmentNames[1] = "ZM10 segment";

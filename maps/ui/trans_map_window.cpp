@@ -287,7 +287,8 @@ void TForm22::StoreCentredOffsets()
 
 void TForm22::ShowAtCentredOffsets()
 {
-    // Its frame is known only once it has been on screen.
+    // Besides at creation, where the window has no frame yet, the offsets
+    // are taken again here from the window as it is shown, frame and all.
     StoreCentredOffsets();
     ShowWindowAtOffset(*this, {mapState.MapViewOffsetX, mapState.MapViewOffsetY});
 }

@@ -101,10 +101,7 @@ void InstallView3D(TForm1& form1, TForm22& form22, TForm29& form29, TForm47& for
     links.ShowMapWindow = [&form22] {
         if (!mapState.MapViewOpen)
             return;
-        form22.move(mapState.MapViewOffsetX, mapState.MapViewOffsetY);
-        form22.showNormal();
-        form22.raise();
-        form22.activateWindow();
+        form22.ShowAtCentredOffsets();
     };
     form47.UpdateLinkedButtons();
 

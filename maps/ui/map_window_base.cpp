@@ -81,6 +81,9 @@ int Ask(const char* title, const char* text, const std::vector<std::string>& but
     return platform::ShowMessageBox(request);
 }
 
+// Four in a row keep the panel no taller than the map on a 768-pixel screen.
+constexpr int kToolColumns = 4;
+
 } // namespace
 
 TMapWindowBase::TMapWindowBase(QWidget* parent) : QWidget(parent, Qt::Window) {}
@@ -105,20 +108,33 @@ QToolButton* TMapWindowBase::AddSpeedButton(int number, const QString& caption, 
 
 void TMapWindowBase::AddToolButtons(std::span<const ToolButtonText> buttons)
 {
-    // Four in a row keep the panel no taller than the map on a 768-pixel screen.
-    constexpr int kToolColumns = 4;
-    int cell = 0;
     for (const ToolButtonText& t : buttons) {
         QToolButton* button = AddSpeedButton(t.number, Shown(t.caption), Shown(t.hint));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        toolGrid_->addWidget(button, cell / kToolColumns, cell % kToolColumns);
-        ++cell;
+        toolGrid_->addWidget(button, toolCount_ / kToolColumns, toolCount_ % kToolColumns);
+        ++toolCount_;
     }
+}
+
+void TMapWindowBase::AddBesideToolButtons(QWidget* widget)
+{
+    const int column = toolCount_ % kToolColumns;
+    toolGrid_->addWidget(widget, toolCount_ / kToolColumns, column, 1, kToolColumns - column);
+    toolCount_ += kToolColumns - column;
 }
 
 void TMapWindowBase::BuildViewControls(QVBoxLayout* panel)
 {
-    panel->addWidget(new QLabel(Shown(u"Typ mapy"), this));
+    // The failure icon in the caption's row: when it shows, the panel grows
+    // no taller and the window keeps its size.
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(new QLabel(Shown(u"Typ mapy"), this));
+    typeRow->addStretch(1);
+    Image7 = new QLabel(Shown(u"⚠"), this);
+    Image7->setToolTip(Shown(u"chyba načtení WMS vrstvy"));
+    Image7->setVisible(false);
+    typeRow->addWidget(Image7);
+    panel->addLayout(typeRow);
     ComboBox1 = new QComboBox(this);
     for (int t = 0; t < kMapTypeCount; ++t)
         ComboBox1->addItem(Cp1250ToQString(MapTypeName(t)));
@@ -163,11 +179,6 @@ void TMapWindowBase::BuildViewControls(QVBoxLayout* panel)
 
     toolGrid_ = new QGridLayout;
     panel->addLayout(toolGrid_);
-
-    Image7 = new QLabel(Shown(u"⚠"), this);
-    Image7->setToolTip(Shown(u"chyba načtení WMS vrstvy"));
-    Image7->setVisible(false);
-    panel->addWidget(Image7);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });

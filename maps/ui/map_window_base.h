@@ -122,8 +122,11 @@ protected:
     // Builds the panel rows shared by both windows into the side panel.
     void BuildViewControls(QVBoxLayout* panel);
     QToolButton* AddSpeedButton(int number, const QString& caption, const QString& hint);
-    // The tool buttons, three to a row of the panel's tool grid.
+    // The tool buttons, four to a row of the panel's tool grid.
     void AddToolButtons(std::span<const ToolButtonText> buttons);
+    // A control in the rest of the tool buttons' last row, where showing it
+    // adds no row to the panel (after a full row it takes a row of its own).
+    void AddBesideToolButtons(QWidget* widget);
     void FillZoomCombo();
     void SelectZoomInCombo();
     void ShowViewSettings();  // ComboBox1, CheckBox1, CheckBox2 from the view
@@ -214,7 +217,7 @@ private:
     platform::WheelHook* wheelHook_ = nullptr;
     std::map<int, QToolButton*> speedButtons_;
     QGridLayout* toolGrid_ = nullptr;
-    int toolCount_ = 0;
+    int toolCount_ = 0;  // cells of the tool grid taken
     std::string saveFolder_;
 };
 

@@ -19,6 +19,7 @@
 #include "widgets/grad_btn.h"
 #include "widgets/radio_choice.h"
 #include "widgets/tool_hint.h"
+#include "widgets/window_offset.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QStackedLayout>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,14 +84,14 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
 
-    auto* pictures = new QVBoxLayout;
+    // Both pictures at the same place, one shown: the window keeps its size
+    // whichever view it shows, and has it before either is first shown.
+    pictures_ = new QStackedLayout;
     Image1 = new TMapPicture(this);
     Image2 = new TMapPicture(this);
-    pictures->addWidget(Image1);
-    pictures->addWidget(Image2);
-    Image1->setVisible(false);
-    Image2->setVisible(false);
-    row->addLayout(pictures);
+    pictures_->addWidget(Image1);
+    pictures_->addWidget(Image2);
+    row->addLayout(pictures_);
     for (int source : {kIdentViewSource, kComputedViewSource}) {
         TMapPicture* image = PictureOf(source);
         image->OnMouseDown = [this, source](Qt::MouseButton b, ShiftState s, int x, int y) {
@@ -272,12 +273,24 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     mapState.LastViewRecord = {};
     ComboBox1->setCurrentIndex(kInitialMapType);
     adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        const QSize free = screen->availableSize() - size();
-        mapState.MapViewOffsetY = free.height() / 2;
-        mapState.MapViewOffsetX = free.width() / 2;
-    }
+    StoreCentredOffsets();
+    MoveWindowToOffset(*this, {mapState.MapViewOffsetX, mapState.MapViewOffsetY});
     RefreshToolButtons();
+}
+
+void TForm22::StoreCentredOffsets()
+{
+    const QPoint offset = CentredWindowOffset(*this);
+    mapState.MapViewOffsetX = offset.x();
+    mapState.MapViewOffsetY = offset.y();
+}
+
+void TForm22::ShowAtCentredOffsets()
+{
+    // Besides at creation, where the window has no frame yet, the offsets
+    // are taken again here from the window as it is shown, frame and all.
+    StoreCentredOffsets();
+    ShowWindowAtOffset(*this, {mapState.MapViewOffsetX, mapState.MapViewOffsetY});
 }
 
 void TForm22::RefreshToolButtons()
@@ -347,8 +360,7 @@ void TForm22::ShowStyleColours()
 void TForm22::ShowViewControls(int mode)
 {
     const bool ident = mode == 1;
-    Image1->setVisible(ident);
-    Image2->setVisible(!ident);
+    pictures_->setCurrentWidget(ident ? Image1 : Image2);
     mapState.IdentViewShown = ident;
     mapState.ComputedViewShown = !ident;
     if (mapState.SearchWindowOpen && mapState.SearchTargetWindow == (ident ? 2 : 1))

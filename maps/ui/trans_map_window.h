@@ -10,6 +10,7 @@
 
 class QLabel;
 class QRadioButton;
+class QStackedLayout;
 
 namespace zx {
 
@@ -32,6 +33,10 @@ public:
     void RedrawComputedView();
     // The view switch (RadioButton1Click to IdentView, RadioButton2Click to ComputedView).
     void SwitchView(int mode);
+    // MapViewOffsetX/Y: the place that centres the window at its size as shown.
+    void StoreCentredOffsets();
+    // Restored at that place and brought forward (the 3D view's way back).
+    void ShowAtCentredOffsets();
 
     // For the 3D view and the search window.
     MapViewStateRecord GetMapViewStateTransMap() const;
@@ -103,6 +108,7 @@ protected:
 
 private:
     bool SelectionShapeMove(int source, int x, int y);
+    QStackedLayout* pictures_ = nullptr;  // Image1 and Image2
     bool areaHandOverReady_ = false;  // a drawn area waits for SpeedButton15
     void OpenView(int mode);
     bool shiftOnTransfer_ = false;

@@ -104,7 +104,7 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     TrackBar1->setValue(blendState.BlendLevel);
     TrackBar1->setToolTip(Shown(u"úroveň překrytí historickou mapou"));
     TrackBar1->setVisible(false);
-    panel->addWidget(TrackBar1);
+    AddBesideToolButtons(TrackBar1);
 
     GroupBox2 = new QGroupBox(Shown(u"Registrované body"), this);
     auto* points = new QVBoxLayout(GroupBox2);

@@ -11,6 +11,7 @@
 #include "core/computed_points.h"
 #include "core/settings.h"
 #include "core/text_conversion.h"
+#include "maps/map_state.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
@@ -121,6 +122,7 @@ public:
         form_.SpeedButton(29)->setEnabled(ident && environment.IdentBinPresent && bool(t.SelectRelevantIdentPoints));
     }
     void EnableLogButton(bool enabled) override { form_.SpeedButton(38)->setEnabled(enabled); }
+    void MarkComputedHullOutdated() override { zx::MarkComputedHullOutdated(mapState); }
     bool ShapeExportChosen() override { return form_.CheckBox6->isEnabled() && form_.CheckBox6->isChecked(); }
     bool WriteShapeFiles(int count) override
     {
@@ -428,7 +430,6 @@ void TForm1::Button5Click()
 {
     Form1BatchUi ui(*this);
     RunBatch(ui);
-    computedPointFlags.ComputedPointsFile = TextOf(Edit29);
     ShowBatchFiles();
 }
 

@@ -93,6 +93,9 @@ void TForm1::SpeedButton13Click()
         ToolMissing();
         return;
     }
+    // The single point goes to the map in a list of its own: the last run's
+    // points stay as they are, with their count and the batch panel's buttons,
+    // which keep serving them.
     Tools.ShowComputedPointsMap(mainState.CurrentPointView);
 }
 

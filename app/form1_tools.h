@@ -68,8 +68,9 @@ struct Form1Tools {
     std::function<bool()> SwitchToMapView;
 
     // Online information.
-    std::function<bool(bool administrativeOnly, long double x, long double y)> ShowCadastralInfo;  // Form37
-    std::function<void(long double x, long double y)> QueryNatureInfo;                             // Form42
+    // Form37: modal for the administrative units only, modeless for the full information.
+    std::function<bool(bool administrativeOnly, long double x, long double y)> ShowCadastralInfo;
+    std::function<void(long double x, long double y)> QueryNatureInfo;  // Form42
 
     // Terrain.
     std::function<void(long double x, long double y)> ShowElevationWindow;  // Form40

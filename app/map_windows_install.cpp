@@ -52,6 +52,10 @@ void CopyBatchPoints()
     transPoints.TransComputedInfo.clear();
     for (int i = 1; i <= transPoints.TransComputedCount; ++i)
         transPoints.TransComputedInfo.push_back(computedPoints.ComputedPointInfo[static_cast<std::size_t>(i)]);
+    // "výběr relevantních identických bodů" hands the points to an open map
+    // without its entry, and the map may have redrawn the set before since
+    // the run ended.
+    MarkComputedHullOutdated(mapState);
 }
 
 // Brings the transformation map forward while it is open; false when it is not.

@@ -9,8 +9,10 @@ namespace zx {
 
 void InstallOnlineTools(Form1Tools& tools)
 {
+    // "informace o územní příslušnosti" waits for its window; "Katastr" leaves
+    // its window open beside the main window.
     tools.ShowCadastralInfo = [](bool administrativeOnly, long double x, long double y) {
-        return OpenCadastralInfo(administrativeOnly, x, y);
+        return administrativeOnly ? OpenCadastralInfoModally(true, x, y) : OpenCadastralInfo(false, x, y);
     };
     tools.QueryNatureInfo = [](long double x, long double y) { OpenNatureInfo(0, x, y, conversion.PointHeight); };
 }

@@ -423,6 +423,10 @@ bool RunBatch(BatchRunUi& ui)
     const bool logWritten = !r.BatchLogOn || logOutput.Commit();
 
     if (frame.Begun()) {
+        // The run's points have replaced the list: the map names their file
+        // from now on.  A run stopped before this keeps the last run's name
+        // with its points.
+        computedPointFlags.ComputedPointsFile = FileNameShown(frame.InputFile());
         if (r.ShpExportCount > 0 && ui.ShapeExportChosen())
             r.ShapeFilesWritten = ui.WriteShapeFiles(r.ShpExportCount);
         ui.ShowBusy(false);
@@ -454,11 +458,10 @@ bool RunBatch(BatchRunUi& ui)
         const auto i = static_cast<std::size_t>(k);
         list.MapComputedPoints[i] = {list.ComputedPointsXY[i].X, list.ComputedPointsXY[i].Y, 1};
     }
-    // The map window's hull cache is marked outdated by its entry, which
-    // every new point set goes through.
     kept.FilePointsAvailable = true;
     kept.ManyComputedPoints = count > 300;
     r.PointAnalysisOutdated = true;
+    ui.MarkComputedHullOutdated();
     if (count > 300) {
         platform::MessageBoxRequest request;
         request.icon = platform::MessageIcon::Exclamation;

@@ -103,6 +103,10 @@ public:
     // After the run: the buttons of the computed points (map needs the web).
     virtual void EnableResultButtons(bool /*map*/, bool /*analysis*/, bool /*identSelection*/) {}
     virtual void EnableLogButton(bool /*enabled*/) {}
+    // The end of every run that reached its reader: the hull and frame that a
+    // map window keeps of the computed points it shows are computed anew at
+    // its next redraw (their flags live with the map windows' state).
+    virtual void MarkComputedHullOutdated() {}
     // Point shapefile export of the run's points; true when written.
     virtual bool WriteShapeFiles(int /*count*/) { return false; }
     virtual bool ShapeExportChosen() { return false; }

@@ -21,6 +21,8 @@ std::string UserFormatEditor::Show(const EditorInput& input)
     if (input.csv)
         choices.SeparatorIndex = kSeparatorSemicolon;
     if (input.dbf) {
+        // A table has no data line; a text file shown before leaves none behind.
+        sampleLine.clear();
         inputDbfView.Translate = DetectDbfTranslation(input.file);
         if (input.file != lastShown_) {
             if (table_.Open(input.file, inputDbfView.Translate) != DbfOpenResult::Opened)

@@ -92,7 +92,8 @@ extern ComputedPoints computedPoints;
 // the local-parameter window that read it while they are open.  Small, so a
 // test resets it apart from the large point list.
 struct ComputedPointFlags {
-    // The input file of the last run as the file panel shows it (caption of the map).
+    // The input file whose points the list holds, as the file panel shows it
+    // (caption of the map); a run stopped before its reader leaves it.
     std::string ComputedPointsFile;
     // The hull and frame computations are wanted: set by a run that kept points,
     // cleared when the user declines them for a large set.

@@ -119,6 +119,13 @@ struct MapState {
 
 extern MapState mapState;
 
+// A new set of computed points: the next redraw computes their hull figures
+// and the hull polygon anew instead of drawing those of the set before.
+inline void MarkComputedHullOutdated(MapState& state)
+{
+    state.ComputedHullOutdated = state.ComputedFrameOutdated = true;
+}
+
 // The view of a source number.
 ViewGeometry& ViewOf(MapState& state, int source);
 SearchMark& SearchMarkOf(MapState& state, int source);

@@ -94,8 +94,7 @@ struct MapWindowTools {
     // Terrain.
     std::function<bool(int zoom, int source, int mapType, long double x, long double y)> Show3DView;
     std::function<void(int source, long double x, long double y)> ComputeHorizon;
-    std::function<bool(const MeasuredRoute& route)> ShowProfile;  // Form49 when true
-    std::function<void()> Show3DWindow;                           // "přepnout do obrazovky 3D vizualizace"
+    std::function<void()> Show3DWindow;  // "přepnout do obrazovky 3D vizualizace"
 
     // Imagery: colour adjustment, historical blend, map comparison.
     std::function<bool(int target, const QImage& basePicture)> AdjustBaseMapColours;  // Form54

@@ -403,8 +403,7 @@ void TForm22::OpenView(int mode)
         FitViewToPoints(mapState.IdentView, IdentPointCoordinates(transPoints), false);
     } else {
         FitViewToPoints(mapState.ComputedView, ComputedPointCoordinates(transPoints), true);
-        // Every new set of computed points comes through here.
-        mapState.ComputedHullOutdated = mapState.ComputedFrameOutdated = true;
+        MarkComputedHullOutdated(mapState);
     }
     // Either entry: the hull figures of points shown before are gone.
     rsGraphicEdit20->SetText(QString());

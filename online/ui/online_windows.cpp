@@ -37,6 +37,16 @@ bool OpenCadastralInfo(bool adminOnly, long double X, long double Y)
     return true;
 }
 
+bool OpenCadastralInfoModally(bool adminOnly, long double X, long double Y)
+{
+    if (!ShowCadastralInfo(adminOnly, false, {}, X, Y))
+        return false;
+    // A window left open by "Katastr" or a map turns modal only when shown anew.
+    Form37->hide();
+    Form37->exec();
+    return true;
+}
+
 bool OpenNatureInfo(int fromMap, long double X, long double Y, long double pointHeight)
 {
     if (!Form42)

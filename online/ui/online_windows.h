@@ -27,6 +27,8 @@ bool QueryNatureInfo(int fromMap, long double X, long double Y, long double poin
 // The tools of a click: the query, then the window shown and raised when filled;
 // false when it stays closed.
 bool OpenCadastralInfo(bool adminOnly, long double X, long double Y);
+// The same query, the filled window then modal until it is closed.
+bool OpenCadastralInfoModally(bool adminOnly, long double X, long double Y);
 bool OpenNatureInfo(int fromMap, long double X, long double Y, long double pointHeight);
 
 } // namespace zx

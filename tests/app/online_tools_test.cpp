@@ -7,7 +7,9 @@
 #include "tests/online/online_fixture.h"
 #include "widgets/rs_graphic_controls.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace zx::test {
@@ -51,19 +53,40 @@ TEST_F(Form1OnlineTools, CadastreButtonOpensTheFilledWindow)
     ASSERT_TRUE(form->SpeedButton(28)->isEnabled());
     form->SpeedButton(28)->click();
     EXPECT_TRUE(form37.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the main window stays usable beside it";
     EXPECT_EQ(QStringToCp1250(form37.windowTitle()), "Informace o katastrálním území a parcele");
     EXPECT_EQ(QStringToCp1250(form37.ParcelEdits[0]->Text()), "2222/1");
     EXPECT_TRUE(platform.urlOpener.opened.empty()) << "a plain click opens no browser";
 }
 
-TEST_F(Form1OnlineTools, AdministrativeUnitsButtonOpensTheUnitsOnly)
+// "informace o územní příslušnosti" holds the main window until its window
+// is closed, also when "Katastr" left that window open beside it.
+TEST_F(Form1OnlineTools, AdministrativeUnitsButtonOpensTheUnitsOnlyModally)
 {
     ASSERT_TRUE(form->SpeedButton(40)->isEnabled());
-    form->SpeedButton(40)->click();
-    EXPECT_TRUE(form37.isVisible());
-    EXPECT_EQ(QStringToCp1250(form37.windowTitle()), "Informace o správním členění");
-    EXPECT_EQ(QStringToCp1250(form37.TerritoryEdits[0]->Text()), "Dejvice");
-    EXPECT_EQ(server.requests().size(), 1u);
+    for (const bool cadastreOpen : {false, true}) {
+        SCOPED_TRACE(cadastreOpen ? "after Katastr" : "first");
+        if (cadastreOpen)
+            form->SpeedButton(28)->click();
+        const std::size_t requests = server.requests().size();
+        QWidget* modal = nullptr;
+        std::string title, municipality;
+        QTimer whileShown;
+        whileShown.setSingleShot(true);
+        QObject::connect(&whileShown, &QTimer::timeout, [&] {
+            modal = QApplication::activeModalWidget();
+            title = QStringToCp1250(form37.windowTitle());
+            municipality = QStringToCp1250(form37.TerritoryEdits[2]->Text());
+            form37.Button1->click();
+        });
+        whileShown.start(0);
+        form->SpeedButton(40)->click();
+        EXPECT_EQ(modal, &form37);
+        EXPECT_EQ(title, "Informace o správním členění");
+        EXPECT_EQ(municipality, "Praha");
+        EXPECT_FALSE(form37.isVisible());
+        EXPECT_EQ(server.requests().size(), requests + 1);
+    }
 }
 
 TEST_F(Form1OnlineTools, NatureButtonOpensTheFilledWindowWithThePointHeight)

@@ -317,6 +317,26 @@ TEST_F(EditorWindow, DbfOfThreeFieldsGivesThreeGeographicItems)
     EXPECT_FALSE(form.ItemCombos[3]->isEnabled());
 }
 
+// A table has no data line to show: the sample line of a text file chosen
+// before it is gone, and comes back with that file.
+TEST_F(EditorWindow, DbfAfterATextFileShowsNoSampleLine)
+{
+    const auto text = Write("body.txt", "A\t1\t2\r\n");
+    const std::string table = dir.file("tri.dbf").string();
+    DBFHandle dbf = DBFCreate(table.c_str());
+    DBFAddField(dbf, "JMENO", FTString, 12, 0);
+    DBFWriteStringAttribute(dbf, 0, 0, "A");
+    DBFClose(dbf);
+    form.FormShow({text, false, false});
+    ASSERT_EQ(Text(form.Edit1), "A\t1\t2");
+    form.FormShow({table, true, false});
+    EXPECT_EQ(Text(form.Edit1), "");
+    EXPECT_FALSE(form.Edit1->isEnabled());
+    form.FormShow({text, false, false});
+    EXPECT_EQ(Text(form.Edit1), "A\t1\t2");
+    EXPECT_TRUE(form.Edit1->isEnabled());
+}
+
 TEST_F(EditorWindow, DbfFormatLoadsItsColumnsButStaysUnset)
 {
     OneBasedArray<ShpExportRecord, kComputedPointCapacity>& records = computedPoints.ShpExportRecords;

@@ -4,6 +4,7 @@
 #include "tests/maps_ui/map_window_fixture.h"
 
 #include "app/view3d_install.h"
+#include "batch/conversion_params.h"
 #include "batch/geographic_readers.h"
 #include "core/c_format.h"
 #include "localparams/ident_points.h"
@@ -51,24 +52,31 @@ protected:
         form47.reset();
         form15.reset();
         form16.reset();
+        ResetStates(conversionParams, batchRun);
         MapWindowTest::TearDown();
     }
 
-    // "VÝPOČET" of the file panel over count points round Prague, map output
-    // only; "Ne" or "OK" to the question that a large set brings.
+    // "VÝPOČET" of the file panel over the file name holding zmx; the
+    // message boxes answer as queued before.
+    void RunFile(const std::string& name, const std::string& zmx)
+    {
+        const std::string input = dir.file(name).string();
+        WriteFileBytes(input, zmx);
+        platform.fileDialog.answers = {input};
+        form->SpeedButton15Click();
+        form->Button5Click();
+    }
+    // "VÝPOČET" over count points round Prague, map output only; "Ne" or "OK"
+    // to the question that a large set brings.
     void RunBatch(int count, bool allowHullWork = true)
     {
         std::string zmx = "ZEMETRAX 1\n";
         for (int i = 0; i < count; ++i)
             zmx += FormatInC("P%d;%f;%f;300\n", i, 50.05 + (i % 20) * 0.002, 14.40 + (i / 20) * 0.003);
-        const std::string input = dir.file("body.zmx").string();
-        WriteFileBytes(input, zmx);
-        platform.fileDialog.answers = {input};
-        form->SpeedButton15Click();
         platform.messageBox.answers = {0};  // "Výpočet dokončen"
         if (count > 300)
             platform.messageBox.answers.push_back(allowHullWork ? 1 : 0);  // "Ne" or "OK"
-        form->Button5Click();
+        RunFile("body.zmx", zmx);
     }
     // The local-parameter window opened from the main window on the Prague
     // point, as its activation lists the identical points around it.
@@ -231,6 +239,87 @@ TEST_F(SharedFlagsTest, ButtonsBackToTheMapGoOffWhenItCloses)
     form15->FormActivate();
     for (const QToolButton* b : back)
         EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+}
+
+// Four points round Prague in a small square; five in a large one, the
+// first in its middle, so that the hull of one set is no hull of the other.
+constexpr const char* kSmallSquare = "ZEMETRAX 1\nA1;50.05;14.40;300\nA2;50.05;14.41;300\n"
+                                     "A3;50.06;14.41;300\nA4;50.06;14.40;300\n";
+constexpr const char* kLargeSquare = "ZEMETRAX 1\nB0;50.08;14.45;300\nB1;50.04;14.38;300\nB2;50.04;14.52;300\n"
+                                     "B3;50.12;14.52;300\nB4;50.12;14.38;300\n";
+
+// A new run's points handed to the open map by the main window's
+// "výběr relevantních identických bodů" get their own hull figures and
+// "plocha", also when the map redrew the points before them after the run.
+TEST_F(SharedFlagsTest, PointsHandedToTheOpenMapGetTheirOwnHull)
+{
+    platform.messageBox.answers = {0};  // "Výpočet dokončen"
+    RunFile("b.zmx", kLargeSquare);
+    form->Tools.ShowBatchPointsMap();
+    const QString areaOfB = form22->rsGraphicEdit20->Text();
+    const QString perimeterOfB = form22->rsGraphicEdit3->Text();
+    form22->close();
+    for (const bool redrawnBetween : {false, true}) {
+        SCOPED_TRACE(redrawnBetween ? "the map redrawn after the run" : "straight after the run");
+        platform.messageBox.answers = {0};
+        RunFile("a.zmx", kSmallSquare);
+        form->Tools.ShowBatchPointsMap();
+        ASSERT_NE(form22->rsGraphicEdit20->Text(), areaOfB);
+        if (!mapState.ShowHullArea)
+            form22->CheckBox4->click();  // "plocha"
+        platform.messageBox.answers = {0};
+        RunFile("b.zmx", kLargeSquare);
+        if (redrawnBetween) {
+            ASSERT_TRUE(form22->SpeedButton(2)->isEnabled());
+            form22->SpeedButton(2)->click();  // zoom out over the small square still shown
+        }
+        ASSERT_TRUE(form->SpeedButton(29)->isEnabled());
+        form->SpeedButton(29)->click();
+        ASSERT_TRUE(form22->SpeedButton(1)->isEnabled());
+        form22->SpeedButton(1)->click();
+        EXPECT_EQ(form22->rsGraphicEdit20->Text(), areaOfB);
+        EXPECT_EQ(form22->rsGraphicEdit3->Text(), perimeterOfB);
+        std::vector<ScreenPoint> pixels;
+        for (const TransMapPoint& p : transPoints.TransComputedPoints)
+            pixels.push_back(p.Screen);
+        ASSERT_EQ(pixels.size(), 5u);
+        bool recompute = false;  // the vertices the redraw drew with
+        EXPECT_EQ(ScreenHullPolygon(computedHull, pixels, recompute), FreshScreenHull(pixels));
+        form22->close();
+    }
+}
+
+// A run stopped before its reader leaves the last run's points in place, and
+// the map goes on naming the file they came from.
+TEST_F(SharedFlagsTest, RunStoppedBeforeItsReaderKeepsTheCaptionOfTheKeptPoints)
+{
+    conversionParams.OutputFormat = kFormatJtskLine;
+    ConfirmConversionParams(conversionParams);
+    form->ConversionParamsConfirmed();
+    platform.fileDialog.answers = {dir.file("vystup.txt")};
+    form->SpeedButton16Click();
+    platform.messageBox.answers = {0};  // "Výpočet dokončen"
+    RunFile("prvni.zmx", kSmallSquare);
+    ASSERT_EQ(computedPoints.ComputedPointCount, 4);
+    const QString caption = Q(u"Zobrazení bodů ze souboru prvni.zmx");
+    form->Tools.ShowBatchPointsMap();
+    ASSERT_EQ(form22->windowTitle(), caption);
+    const struct {
+        const char* name;
+        std::string zmx;
+        std::vector<int> answers;
+    } stops[] = {
+        {"Storno at the overwrite question", kLargeSquare, {2}},
+        {"an input its reader refuses", "ZEMETRAX 4\nB1;50.04;14.38;300\n", {0, 0}},  // "Přepsat", the refusal
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        platform.messageBox.answers = stop.answers;
+        RunFile("druhy.zmx", stop.zmx);
+        EXPECT_EQ(computedPoints.ComputedPointCount, 4);
+        form->Tools.ShowBatchPointsMap();
+        EXPECT_EQ(form22->windowTitle(), caption);
+    }
 }
 
 } // namespace

@@ -64,7 +64,7 @@ auto SwitchToMapViewOf(TForm22& form22)
     return [&form22] {
         if (!mapState.MapViewOpen)
             return false;
-        BringForward(form22);
+        form22.ShowAtCentredOffsets();
         return true;
     };
 }

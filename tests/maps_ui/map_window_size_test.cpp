@@ -141,8 +141,8 @@ TEST_F(MapWindowSizeTest, UserMapKeepsOneSizeThatFitsTheLaptop)
     EXPECT_TRUE(form29->Image7->isVisible());
 }
 
-// The 3D view's "Mapa" and Shift+M bring the map back restored and centred
-// at the size it is shown with, and that is the place other windows use.
+// The 3D view's "Mapa" and Shift+M, and the main window's switch, bring the
+// map back restored and centred at the size it is shown with.
 TEST_F(MapWindowSizeTest, ThreeDViewBringsTheMapBackCentred)
 {
     form22->ShowIdenticalPointsMap();
@@ -158,6 +158,8 @@ TEST_F(MapWindowSizeTest, ThreeDViewBringsTheMapBackCentred)
     } cases[] = {
         {"Mapa", [this] { form47->SpeedButton27->click(); }},
         {"Shift+M", [this] { QTest::keyClick(form47.get(), Qt::Key_M, Qt::ShiftModifier); }},
+        {"main window's switch", [this] { form->Tools.SwitchToMapView(); }},
+        {"main window's Shift+M", [this] { QTest::keyClick(form.get(), Qt::Key_M, Qt::ShiftModifier); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

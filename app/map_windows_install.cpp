@@ -165,8 +165,9 @@ void InstallIdentMapLinks(TForm1& form1, TForm15& form15, TForm22& form22)
         BringForward(form15);
     };
     form22.Tools.SelectRelevantIdentPoints = selectRelevant;
-    form1.Tools.SelectRelevantIdentPoints = [selectRelevant] {
+    form1.Tools.SelectRelevantIdentPoints = [selectRelevant, &form22] {
         CopyBatchPoints();
+        form22.ComputedPointsReplaced();
         computedPointFlags.RelevantIdentSelection = true;
         selectRelevant();
     };

@@ -494,6 +494,13 @@ void TForm22::RefreshTransMap()
     RefreshToolButtons();
 }
 
+void TForm22::ComputedPointsReplaced()
+{
+    // The caption follows the points shown, as a view switch would set it.
+    if (mapState.MapViewOpen && mapState.MapViewMode == 2)
+        setWindowTitle(FilePointsCaption());
+}
+
 void TForm22::SwitchView(int mode)
 {
     const bool ident = mode == 1;

@@ -33,6 +33,8 @@ public:
     void RedrawComputedView();
     // The view switch (RadioButton1Click to IdentView, RadioButton2Click to ComputedView).
     void SwitchView(int mode);
+    // A new run's points handed to the open map without its entry.
+    void ComputedPointsReplaced();
     // MapViewOffsetX/Y: the place that centres the window at its size as shown.
     void StoreCentredOffsets();
     // Restored at that place and brought forward (the 3D view's way back).

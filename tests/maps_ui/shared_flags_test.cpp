@@ -275,6 +275,7 @@ TEST_F(SharedFlagsTest, PointsHandedToTheOpenMapGetTheirOwnHull)
         }
         ASSERT_TRUE(form->SpeedButton(29)->isEnabled());
         form->SpeedButton(29)->click();
+        EXPECT_EQ(form22->windowTitle(), Q(u"Zobrazení bodů ze souboru b.zmx"));
         ASSERT_TRUE(form22->SpeedButton(1)->isEnabled());
         form22->SpeedButton(1)->click();
         EXPECT_EQ(form22->rsGraphicEdit20->Text(), areaOfB);

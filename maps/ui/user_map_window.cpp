@@ -132,8 +132,6 @@ TForm29::TForm29(QWidget* parent) : TMapWindowBase(parent)
     outer->addWidget(StatusBar1);
     BuildStatusPanels({188, 250, 288, 250}, 1);
     StatusPanel(0)->setText(Shown(u"          měření vypnuto"));
-    StatusPanel4 = new QLabel(StatusBar1);
-    StatusBar1->addPermanentWidget(StatusPanel4);
     InitMouseTools();
     WheelHook()->SetInstallGuard([] { return !blendState.ComparisonOpen; });
     CheckListBox1->viewport()->setMouseTracking(true);
@@ -280,7 +278,7 @@ void TForm29::ShowUserPointsMap()
     CheckListBox1->clear();
     // The counter and the loaded-file panel speak of the points just discarded.
     rsGraphicEdit1->SetText(QStringLiteral("0"));
-    StatusPanel4->clear();
+    StatusPanel(kLoadedFilePanel)->clear();
     dataLayers.UserLayerHasTrack.fill(false);
     dataLayers.UserLayerDrawTrack.fill(false);
     InitViewUserMap(true);
@@ -449,7 +447,10 @@ void TForm29::ResetTransientState()
 
 void TForm29::SetUserMapCaption(const std::string& caption) { setWindowTitle(Cp1250ToQString(caption)); }
 
-void TForm29::SetLoadedFileStatus(const std::string& text) { StatusPanel4->setText(Cp1250ToQString(text)); }
+void TForm29::SetLoadedFileStatus(const std::string& text)
+{
+    StatusPanel(kLoadedFilePanel)->setText(Cp1250ToQString(text));
+}
 
 int TForm29::SelectedRecord() const
 {

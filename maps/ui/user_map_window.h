@@ -90,7 +90,8 @@ public:
     QGroupBox* GroupBox2 = nullptr;        // "Registrované body"
     QListWidget* CheckListBox1 = nullptr;  // the registered points
     TrsGraphicEdit* rsGraphicEdit1 = nullptr;  // "počet registrovaných bodů"
-    QLabel* StatusPanel4 = nullptr;            // the file the points came from
+    // The fourth status panel counts the points of the file they came from.
+    static constexpr int kLoadedFilePanel = 3;
     // Set by the data layers' drawing when a layer's file could not be read.
     QString LayerFailure;
     RedrawOutcome LastRedraw;

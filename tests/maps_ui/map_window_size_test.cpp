@@ -99,8 +99,8 @@ TEST_F(MapWindowSizeTest, TransformationMapKeepsOneSizeThatFitsTheLaptop)
 }
 
 // The user map's own controls that come and go (the blend level with a
-// historical picture, the icon of a failed layer, the measuring state) leave
-// its size as it opened.
+// historical picture, the icon of a failed layer, the measuring state, the
+// count of a loaded file) leave its size as it opened.
 TEST_F(MapWindowSizeTest, UserMapKeepsOneSizeThatFitsTheLaptop)
 {
     form29->ShowUserPointsMap();
@@ -126,6 +126,7 @@ TEST_F(MapWindowSizeTest, UserMapKeepsOneSizeThatFitsTheLaptop)
              form29->SpeedButton(5)->click();
          }},
         {"distance measuring", [this] { form29->SpeedButton(15)->click(); }},
+        {"a large file's count", [this] { form29->SetLoadedFileStatus("      načteno 10000 z 10000"); }},
         {"blend level hidden",
          [this] {
              blendState.HistPictureState = kNoHistPicture;
@@ -139,6 +140,9 @@ TEST_F(MapWindowSizeTest, UserMapKeepsOneSizeThatFitsTheLaptop)
         EXPECT_EQ(now, first) << Text(now) << ", opened " << Text(first);
     }
     EXPECT_TRUE(form29->Image7->isVisible());
+    // The count is shown whole in its own panel.
+    const QLabel* loaded = form29->StatusPanel(TForm29::kLoadedFilePanel);
+    EXPECT_LE(loaded->fontMetrics().horizontalAdvance(loaded->text()), loaded->contentsRect().width());
 }
 
 // The 3D view's "Mapa" and Shift+M, and the main window's switch, bring the

@@ -154,7 +154,8 @@ TEST_F(UserPointsOnMap, ALoadAsksForChangedPointsAndAReopenedMapCountsNone)
     EXPECT_EQ(userPointStore.UserPointCount, 0);
     EXPECT_EQ(form29->CheckListBox1->count(), 0);
     EXPECT_EQ(form29->rsGraphicEdit1->Text(), QStringLiteral("0"));
-    EXPECT_TRUE(form29->StatusPanel4->text().isEmpty()) << form29->StatusPanel4->text().toStdString();
+    const QLabel* loaded = form29->StatusPanel(TForm29::kLoadedFilePanel);
+    EXPECT_TRUE(loaded->text().isEmpty()) << loaded->text().toStdString();
     EXPECT_EQ(form29->windowTitle(), QStringLiteral(u"Prostorová definice uživatelských bodů"));
     const QByteArray folder = qgetenv("ZX_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {

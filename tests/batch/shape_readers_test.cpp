@@ -6,6 +6,7 @@
 #include "batch/user_format.h"
 #include "batch/user_format_editor.h"
 #include "batch/user_format_reader.h"
+#include "core/c_format.h"
 #include "core/conversion_entries.h"
 #include "core/text_conversion.h"
 #include "tests/batch/batch_fixture.h"
@@ -134,6 +135,12 @@ TEST_F(ShapeReaderRun, Utf8ShapefileToPointExportReadByOgrinfo)
     for (const char* name : {"Sněžka 1", "Příbram & spol.", "Praha - centrum", "<Kóta> 452"})
         EXPECT_NE(info.find("NAZEV (String) = " + Cp1250ToUtf8(name) + "\n"), std::string::npos) << name << "\n" << info;
     EXPECT_NE(info.find("Krovak"), std::string::npos) << info;
+    // The number fields read back with "." under the Czech locale, as written.
+    const ShpExportRecord& first = computedPoints.ShpExportRecords[1];
+    for (const std::string& field : {"X-JTSK (Real) = " + FixedInC(first.X, 0, 3) + "\n",
+                                     "Y-JTSK (Real) = " + FixedInC(first.Y, 0, 3) + "\n",
+                                     "NV (Real) = " + FixedInC(first.Height, 0, 3) + "\n"})
+        EXPECT_NE(info.find(field), std::string::npos) << field << info;
 }
 
 TEST_F(ShapeReaderRun, RunThatConvertsNothingSaysSo)

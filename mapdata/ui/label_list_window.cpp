@@ -296,8 +296,8 @@ void TForm46::SpeedButton4Click()
     request.title = "Soubor uživatelských popisů";
     request.filter = kLabelFilter;
     request.initialFolder = DialogStartFolder(labelFolder_);
-    // The window asks nothing before it writes, so the dialog's own question
-    // stays: without it an existing label set would be replaced unasked.
+    // A label file chosen here is written over without a question.
+    request.confirmOverwrite = false;
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;

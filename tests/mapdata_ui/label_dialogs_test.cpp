@@ -216,6 +216,9 @@ TEST_F(LabelDialogs, SavedVisibleLabelsLoadIntoTheListAndStornoKeepsTheSet)
     form.CheckBox2->setChecked(true);  // "uložit pouze viditelné"
     platform.fileDialog.answers.push_back(dir.file("popisy"));
     form.SpeedButton4Click();
+    // The dialog asks nothing about an existing file, and nothing else does.
+    ASSERT_EQ(platform.fileDialog.shown.size(), 1u);
+    EXPECT_FALSE(platform.fileDialog.shown[0].confirmOverwrite);
     ASSERT_TRUE(std::filesystem::exists(dir.file("popisy.zml")));
     ASSERT_EQ(platform.messageBox.shown.size(), 1u);
     // The file named as it is written, without its folder.

@@ -18,4 +18,16 @@ QFont ToQFont(const FontChoice& font, QFont base = QFont());
 // ť and ď into their letters and pushes letters such as ě apart.
 QFont WithLegibleMarks(QFont font);
 
+// How far a line of the program's texts (Windows-1250) reaches above and below
+// its baseline in this font, in whole pixels.  A font's ascent often ends at
+// its capitals, so the marks of Ž, Ú or Ď stand above it; this is at least the
+// ascent and descent and also holds the tallest and deepest character, so that
+// text placed by its top keeps all its marks below that top.
+struct LineExtent {
+    int above = 0;
+    int below = 0;
+    int height() const { return above + below; }
+};
+LineExtent FullLineExtent(const QFont& font);
+
 } // namespace zx::platform

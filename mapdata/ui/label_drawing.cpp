@@ -1,5 +1,6 @@
 #include "mapdata/ui/label_drawing.h"
 
+#include "platform/font_qt.h"
 #include "platform/text_qt.h"
 #include "widgets/gdi_line.h"
 
@@ -22,9 +23,10 @@ void DrawUserLabel(QPainter& painter, const TextParam2& labels, int i, QPoint at
     font.setUnderline(f.Style & 4);
     font.setStrikeOut(f.Style & 8);
     const QString text = Cp1250ToQString(labels.Text[k]);
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(text);
-    const QRect box(at.x() - w / 2, at.y() - metrics.ascent(), w, metrics.height());
+    const int w = QFontMetrics(font).horizontalAdvance(text);
+    // The background holds the marks above the capitals too.
+    const platform::LineExtent line = platform::FullLineExtent(font);
+    const QRect box(at.x() - w / 2, at.y() - line.above, w, line.height());
     if (!labels.Transparent[k])
         painter.fillRect(box, ToQColor(labels.Background[k]));
     painter.setFont(font);

@@ -1,8 +1,8 @@
 #include "maps/ui/glyph_text.h"
 
+#include "platform/font_qt.h"
 #include "platform/text_qt.h"
 
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -12,9 +12,9 @@ namespace zx {
 
 GlyphText::GlyphText(const QFont& font) : raw_(QRawFont::fromFont(font))
 {
-    const QFontMetrics metrics(font);
-    ascent_ = metrics.ascent();
-    height_ = metrics.height();
+    const platform::LineExtent line = platform::FullLineExtent(font);
+    ascent_ = line.above;
+    height_ = line.height();
 }
 
 void GlyphText::Prepare(unsigned char c)

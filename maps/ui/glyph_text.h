@@ -19,9 +19,12 @@ public:
     explicit GlyphText(const QFont& font);
 
     int Width(std::string_view text);
+    // From the top to the baseline, and the whole line: room for the tallest
+    // and the deepest character, marks included, whatever the text holds.
     int Ascent() const { return ascent_; }
     int Height() const { return height_; }
-    // The text with its top-left corner at (x, top), in the painter's pen colour.
+    // The text with its top-left corner at (x, top), in the painter's pen
+    // colour; none of it stands above top or below top + Height().
     void Draw(QPainter& painter, int x, int top, std::string_view text);
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -118,6 +119,34 @@ TEST(PointNames, AWholeNameKeepsItsMarks)
             << w.what;
         EXPECT_GE(InkOnlyIn(Written(w.write, QStringLiteral(u"ťď")), Written(w.write, QStringLiteral(u"td"))), 4)
             << w.what;
+    }
+}
+
+// An opaque name box is the name's whole height: the marks above the capitals
+// and those below the line lie on it, not on the map around it.
+TEST(PointNames, AnOpaqueBoxHoldsTheWholeName)
+{
+    UserPointText style;
+    style.BackgroundColour = 0x00FF00;  // green
+    const QRgb box = qRgb(0, 255, 0);
+    for (const QString& name : {QStringLiteral(u"Žďár"), QStringLiteral(u"ŮĎÁBLICE"), QStringLiteral(u"Ąţç gj")}) {
+        const QImage image = Written(
+            [&](QPainter& painter, const std::string& text) {
+                UserMapNameWriter names(painter, style, 6, 0);
+                names.Write(SmallView(), {4, 20}, text, 0);
+            },
+            name);
+        QRect drawn, boxed;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    drawn |= QRect(x, y, 1, 1);
+                if (image.pixel(x, y) == box)
+                    boxed |= QRect(x, y, 1, 1);
+            }
+        EXPECT_FALSE(boxed.isEmpty()) << name.toStdString();
+        EXPECT_EQ(drawn.top(), boxed.top()) << name.toStdString();
+        EXPECT_EQ(drawn.bottom(), boxed.bottom()) << name.toStdString();
     }
 }
 

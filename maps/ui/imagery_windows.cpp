@@ -18,8 +18,8 @@ namespace {
 
 // While the comparison is open the user map takes no input: activating it,
 // or pressing anything on it, brings the comparison forward and does nothing
-// else, so no control of the map changes the picture the comparison will put
-// back.  The filter watches the whole application, as the map's own
+// else, so no control of the map changes the blend it shows or the picture
+// the comparison will put back.  The filter watches the whole application, as the map's own
 // application filter does, and is installed after it, so it sees every event
 // first.
 class ComparisonInFront : public QObject {
@@ -54,6 +54,8 @@ protected:
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
+        // The pointer's tools (rubber bands, pan preview) would draw over the blend.
+        case QEvent::MouseMove:
             return true;
         default:
             return false;

@@ -73,11 +73,11 @@ protected:
     const QImage& Picture() const { return form29->Image1->Picture; }
     // Small pictures to compare keep the 26 blends of "Auto" quick; the
     // blend is then the size of these pictures.
-    void OpenComparison()
+    void OpenComparison(int width = 40, int height = 31)
     {
-        baseMapStore.AdjustedUserMap = RasterImage(40, 31, 255, 0, 0);
-        baseMapStore.ComparisonMap = RasterImage(40, 31, 0, 0, 255);
-        baseMapStore.ComparisonOrthophoto = RasterImage(40, 31, 0, 255, 0);
+        baseMapStore.AdjustedUserMap = RasterImage(width, height, 255, 0, 0);
+        baseMapStore.ComparisonMap = RasterImage(width, height, 0, 0, 255);
+        baseMapStore.ComparisonOrthophoto = RasterImage(width, height, 0, 255, 0);
         QTest::mouseClick(form29->SpeedButton(29), Qt::LeftButton);
         ASSERT_TRUE(blendState.ComparisonOpen);
         ASSERT_TRUE(imagery->form59.isVisible());
@@ -93,10 +93,18 @@ protected:
 // pressed again does not take the blend as the picture to put back.
 TEST_F(MapComparisonTest, TheMapsControlsDoNothingWhileTheComparisonIsOpen)
 {
-    OpenComparison();
+    // A distance measurement begun: its rubber band follows the pointer.
+    QTest::mouseClick(form29->SpeedButton(15), Qt::LeftButton);
+    QTest::mouseClick(form29->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_TRUE(mapTools.UserMeasure.RubberBandOn);
+    before = Picture();
+    OpenComparison(800, 620);
     TForm59& d = imagery->form59;
     d.TrackBar1->setValue(100);
     ASSERT_EQ(Picture().pixelColor(5, 5), kComparisonBlue);
+    const QImage blend = Picture();
+    QTest::mouseMove(form29->Image1, QPoint(300, 200));
+    EXPECT_TRUE(Picture() == blend) << "no rubber band drawn over the blend";
 
     const std::tuple<const char*, QWidget*, QPoint> controls[] = {
         {"Porovnání map", form29->SpeedButton(29), QPoint(5, 5)},
@@ -104,7 +112,7 @@ TEST_F(MapComparisonTest, TheMapsControlsDoNothingWhileTheComparisonIsOpen)
         {"Uložit mapu", form29->SpeedButton(13), QPoint(5, 5)},
         {"Vynulovat body", form29->SpeedButton(10), QPoint(5, 5)},
         {"Zavřít", form29->Button1, QPoint(5, 5)},
-        {"a new point on the picture", form29->Image1, QPoint(200, 200)},
+        {"a click on the picture", form29->Image1, QPoint(200, 200)},
     };
     for (const auto& [name, control, at] : controls) {
         SCOPED_TRACE(name);
@@ -114,10 +122,10 @@ TEST_F(MapComparisonTest, TheMapsControlsDoNothingWhileTheComparisonIsOpen)
         EXPECT_EQ(mapState.UserMap.Zoom, 15);
         EXPECT_EQ(userPointStore.UserPointCount, 1);
         EXPECT_TRUE(form29->isVisible());
-        EXPECT_FALSE(windows->form30.isVisible()) << "no new point";
+        EXPECT_FALSE(windows->form30.isVisible());
         EXPECT_TRUE(platform.fileDialog.shown.empty());
         EXPECT_TRUE(platform.messageBox.shown.empty());
-        EXPECT_EQ(Picture().pixelColor(5, 5), kComparisonBlue) << "the blend stays";
+        EXPECT_TRUE(Picture() == blend) << "the blend stays";
     }
     QTest::keyClick(form29->ComboBox2, Qt::Key_Up);
     EXPECT_EQ(mapState.UserMap.Zoom, 15);

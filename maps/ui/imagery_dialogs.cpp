@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -328,6 +329,13 @@ TForm59::TForm59(QWidget* parent) : QDialog(parent)
 
 void TForm59::StartMapComparison(QImage* mapPicture, std::function<void()> repaint)
 {
+    // Taken again now, the snapshot would be the blend itself, and "Ukončit"
+    // would put that back in place of the map.
+    if (blendState.ComparisonOpen) {
+        raise();
+        activateWindow();
+        return;
+    }
     picture_ = mapPicture;
     repaint_ = std::move(repaint);
     blendState.ComparisonOpen = true;
@@ -367,6 +375,11 @@ void TForm59::DrawBlend()
 
 void TForm59::Button2Click()
 {
+    // The pauses take events: "Auto" pressed again would run inside this run.
+    if (!Button2->isEnabled())
+        return;
+    Button2->setEnabled(false);
+    const QScopeGuard enableAgain([this] { Button2->setEnabled(true); });
     const BusyCursor busy;
     for (int position = 0; position <= 100; ++position) {
         {
@@ -393,6 +406,9 @@ void TForm59::Button1Click()
         if (repaint_)
             repaint_();
     }
+    picture_ = nullptr;
+    repaint_ = nullptr;
+    snapshot_ = QImage();
 }
 
 void TForm59::reject()

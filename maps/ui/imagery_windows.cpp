@@ -8,6 +8,7 @@
 #include "maps/ui/trans_map_window.h"
 #include "maps/ui/user_map_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QSlider>
 
@@ -15,23 +16,60 @@ namespace zx {
 
 namespace {
 
-// While the comparison is open, activating the user map brings the comparison forward instead.
+// While the comparison is open the user map takes no input: activating it,
+// or pressing anything on it, brings the comparison forward and does nothing
+// else, so no control of the map changes the blend it shows or the picture
+// the comparison will put back.  The filter watches the whole application, as the map's own
+// application filter does, and is installed after it, so it sees every event
+// first.
 class ComparisonInFront : public QObject {
 public:
-    ComparisonInFront(QObject* owner, QWidget& comparison) : QObject(owner), comparison_(comparison) {}
+    ComparisonInFront(QWidget& comparison, const QWidget& map) : QObject(&comparison), comparison_(comparison), map_(map)
+    {
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && blendState.ComparisonOpen) {
-            comparison_.raise();
-            comparison_.activateWindow();
+        if (!blendState.ComparisonOpen)
+            return false;
+        if (event->type() == QEvent::WindowActivate && watched == &map_) {
+            BringForward();
+            return false;
         }
-        return false;
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget || widget->window() != &map_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu:
+            BringForward();
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken here, the key starts no shortcut of the map either.
+            event->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        // The pointer's tools (rubber bands, pan preview) would draw over the blend.
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:
+    void BringForward()
+    {
+        comparison_.raise();
+        comparison_.activateWindow();
+    }
     QWidget& comparison_;
+    const QWidget& map_;
 };
 
 } // namespace
@@ -64,7 +102,8 @@ void ImageryWindows::Install(TForm22& form22, TForm29& form29)
     form29.Tools.StartMapComparison = [this, &form29] {
         form59.StartMapComparison(&form29.Image1->Picture, [&form29] { form29.Image1->update(); });
     };
-    form29.installEventFilter(new ComparisonInFront(&form29, form59));
+    form29.Tools.EndMapComparison = [this] { form59.Button1Click(); };
+    qApp->installEventFilter(new ComparisonInFront(form59, form29));
     form22.RefreshToolButtons();
     form29.RefreshToolButtons();
 }

@@ -100,6 +100,7 @@ struct MapWindowTools {
     std::function<bool(int target, const QImage& basePicture)> AdjustBaseMapColours;  // Form54
     std::function<bool(const QImage& historicalPicture)> AdjustBlend;  // Form55; true on OK
     std::function<void()> StartMapComparison;                          // Form59 over the user map
+    std::function<void()> EndMapComparison;                            // its "Ukončit"
 };
 
 } // namespace zx

@@ -317,6 +317,7 @@ void TForm29::ApplyRedraw(const RedrawOutcome& outcome)
 
 void TForm29::RedrawUserMap()
 {
+    EndMapComparison();
     // A redraw abandons an unfinished lens polygon: its edges vanish with the picture.
     LensAbandon(mapTools.Lens);
     RedrawOutcome outcome;
@@ -611,6 +612,9 @@ void TForm29::SpeedButton25Click()
 
 void TForm29::SpeedButton29Click()
 {
+    // A comparison already open keeps the picture it started on.
+    if (blendState.ComparisonOpen)
+        return;
     const ViewGeometry& view = mapState.UserMap;
     if (!ComparisonAvailable(view.MapType, view.Zoom) || !Tools.StartMapComparison)
         return;
@@ -632,6 +636,15 @@ void TForm29::SpeedButton29Click()
     Tools.StartMapComparison();
 }
 
+// The comparison puts back the picture it started on.  A map that closes or
+// draws anew ends it first, as its "Ukončit" would, so that picture never
+// comes back over another view or into the next opening.
+void TForm29::EndMapComparison()
+{
+    if (blendState.ComparisonOpen && Tools.EndMapComparison)
+        Tools.EndMapComparison();
+}
+
 // "Zavřít", the close box and Alt+F4 all leave the same way.  The next
 // opening discards the points, so changed ones are given up only when the
 // user says so; a window already closed has nothing left to ask about.
@@ -641,6 +654,7 @@ void TForm29::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    EndMapComparison();
     RemoveAllDataLayers(dataLayers);
     if (Tools.ClosePointWindows)
         Tools.ClosePointWindows();

@@ -124,6 +124,7 @@ protected:
 private:
     class LensInputCanvas;
     void ApplyRedraw(const RedrawOutcome& outcome);
+    void EndMapComparison();
     void DrawDragMarker(int x, int y);
     void DrawRegisteredPointSymbol(QPainter& painter, int x, int y);
     // The marker of the point whose move the point dialog asks to confirm.

@@ -192,7 +192,12 @@ bool TMapWindowBase::PreviewKey(QWidget& receiver, const QKeyEvent& key)
         // A key the window leaves is the focused control's: an arrow moves
         // the caret of the pan distance or steps the map type, and only then
         // the focus goes to the zoom list, whose zoom it must not step.
-        const std::unique_ptr<QEvent> copy(key.clone());
+        std::unique_ptr<QEvent> copy(key.clone());
+        // The zoom list steps by every arrow, left and right as a drop-down
+        // list does on the desktop it came from: as up and down.
+        if (&receiver == ComboBox2 && (vk == kVkLeft || vk == kVkRight))
+            copy = std::make_unique<QKeyEvent>(QEvent::KeyPress, vk == kVkLeft ? Qt::Key_Up : Qt::Key_Down,
+                                               key.modifiers());
         forwardingKey_ = true;
         QApplication::sendEvent(&receiver, copy.get());
         forwardingKey_ = false;

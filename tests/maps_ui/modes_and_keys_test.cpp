@@ -181,8 +181,12 @@ TEST_F(MapWindowTest, ArrowKeysActOnTheFocusedControlFirst)
         EXPECT_EQ(window->FloatEdit1->text(), QStringLiteral("12.5"));
         if (c.userMap) {
             EXPECT_EQ(QApplication::focusWidget(), window->ComboBox2);
+            // There every arrow steps the zoom, left and right as up and down.
             QTest::keyClick(window->ComboBox2, Qt::Key_Down);
             EXPECT_EQ(view.Zoom, zoom + 1);
+            QTest::keyClick(window->ComboBox2, Qt::Key_Left);
+            EXPECT_EQ(view.Zoom, zoom);
+            EXPECT_EQ(QApplication::focusWidget(), window->ComboBox2);
             EXPECT_EQ(c.state(*window), before + c.step);
         } else {
             EXPECT_EQ(QApplication::focusWidget(), control);

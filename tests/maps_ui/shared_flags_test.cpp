@@ -318,8 +318,9 @@ ComputedViewShown ShownIn(const TForm22& map)
 
 // A run with the map open leaves the map its points and their file's name,
 // whichever way the user comes back to them; "výběr relevantních
-// identických bodů" hands the new points over and the map shows them at
-// once, as "Mapa" would, under their file's name.
+// identických bodů" hands the new points over and the map shows them, at
+// once or at the switch back from the identical points, as "Mapa" would,
+// under their file's name.
 TEST_F(SharedFlagsTest, CaptionNamesTheFileOfThePointsShown)
 {
     environment.OnlineAvailable = true;  // "Mapa" and "mapa" want the base map
@@ -370,6 +371,18 @@ TEST_F(SharedFlagsTest, CaptionNamesTheFileOfThePointsShown)
     EXPECT_EQ(handedOver.homeZoom, b.homeZoom);
     EXPECT_EQ(handedOver.homeX, b.homeX);
     EXPECT_EQ(handedOver.homeY, b.homeY);
+
+    // Handed over while the map shows the identical points: the switch back
+    // shows the new points over a background fetched for their area.
+    platform.messageBox.answers = {0};
+    RunFile("a.zmx", kSmallSquare);
+    form15->SpeedButton9->click();
+    ASSERT_EQ(form22->windowTitle(), Q(u"Zobrazení identických bodů"));
+    form->SpeedButton(29)->click();
+    const int fetched = fetches;
+    QTest::mouseClick(form22->RadioButton2, Qt::LeftButton);
+    EXPECT_EQ(ShownIn(*form22), a);
+    EXPECT_GT(fetches, fetched);
 }
 
 // A run stopped before its reader leaves the last run's points in place, and

@@ -47,7 +47,7 @@ void BringForward(QWidget& window)
 void CopyBatchPoints()
 {
     SetBatchComputedPoints(transPoints, computedPoints.ComputedPointCount, computedPoints.MapPointData,
-                           computedPoints.ShpPointLinks, batchRun.ShpLineInput);
+                           computedPoints.ShpPointLinks, batchRun.ShpLineInput, computedPointFlags.ComputedPointsFile);
     // The texts of their hints.
     transPoints.TransComputedInfo.clear();
     for (int i = 1; i <= transPoints.TransComputedCount; ++i)

@@ -10,6 +10,7 @@ void SetSingleComputedPoint(TransPoints& points, const PointFileViewInfo& point)
     points.ShpPointLinks.assign(1, 0);
     points.TransComputedCount = 1;
     points.PointsFromFile = false;
+    points.PointsFile.clear();
     points.TransComputedInfo.assign(1, point);
     points.TransComputedInfo[0].Name = "vypočtený bod";
     points.ComputedShapeLines = false;

@@ -44,6 +44,10 @@ struct TransPoints {
     // Per computed point the point it is joined to by a line shapefile (0 none).
     std::vector<std::int32_t> ShpPointLinks;
     bool PointsFromFile = false;
+    // The file the points came from, as the caption names it: it changes
+    // with the list, not with every run, so the map never names a file whose
+    // points it does not hold.
+    std::string PointsFile;
     bool ComputedShapeLines = false;
 
     bool ShowFilePointsInIdentView = false;
@@ -57,9 +61,9 @@ extern TransPoints transPoints;
 // the hint texts of its conversion (its height and geographic positions).
 void SetSingleComputedPoint(TransPoints& points, const PointFileViewInfo& point);
 // The points of the last batch run (records 1..count of the computed-point
-// list), at most the capacity.
+// list), at most the capacity, read from the file named file.
 void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPointData, const auto& shpLinks,
-                            bool shapeLines)
+                            bool shapeLines, const std::string& file)
 {
     points.TransComputedPoints.clear();
     points.ShpPointLinks.clear();
@@ -71,6 +75,7 @@ void SetBatchComputedPoints(TransPoints& points, int count, const auto& mapPoint
     }
     points.TransComputedCount = n;
     points.PointsFromFile = true;
+    points.PointsFile = file;
     points.ComputedShapeLines = shapeLines;
 }
 

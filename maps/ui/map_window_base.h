@@ -93,8 +93,10 @@ public:
     void PictureMouseMove(int source, ShiftState shift, int x, int y);
     void PictureMouseUp(int source, Qt::MouseButton button, ShiftState shift, int x, int y);
     // FormKeyDown: a virtual-key code with Shift, Alt and Ctrl of the press;
-    // true when a row of the window matched it.
-    bool MapKeyDown(int key, ShiftState modifiers);
+    // the row of the window that matched it (None when none did), acted on.
+    // The focus is left to the caller, as the focused control may have to
+    // take the key first.
+    KeyOutcome MapKeyDown(int key, ShiftState modifiers);
     // The measuring tools: distance (with route or two points) and area.
     void DistanceToolClick();
     void AreaToolClick();
@@ -210,10 +212,10 @@ private:
     void MeasuringRelease(int source, ShiftState shift, int x, int y);
     std::vector<QLabel*> statusPanels_;
     int planePanel_ = 0;
-    // The window's work for a key press of one of its widgets; true when it
-    // acted on the key.
-    bool PreviewKey(const QKeyEvent& key);
-    bool forwardingKey_ = false;  // an arrow handed on to the zoom list
+    // The window's work for a key press of one of its widgets (receiver);
+    // true when the key has been dealt with and goes no further.
+    bool PreviewKey(QWidget& receiver, const QKeyEvent& key);
+    bool forwardingKey_ = false;  // a key handed on to the control before the focus moves
     platform::WheelHook* wheelHook_ = nullptr;
     std::map<int, QToolButton*> speedButtons_;
     QGridLayout* toolGrid_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 namespace zx {
 
@@ -56,13 +57,6 @@ int VirtualKeyOf(const QKeyEvent& event)
     default:
         return 0;
     }
-}
-
-// The zoom list steps by the arrows as a drop-down list does: left as up,
-// right as down.
-Qt::Key ZoomListKeyOf(int vk)
-{
-    return vk == kVkLeft || vk == kVkUp ? Qt::Key_Up : Qt::Key_Down;
 }
 
 ShiftState ModifiersOf(Qt::KeyboardModifiers m)
@@ -156,8 +150,10 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
         // Qt offers a key its receiver leaves to each parent in turn, and a
         // box opened here lets the offering go on only after it closes: a key
         // the window acts on goes no further, else a parent would act on it
-        // again.  The focused control therefore does not get it either.
-        if (PreviewKey(*static_cast<QKeyEvent*>(event))) {
+        // again.  The focused control therefore does not get it either.  A
+        // key handed to the control before the focus moved has had its
+        // offering already.
+        if (PreviewKey(*widget, *static_cast<QKeyEvent*>(event))) {
             event->accept();
             return true;
         }
@@ -184,26 +180,34 @@ bool TMapWindowBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool TMapWindowBase::PreviewKey(const QKeyEvent& key)
+bool TMapWindowBase::PreviewKey(QWidget& receiver, const QKeyEvent& key)
 {
     const int vk = VirtualKeyOf(key);
     if (vk == 0)
         return false;
-    if (MapKeyDown(vk, ModifiersOf(key.modifiers())))
-        return true;
-    // The user map has just given its zoom list the focus: an arrow steps
-    // the zoom wherever the focus was.
-    if (IsUserMap() && vk >= kVkLeft && vk <= kVkDown && ComboBox2->isEnabled()) {
-        QKeyEvent step(QEvent::KeyPress, ZoomListKeyOf(vk), key.modifiers());
+    const KeyOutcome outcome = MapKeyDown(vk, ModifiersOf(key.modifiers()));
+    if (outcome.action == KeyAction::None) {
+        if (!outcome.focusZoomList)
+            return false;
+        // A key the window leaves is the focused control's: an arrow moves
+        // the caret of the pan distance or steps the map type, and only then
+        // the focus goes to the zoom list, whose zoom it must not step.
+        std::unique_ptr<QEvent> copy(key.clone());
+        // The zoom list steps by every arrow, left and right as a drop-down
+        // list does on the desktop it came from: as up and down.
+        if (&receiver == ComboBox2 && (vk == kVkLeft || vk == kVkRight))
+            copy = std::make_unique<QKeyEvent>(QEvent::KeyPress, vk == kVkLeft ? Qt::Key_Up : Qt::Key_Down,
+                                               key.modifiers());
         forwardingKey_ = true;
-        QApplication::sendEvent(ComboBox2, &step);
+        QApplication::sendEvent(&receiver, copy.get());
         forwardingKey_ = false;
-        return true;
     }
-    return false;
+    if (outcome.focusZoomList)
+        ComboBox2->setFocus();
+    return true;
 }
 
-bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
+KeyOutcome TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
 {
     KeyContext c = KeyContextOf();
     const ViewGeometry& shown = ActiveView();
@@ -263,9 +267,7 @@ bool TMapWindowBase::MapKeyDown(int key, ShiftState modifiers)
         WindowKeyAction(outcome);
         break;
     }
-    if (outcome.focusZoomList)
-        ComboBox2->setFocus();
-    return outcome.action != KeyAction::None;
+    return outcome;
 }
 
 } // namespace zx

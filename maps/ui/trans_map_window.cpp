@@ -69,10 +69,12 @@ constexpr ToolButtonText kTransToolButtons[] = {
     {25, u"Okno 3D", u"přepnout do obrazovky 3D vizualizace"},
 };
 
-// The caption of the view over the points of the last converted file.
+// The caption of the view over the points of a converted file: the file of
+// the points the map holds, which a later run does not change until its
+// points are handed over.
 QString FilePointsCaption()
 {
-    return Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(computedPointFlags.ComputedPointsFile);
+    return Shown(u"Zobrazení bodů ze souboru ") + Cp1250ToQString(transPoints.PointsFile);
 }
 
 } // namespace
@@ -496,9 +498,26 @@ void TForm22::RefreshTransMap()
 
 void TForm22::ComputedPointsReplaced()
 {
-    // The caption follows the points shown, as a view switch would set it.
-    if (mapState.MapViewOpen && mapState.MapViewMode == 2)
-        setWindowTitle(FilePointsCaption());
+    // The new points are shown as the entry would show them, under the caption
+    // that names them: their own area, home view and hull figures.  Over
+    // IdentView the computed view is fitted now and rebuilt at the switch,
+    // which would otherwise reuse the old points' background.
+    if (!mapState.MapViewOpen || !mapState.ComputedViewOpen)
+        return;
+    FitViewToPoints(mapState.ComputedView, ComputedPointCoordinates(transPoints), true);
+    MarkComputedHullOutdated(mapState);
+    rsGraphicEdit20->SetText(QString());
+    rsGraphicEdit3->SetText(QString());
+    if (mapState.MapViewMode != 2) {
+        mapState.ViewSwitchRebuild = true;
+        return;
+    }
+    setWindowTitle(transPoints.PointsFromFile ? FilePointsCaption() : Shown(u"Zobrazení vypočteného bodu"));
+    ShowViewControls(2);
+    FillZoomCombo();
+    mapState.RebuildBackground = true;
+    RefreshTransMap();
+    RefreshToolButtons();
 }
 
 void TForm22::SwitchView(int mode)

@@ -11,10 +11,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <functional>
+#include <string>
 
 namespace zx::test {
 namespace {
@@ -98,30 +102,97 @@ protected:
     }
 };
 
-// The user map gives its zoom list the focus at every key; an arrow steps the
-// list at once, wherever the focus was, left and up to the smaller scale.
-TEST_F(UserMapKeysTest, ArrowsStepTheZoomWhateverHasTheFocus)
+JTSKUser PointAt(long double x, long double y, const char* name)
 {
-    struct Press {
-        Qt::Key key;
-        int zoomStep;
+    JTSKUser u;
+    u.X = x;
+    u.Y = y;
+    u.Name = name;
+    return u;
+}
+
+// An arrow is the focused control's: the caret of "posun" moves, "Typ mapy"
+// steps the map type, the point list its row.  Only then the user map gives
+// its zoom list the focus, without stepping the zoom, and the next arrow
+// steps the zoom there; the transformation map leaves the focus in place.
+TEST_F(MapWindowTest, ArrowKeysActOnTheFocusedControlFirst)
+{
+    const auto open = [this](bool userMap) -> TMapWindowBase& {
+        TMapWindowBase* window = form22.get();
+        if (userMap) {
+            form29->ShowUserPointsMap();
+            form29->ShowPointUserMap(700000.0L, 1050000.0L);
+            for (const char* name : {"první", "druhý", "třetí"})
+                AddUserPoint(userPointStore, PointAt(1050000, 700000, name));
+            form29->FillPointList();
+            form29->CheckListBox1->setCurrentRow(0);
+            mapState.UserMap.Zoom = 10;  // within every type's levels, one step either way
+            form29->RefreshUserMap();
+            window = form29.get();
+        } else {
+            ShowPragueInMap();
+        }
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return *window;
     };
-    const Press presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -1}, {Qt::Key_Left, -1}};
-    QWidget* const focused[] = {form29->FloatEdit1, form29->CheckBox1, form29->ComboBox1, form29->ComboBox2,
-                                form29->Button1};
-    const int mapType = mapState.UserMap.MapType;
-    for (QWidget* widget : focused) {
-        for (const Press& press : presses) {
-            SCOPED_TRACE(widget->metaObject()->className() + std::string(" ") + std::to_string(press.key));
-            widget->setFocus();
-            const int zoom = mapState.UserMap.Zoom;
-            QTest::keyClick(widget, press.key);
-            EXPECT_EQ(mapState.UserMap.Zoom, zoom + press.zoomStep);
-            EXPECT_EQ(form29->ComboBox2->currentText(), QString::number(zoom + press.zoomStep));
-            EXPECT_EQ(QApplication::focusWidget(), form29->ComboBox2);
+    const auto edit = [](TMapWindowBase& w) -> QWidget* { return w.FloatEdit1; };
+    const auto caret = [](TMapWindowBase& w) { return w.FloatEdit1->cursorPosition(); };
+    const auto typeList = [](TMapWindowBase& w) -> QWidget* { return w.ComboBox1; };
+    const auto type = [](TMapWindowBase& w) { return w.ActiveView().MapType; };
+    const struct {
+        const char* name;
+        bool userMap;
+        Qt::Key key;
+        std::function<QWidget*(TMapWindowBase&)> control;
+        std::function<int(TMapWindowBase&)> state;  // what the key changes in the control
+        int step;
+    } cases[] = {
+        // The cases of a window together: it opens once for them.
+        {"Left in posun", true, Qt::Key_Left, edit, caret, -1},
+        {"Down on Typ mapy", true, Qt::Key_Down, typeList, type, 1},
+        {"Down in the point list", true, Qt::Key_Down,
+         [](TMapWindowBase& w) -> QWidget* { return static_cast<TForm29&>(w).CheckListBox1; },
+         [](TMapWindowBase& w) { return static_cast<TForm29&>(w).CheckListBox1->currentRow(); }, 1},
+        {"Left in posun", false, Qt::Key_Left, edit, caret, -1},
+        {"Up on Typ mapy", false, Qt::Key_Up, typeList, type, -1},
+    };
+    TMapWindowBase* window = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.userMap ? " on the user map" : " on the transformation map"));
+        if (!window || (window == form29.get()) != c.userMap) {
+            if (window)
+                window->close();
+            window = &open(c.userMap);
+        }
+        window->FloatEdit1->setText(QStringLiteral("12.5"));
+        window->FloatEdit1->setCursorPosition(4);
+        QWidget* control = c.control(*window);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        ViewGeometry& view = window->ActiveView();
+        const int zoom = view.Zoom;
+        const int before = c.state(*window);
+        QTest::keyClick(control, c.key);
+        EXPECT_EQ(c.state(*window), before + c.step);
+        EXPECT_EQ(view.Zoom, zoom);
+        EXPECT_EQ(window->ComboBox2->currentText(), QString::number(zoom));
+        EXPECT_EQ(window->FloatEdit1->text(), QStringLiteral("12.5"));
+        if (c.userMap) {
+            EXPECT_EQ(QApplication::focusWidget(), window->ComboBox2);
+            // There every arrow steps the zoom, left and right as up and down.
+            QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+            EXPECT_EQ(view.Zoom, zoom + 1);
+            QTest::keyClick(window->ComboBox2, Qt::Key_Left);
+            EXPECT_EQ(view.Zoom, zoom);
+            EXPECT_EQ(QApplication::focusWidget(), window->ComboBox2);
+            EXPECT_EQ(c.state(*window), before + c.step);
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), control);
         }
     }
-    EXPECT_EQ(mapState.UserMap.MapType, mapType);  // the map type list never took an arrow
+    window->close();
 }
 
 // Plus and minus, of the keypad or not, have no row of their own: they give

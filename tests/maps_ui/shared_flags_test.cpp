@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,100 @@ TEST_F(SharedFlagsTest, PointsHandedToTheOpenMapGetTheirOwnHull)
         EXPECT_EQ(ScreenHullPolygon(computedHull, pixels, recompute), FreshScreenHull(pixels));
         form22->close();
     }
+}
+
+// What the computed points' view shows: caption, picture, hull figures and
+// home view.
+struct ComputedViewShown {
+    QString caption;
+    QImage picture;
+    QString area, perimeter;
+    int homeZoom = 0;
+    long double homeX = 0.0L, homeY = 0.0L;
+    bool operator==(const ComputedViewShown&) const = default;
+};
+
+void PrintTo(const ComputedViewShown& s, std::ostream* os)
+{
+    *os << s.caption.toStdString() << ", " << s.area.toStdString() << " km2, " << s.perimeter.toStdString()
+        << " km, home zoom " << s.homeZoom << " at " << static_cast<double>(s.homeX) << ", "
+        << static_cast<double>(s.homeY) << ", picture " << s.picture.width() << "x" << s.picture.height();
+}
+
+ComputedViewShown ShownIn(const TForm22& map)
+{
+    const ViewGeometry& view = mapState.ComputedView;
+    return {map.windowTitle(), map.Image2->Picture, map.rsGraphicEdit20->Text(), map.rsGraphicEdit3->Text(),
+            view.HomeZoom, view.HomeCentreX, view.HomeCentreY};
+}
+
+// A run with the map open leaves the map its points and their file's name,
+// whichever way the user comes back to them; "výběr relevantních
+// identických bodů" hands the new points over and the map shows them, at
+// once or at the switch back from the identical points, as "Mapa" would,
+// under their file's name.
+TEST_F(SharedFlagsTest, CaptionNamesTheFileOfThePointsShown)
+{
+    environment.OnlineAvailable = true;  // "Mapa" and "mapa" want the base map
+    platform.messageBox.answers = {0};  // "Výpočet dokončen"
+    RunFile("b.zmx", kLargeSquare);
+    form->SpeedButton(24)->click();  // "Mapa"
+    const ComputedViewShown b = ShownIn(*form22);
+    ASSERT_EQ(b.caption, Q(u"Zobrazení bodů ze souboru b.zmx"));
+    form22->close();
+    platform.messageBox.answers = {0};
+    RunFile("a.zmx", kSmallSquare);
+    form->SpeedButton(24)->click();
+    const ComputedViewShown a = ShownIn(*form22);
+    ASSERT_EQ(a.caption, Q(u"Zobrazení bodů ze souboru a.zmx"));
+    ASSERT_NE(a.picture, b.picture);
+    ASSERT_NE(a.area, b.area);
+    ASSERT_NE(a.homeZoom, b.homeZoom);
+
+    platform.messageBox.answers = {0};
+    RunFile("b.zmx", kLargeSquare);
+    ASSERT_TRUE(mapState.MapViewOpen);
+    OpenParamWindow();
+    ASSERT_TRUE(form15->SpeedButton9->isEnabled());
+    form15->SpeedButton9->click();  // "mapa": the identical points
+    ASSERT_EQ(form22->windowTitle(), Q(u"Zobrazení identických bodů"));
+    const struct {
+        const char* name;
+        QRadioButton* button;
+    } ways[] = {{"the local-parameter window's map, then vypočtené body", form22->RadioButton2},
+                {"identické body", form22->RadioButton1},
+                {"vypočtené body", form22->RadioButton2}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(way.button->isEnabled());
+        QTest::mouseClick(way.button, Qt::LeftButton);
+        if (way.button == form22->RadioButton2) {
+            EXPECT_EQ(ShownIn(*form22), a);
+        }
+    }
+
+    ASSERT_TRUE(form->SpeedButton(29)->isEnabled());
+    form->SpeedButton(29)->click();  // "výběr relevantních identických bodů"
+    const ComputedViewShown handedOver = ShownIn(*form22);
+    EXPECT_EQ(handedOver.caption, b.caption);
+    EXPECT_TRUE(handedOver.picture == b.picture) << "the picture is not the one \"Mapa\" draws";
+    EXPECT_EQ(handedOver.area, b.area);
+    EXPECT_EQ(handedOver.perimeter, b.perimeter);
+    EXPECT_EQ(handedOver.homeZoom, b.homeZoom);
+    EXPECT_EQ(handedOver.homeX, b.homeX);
+    EXPECT_EQ(handedOver.homeY, b.homeY);
+
+    // Handed over while the map shows the identical points: the switch back
+    // shows the new points over a background fetched for their area.
+    platform.messageBox.answers = {0};
+    RunFile("a.zmx", kSmallSquare);
+    form15->SpeedButton9->click();
+    ASSERT_EQ(form22->windowTitle(), Q(u"Zobrazení identických bodů"));
+    form->SpeedButton(29)->click();
+    const int fetched = fetches;
+    QTest::mouseClick(form22->RadioButton2, Qt::LeftButton);
+    EXPECT_EQ(ShownIn(*form22), a);
+    EXPECT_GT(fetches, fetched);
 }
 
 // A run stopped before its reader leaves the last run's points in place, and

@@ -459,8 +459,10 @@ void TForm53::Button2Click()
         ShowMessage(true, message);
         return;
     }
+    platform::FileDialogRequest request{true, "Výstupní konfigurační soubor", kCfgFilter};
+    request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{WithCfgExtension(chosen)}; };
     std::filesystem::path path;
-    if (!platform::ChooseFile({true, "Výstupní konfigurační soubor", kCfgFilter}, path))
+    if (!platform::ChooseFile(request, path))
         return;
     buffer_ = filled;
     const bool saved = SaveOptionsFile(path, buffer_, message);

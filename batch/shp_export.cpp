@@ -217,6 +217,10 @@ bool WriteShapeFiles(int count)
     // folder button, or the folder of a later run's output, is where the user
     // now expects the shapefile.
     request.initialFolder = DialogStartFolder(environment.ShapeOutputFolder);
+    request.writtenFiles = [](const std::filesystem::path& name, int) {
+        const auto files = ShapeFileNames(name);
+        return std::vector<std::filesystem::path>(files.begin(), files.end());
+    };
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return false;

@@ -230,6 +230,8 @@ std::string UffCheckMessage(UffCheck check, const std::string& programVersion)
     return {};
 }
 
+std::filesystem::path UffFileName(const std::filesystem::path& chosen) { return WithExactExtension(chosen, ".uff"); }
+
 UffFileResult SaveUffFile(const std::filesystem::path& file, const InputFormatRecord& record)
 {
     const auto bytes = EncodeInputFormatRecord(record);

@@ -49,6 +49,10 @@ std::string UffCheckMessage(UffCheck check, const std::string& programVersion);
 
 enum class UffFileResult { Done, CannotOpen, WriteFailed, WrongSize, ReadOnly };
 
+// The file a save of the chosen name writes: ".uff" appended unless the name
+// ends in exactly ".uff".
+std::filesystem::path UffFileName(const std::filesystem::path& chosen);
+
 UffFileResult SaveUffFile(const std::filesystem::path& file, const InputFormatRecord& record);
 // A file of any other size than one record is refused.
 UffFileResult LoadUffFile(const std::filesystem::path& file, std::array<unsigned char, kUffRecordSize>& bytes);

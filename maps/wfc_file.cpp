@@ -1,6 +1,7 @@
 #include "maps/wfc_file.h"
 
 #include "core/extended_codec.h"
+#include "core/whole_file.h"
 
 #include <cmath>
 #include <cstring>
@@ -164,5 +165,7 @@ std::string WfcRefusalText(WfcStatus status)
     default: return {};
     }
 }
+
+std::filesystem::path WfcFileName(const std::filesystem::path& chosen) { return WithExactExtension(chosen, ".wfc"); }
 
 } // namespace zx

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -50,5 +51,9 @@ WfcStatus DecodeWfc(std::span<const std::uint8_t> bytes, WfcContents& contents);
 
 // The Czech message of a refused file.
 std::string WfcRefusalText(WfcStatus status);
+
+// The file a save of the chosen name writes: ".wfc" appended unless the name
+// ends in exactly ".wfc".
+std::filesystem::path WfcFileName(const std::filesystem::path& chosen);
 
 } // namespace zx

@@ -331,6 +331,16 @@ void Kind(Io& io, State& s, int kind)
 
 } // namespace
 
+std::filesystem::path SearchDataFileName(const std::filesystem::path& chosen, int filterIndex)
+{
+    const std::string extension = chosen.extension().string();
+    if (extension == ".saf" || extension == ".gpx")
+        return chosen;
+    std::filesystem::path file = chosen;
+    file += filterIndex == 2 ? ".gpx" : ".saf";
+    return file;
+}
+
 std::string WriteSearchResultFile(const SearchState& state)
 {
     const int kind = state.ResultKind;

@@ -7,6 +7,7 @@
 #include "online/search_stores.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ namespace zx {
 // The largest store (2000 places of about ten lines) with long names fits many
 // times over; a larger file is refused before it is read.
 inline constexpr std::size_t kSearchResultFileMostBytes = 16 * 1024 * 1024;
+
+// The file a save of the chosen name writes: a name without ".saf" or ".gpx"
+// gets the extension of the filter in use (2: GPX, any other: the .saf file).
+std::filesystem::path SearchDataFileName(const std::filesystem::path& chosen, int filterIndex);
 
 // The file of the state's current kind; empty when there is no result.
 std::string WriteSearchResultFile(const SearchState& state);

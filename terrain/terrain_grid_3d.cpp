@@ -103,6 +103,9 @@ void OfferToSave(const Grid3DBuildHooks& hooks)
     request.title = "Soubor 3D profilu";
     request.filter = kTerrain3DFilter;
     request.initialFolder = DialogStartFolder(view3DGrid.Terrain3DFileFolder);
+    request.writtenFiles = [](const std::filesystem::path& name, int) {
+        return std::vector{CompletedTerrain3DName(name)};
+    };
     std::filesystem::path chosen;
     const bool picked = platform::ChooseFile(request, chosen);
     Repaint(hooks);

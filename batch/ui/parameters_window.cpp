@@ -275,6 +275,9 @@ void TForm6::Button2Click()
     request.save = true;
     request.title = "Výstupní soubor parametrů převodu";
     request.filter = "soubory parametrů převodu (*.par)|*.par";
+    request.writtenFiles = [](const std::filesystem::path& name, int) {
+        return std::vector<std::filesystem::path>{WithParExtension(name.string())};
+    };
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;

@@ -395,10 +395,11 @@ void TForm11::ButtonSaveClick()
     request.save = true;
     request.title = "Uložení uživatelského vstupního formátu";
     request.filter = "konfigurační soubor (*.uff)|*.uff";
+    request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{UffFileName(chosen)}; };
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
-    file = WithExactExtension(file, ".uff");
+    file = UffFileName(file);
     const UffFileResult saved = SaveUffFile(file, editor_.RecordToSave());
     if (saved != UffFileResult::Done) {
         platform::ShowErrorMessage(saved == UffFileResult::ReadOnly

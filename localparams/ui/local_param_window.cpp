@@ -706,6 +706,7 @@ void TForm15::SpeedButton3Click()
     request.save = true;
     request.title = "Soubor sady lokálních parametrů";
     request.filter = "soubory lokálních parametrů (*.lpf)|*.lpf";
+    request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{WithLpfExtension(chosen)}; };
     std::filesystem::path path;
     if (!platform::ChooseFile(request, path))
         return;
@@ -753,6 +754,7 @@ void TForm15::SpeedButton6Click()
     request.save = true;
     request.title = "Uložení identických bodů do souboru";
     request.filter = "soubor identických bodů (*.idb)|*.idb";
+    request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{WithIdbExtension(chosen)}; };
     std::filesystem::path path;
     if (!platform::ChooseFile(request, path))
         return;

@@ -424,11 +424,11 @@ void TForm36::SpeedButton4Click()
     request.save = true;
     request.title = "Výstupní soubor konfigurace WMS vrstev";
     request.filter = kWfcFilter;
+    request.writtenFiles = [](const std::filesystem::path& name, int) { return std::vector{WfcFileName(name)}; };
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;
-    if (chosen.extension().string() != ".wfc")
-        chosen += ".wfc";
+    chosen = WfcFileName(chosen);
     std::string message;
     if (!SaveWholeFile(chosen, std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()),
                        "Soubor " + FileNameShown(chosen) + " nelze zapsat", message)) {

@@ -701,13 +701,14 @@ void TForm44::SpeedButton4Click()
     request.save = true;
     request.title = "Soubor vyhledaných dat";
     request.filter = "soubor vyhledaných dat (*.saf)|*.saf|GPS výměnný formát (*.gpx)|*.gpx";
+    request.writtenFiles = [](const std::filesystem::path& chosen, int filterIndex) {
+        return std::vector{SearchDataFileName(chosen, filterIndex)};
+    };
     std::filesystem::path file;
     if (!platform::ChooseFile(request, file))
         return;
     const bool gpx = request.chosenFilterIndex == 2;
-    const std::string extension = file.extension().string();
-    if (extension != ".saf" && extension != ".gpx")
-        file += gpx ? ".gpx" : ".saf";
+    file = SearchDataFileName(file, request.chosenFilterIndex);
     std::string message;
     if (gpx) {
         message = Tools.ExportGpx ? Tools.ExportGpx(file) : std::string("Export do GPX není k dispozici");

@@ -29,6 +29,9 @@ void SavePictureThroughDialog(const QImage& picture, const std::string& title, s
     request.title = title;
     request.filter = "JPG soubory (*.jpg)|*.jpg|BMP soubory (*.bmp)|*.bmp|PNG soubory (*.png)|*.png";
     request.initialFolder = DialogStartFolder(folder);
+    request.writtenFiles = [](const std::filesystem::path& name, int filterIndex) {
+        return std::vector<std::filesystem::path>{CompletedPictureName(name.string(), filterIndex)};
+    };
     std::filesystem::path chosen;
     if (!platform::ChooseFile(request, chosen))
         return;

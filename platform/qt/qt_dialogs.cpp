@@ -46,7 +46,9 @@ bool QtFileDialog::Choose(const FileDialogRequest& request, std::filesystem::pat
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // Qt would ask about the name as typed, not about the file the program
+    // writes (the name with its extension); ChooseFile asks about that one.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(request.filterIndex - 1));
     UseCzechFileTexts(dialog);

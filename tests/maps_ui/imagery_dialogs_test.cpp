@@ -230,6 +230,7 @@ TEST_F(ImageryDialogTest, WfcSaveKeepsTheOldFileAndAnOversizeFileIsRefusedBySize
     // The part file opens, but every write into it fails: the disk is full.
     std::filesystem::create_symlink("/dev/full", PartFileName(file.string()));
     platform.fileDialog.answers = {file};
+    platform.messageBox.answers = {0};  // replace the existing file
     d.SpeedButton4Click();
     ASSERT_FALSE(platform.messageBox.shown.empty());
     EXPECT_EQ(platform.messageBox.shown.back().text, "Soubor vrstvy.wfc nelze zapsat");
@@ -238,6 +239,7 @@ TEST_F(ImageryDialogTest, WfcSaveKeepsTheOldFileAndAnOversizeFileIsRefusedBySize
 
     ASSERT_TRUE(platform::SetReadOnly(file, true));
     platform.fileDialog.answers = {file};
+    platform.messageBox.answers = {0};
     d.SpeedButton4Click();
     EXPECT_EQ(platform.messageBox.shown.back().text, kReadOnlyTargetMessage);
     EXPECT_EQ(ReadFileBytes(file), old);

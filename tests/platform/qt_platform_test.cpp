@@ -7,6 +7,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -97,8 +98,10 @@ TEST_F(QtPlatformTest, SaveDialogOffersTheGivenFileInItsFolder)
     }
 }
 
-// An existing file chosen in a save dialog: Qt's "replace it?" comes only
-// when the request wants the dialog to confirm.
+// A name typed in the real save dialog without the extension the program
+// appends: the question is about the completed file that exists, asked only
+// when the request wants it, never by Qt itself about the name as typed.
+// "Ne" opens the dialog again on the typed name; "Ano" takes it.
 TEST_F(QtPlatformTest, SaveDialogAsksAboutAnExistingFileOnlyWhenAskedTo)
 {
     const test::TempDir dir;
@@ -106,34 +109,65 @@ TEST_F(QtPlatformTest, SaveDialogAsksAboutAnExistingFileOnlyWhenAskedTo)
     std::ofstream(existing) << "1 740000 1045000\n";
     for (const bool confirm : {true, false}) {
         SCOPED_TRACE(confirm ? "confirming" : "not confirming");
-        bool dontConfirm = false;
-        bool asked = false;
-        // The dialog's accept runs the question's own loop, where only another timer fires.
-        QTimer questionWatch;
-        QObject::connect(&questionWatch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = true;
-                box->button(QMessageBox::Yes)->click();
+        QStringList offeredNames, questions;
+        bool qtConfirms = false;
+        bool lastWasDialog = false;
+        // Every modal window runs its own loop, where this timer fires.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !lastWasDialog) {
+                lastWasDialog = true;
+                qtConfirms = qtConfirms || !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                ASSERT_NE(edit, nullptr);
+                ASSERT_NE(buttons, nullptr);
+                QPushButton* save = buttons->button(QDialogButtonBox::Save);
+                offeredNames << edit->text();
+                // The first time the name is typed; offered again, it is taken as it stands.
+                if (edit->text().isEmpty()) {
+                    // Without the completer's list of body.txt, which would take the click.
+                    edit->setCompleter(nullptr);
+                    QTest::keyClicks(edit, QStringLiteral("body"));
+                }
+                if (!QTest::qWaitFor([&] { return save->isEnabled(); }, 2000)) {
+                    ADD_FAILURE() << "Uložit stays disabled";
+                    dialog->reject();
+                    return;
+                }
+                QTest::mouseClick(save, Qt::LeftButton);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && lastWasDialog) {
+                lastWasDialog = false;
+                questions << box->text();
+                const QString answer = questions.size() == 1 ? QStringLiteral("&Ne") : QStringLiteral("&Ano");
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == answer)
+                        button->click();
             }
         });
-        questionWatch.start(10);
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dontConfirm = dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
-        });
+        watch.start(10);
         FileDialogRequest request;
         request.save = true;
         request.title = "Výstupní soubor";
         request.filter = "textové soubory (*.txt)|*.txt";
-        request.initialFile = existing;
+        request.initialFolder = dir.path();
         request.confirmOverwrite = confirm;
+        request.writtenFiles = [](const std::filesystem::path& chosen, int) {
+            return std::vector<std::filesystem::path>{chosen.string() + ".txt"};
+        };
         std::filesystem::path chosen;
-        EXPECT_TRUE(QtFileDialog().Choose(request, chosen));
-        EXPECT_EQ(chosen, existing);
-        EXPECT_EQ(dontConfirm, !confirm);
-        EXPECT_EQ(asked, confirm);
+        EXPECT_TRUE(ChooseFile(request, chosen));
+        EXPECT_EQ(chosen, dir.path() / "body");
+        EXPECT_FALSE(qtConfirms);
+        if (confirm) {
+            const QString question = QStringLiteral(u"Soubor body.txt již existuje.\nChcete jej nahradit?");
+            EXPECT_EQ(questions, QStringList({question, question}));
+            EXPECT_EQ(offeredNames, QStringList({QString(), QStringLiteral("body")}));
+        } else {
+            EXPECT_TRUE(questions.isEmpty());
+            EXPECT_EQ(offeredNames, QStringList({QString()}));
+        }
     }
 }
 

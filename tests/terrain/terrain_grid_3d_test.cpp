@@ -224,6 +224,28 @@ TEST_F(Grid3DTest, WebBuildFollowsTheServiceAndOffersToSave)
     EXPECT_FALSE(g.View3DLastBuild.Refine);
 }
 
+// The name typed without ".3Dv" would replace the completed file: the
+// question names that file; "Ne" keeps it and offers the dialog again, where
+// another name is saved.  (One refined build: the only way to the offer.)
+TEST_F(Grid3DTest, SavingOverAnExistingProfileAsksAboutTheCompletedName)
+{
+    server.Serve(kIdentifyPath, PlaneAnswer);
+    const auto existing = folder.file("teren.3Dv");
+    std::ofstream(existing, std::ios::binary) << "stary obsah";
+    platform.messageBox.answers = {0, 1};  // save the profile; do not replace
+    platform.fileDialog.answers = {folder.file("teren"), folder.file("teren2")};
+    View3DRequest request;
+    request.Refine = true;
+    ASSERT_TRUE(Open(16, request).Ok);
+    ASSERT_EQ(platform.messageBox.shown.size(), 2u);
+    EXPECT_EQ(platform.messageBox.shown[1].text, "Soubor teren.3Dv již existuje.\nChcete jej nahradit?");
+    ASSERT_EQ(platform.fileDialog.shown.size(), 2u);
+    EXPECT_EQ(platform.fileDialog.shown[1].initialFile, folder.file("teren"));
+    EXPECT_EQ(std::filesystem::file_size(existing), 11u);
+    EXPECT_EQ(std::filesystem::file_size(folder.file("teren2.3Dv")), kTerrain3DFileBytes);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("teren")));
+}
+
 TEST_F(Grid3DTest, LocalProfileUsesItsAreaAndIsNotOfferedForSaving)
 {
     server.Serve(kIdentifyPath, PlaneAnswer);

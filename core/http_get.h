@@ -29,6 +29,7 @@ enum class HttpFailure {
     Aborted,      // stopped by the caller's hook
     RefusedRedirect,  // the server sent the query on to an address that is not on the web
     Broken,       // any other failure: a dropped connection, a refused address
+    NotSent,      // never sent: another abortable GET was in progress
 };
 
 struct HttpGetResult {

@@ -61,8 +61,13 @@ bool AbortableGet(const std::string& url, HttpStyle style, std::size_t maxBytes,
     aborted = false;
     // The events pumped below may come from the button that starts this very
     // download; a second one would leave the stop button aborting only one.
-    if (webAccess.AbortableGetBusy)
+    // Refused so, it is no failure of the service, and the caller hears so.
+    if (webAccess.AbortableGetBusy) {
+        answer = {};
+        answer.failure = HttpFailure::NotSent;
+        Report(answer, false, outcome);
         return false;
+    }
     struct BusyGuard {
         BusyGuard() { webAccess.AbortableGetBusy = true; }
         ~BusyGuard() { webAccess.AbortableGetBusy = false; }
@@ -112,6 +117,7 @@ std::string WebFailureText(const WebOutcome& outcome)
         case HttpFailure::Broken: return "služba neposlala úplnou odpověď";
         case HttpFailure::Aborted: return "přerušeno";
         case HttpFailure::RefusedRedirect: return "služba přesměrovala dotaz na nepovolenou adresu";
+        case HttpFailure::NotSent: return {};
         }
     }
     if (outcome.status >= 400)

@@ -48,7 +48,8 @@ extern WebAccess webAccess;
 
 // Why a query brought no usable answer, as the user reads it: whether the
 // service could not be reached or answered with an error.  Empty when the
-// service answered without an HTTP error (its content may still hold nothing).
+// service answered without an HTTP error (its content may still hold
+// nothing), and when the query was not sent at all (NotSent).
 std::string WebFailureText(const WebOutcome& outcome);
 
 // Download into TempMap/fileName (the folder is created when missing)
@@ -73,8 +74,9 @@ bool LibraryHttpGet(const std::string& url, std::string& body, WebOutcome* outco
 // event, and often while the connection is awaited, and stops when
 // DownloadAbort gets set.  Clears DownloadAbort at its
 // start.  On success the stream holds exactly the new body; on failure or
-// abort it is left as it was.  Refused (false, not aborted) while another
-// abortable GET is in progress.
+// abort it is left as it was.  Refused (false, not aborted, the outcome's
+// failure NotSent, DownloadAbort untouched) while another abortable GET is
+// in progress.
 bool GetUrlToStreamAbortable(const std::string& url, std::string& stream, bool& aborted,
                              WebOutcome* outcome = nullptr);
 

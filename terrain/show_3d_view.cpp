@@ -41,7 +41,8 @@ View3DOpening Prepare3DView(int zoom, int source, int mapType, long double x, lo
         v.View3DFitFactor = 0.0L;
         v.View3DRefitNeeded = true;
         if (!fromFile) {
-            if (!BuildElevationGrid3D(request, hooks)) {
+            bool stopped = false;
+            if (!BuildElevationGrid3D(request, hooks, &stopped)) {
                 // Back to the view before the call.
                 g.Terrain3DMinHeight = before[0];
                 g.Terrain3DMaxHeight = before[1];
@@ -58,12 +59,13 @@ View3DOpening Prepare3DView(int zoom, int source, int mapType, long double x, lo
                 v.View3DFitFactor = kept.View3DFitFactor;
                 v.View3DRefitNeeded = kept.View3DRefitNeeded;
                 opening.Ok = false;
-                if (progress.ProgressCancel) {
-                    // A cancel is no failure: the request goes back to the
-                    // last build's, or a refine left standing would turn a
-                    // later local profile into a refined one.  After a real
-                    // failure the request stays, so that the caller can fall
-                    // back to the local grid.
+                if (stopped || progress.ProgressCancel) {
+                    // A cancel is no failure, nor is a sample that could not
+                    // be asked for: the request goes back to the last
+                    // build's, or a refine left standing would turn a later
+                    // local profile into a refined one.  After a real failure
+                    // the request stays, so that the caller can fall back to
+                    // the local grid.
                     request.Refine = last.Refine;
                     request.LocalProfile = last.LocalProfile;
                     opening.Ok = true;

@@ -180,8 +180,10 @@ void InterpolateGridPoint3D(const std::array<double, 4>& corners, long double& v
     value = ((p + t * (q - p)) + (u + s * (v - u))) * 0.5L;
 }
 
-bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks)
+bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks, bool* stopped)
 {
+    if (stopped)
+        *stopped = false;
     if (request.OpenFile)
         return LoadTerrainFile(request, hooks);
 
@@ -190,9 +192,9 @@ bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks)
     const bool web = IsWebBuild3D(zoom, request);
     const int c = SampleStep3D(zoom, request.Refine, request.LocalProfile);
     const long double r = GridResolution3D(zoom, request);
-    g.Terrain3DMinHeight = 10000.0L;
-    g.Terrain3DMaxHeight = 0.0L;
-    g.Terrain3DVerticalScale = VerticalScale3D(zoom, request.LocalProfile);
+    // The statistics go with the grid they describe: the view, which may be
+    // drawn while a web build waits, keeps the last grid's until the end.
+    long double minHeight = 10000.0L, maxHeight = 0.0L;
 
     // Only a build from the local grid reads the grid file.
     SrtmGridFile gridFile;
@@ -225,12 +227,15 @@ bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks)
             long double height = 0.0L;
             if (web) {
                 // "Storno" acts while a request waits for its answer: it stops
-                // the request, and no further attempt follows.
+                // the request, and no further attempt follows.  So does a
+                // request that could not be sent: no fault of the service.
                 bool ok = false, aborted = false;
                 std::string text;
                 for (int attempt = 0; attempt < kWebAttempts && !ok && !aborted; ++attempt)
                     GetDmr4gHeightAbortable(height, text, ok, aborted, X, Y);
                 if (!ok) {
+                    if (stopped)
+                        *stopped = aborted;
                     endProgress();
                     return false;
                 }
@@ -241,8 +246,8 @@ bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks)
             }
             work.At(x, y) = static_cast<double>(height);
             const long double stored = work.At(x, y);
-            g.Terrain3DMinHeight = std::min(g.Terrain3DMinHeight, stored);
-            g.Terrain3DMaxHeight = std::max(g.Terrain3DMaxHeight, stored);
+            minHeight = std::min(minHeight, stored);
+            maxHeight = std::max(maxHeight, stored);
             if (x >= 1 && y >= 1)
                 FillSquare(work, x, y, c);
         }
@@ -250,12 +255,17 @@ bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks)
             if (hooks.StepProgress)
                 hooks.StepProgress(static_cast<int>(RoundToInt(x * (1.0L / 799) * 100)));
             if (progress.ProgressCancel) {
+                if (stopped)
+                    *stopped = true;
                 endProgress();
                 return false;
             }
         }
     }
-    g.Terrain3DMidHeight = (g.Terrain3DMinHeight + g.Terrain3DMaxHeight) * 0.5L;
+    g.Terrain3DMinHeight = minHeight;
+    g.Terrain3DMaxHeight = maxHeight;
+    g.Terrain3DMidHeight = (minHeight + maxHeight) * 0.5L;
+    g.Terrain3DVerticalScale = VerticalScale3D(zoom, request.LocalProfile);
     gridFile.Close();
     g.Terrain3DGrid.cells = work.cells;
     endProgress();

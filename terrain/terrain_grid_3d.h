@@ -106,8 +106,11 @@ struct Grid3DBuildHooks {
 // Builds Terrain3DGrid for the view state in view3DGrid and the request, or
 // loads request.FileName when request.OpenFile is set.  False when a web
 // sample failed 10 times, the progress window was cancelled (also while a
-// web sample was awaited), the local grid file cannot be read, or a file was
-// refused; view3DGrid's grid is then as before.
-bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks);
+// web sample was awaited), a web sample could not be asked for (another
+// abortable GET in progress), the local grid file cannot be read, or a file
+// was refused; view3DGrid's grid is then as before.  stopped, when given,
+// tells a build that was stopped (cancelled, or a sample not asked for) from
+// one that failed.
+bool BuildElevationGrid3D(View3DRequest& request, const Grid3DBuildHooks& hooks, bool* stopped = nullptr);
 
 } // namespace zx

@@ -96,6 +96,10 @@ void GetDmr4gHeightAbortable(long double& height, std::string& heightText, bool&
     const std::filesystem::path file = TempMapFile(kDmr4gAnswerFile);
     WebOutcome reached;
     ok = AnsweredWithoutError(WebHttpClientAbortable(Dmr4gIdentifyUrl(x, y), file, aborted, &reached), reached);
+    // Not sent (another abortable GET runs): another attempt would be
+    // refused alike, and the service has not failed.
+    if (reached.failure == HttpFailure::NotSent)
+        aborted = true;
     TakeDmr4gHeight(ok, file, height, heightText);
 }
 
@@ -181,11 +185,14 @@ ContourProbe ProbeZabagedContour(long double y, long double x)
     ContourProbe probe;
     WebOutcome outcome;
     QueryZabagedContour(probe.Height, probe.Aborted, y, x, &outcome);
+    // A probe that was not sent (another abortable GET in progress) ends the
+    // analysis as a stop does: every later one would be refused alike, and
+    // no failure of the service may be told for it.
+    if (outcome.failure == HttpFailure::NotSent)
+        probe.Aborted = true;
     if (probe.Aborted)
         return probe;
     probe.Failure = WebFailureText(outcome);
-    // A GET that was refused before it began (another one in progress)
-    // reports no failure of its own: it would be refused again alike.
     probe.NoConnection =
         !outcome.ok && (outcome.failure == HttpFailure::Unreachable || outcome.failure == HttpFailure::None);
     return probe;

@@ -29,7 +29,9 @@ std::string ReadDmr4gAnswer(std::string_view answer);
 void GetDmr4gHeight(long double& height, std::string& heightText, bool& ok, long double x, long double y,
                     WebOutcome* outcome = nullptr);
 // The same with the stop button's GET (WebHttpClientAbortable): pending
-// events are processed during the wait; aborted when DownloadAbort stopped it.
+// events are processed during the wait; aborted when DownloadAbort stopped
+// it, or when it was not sent because another abortable GET was in progress:
+// either way no further attempt may follow, and the service has not failed.
 void GetDmr4gHeightAbortable(long double& height, std::string& heightText, bool& ok, bool& aborted, long double x,
                              long double y);
 
@@ -51,7 +53,8 @@ bool ReadZabagedContourAnswer(std::string_view answer, long double& height);
 void QueryZabagedContour(long double& height, bool& aborted, long double y, long double x,
                          WebOutcome* outcome = nullptr);
 // One probe as the contour analysis takes it: with the reason of a failure
-// and whether no connection could be made.
+// and whether no connection could be made; a probe not sent (another
+// abortable GET in progress) is aborted.
 ContourProbe ProbeZabagedContour(long double y, long double x);
 
 } // namespace zx

@@ -16,6 +16,7 @@
 #include "platform/qt/picture_save.h"
 #include "maps/ui/window_text.h"
 #include "platform/text_qt.h"
+#include "terrain/progress_state.h"
 #include "terrain/terrain_grid_3d.h"
 #include "widgets/float_edit.h"
 
@@ -353,7 +354,10 @@ void TMapWindowBase::View3DMouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseB
 
 void TMapWindowBase::View3DClick()
 {
-    if (!Tools.Show3DView)
+    // While a 3D build, the horizon or a contour analysis waits, taking
+    // events, another build would run inside it: refused before anything is
+    // asked.
+    if (!Tools.Show3DView || progress.WorkRunning)
         return;
     ViewGeometry& view = ActiveView();
     const auto show = [&] { return Tools.Show3DView(view.Zoom, ActiveSource(), view.MapType, view.CentreX, view.CentreY); };

@@ -6,6 +6,7 @@
 #include "platform/text_qt.h"
 #include "terrain/contour_analysis.h"
 #include "terrain/elevation_query.h"
+#include "terrain/progress_state.h"
 #include "terrain/srtm_missing.h"
 #include "terrain/terrain_entries.h"
 #include "terrain/web_heights.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace zx {
 
@@ -135,6 +137,19 @@ TForm40::TForm40(QWidget* parent)
 
 void TForm40::ShowForPoint(long double x, long double y)
 {
+    if (analysing_) {
+        // The user has moved on to another point while the analysis of the
+        // shown one waits for the service (its waits take events, so a map's
+        // click or the main window's button gets here).  Its height would
+        // stand beside the new point's coordinates, and waiting for it would
+        // keep the new point back for minutes: the analysis is stopped, and
+        // the new point comes up, not yet determined, once it has ended.
+        pendingPoint_ = {x, y};
+        SpeedButton1->setEnabled(false);
+        flags.DownloadAbort = true;
+        raise();
+        return;
+    }
     elevationQuery.Point.X = x;
     elevationQuery.Point.Y = y;
     elevationQuery.ElevAnalysisReady = false;
@@ -249,6 +264,11 @@ void TForm40::Button2Click()
 
 void TForm40::RunContourAnalysis()
 {
+    // A 3D build or the horizon, running, holds the stop flag and the web
+    // access the probes need; it is seen in its progress window.
+    const WaitingWork work;
+    if (!work.Taken())
+        return;
     const bool approximate = CheckBox1->isChecked();
     Button2->setEnabled(false);
     Button1->setEnabled(false);
@@ -263,11 +283,15 @@ void TForm40::RunContourAnalysis()
     ProgressBar1->show();
 
     const ElevationQueryPoint start = elevationQuery.Point;
+    analysing_ = true;
     const ContourAnalysisResult result = AnalyseContourHeight(
         elevationQuery.Point, start.Y, start.X, approximate, ProbeZabagedContour,
         [this](int percent) { ProgressBar1->setValue(percent); });
+    analysing_ = false;
 
-    if (result.Aborted) {
+    if (pendingPoint_) {
+        // Whatever came of it belongs to the point no longer shown.
+    } else if (result.Aborted) {
         Label4->setText(u"Přerušeno"_s);
     } else if (result.Height != 0.0L) {
         Label4->hide();
@@ -287,6 +311,8 @@ void TForm40::RunContourAnalysis()
     Button2->setEnabled(true);
     Button1->setEnabled(true);
     SpeedButton1->setEnabled(false);
+    if (const auto point = std::exchange(pendingPoint_, std::nullopt))
+        ShowForPoint(point->first, point->second);
 }
 
 void TForm40::SpeedButton1Click()

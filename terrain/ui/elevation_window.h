@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <utility>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -27,6 +30,8 @@ public:
     explicit TForm40(QWidget* parent = nullptr);
 
     // The callers' hand-over: the point, a fresh activation, the window shown.
+    // During a contour analysis the analysis is stopped first and the point
+    // comes up when it has ended.
     void ShowForPoint(long double x, long double y);
 
     void FormActivate();
@@ -60,6 +65,10 @@ private:
     void ShowWebHeight(const std::string& text, const WebOutcome& outcome);
     // "?" and why: never a height of 0 m.
     void ShowNoHeight(const std::string& reason);
+
+    bool analysing_ = false;
+    // A point handed over while the contour analysis ran, shown once it has ended.
+    std::optional<std::pair<long double, long double>> pendingPoint_;
 };
 
 } // namespace zx

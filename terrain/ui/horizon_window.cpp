@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
 
 namespace zx {
 
@@ -217,6 +218,12 @@ void TForm60::ReadView(long double centre)
 
 void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double y)
 {
+    // A fresh call comes from a button of another window, which the events
+    // of a running 3D build or contour analysis reach: it is refused then.
+    // A redraw's reading is held by the redraw.
+    std::optional<WaitingWork> work;
+    if (!redraw && !work.emplace().Taken())
+        return;
     progress.ProgressCancel = false;
     redraw_ = redraw;
     source_ = source;
@@ -268,6 +275,8 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
     DrawHorizon();
     if (redraw)
         return;
+    // The window's own "Překreslit" may read again while it is shown.
+    work.reset();
     // The callers' hourglass ends before the window waits for the user.
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -284,6 +293,10 @@ void TForm60::Redraw(long double centre)
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", kHorizonEyeOutOfRange);
         return;
     }
+    // "Překreslit" pressed again while its reading takes events.
+    const WaitingWork work;
+    if (!work.Taken())
+        return;
     const BusyCursor busy;
     progress.ProgressCancel = false;
     ReadView(centre);
@@ -407,6 +420,10 @@ void TForm60::SpeedButton1Click()
             EndTour(true);
         return;
     }
+    // Not while "Překreslit" reads heights: the tour would take its cancel
+    // flag and draw over it.
+    if (progress.WorkRunning)
+        return;
     if (!tourTimer_)
         tourTimer_ = platform::CreateTimer();
     touring_ = true;
@@ -425,6 +442,13 @@ void TForm60::TourStep()
         EndTour(progress.ProgressCancel);
         return;
     }
+    const int interval = static_cast<int>(RoundToInt(kHorizonTourQuarterMs * tourStep_ / 90.0L));
+    if (progress.WorkRunning) {
+        // "Překreslit", pressed between two steps, reads heights and takes
+        // events: this step waits for it.
+        tourTimer_->Start(interval, true, [this] { TourStep(); });
+        return;
+    }
     inTourStep_ = true;
     Redraw(tourAzimuth_);
     inTourStep_ = false;
@@ -440,7 +464,6 @@ void TForm60::TourStep()
         EndTour(true);
         return;
     }
-    const int interval = static_cast<int>(RoundToInt(kHorizonTourQuarterMs * tourStep_ / 90.0L));
     tourTimer_->Start(interval, true, [this] { TourStep(); });
 }
 

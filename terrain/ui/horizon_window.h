@@ -54,6 +54,7 @@ public:
 
     // Source 0 the user-point map, 1 the map window, −1 the main window or
     // this window; without redraw the window is shown modally at the end.
+    // A call without redraw does nothing while another terrain work runs.
     void ComputeHorizon(bool redraw, int source, long double x, long double y);
 
     // The modal showing at the end of a fresh computation (exec by default).

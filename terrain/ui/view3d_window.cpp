@@ -7,6 +7,7 @@
 #include "platform/qt/picture_save.h"
 #include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
+#include "terrain/progress_state.h"
 #include "terrain/relief_3d.h"
 #include "terrain/show_3d_view.h"
 #include "terrain/ui/progress_window.h"
@@ -432,6 +433,10 @@ void TForm47::StyleClick(QRadioButton* button) { RedrawStyle(button); }
 
 void TForm47::Button3Click()
 {
+    // A build in progress (its waits take events) is not redone inside
+    // itself, and the map picture's change stays noted for afterwards.
+    if (progress.WorkRunning)
+        return;
     view3D.View3DReprojectNeeded = true;
     const int source = view3DGrid.View3DSource;
     if (Links.SourceView && !SameAsCaller()) {
@@ -668,6 +673,13 @@ void TForm47::Show3DWindow()
 
 bool TForm47::Show3DView(int zoom, int source, int mapType, long double x, long double y, View3DRequest& request)
 {
+    // A build started from the events that a running one takes (a map
+    // window's "3D", the main window's, this window's "Překreslit") would
+    // share its progress window, heights and web access: it is not started,
+    // and that is no failure, so nobody falls back to another method.
+    const WaitingWork work;
+    if (!work.Taken())
+        return true;
     Grid3DBuildHooks hooks;
     hooks.BeginProgress = [this](const std::string& caption) { progress_.Begin(Cp1250ToQString(caption)); };
     hooks.StepProgress = [this](int percent) { progress_.Step(percent); };

@@ -74,6 +74,7 @@ public:
 
     // Opens the view for the picture of source at zoom around (x, y); false
     // only when a build or file failed (Part of the callers' fallback).
+    // While another terrain work runs nothing is done, and that is no failure.
     bool Show3DView(int zoom, int source, int mapType, long double x, long double y, View3DRequest& request);
     // Brings the window back at its offsets.
     void Show3DWindow();

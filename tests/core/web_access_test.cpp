@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 namespace zx {
 namespace {
@@ -467,6 +468,64 @@ TEST_F(WebAccessTest, StopButtonActsWhileTheAnswerIsAwaited)
     EXPECT_TRUE(aborted);
     EXPECT_EQ(stream, "previous");
     EXPECT_LT(MillisecondsSince(start), 2000);
+}
+
+// A second abortable GET started from the events of the first one's wait is
+// not sent, and it says so: no failure of the service, whose text would be
+// shown, and the first one's stop flag stays as it was.  The first one then
+// ends with its own answer.
+TEST_F(WebAccessTest, AbortableGetDuringAnotherIsNotSentAndNoFailure)
+{
+    test::FakePlatform platform;
+    server.Serve("/first", "first answer");
+    server.Serve("/second", "second answer");
+    std::atomic<bool> held = false;
+    server.Hold([](const test::StandInQuery& q) { return q.path == "/first"; }, [&held] { held = true; });
+    struct Case {
+        const char* name;
+        std::function<bool(bool& aborted, WebOutcome& outcome)> get;
+    };
+    const Case cases[] = {
+        {"into memory",
+         [this](bool& aborted, WebOutcome& outcome) {
+             std::string stream = "kept";
+             const bool ok = GetUrlToStreamAbortable(server.baseUrl() + "/second", stream, aborted, &outcome);
+             EXPECT_EQ(stream, "kept");
+             return ok;
+         }},
+        {"into a file",
+         [this](bool& aborted, WebOutcome& outcome) {
+             return WebHttpClientAbortable(server.baseUrl() + "/second", folder.file("second.txt"), aborted, &outcome);
+         }},
+    };
+    bool tried = false;
+    platform.eventPump.onPass = [&] {
+        if (!held || tried)
+            return;
+        tried = true;
+        flags.DownloadAbort = true;  // as a stop pressed now would leave it
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            bool aborted = true;
+            WebOutcome outcome{true, HttpFailure::None, 200};
+            EXPECT_FALSE(c.get(aborted, outcome));
+            EXPECT_FALSE(aborted);
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_EQ(outcome.failure, HttpFailure::NotSent);
+            EXPECT_EQ(WebFailureText(outcome), "");
+            EXPECT_TRUE(flags.DownloadAbort);
+        }
+        flags.DownloadAbort = false;
+        server.Release();
+    };
+    std::string stream;
+    bool aborted = false;
+    EXPECT_TRUE(GetUrlToStreamAbortable(server.baseUrl() + "/first", stream, aborted));
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(stream, "first answer");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/first");
 }
 
 TEST_F(WebAccessTest, HttpStatusReachesTheCaller)

@@ -355,6 +355,61 @@ TEST_F(Grid3DTest, StornoEndsTheBuildAsNoFailure)
     EXPECT_TRUE(platform.messageBox.shown.empty());
 }
 
+// The view may be drawn while a web build waits for its samples: it then
+// finds the statistics of the grid it draws, the last one.
+TEST_F(Grid3DTest, StatisticsOfTheLastGridStandWhileAWebBuildRuns)
+{
+    UseLocalGrid();
+    View3DRequest local;
+    ASSERT_TRUE(Open(13, local).Ok);
+    const View3DGridState& g = view3DGrid;
+    const long double last[4] = {g.Terrain3DMinHeight, g.Terrain3DMaxHeight, g.Terrain3DMidHeight,
+                                 g.Terrain3DVerticalScale};
+    server.Serve(kIdentifyPath, PlaneAnswer);
+    int steps = 0;
+    hooks.StepProgress = [&](int percent) {
+        ++steps;
+        EXPECT_EQ(g.Terrain3DMinHeight, last[0]);
+        EXPECT_EQ(g.Terrain3DMaxHeight, last[1]);
+        EXPECT_EQ(g.Terrain3DMidHeight, last[2]);
+        EXPECT_EQ(g.Terrain3DVerticalScale, last[3]);
+        // A few sample columns tell; the rest would only take time.
+        if (percent >= 12)
+            progress.ProgressCancel = true;
+    };
+    View3DRequest request;
+    request.Refine = true;
+    ASSERT_TRUE(Prepare3DView(16, 1, 2, kCentreX + 500, kCentreY, request, hooks).Ok);
+    EXPECT_GT(steps, 80);
+    EXPECT_GT(server.requests().size(), 16u * 2);
+}
+
+// A refined build whose samples cannot be asked for (another abortable GET
+// in progress) ends as a cancel does: nothing sent, no failure for the
+// caller to warn of and fall back from, the last build standing.
+TEST_F(Grid3DTest, SamplesThatCannotBeAskedForEndTheBuildAsNoFailure)
+{
+    UseLocalGrid();
+    View3DRequest local;
+    ASSERT_TRUE(Open(13, local).Ok);
+    const double kept = view3DGrid.Terrain3DGrid.At(5, 5);
+    const long double keptMin = view3DGrid.Terrain3DMinHeight;
+    server.Serve(kIdentifyPath, PlaneAnswer);
+    webAccess.AbortableGetBusy = true;
+    View3DRequest request;
+    request.Refine = true;
+    const View3DOpening opening = Prepare3DView(16, 1, 2, kCentreX + 500, kCentreY, request, hooks);
+    EXPECT_TRUE(opening.Ok);
+    EXPECT_FALSE(opening.Show);
+    EXPECT_FALSE(request.Refine);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(progressEnds, 1);
+    EXPECT_EQ(view3DGrid.Terrain3DGrid.At(5, 5), kept);
+    EXPECT_EQ(view3DGrid.Terrain3DMinHeight, keptMin);
+    EXPECT_EQ(view3DGrid.View3DZoom, 13);
+    EXPECT_TRUE(platform.messageBox.shown.empty());
+}
+
 // "Storno" puts the request back to the last build's; a real failure keeps
 // it for the caller's fallback (above).  The request is then used again as
 // the map window uses its flags: a local profile must not turn refined.

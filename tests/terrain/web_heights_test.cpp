@@ -289,5 +289,27 @@ TEST_F(WebHeightsTest, StopButtonDuringAProbeEndsTheAnalysis)
     EXPECT_TRUE(result.Aborted);
 }
 
+// With another abortable GET in progress nothing can be asked: the height
+// queries that need one stop as a stop would end them, and neither the
+// contour analysis nor a 3D sample reports a service that failed.
+TEST_F(WebHeightsTest, HeightsThatCannotBeAskedForEndWithoutAFailure)
+{
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", "<r/>");
+    server.Serve(kIdentifyPath, "{\"value\" : \"312.5\"}");
+    webAccess.AbortableGetBusy = true;
+    const ContourAnalysisResult contour =
+        AnalyseContourHeight(elevationQuery.Point, 744000.0L, 1043000.0L, false, ProbeZabagedContour);
+    EXPECT_TRUE(contour.Aborted);
+    EXPECT_EQ(contour.Failure, "");
+    long double height = -1.0L;
+    std::string text;
+    bool ok = true, aborted = false;
+    GetDmr4gHeightAbortable(height, text, ok, aborted, 1043210.0L, 744120.0L);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(aborted) << "a further attempt would be refused alike";
+    EXPECT_EQ(text, "0");
+    EXPECT_TRUE(server.requests().empty());
+}
+
 } // namespace
 } // namespace zx

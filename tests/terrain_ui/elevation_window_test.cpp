@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
 namespace zx {
@@ -289,6 +290,57 @@ TEST_F(ElevationWindowTest, StopButtonInterruptsTheAnalysisOnce)
     EXPECT_TRUE(window.Button2->isEnabled());
     EXPECT_TRUE(window.Button1->isEnabled());
     EXPECT_FALSE(window.SpeedButton1->isEnabled());
+}
+
+// While the contour analysis of one point waits for the service, another
+// point is handed over, as a map's click in its height mode or the main
+// window's button hands it: the analysis is stopped, and the new point comes
+// up undetermined, never beside the height found for the first one.
+TEST_F(ElevationWindowTest, PointHandedOverDuringTheAnalysisStopsItAndComesUpAlone)
+{
+    environment.OnlineAvailable = true;
+    server.Serve("/WMS_ZABAGED_PUB/service.svc/get", [](const StandInQuery& q) {
+        const std::string bbox = q.Param("BBOX");
+        StandInAnswer answer;
+        answer.body = "<r/>";
+        if (bbox.rfind("-727000.0,-1060000.0,", 0) == 0)
+            answer.body = "<r><Field name=\"VYSKA\">310</Field></r>";
+        else if (bbox.rfind("-700000.0,-1100000.0,", 0) == 0)
+            answer.body = "<r><Field name=\"VYSKA\">295</Field></r>";
+        return answer;
+    });
+    TForm40 window;
+    terrainEntries.ShowElevationAnalysis = [&window](long double x, long double y) { window.ShowForPoint(x, y); };
+    window.RadioButton2->click();
+    terrainEntries.ShowElevationAnalysis(1060000.0L, 727000.0L);
+
+    std::atomic<bool> held = false;
+    server.Hold([](const StandInQuery&) { return true; }, [&held] { held = true; });
+    bool handedOver = false;
+    platform.eventPump.onPass = [&] {
+        if (!held || handedOver)
+            return;
+        handedOver = true;
+        terrainEntries.ShowElevationAnalysis(1100000.0L, 700000.0L);
+        server.Release();
+    };
+    window.Button2->click();
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(window.rsGraphicEdit2->Text(), u"700000.000"_s);
+    EXPECT_EQ(window.rsGraphicEdit3->Text(), u"1100000.000"_s);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"?"_s) << "the first point's height beside the second point";
+    EXPECT_FALSE(window.Label4->isVisibleTo(&window));
+    EXPECT_FALSE(window.ProgressBar1->isVisibleTo(&window));
+    EXPECT_TRUE(window.Button2->isEnabled());
+    EXPECT_TRUE(window.Button1->isEnabled());
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+    EXPECT_EQ(server.requests().size(), 1u) << "the first point's analysis went on";
+
+    // The new point is determined on request.
+    platform.eventPump.onPass = {};
+    window.Button2->click();
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"295.00"_s);
+    EXPECT_EQ(window.rsGraphicEdit2->Text(), u"700000.000"_s);
 }
 
 TEST_F(ElevationWindowTest, CloseEndsTheMapModesAndAsksForAFreshPointNextTime)

@@ -216,6 +216,37 @@ TEST_F(HorizonWindowTest, StornoOverTheHorizonWindowStopsItsReading)
     EXPECT_EQ(progressWindow.parentWidget(), nullptr);  // the closed window does not keep it
 }
 
+// "Překreslit" reads the heights anew, taking events: pressed again then, or
+// the tour started then, nothing starts inside the reading, which ends alone
+// and is drawn.
+TEST_F(HorizonWindowTest, NothingStartsInsideTheReadingOfPrekreslit)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    struct Case {
+        const char* name;
+        QAbstractButton* second;
+        QString extent;  // km beyond the start, more than read before
+    };
+    const Case cases[] = {{"Překreslit again", window.Button5, u"60"_s}, {"the tour", window.SpeedButton1, u"70"_s}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int readings = window.HeightReadings();
+        window.ComboBox5->setCurrentText(c.extent);
+        int passes = 0;
+        platform.eventPump.onPass = [&] {
+            if (++passes == 2)
+                c.second->click();
+        };
+        window.Button5->click();
+        platform.eventPump.onPass = {};
+        EXPECT_GT(passes, 2);
+        EXPECT_EQ(window.HeightReadings(), readings + 1);
+        EXPECT_FALSE(window.TourRunning());
+        EXPECT_FALSE(progressWindow.isVisible());
+        EXPECT_FALSE(progress.WorkRunning);
+    }
+}
+
 TEST_F(HorizonWindowTest, RedrawWithinTheStoredRangeReadsNothing)
 {
     window.ComputeHorizon(false, -1, kX, kY);

@@ -12,6 +12,7 @@
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/tool_hint.h"
 
@@ -49,8 +50,8 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     RadioButton32 = new QRadioButton(u"Stupně - dekadicky"_s);
     RadioButton33 = new QRadioButton(u"Stupně/minuty/vteřiny"_s);
     RadioButton51 = new QRadioButton(u"Stupně/minuty"_s);
-    Exclusive(this, {RadioButton28, RadioButton29, RadioButton30, RadioButton31});
-    Exclusive(this, {RadioButton32, RadioButton33, RadioButton51});
+    RadioGroup(this, {RadioButton28, RadioButton29, RadioButton30, RadioButton31});
+    RadioGroup(this, {RadioButton32, RadioButton33, RadioButton51});
     RadioButton28->setChecked(true);
     RadioButton33->setChecked(true);
 
@@ -109,7 +110,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
 
     RadioButton1 = new QRadioButton(u"na elipsoidu WGS84"_s);
     RadioButton2 = new QRadioButton(u"v rovině S-JTSK"_s);
-    Exclusive(this, {RadioButton1, RadioButton2});
+    RadioGroup(this, {RadioButton1, RadioButton2});
     RadioButton1->setChecked(true);
     rsGraphicEdit1 = new TrsGraphicEdit;
     rsGraphicEdit1->setMinimumSize(120, 22);

@@ -10,6 +10,7 @@
 #include "widgets/float_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/read_only_look.h"
 #include "widgets/um_edit.h"
 
@@ -111,24 +112,29 @@ TTabSheet98* FieldPage(TPageControl98* control, const char16_t* caption, std::in
     return Page(control, caption, grid);
 }
 
-// Radio buttons side by side, the one at index `checked` chosen (-1: none).
-void Radios(QBoxLayout* layout, std::initializer_list<std::pair<QRadioButton**, const char16_t*>> buttons,
-            int checked = 0)
+// Radio buttons side by side, one group of `owner`'s, the one at index
+// `checked` chosen (-1: none).
+void Radios(QObject* owner, QBoxLayout* layout,
+            std::initializer_list<std::pair<QRadioButton**, const char16_t*>> buttons, int checked = 0)
 {
+    QList<QRadioButton*> group;
     int index = 0;
     for (const auto& [button, caption] : buttons) {
         *button = new QRadioButton(Q(caption));
         if (index++ == checked)
             (*button)->setChecked(true);
         layout->addWidget(*button);
+        group.append(*button);
     }
+    RadioGroup(owner, group);
 }
 
 // The ellipsoids of geocentric coordinates, Bessel chosen.
-void EllipsoidRadios(QBoxLayout* layout, QRadioButton*& bessel, QRadioButton*& krasovsky, QRadioButton*& wgs84,
-                     QRadioButton*& grs80)
+void EllipsoidRadios(QObject* owner, QBoxLayout* layout, QRadioButton*& bessel, QRadioButton*& krasovsky,
+                     QRadioButton*& wgs84, QRadioButton*& grs80)
 {
-    Radios(layout, {{&bessel, u"Bessel"}, {&krasovsky, u"Krasovskij"}, {&wgs84, u"WGS84"}, {&grs80, u"GRS80"}});
+    Radios(owner, layout,
+           {{&bessel, u"Bessel"}, {&krasovsky, u"Krasovskij"}, {&wgs84, u"WGS84"}, {&grs80, u"GRS80"}});
 }
 
 // The height field of an input panel, at the 450 m the program starts with.
@@ -288,7 +294,7 @@ QFrame* TForm1::BuildMapPanel()
     CheckBox3 = new QCheckBox(Q(u"redukované km souřadnice"));
     static_cast<QGridLayout*>(TabSheet982->layout())->addWidget(CheckBox3, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     auto* system = new QGroupBox(Q(u"Systém"));
-    Radios(new QHBoxLayout(system), {{&RadioButton13, u"Gusterberg"}, {&RadioButton14, u"Svatý Štěpán"}});
+    Radios(this, new QHBoxLayout(system), {{&RadioButton13, u"Gusterberg"}, {&RadioButton14, u"Svatý Štěpán"}});
     static_cast<QGridLayout*>(TabSheet984->layout())->addWidget(system, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(PageControl981);
 
@@ -309,7 +315,7 @@ QFrame* TForm1::BuildMapPanel()
                 {LabelReadingJ = Caption(u"J  [mm]"), umValidEdit2},
                 {Label29 = Caption(u"Nadm.výška [m]"), FloatEdit6 = HeightEdit()}});
     auto* method = new QHBoxLayout;
-    Radios(method, {{&RadioButton10, u"1K"}, {&RadioButton11, u"2K"}, {&RadioButton12, u"Koso"}}, 1);
+    Radios(this, method, {{&RadioButton10, u"1K"}, {&RadioButton11, u"2K"}, {&RadioButton12, u"Koso"}}, 1);
     RadioButton10->setToolTip(Q(u"metoda 1 kolmice|1"));
     RadioButton11->setToolTip(Q(u"metoda 2 kolmic|2"));
     RadioButton12->setToolTip(Q(u"metoda kosodélníku|3"));
@@ -366,7 +372,7 @@ QFrame* TForm1::BuildPlanePanel()
 
     auto* etrs = new QGridLayout;
     auto* etrsSystem = new QGroupBox(Q(u"Systém"));
-    Radios(new QHBoxLayout(etrsSystem),
+    Radios(this, new QHBoxLayout(etrsSystem),
            {{&RadioButton55, u"LAEA"}, {&RadioButton56, u"LCC"}, {&RadioButton57, u"TMzn"}});
     etrs->addWidget(etrsSystem, 0, 0, 1, 3);
     ComboBox29 = new QComboBox;
@@ -386,7 +392,7 @@ QFrame* TForm1::BuildPlanePanel()
     Rows(xyz, {{u"Xh [m]", FloatEdit20 = Float()}, {u"Yh [m]", FloatEdit21 = Float()},
                {u"Zh [m]", FloatEdit22 = Float()}});
     auto* ellipsoids = new QHBoxLayout;
-    EllipsoidRadios(ellipsoids, RadioButton43, RadioButton44, RadioButton45, RadioButton46);
+    EllipsoidRadios(this, ellipsoids, RadioButton43, RadioButton44, RadioButton45, RadioButton46);
     xyz->addLayout(ellipsoids, 3, 0, 1, 3);
     xyz->setRowStretch(4, 1);
     TabSheetXyz = Page(PageControl982, u" Geocentrické [XYZ] ", xyz);
@@ -424,9 +430,10 @@ QFrame* TForm1::BuildGeographicPanel()
     auto* panel = new QFrame;
     auto* layout = new QVBoxLayout(panel);
     auto* notation = new QHBoxLayout;
-    Radios(notation, {{&RadioButton33, u"Stupně/minuty/vteřiny"},
-                      {&RadioButton51, u"Stupně/minuty"},
-                      {&RadioButton32, u"Stupně - dekadicky"}});
+    Radios(this, notation,
+           {{&RadioButton33, u"Stupně/minuty/vteřiny"},
+            {&RadioButton51, u"Stupně/minuty"},
+            {&RadioButton32, u"Stupně - dekadicky"}});
     layout->addLayout(notation);
 
     auto* grid = new QGridLayout;
@@ -477,6 +484,7 @@ QFrame* TForm1::BuildGeographicPanel()
     datumLayout->addWidget(RadioButton29, 0, 1);
     datumLayout->addWidget(RadioButton30, 1, 0);
     datumLayout->addWidget(RadioButton31, 1, 1);
+    RadioGroup(this, {RadioButton28, RadioButton29, RadioButton30, RadioButton31});
     layout->addWidget(datum);
 
     layout->addLayout(HeightAndCompute(Label19, FloatEdit17, Button2));
@@ -499,7 +507,7 @@ QWidget* TForm1::BuildInputArea()
     GroupBox1 = new QGroupBox(Q(u"Vstupní souřadnice"));
     auto* choice = new QHBoxLayout(GroupBox1);
     // The starting choice comes with the starting panel, below.
-    Radios(choice,
+    Radios(this, choice,
            {{&RadioButton1, u"Mapové"},
             {&RadioButton2, u"Rovinné"},
             {&RadioButton3, u"Geografické"},
@@ -635,7 +643,7 @@ QWidget* TForm1::BuildResultArea()
     layout->addLayout(sheets, 1);
 
     auto* format = new QHBoxLayout;
-    Radios(format,
+    Radios(this, format,
            {{&RadioButton52, u"stupně dekadicky"},
             {&RadioButton53, u"stupně/minuty"},
             {&RadioButton54, u"stupně/minuty/vteřiny"}},
@@ -682,7 +690,7 @@ QWidget* TForm1::BuildResultArea()
                {LabelYh = Caption(u"Yh [m]"), Edit26 = Output()},
                {LabelZh = Caption(u"Zh [m]"), Edit27 = Output()}});
     auto* xyzEllipsoids = new QHBoxLayout;
-    EllipsoidRadios(xyzEllipsoids, RadioButton38, RadioButton39, RadioButton40, RadioButton41);
+    EllipsoidRadios(this, xyzEllipsoids, RadioButton38, RadioButton39, RadioButton40, RadioButton41);
     for (QRadioButton* b : {RadioButton38, RadioButton39, RadioButton40, RadioButton41})
         OnRadioChosen(b, this, [this] { GeocentricEllipsoidClick(); });
     CheckBox13 = new QCheckBox(Q(u"vztaženo k elipsoidu"));

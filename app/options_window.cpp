@@ -12,6 +12,7 @@
 #include "widgets/gdi_line.h"
 #include "widgets/page_control98.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/um_edit.h"
 
@@ -270,10 +271,10 @@ TForm53::TForm53(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
 
     // Radio groups sharing a page need groups of their own.
-    Exclusive(this, {RadioButton4, RadioButton5, RadioButton11, RadioButton12});
-    Exclusive(this, {RadioButton6, RadioButton7});
-    Exclusive(this, {RadioButton8, RadioButton10, RadioButton9});
-    Exclusive(this, {RadioButton1, RadioButton2, RadioButton3});
+    RadioGroup(this, {RadioButton4, RadioButton5, RadioButton11, RadioButton12});
+    RadioGroup(this, {RadioButton6, RadioButton7});
+    RadioGroup(this, {RadioButton8, RadioButton10, RadioButton9});
+    RadioGroup(this, {RadioButton1, RadioButton2, RadioButton3});
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -11,6 +11,7 @@
 #include "platform/text_qt.h"
 #include "widgets/page_control98.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -98,6 +99,8 @@ TForm6::TForm6(TForm26& orderWindow, QWidget* parent) : QDialog(parent), orderWi
     auto* heightLayout = new QVBoxLayout(height);
     heightLayout->addWidget(RadioButton1 = new QRadioButton(u"Nadmořská"_s));
     heightLayout->addWidget(RadioButton2 = new QRadioButton(u"Elipsoidická"_s));
+    RadioGroup(this, {RadioButton3, RadioButton4});
+    RadioGroup(this, {RadioButton1, RadioButton2});
     input->addWidget(system);
     input->addWidget(height);
 
@@ -134,6 +137,7 @@ TForm6::TForm6(TForm26& orderWindow, QWidget* parent) : QDialog(parent), orderWi
     auto* group6Layout = new QHBoxLayout(group6);
     group6Layout->addWidget(RadioButton5 = new QRadioButton(u"Stupně/minuty/vteřiny"_s));
     group6Layout->addWidget(RadioButton6 = new QRadioButton(u"Dekadicky"_s));
+    RadioGroup(this, {RadioButton5, RadioButton6});
     CheckBox6 = new TrsGraphicCheckBox;
     CheckBox6->SetCaption(u"elipsoidické výšky"_s);
     geographic->addWidget(group5);

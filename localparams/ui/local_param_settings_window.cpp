@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -82,6 +83,7 @@ TForm17::TForm17(QWidget* parent) : QDialog(parent)
     RadioButton2 = new QRadioButton(u"ETRS89 [2000] <--> S-JTSK"_s);
     RadioButton3 = new QRadioButton(u"ETRS89 [2000] <--> S-JTSK/05"_s);
     RadioButton1->setChecked(true);
+    RadioGroup(this, {RadioButton1, RadioButton2, RadioButton3});
     auto* modes = new QVBoxLayout;
     modes->addWidget(RadioButton1);
     modes->addWidget(RadioButton2);

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
+#include "widgets/radio_group.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@ TForm33::TForm33(QWidget* parent) : QWidget(parent, Qt::Window)
     RadioButton2 = new QRadioButton(u"hledat pro výšku"_s);
     RadioButton3 = new QRadioButton(u"hledat pro MPxy i výšku"_s);
     RadioButton3->setChecked(true);
+    RadioGroup(this, {RadioButton1, RadioButton2, RadioButton3});
     CheckBox1 = new QCheckBox(u"zobrazovat zrušené"_s);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     ListBox2 = new QListWidget;

@@ -5,6 +5,7 @@
 #include "platform/text_qt.h"
 #include "widgets/closing_route.h"
 #include "widgets/float_edit.h"
+#include "widgets/radio_group.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ TForm19::TForm19(SelectionFrameRecord& frame, QWidget* parent) : QDialog(parent)
     RadioButton1 = new QRadioButton(u"centrální bod + vzdálenost"_s);
     RadioButton2 = new QRadioButton(u"pravoúhlá oblast"_s);
     RadioButton1->setChecked(true);
+    RadioGroup(this, {RadioButton1, RadioButton2});
     FloatEdit8 = CoordinateEdit(true);
     FloatEdit9 = CoordinateEdit(false);
     FloatEdit3 = new TFloatEdit;

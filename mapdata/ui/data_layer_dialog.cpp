@@ -16,6 +16,7 @@
 #include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,7 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     RadioButton2 = new QRadioButton(u"pouze body"_s, shp);
     RadioButton3 = new QRadioButton(u"pouze polygon/linie"_s, shp);
     RadioButton3->setChecked(true);
+    RadioGroup(this, {RadioButton1, RadioButton2, RadioButton3});
     for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
         shpRows->addWidget(b);
     right->addWidget(shp);
@@ -152,6 +154,7 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     RadioButton4 = new QRadioButton(u"levý horní roh"_s, legend);
     RadioButton5 = new QRadioButton(u"pravý horní roh"_s, legend);
     RadioButton4->setChecked(true);
+    RadioGroup(this, {RadioButton4, RadioButton5});
     legendRow->addWidget(CheckBox3);
     legendRow->addWidget(RadioButton4);
     legendRow->addWidget(RadioButton5);

@@ -7,6 +7,7 @@
 #include "platform/text_qt.h"
 #include "widgets/float_edit.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ TForm43::TForm43(QWidget* parent) : QDialog(parent)
     RadioButton1 = new QRadioButton(u"S-JTSK"_s, by);
     RadioButton2 = new QRadioButton(u"WGS84"_s, by);
     RadioButton1->setChecked(true);
+    RadioGroup(this, {RadioButton1, RadioButton2});
     byRow->addWidget(RadioButton1);
     byRow->addWidget(RadioButton2);
     outer->addWidget(by);
@@ -110,6 +112,7 @@ TForm43::TForm43(QWidget* parent) : QDialog(parent)
     RadioButton33 = new QRadioButton(u"Stupně/minuty/vteřiny"_s, format);
     RadioButton51 = new QRadioButton(u"Stupně/minuty"_s, format);
     RadioButton33->setChecked(true);
+    RadioGroup(this, {RadioButton32, RadioButton33, RadioButton51});
     formatRow->addWidget(RadioButton32);
     formatRow->addWidget(RadioButton33);
     formatRow->addWidget(RadioButton51);

@@ -8,8 +8,8 @@
 #include "maps/ui/window_text.h"
 #include "platform/qt/image_qt.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/radio_group.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,6 +107,7 @@ TForm54::TForm54(QWidget* parent) : QDialog(parent)
     RadioButton2 = new QRadioButton(Shown(u"režim barva"), modes);
     RadioButton1 = new QRadioButton(Shown(u"režim stupně šedi"), modes);
     RadioButton4 = new QRadioButton(Shown(u"reliéf (emboss)"), modes);
+    RadioGroup(this, {RadioButton3, RadioButton2, RadioButton1, RadioButton4});
     CheckBox1 = new QCheckBox(Shown(u"negativní"), modes);
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton3, RadioButton2, RadioButton1, RadioButton4, CheckBox1})
         modeColumn->addWidget(w);
@@ -219,6 +220,7 @@ TForm55::TForm55(QWidget* parent) : QDialog(parent)
     auto* styleColumn = new QVBoxLayout(style);
     RadioButton1 = new QRadioButton(Shown(u"lineární snižování průhlednosti"), style);
     RadioButton2 = new QRadioButton(Shown(u"konstantní průhlednost"), style);
+    RadioGroup(this, {RadioButton1, RadioButton2});
     styleColumn->addWidget(RadioButton1);
     styleColumn->addWidget(RadioButton2);
     styleColumn->addWidget(TrackBarRow(style, Shown(u"snížení / zvýšení průhlednosti lokálního prolnutí"), TrackBar3,
@@ -302,6 +304,7 @@ TForm59::TForm59(QWidget* parent) : QDialog(parent)
     auto* mapColumn = new QVBoxLayout(maps);
     RadioButton1 = new QRadioButton(Shown(u"základní topografická"), maps);
     RadioButton2 = new QRadioButton(Shown(u"aktuální ortofotomapa"), maps);
+    RadioGroup(this, {RadioButton1, RadioButton2});
     mapColumn->addWidget(RadioButton1);
     mapColumn->addWidget(RadioButton2);
     column->addWidget(maps);

@@ -18,6 +18,7 @@
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/tool_hint.h"
 #include "widgets/window_offset.h"
 #include "widgets/rs_graphic_controls.h"
@@ -111,6 +112,7 @@ TForm22::TForm22(QWidget* parent) : TMapWindowBase(parent)
     RadioButton2 = new QRadioButton(Shown(u"vypočtené body"), this);
     RadioButton1->setEnabled(false);
     RadioButton2->setEnabled(false);
+    RadioGroup(this, {RadioButton1, RadioButton2});
     // Side by side: the panel stays no taller than the map.
     auto* views = new QHBoxLayout;
     views->addWidget(RadioButton1);

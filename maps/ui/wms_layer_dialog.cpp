@@ -12,9 +12,9 @@
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
 #include "widgets/grad_btn.h"
+#include "widgets/radio_group.h"
 #include "widgets/tool_hint.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -236,9 +236,7 @@ TForm36::TForm36(QWidget* parent) : QDialog(parent)
         RadioButton2 = new QRadioButton(Shown(u"Ortofotomapa aktuální"), group);
         groupColumn->addWidget(RadioButton2);
         // One choice though the two buttons lie in different frames.
-        auto* variants = new QButtonGroup(page);
-        variants->addButton(RadioButton1);
-        variants->addButton(RadioButton2);
+        RadioGroup(page, {RadioButton1, RadioButton2});
         groupColumn->addWidget(AddCheckBox(27, u"zobrazit", group));
         groupColumn->addWidget(new QLabel(Shown(u"průhlednost %"), group));
         trackBars_[3] = new QSlider(Qt::Horizontal, group);

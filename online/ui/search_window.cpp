@@ -26,6 +26,7 @@
 #include "widgets/emi_string_grid.h"
 #include "widgets/float_edit.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/tool_hint.h"
 #include "widgets/rs_graphic_controls.h"
 
@@ -95,6 +96,7 @@ TForm44::TForm44(QWidget* parent) : QDialog(parent)
         OnRadioChosen(RadioButtons[std::size_t(k)], this, [this, k] { SelectSource(k + 1); });
     }
     RadioButtons[2]->setChecked(true);
+    RadioGroup(this, QList<QRadioButton*>(RadioButtons.begin(), RadioButtons.end()));
 
     CheckBox1 = new QCheckBox(u"nepoužívat cache"_s);
     CheckBox2 = new QCheckBox(u"včetně počátečních a koncových mezer"_s);

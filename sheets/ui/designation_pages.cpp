@@ -6,6 +6,7 @@
 #include "sheets/ui/spin_edit.h"
 #include "widgets/page_control98.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,6 +154,7 @@ void TDesignationPages::BuildZmPage()
     RadioButton18 = Radio(u"25000");
     RadioButton19 = Radio(u"10000");
     RadioButton15->setChecked(true);
+    RadioGroup(this, {RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19});
     int column = 0;
     for (QRadioButton* b : {RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19}) {
         layout->addWidget(b, 0, column++);
@@ -206,6 +208,8 @@ void TDesignationPages::BuildTopoS42Page()
     RadioButton26 = Radio(u"1000");
     RadioButton27 = Radio(u"500");
     RadioButton20->setChecked(true);
+    RadioGroup(this, {RadioButton20, RadioButton21, RadioButton22, RadioButton23, RadioButton24, RadioButton25,
+                      RadioButton26, RadioButton27});
     column = 0;
     for (QRadioButton* b : {RadioButton20, RadioButton21, RadioButton22, RadioButton23, RadioButton24, RadioButton25,
                             RadioButton26, RadioButton27}) {
@@ -236,6 +240,7 @@ void TDesignationPages::BuildTopoWgsPage()
     RadioButton59 = Radio(u"50000");
     RadioButton60 = Radio(u"25000");
     RadioButton58->setChecked(true);
+    RadioGroup(this, {RadioButton58, RadioButton59, RadioButton60});
     column = 0;
     for (QRadioButton* b : {RadioButton58, RadioButton59, RadioButton60}) {
         layout->addWidget(b, 1, column++);
@@ -300,6 +305,8 @@ void TDesignationPages::BuildSmoPage()
     RadioButton9 = Radio(u"200");
     RadioButton34 = Radio(u"50000");
     RadioButton4->setChecked(true);
+    RadioGroup(this, {RadioButton34, RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8,
+                      RadioButton9});
     int column = 0;
     for (QRadioButton* b : {RadioButton34, RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8,
                             RadioButton9}) {
@@ -336,6 +343,7 @@ void TDesignationPages::BuildCadastralPage()
     RadioButton62 = Radio(u"1440");
     RadioButton63 = Radio(u"720");
     RadioButton61->setChecked(true);
+    RadioGroup(this, {RadioButton61, RadioButton62, RadioButton63});
     for (QRadioButton* b : {RadioButton61, RadioButton62, RadioButton63}) {
         scaleLayout->addWidget(b);
         OnRadioChosen(b, this, [this] { CadastralScaleClick(); });
@@ -352,6 +360,7 @@ void TDesignationPages::BuildTlPage()
     RadioButton36 = Radio(u"20000; 2000; 1000; 500");
     RadioButton37 = Radio(u"Nomenklatura");
     RadioButton35->setChecked(true);
+    RadioGroup(this, {RadioButton35, RadioButton36, RadioButton37});
     ComboBox21 = List(TlColumnItems());
     ComboBox22 = List(TlLayerItems());
     ComboBox23 = List(NtlNumberItems());

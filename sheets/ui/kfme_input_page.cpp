@@ -4,6 +4,7 @@
 #include "platform/text_qt.h"
 #include "sheets/kfme_designation.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ TKfmeInputPage::TKfmeInputPage(QWidget* parent) : QWidget(parent)
     RadioButton49 = new QRadioButton(u"2 dělení"_s);
     RadioButton50 = new QRadioButton(u"3 dělení"_s);
     RadioButton50->setChecked(true);
+    RadioGroup(this, {RadioButton47, RadioButton48, RadioButton49, RadioButton50});
     CheckBox11 = new QCheckBox(u"[25]"_s);
     CheckBox11->setEnabled(false);
     Edit33 = new QLineEdit;

@@ -4,8 +4,8 @@
 #include "platform/text_qt.h"
 #include "sheets/kfme_designation.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,9 +27,7 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
     RadioButton1 = new QRadioButton(u"S-JTSK"_s);
     RadioButton2 = new QRadioButton(u"Geografické"_s);
     RadioButton1->setChecked(true);
-    auto* exclusive = new QButtonGroup(this);
-    exclusive->addButton(RadioButton1);
-    exclusive->addButton(RadioButton2);
+    RadioGroup(this, {RadioButton1, RadioButton2});
     auto* radios = new QVBoxLayout;
     radios->addWidget(RadioButton1);
     radios->addWidget(RadioButton2);

@@ -13,6 +13,7 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/closing_route.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/tool_hint.h"
 
@@ -90,6 +91,7 @@ TForm40::TForm40(QWidget* parent)
          std::initializer_list<QWidget*>{RadioButton3, RadioButton4, RadioButton2, RadioButton1, CheckBox1})
         methods->addWidget(w);
     RadioButton1->setVisible(false);
+    RadioGroup(this, {RadioButton3, RadioButton4, RadioButton2, RadioButton1});
     layout->addWidget(GroupBox1);
 
     auto* buttons = new QHBoxLayout;

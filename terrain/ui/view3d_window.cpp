@@ -17,6 +17,7 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/grad_btn.h"
 #include "widgets/radio_choice.h"
+#include "widgets/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +136,7 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     RadioButton6 = new QRadioButton(u"Reliéf 3D + drátový model"_s);
     RadioButton4 = new QRadioButton(u"Drátový model"_s);
     RadioButton1->setChecked(true);
+    RadioGroup(this, {RadioButton1, RadioButton5, RadioButton3, RadioButton2, RadioButton6, RadioButton4});
     int r = 0;
     for (QRadioButton* b : {RadioButton1, RadioButton5, RadioButton3, RadioButton2, RadioButton6})
         styleGrid->addWidget(b, r++, 0, 1, 2);

@@ -9,11 +9,14 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -359,6 +362,79 @@ std::vector<std::string> EnglishQtTexts(QWidget& window)
             CheckModel(found, where, *view->model(), view->rootIndex());
     }
     return found;
+}
+
+} // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+std::string Named(const QAbstractButton* b) { return '"' + b->text().toStdString() + '"'; }
+
+// A click where a surveyor clicks a radio button: on its round indicator.
+void ClickIndicator(QAbstractButton* b)
+{
+    const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(indicator / 2 + 1, b->height() / 2));
+    Settle();
+}
+
+} // namespace
+
+std::vector<std::string> RadioGroupFaults(QWidget& window)
+{
+    std::vector<std::string> faults;
+    std::vector<QPointer<QRadioButton>> buttons;
+    for (QRadioButton* b : window.findChildren<QRadioButton*>())
+        if (b->window() == &window)
+            buttons.emplace_back(b);
+    for (const QPointer<QRadioButton>& b : buttons)
+        if (!b->group() || !b->group()->exclusive())
+            faults.push_back(Named(b) + " is in no exclusive button group");
+    const auto states = [&buttons] {
+        std::vector<int> checked;
+        for (const QPointer<QRadioButton>& b : buttons)
+            checked.push_back(b ? int(b->isChecked()) : -1);
+        return checked;
+    };
+    // A button's group; without a button group, the buttons it was laid out
+    // with (those of its parent), so that the clicks are looked at all the same.
+    const auto sameGroup = [](const QRadioButton* a, const QRadioButton* b) {
+        return a->group() ? a->group() == b->group() : !b->group() && a->parentWidget() == b->parentWidget();
+    };
+    for (const QPointer<QRadioButton>& b : buttons) {
+        if (!b)
+            continue;
+        BringForward(b, window);
+        Settle();
+        if (!b || !b->isVisible() || !b->isEnabled())
+            continue;
+        QPointer<QRadioButton> earlier;
+        for (const QPointer<QRadioButton>& other : buttons)
+            if (other && sameGroup(b, other) && other->isChecked())
+                earlier = other;
+        const std::vector<int> before = states();
+        for (const char* click : {"a click on ", "a second click on "}) {
+            ClickIndicator(b);
+            if (!b)
+                break;
+            if (!b->isChecked())
+                faults.push_back(click + Named(b) + " leaves it unchecked");
+            const std::vector<int> after = states();
+            for (std::size_t k = 0; k < buttons.size(); ++k) {
+                const QRadioButton* other = buttons[k];
+                if (!other || other == b)
+                    continue;
+                if (sameGroup(b, other) && other->isChecked())
+                    faults.push_back(click + Named(b) + " leaves " + Named(other) + " checked too");
+                else if (!sameGroup(b, other) && after[k] != before[k])
+                    faults.push_back(click + Named(b) + " changes " + Named(other) + " of another group");
+            }
+        }
+        if (earlier && earlier != b && earlier->isVisible() && earlier->isEnabled())
+            ClickIndicator(earlier);
+    }
+    return faults;
 }
 
 } // namespace zx::test

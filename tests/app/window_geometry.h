@@ -38,3 +38,15 @@ namespace zx::test {
 std::vector<std::string> EnglishQtTexts(QWidget& window);
 
 } // namespace zx::test
+
+namespace zx::test {
+
+// How the window's radio buttons keep their choice under real clicks: each
+// button belongs to an exclusive button group; a click on a button checks it
+// alone in its group and changes no other group, and a second click keeps it
+// checked.  Every button that shows and is enabled (its pages brought
+// forward) is clicked twice, then the group's earlier choice is clicked back.
+// One text per fault.
+std::vector<std::string> RadioGroupFaults(QWidget& window);
+
+} // namespace zx::test

@@ -1,5 +1,6 @@
 // Every window of the program at its default size, as it opens on a
-// 1366 × 768 laptop.  A new window joins with one line in kWindows.
+// 1366 × 768 laptop, and its radio groups under the mouse.  A new window
+// joins with one line in kWindows.
 //
 // With ZX_SCREENSHOT_DIR set and a real display (for example
 // `xvfb-run -s "-screen 0 1366x768x24" env QT_QPA_PLATFORM=xcb test_app
@@ -296,6 +297,20 @@ TEST_P(Windows, OpenReadableOnALaptopScreen)
     for (const std::string& text : EnglishQtTexts(*window))
         english += "\n  " + text;
     EXPECT_TRUE(english.empty()) << c.name << " shows English:" << english;
+}
+
+// Rows of radio buttons that share a panel with another group once let go
+// of their choice on a second click, or left a button of the other row
+// checked beside the clicked one.
+TEST_P(Windows, RadioGroupsKeepTheirChoiceUnderClicks)
+{
+    const WindowCase& c = GetParam();
+    const std::unique_ptr<QWidget> window = c.make(dir.path());
+    window->show();
+    std::string all;
+    for (const std::string& fault : RadioGroupFaults(*window))
+        all += "\n  " + fault;
+    EXPECT_TRUE(all.empty()) << c.name << ":" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),

@@ -8,25 +8,32 @@ UserInputFormat userInputFormat;
 
 namespace {
 
-const std::vector<std::int32_t> kMandatory[kUserFormatKinds + 1] = {
-    {},           // none
-    {3, 4, 5},    // map
-    {},           // plane without a subgroup
-    {6, 7},       // geographic
-    {9, 10, 11},  // geocentric
-    {12, 13},     // S-JTSK
-    {12, 13},     // S-42
-    {12, 13, 14}, // UTM: the confirmation drops the zone
-    {12, 13},     // ETRS-LAEA
-    {12, 13},     // ETRS-LCC
-    {12, 13, 14}, // ETRS-TMzn: as UTM
-    {15},         // MGRS
-    {15},         // GEOREF
-    {15},         // mapping grid
+// The mandatory codes of each kind.  Constant-initialised, so that the
+// program-wide format, built before any code runs, already finds them.
+struct MandatoryCodes {
+    std::int32_t count;
+    MandatoryCodeSet codes;
+};
+
+constexpr MandatoryCodes kMandatory[kUserFormatKinds + 1] = {
+    {0, {-1, -1, -1}},   // none
+    {3, {3, 4, 5}},      // map
+    {0, {-1, -1, -1}},   // plane without a subgroup
+    {2, {6, 7, -1}},     // geographic
+    {3, {9, 10, 11}},    // geocentric
+    {2, {12, 13, -1}},   // S-JTSK
+    {2, {12, 13, -1}},   // S-42
+    {3, {12, 13, 14}},   // UTM: the confirmation drops the zone
+    {2, {12, 13, -1}},   // ETRS-LAEA
+    {2, {12, 13, -1}},   // ETRS-LCC
+    {3, {12, 13, 14}},   // ETRS-TMzn: as UTM
+    {1, {15, -1, -1}},   // MGRS
+    {1, {15, -1, -1}},   // GEOREF
+    {1, {15, -1, -1}},   // mapping grid
 };
 
 // The names of the codes in the list of missing items.
-const char* const kMissingNames[kUserFormatCodes + 1] = {
+constexpr const char* kMissingNames[kUserFormatCodes + 1] = {
     "", "", "", "označení mapy", "Z souřadnice", "J souřadnice", "zem. šířka", "zem. délka", "zem. šířka délka",
     "X-geoc.", "Y-geoc.", "Z-geoc.", "Y/East", "X/North", "zóna UTM", "kód MGRS/GEOREF", "", ""};
 
@@ -114,11 +121,8 @@ bool IsCommaSeparatedLine(std::string_view line)
 UserInputFormat::UserInputFormat()
 {
     for (int k = 1; k <= kUserFormatKinds; ++k) {
-        UserFormatMandatoryCount[k] = static_cast<std::int32_t>(kMandatory[k].size());
-        MandatoryCodeSet codes{-1, -1, -1};
-        for (std::size_t i = 0; i < kMandatory[k].size(); ++i)
-            codes[i] = kMandatory[k][i];
-        UserFormatMandatoryCodes[k] = codes;
+        UserFormatMandatoryCount[k] = kMandatory[k].count;
+        UserFormatMandatoryCodes[k] = kMandatory[k].codes;
     }
 }
 

@@ -18,6 +18,8 @@ struct GeoToXyzBasis {
     long double sinLat = 0.0L, cosLat = 0.0L;
     long double sinLon = 0.0L, cosLon = 0.0L;
     long double n = 0.0L;
+
+    bool operator==(const GeoToXyzBasis&) const = default;
 };
 GeoToXyzBasis GeoToXyzBasisOf(const Ellipsoid& ellipsoid, long double latitude, long double longitude);
 

@@ -15,6 +15,8 @@ struct HelmertParams {
     long double rx, ry, rz;  // rad
     long double m;           // scale factor
     long double tx, ty, tz;  // m
+
+    bool operator==(const HelmertParams&) const = default;
 };
 
 void ApplyHelmert(const HelmertParams& params, long double& xOut, long double& yOut, long double& zOut, long double x,

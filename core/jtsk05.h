@@ -18,6 +18,8 @@ struct JtskChainState {
     // Bessel ellipsoidal height − normal height, from the first pass of the
     // last S-JTSK -> ETRS89 conversion.
     long double BesselHeightAddend = 0.0L;
+
+    bool operator==(const JtskChainState&) const = default;
 };
 
 extern JtskChainState jtskChain;

@@ -24,6 +24,8 @@ struct RasterImage {
     {
         return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
     }
+
+    bool operator==(const RasterImage&) const = default;
 };
 
 // Decoders refuse pictures above this many pixels rather than trying to hold them.

@@ -50,6 +50,8 @@ struct ServiceCatalogue {
     // service may have withdrawn it; while it is empty no tile is asked for.
     std::string Ortho1950sToken =
         "Zp7QmW2c%2DrtHnBvXk4sLdGjYe%5F1Qa9TuMwb6K3FcxRj8NPdhsoLUmqzaEyVbI20TWgkeNmAZXrU7fuCwP4JhSdOyLvXb%5FqtkWc6BnrpMs%5FA%2E";
+
+    bool operator==(const ServiceCatalogue&) const = default;
 };
 
 extern ServiceCatalogue serviceCatalogue;

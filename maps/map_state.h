@@ -24,6 +24,8 @@ struct View3DStateRecord {
     std::array<int, 4> RequestZoom{0, 0, 0, 12};
     std::array<int, 4> MapType{kInitialMapType, kInitialMapType, kInitialMapType, -1};
     std::array<bool, 4> PictureChanged{};
+
+    bool operator==(const View3DStateRecord&) const = default;
 };
 
 // Area of the local 3D profile, by the code the 3D grid reads.
@@ -37,6 +39,8 @@ struct PC {
     long double Lon = 0.0L;
     std::string LatText;
     std::string LonText;
+
+    bool operator==(const PC&) const = default;
 };
 
 inline constexpr int kMapLayerCount = 18;
@@ -115,6 +119,8 @@ struct MapState {
 
     bool FirstMapUse = true;
     bool FirstTransMapUse = true;
+
+    bool operator==(const MapState&) const = default;
 };
 
 extern MapState mapState;

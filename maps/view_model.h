@@ -22,6 +22,8 @@ struct ViewBounds {
     long double X_top = 0.0L;
     long double X_bottom20 = 0.0L;  // lower edge of the 20-pixel strip below the picture
     long double LatMin = 0.0L, LonMin = 0.0L, LatMax = 0.0L, LonMax = 0.0L;  // WGS84, degrees
+
+    bool operator==(const ViewBounds&) const = default;
 };
 
 inline constexpr int kPictureWidth = 800;
@@ -46,6 +48,8 @@ struct ViewGeometry {
     bool ShowScaleBar = false;
     bool BaseMapHidden = false;
     ViewBounds Bounds{};
+
+    bool operator==(const ViewGeometry&) const = default;
 };
 
 struct SearchMark {
@@ -55,6 +59,8 @@ struct SearchMark {
     long double PointY = 0.0L;
     long double PointX = 0.0L;
     std::array<long double, 4> Frame{};  // X1, X2, Y1, Y2 of the gazetteer row
+
+    bool operator==(const SearchMark&) const = default;
 };
 
 // The view for which the base map was last prepared.
@@ -63,6 +69,8 @@ struct LastViewEntry {
     int Zoom = 0;
     long double CentreX = 0.0L;
     long double CentreY = 0.0L;
+
+    bool operator==(const LastViewEntry&) const = default;
 };
 
 // The view state that the 3D view reads and restores.

@@ -21,6 +21,8 @@ struct S42ChainInputs {
     // The same as Current(), without copying it.  The local sets count only
     // in a local mode: the chains read them in no other.
     bool IsCurrent() const;
+
+    bool operator==(const S42ChainInputs&) const = default;
 };
 
 // A chain that also reads an epoch (zero where it reads none).  A height it
@@ -31,6 +33,8 @@ struct ChainMemoInputs {
     long double Epoch = 0.0L;
 
     bool IsCurrent(long double epoch) const { return Epoch == epoch && Chain.IsCurrent(); }
+
+    bool operator==(const ChainMemoInputs&) const = default;
 };
 
 } // namespace zx

@@ -30,6 +30,8 @@ namespace zx {
 template <typename Value, std::size_t Capacity = (std::size_t{1} << 14)>
 class GeoPointMemo {
 public:
+    bool operator==(const GeoPointMemo&) const = default;
+
     static constexpr std::size_t kCapacity = Capacity;
 
     // The pointer holds until the next Find, Store or Clear.
@@ -88,6 +90,8 @@ private:
         bool Used = false;
         Key K{};
         Value V{};
+
+        bool operator==(const Slot&) const = default;
     };
 
     // Only the ten bytes of the extended format carry the value; the padding

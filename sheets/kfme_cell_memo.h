@@ -23,6 +23,8 @@ struct KfmeCellMemo {
     // The first earlier corner with the same position (n itself when none).
     std::array<int, kKfmeCornerCount> SamePoint{};
     OneBasedArray<OneBasedArray<std::string, 2 * kKfmeCellPoints>, kKfmeCellCount> Texts;
+
+    bool operator==(const KfmeCellMemo&) const = default;
 };
 
 } // namespace zx

@@ -25,6 +25,8 @@ struct FixMapRec {
     SheetQuadrilateral Frame;  // only the corners are used
     // Readings of the last point: one perpendicular, two perpendiculars, rhomboid, and J.
     long double Z1 = 0.0L, Z2 = 0.0L, ZK = 0.0L, J = 0.0L;
+
+    bool operator==(const FixMapRec&) const = default;
 };
 
 struct SheetState {
@@ -64,6 +66,8 @@ struct SheetState {
     ChainMemoInputs KfmeCornersInputs;
     GeoPointMemo<PlanePoint> KfmeCorners;
     KfmeCellMemo KfmeCells;
+
+    bool operator==(const SheetState&) const = default;
 };
 
 extern SheetState sheetState;

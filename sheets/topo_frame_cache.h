@@ -39,6 +39,8 @@ struct WgsCornerJtsk {
     bool Via05 = true;
     bool GridKnown = false;
     PlanePoint Grid;
+
+    bool operator==(const WgsCornerJtsk&) const = default;
 };
 
 // An S-42 sheet by its million-sheet zone and its north-west corner and size
@@ -62,6 +64,8 @@ struct S42Frame {
     long double BottomMm = 0.0L;
     std::uint32_t EdgeKnown = 0;  // bit i: EdgeMm[i]
     long double EdgeMm[kEdgePoints] = {};
+
+    bool operator==(const S42Frame&) const = default;
 };
 
 // A direct-mapped table: a survey over a few kilometres meets some hundred
@@ -69,6 +73,8 @@ struct S42Frame {
 // costs its four memoised corners and two edge points.
 class S42FrameMemo {
 public:
+    bool operator==(const S42FrameMemo&) const = default;
+
     // The pointers hold until the next Store or Clear.
     S42Frame* Find(const S42FrameKey& key)
     {
@@ -95,6 +101,8 @@ private:
         bool Used = false;
         S42FrameKey Key;
         S42Frame Frame;
+
+        bool operator==(const Slot&) const = default;
     };
     static constexpr std::size_t kSlots = 512;
     static std::size_t Index(const S42FrameKey& k)
@@ -144,6 +152,8 @@ struct TopoFrameCache {
     bool WgsPointKnown = false;
     WgsPointInputs WgsInputs;
     long double WgsLatitude = 0.0L, WgsLongitude = 0.0L;
+
+    bool operator==(const TopoFrameCache&) const = default;
 };
 
 } // namespace zx

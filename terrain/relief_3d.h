@@ -27,6 +27,8 @@ struct ProjectedPoint3D {
     int ScreenX = 0;  // may lie outside the picture
     int ScreenY = 0;
     double Depth = 0.0;  // distance from the eye after the viewing transform
+
+    bool operator==(const ProjectedPoint3D&) const = default;
 };
 
 struct ReliefPixel {
@@ -35,6 +37,8 @@ struct ReliefPixel {
     double Depth = kEmptyDepth;
     double Height = 0.0;  // metres; 0 when empty
     int Colour = 0;       // the map picture's colour at (GridX, GridY)
+
+    bool operator==(const ReliefPixel&) const = default;
 };
 
 // Both fixed buffers of the program's lifetime, column-major.
@@ -51,6 +55,8 @@ struct Relief3D {
     {
         return static_cast<std::size_t>(x) * kPicture3DHeight + static_cast<std::size_t>(y);
     }
+
+    bool operator==(const Relief3D&) const = default;
 };
 
 extern Relief3D relief3D;

@@ -26,6 +26,8 @@ struct Terrain3DHeights {
     {
         return cells[static_cast<std::size_t>(x) * kGrid3DRows + static_cast<std::size_t>(y)];
     }
+
+    bool operator==(const Terrain3DHeights&) const = default;
 };
 
 struct View3DLastBuildRecord {
@@ -34,6 +36,8 @@ struct View3DLastBuildRecord {
     bool Refine = false;
     bool LocalProfile = false;
     int LocalArea = 0;  // 1..3 for a local profile, 0 otherwise
+
+    bool operator==(const View3DLastBuildRecord&) const = default;
 };
 
 // Source 0 the user-point map, 1 and 2 the two views of the map window, 3 the main window.
@@ -56,6 +60,8 @@ struct View3DGridState {
     std::string Terrain3DFileFolder;
     Terrain3DHeights Terrain3DGrid;      // what every rendering reads
     Terrain3DHeights Terrain3DWorkGrid;  // filled during a build
+
+    bool operator==(const View3DGridState&) const = default;
 };
 
 extern View3DGridState view3DGrid;

@@ -30,6 +30,8 @@ struct View3DPictures {
     RasterImage ColourScale;  // 700 × 7, low heights left
     RasterImage GreyScale;
     View3DPictures();
+
+    bool operator==(const View3DPictures&) const = default;
 };
 
 extern View3DPictures view3DPictures;

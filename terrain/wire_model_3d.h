@@ -19,6 +19,8 @@ struct WireNode {
     int ScreenX = -99'999, ScreenY = -99'999;
     double Depth = 0.0;
     int GridX = 0, GridY = 0;
+
+    bool operator==(const WireNode&) const = default;
 };
 
 struct WireQuad {
@@ -27,6 +29,8 @@ struct WireQuad {
     std::array<ScreenPoint, 4> Corners{};
     double MeanX = 0.0, MeanY = 0.0;
     std::array<ScreenPoint, 4> GridCorners{};
+
+    bool operator==(const WireQuad&) const = default;
 };
 
 // The nodes of the last projection and the quad store, preallocated for
@@ -37,6 +41,8 @@ struct WireModel3D {
     std::vector<WireQuad> Quads;
     WireModel3D();
     const WireNode& Node(int c, int r) const { return Nodes[static_cast<std::size_t>(c) * NodeRows.size() + static_cast<std::size_t>(r)]; }
+
+    bool operator==(const WireModel3D&) const = default;
 };
 
 extern WireModel3D wireModel3D;

@@ -186,6 +186,8 @@ void TForm16::FloatEdit1KeyDown(int& key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
+    // Enter is the box's own: it must not go on to "Zavřít", the dialog's default button.
+    key = 0;
     if (FloatEdit1->Text().isEmpty())
         FloatEdit1->SetText(u"3"_s);
     FillLocalTableTabs();

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace zx::test {
 namespace {
 
@@ -73,6 +76,62 @@ TEST_F(Form1TypingTest, ASecondSeparatorIsDropped)
     f.RadioButton1->click();
     Keys(f.umValidEdit1, QStringLiteral("120,5,3"));
     EXPECT_EQ(Text(f.umValidEdit1), "120.53");
+}
+
+// Every field of the input panels with its Enter: the focus moves one step
+// along the chain, from a height field to the compute button, and nothing is
+// computed on the way.
+TEST_F(Form1TypingTest, EnterMovesAlongEveryInputChain)
+{
+    TForm1& f = *form;
+    struct Case {
+        const char* what;
+        std::function<void()> show;  // the panel, page or notation that shows the fields
+        std::vector<QWidget*> chain;
+    };
+    const auto plane = [&f](TTabSheet98* page) {
+        return [&f, page] {
+            f.RadioButton2->click();
+            f.PageControl982->SetActivePage(page);
+        };
+    };
+    const auto geographic = [&f](QRadioButton* notation) {
+        return [&f, notation] {
+            f.RadioButton3->click();
+            notation->click();
+        };
+    };
+    const Case cases[] = {
+        {"S-JTSK", plane(f.TabSheetJtsk), {f.FloatEdit8, f.FloatEdit9, f.FloatEdit13, f.Button1}},
+        {"S-42", plane(f.TabSheetS42), {f.FloatEdit2, f.FloatEdit1, f.FloatEdit13, f.Button1}},
+        {"UTM", plane(f.TabSheetUtm), {f.FloatEdit4, f.FloatEdit7, f.FloatEdit13, f.Button1}},
+        {"ETRS", plane(f.TabSheetEtrs), {f.FloatEdit27, f.FloatEdit28, f.FloatEdit13, f.Button1}},
+        {"XYZ", plane(f.TabSheetXyz), {f.FloatEdit20, f.FloatEdit21, f.FloatEdit22, f.Button1}},
+        {"map panel", [&f] { f.RadioButton1->click(); }, {f.umValidEdit1, f.umValidEdit2, f.FloatEdit6, f.Button4}},
+        {"degrees, minutes, seconds",
+         geographic(f.RadioButton33),
+         {f.FloatEdit3, f.FloatEdit5, f.FloatEdit12, f.FloatEdit14, f.FloatEdit15, f.FloatEdit16, f.FloatEdit17,
+          f.Button2}},
+        {"degrees and minutes",
+         geographic(f.RadioButton51),
+         {f.FloatEdit23, f.FloatEdit24, f.FloatEdit25, f.FloatEdit26, f.FloatEdit17, f.Button2}},
+        {"decimal degrees", geographic(f.RadioButton32), {f.FloatEdit18, f.FloatEdit19, f.FloatEdit17, f.Button2}},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        for (std::size_t i = 0; i + 1 < c.chain.size(); ++i) {
+            c.chain[i]->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c.chain[i]) << c.what << ", field " << i;
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                c.chain[i]->setFocus();
+                QTest::keyClick(c.chain[i], key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                EXPECT_EQ(QApplication::focusWidget(), c.chain[i + 1]) << c.what << ", field " << i;
+            }
+        }
+        EXPECT_TRUE(platform.messageBox.shown.empty()) << c.what << ": " << LastMessage();
+        EXPECT_TRUE(Text(f.Edit4).empty()) << c.what;
+        EXPECT_TRUE(f.isVisible());
+    }
 }
 
 TEST_F(Form1TypingTest, EnterOnAFocusedButtonPressesIt)

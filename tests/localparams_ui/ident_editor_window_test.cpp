@@ -9,6 +9,7 @@
 #include "localparams/ui/ident_editor_window.h"
 #include "localparams/ui/suspect_points_window.h"
 #include "platform/text_qt.h"
+#include "tests/support/enter_in_field.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/http_stand_in.h"
 #include "tests/support/ident_bin_writer.h"
@@ -199,6 +200,39 @@ TEST_F(IdentEditorWindow, SaveRefusedWhenYLeavesTheBandOrTheFileChanged)
     form.SaveIdentPointRecord();
     EXPECT_NE(platform.messageBox.shown.back().text.find("mezitím změněn"), std::string::npos);
     EXPECT_EQ(FileBytes(), changed);
+}
+
+// Enter in "Najít ID" of the editor run modally, as the program runs it:
+// one search from the first row, and the editor stays open.
+TEST_F(IdentEditorWindow, EnterInTheSearchBoxSearchesOnceAndKeepsTheEditorOpen)
+{
+    struct Case {
+        QString text;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;       // selected after the search
+        int messages;  // "Nebyl nalezen žádný záznam"
+    };
+    const Case cases[] = {
+        {u"1005"_s, Qt::Key_Return, Qt::NoModifier, 5, 0},
+        {u"abcd"_s, Qt::Key_Enter, Qt::KeypadModifier, 2, 0},
+        {u"xyz"_s, Qt::Key_Return, Qt::NoModifier, -1, 1},
+    };
+    for (const Case& c : cases) {
+        TForm32 form;
+        ASSERT_TRUE(form.LoadIdentEditorGrid());
+        form.Edit3->setText(c.text);
+        platform.messageBox.shown.clear();
+        EXPECT_TRUE(test::StaysOpenAfterKey(form, *form.Edit3, test::ShownAs::Modal, c.key, c.modifiers))
+            << c.text.toStdString();
+        if (c.row > 0) {
+            EXPECT_EQ(form.SelectedRow(), c.row) << c.text.toStdString();
+        }
+        ASSERT_EQ(static_cast<int>(platform.messageBox.shown.size()), c.messages) << c.text.toStdString();
+        if (c.messages > 0) {
+            EXPECT_EQ(platform.messageBox.shown.back().text, "Nebyl nalezen žádný záznam");
+        }
+    }
 }
 
 TEST_F(IdentEditorWindow, SearchWithF3AndTheWheel)

@@ -13,6 +13,7 @@
 #include "localparams/selection_frame.h"
 #include "localparams/ui/check_table_window.h"
 #include "localparams/ui/local_param_settings_window.h"
+#include "tests/support/enter_in_field.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/ident_bin_writer.h"
 #include "tests/support/local_shift_points.h"
@@ -168,6 +169,54 @@ TEST_F(LocalParamWindowTest, RightClickMovesTheCentre)
     form15->Image1MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
     EXPECT_EQ(identList.IdentSelectionCentre.X, target.X);
     EXPECT_EQ(identList.IdentSelectionCentre.B, target.B);
+}
+
+// Enter in the limit box of the check table, shown modally with its "Zavřít":
+// the box takes the key, the grids are filled again for the limit and the
+// window stays open.
+TEST_F(LocalParamWindowTest, EnterInTheCheckTableLimitRefillsAndKeepsTheWindowOpen)
+{
+    Open();
+    form15->Button2Click();
+    form15->SpeedButton4Click();
+    TForm16& table = *form16;
+    TEmiStringGrid& grid = *table.Grids[0];
+    const auto orange = [&grid](int row) {
+        TCellAlignment alignment = caTopLeft;
+        bool multiLine = false;
+        CellPaint paint;
+        grid.OnGetCellColor(grid, row, 10, 0, alignment, multiLine, paint);
+        return paint.brush.color() == QColor(246, 128, 78);
+    };
+    struct Case {
+        QString typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString limit;
+    };
+    const Case cases[] = {
+        {u"0.02"_qs, Qt::Key_Return, Qt::NoModifier, u"0.02"_qs},
+        {u"0.5"_qs, Qt::Key_Enter, Qt::KeypadModifier, u"0.5"_qs},
+        {QString(), Qt::Key_Return, Qt::NoModifier, u"3"_qs},
+    };
+    for (const Case& c : cases) {
+        table.FloatEdit1->SetText(c.typed);
+        grid.SetCells(0, 1, u"x"_qs);  // only a refill writes the centre's number back
+        EXPECT_TRUE(StaysOpenAfterKey(table, *table.FloatEdit1, ShownAs::Modal, c.key, c.modifiers)) << c.limit.toStdString();
+        EXPECT_EQ(table.FloatEdit1->Text(), c.limit);
+        EXPECT_EQ(grid.Cells(0, 1), u"0"_qs) << c.limit.toStdString();
+        // The cells at or above the limit are marked, and only those.
+        const double limit = c.limit.toDouble();
+        int marked = 0;
+        for (int row = 2; row < grid.RowCount(); ++row) {
+            const bool over = grid.Cells(10, row).trimmed().toDouble() >= limit;
+            EXPECT_EQ(orange(row), over) << "limit " << c.limit.toStdString() << ", row " << row;
+            marked += over;
+        }
+        if (c.limit == u"0.02"_qs) {
+            EXPECT_GT(marked, 0);
+        }
+    }
 }
 
 TEST_F(LocalParamWindowTest, ComputeCheckSaveAdoptAndSwitchOn)

@@ -16,6 +16,7 @@
 #include "platform/file_attributes.h"
 #include "platform/qt/wheel_hook.h"
 #include "platform/text_qt.h"
+#include "tests/support/enter_in_field.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_dir.h"
@@ -237,6 +238,41 @@ TEST_F(UserPointWindows, TableSortsSearchesAndDeletes)
     platform.messageBox.answers = {1};
     form31.Button3Click();
     EXPECT_EQ(userPointStore.UserPointCount, 2);
+}
+
+// Enter in the search box of the table shown as the program shows it: one
+// search from the first row, and the table stays open.
+TEST_F(UserPointWindows, EnterInTheTableSearchBoxSearchesOnceAndKeepsTheTableOpen)
+{
+    Register(742000.0L, 1044000.0L, "Žďár");
+    Register(742100.0L, 1044100.0L, "chata");
+    Register(742200.0L, 1044200.0L, "Čechy");
+    form31.FillPointGrid(1, true);
+    struct Case {
+        QString text;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;       // selected after the search
+        int messages;  // "Nebyl nalezen žádný záznam"
+    };
+    const Case cases[] = {
+        {QStringLiteral("CHATA"), Qt::Key_Return, Qt::NoModifier, 2, 0},
+        {QStringLiteral("chy"), Qt::Key_Enter, Qt::KeypadModifier, 3, 0},
+        {QStringLiteral("hrad"), Qt::Key_Return, Qt::NoModifier, -1, 1},
+    };
+    for (const Case& c : cases) {
+        form31.Edit3->setText(c.text);
+        platform.messageBox.shown.clear();
+        EXPECT_TRUE(StaysOpenAfterKey(form31, *form31.Edit3, ShownAs::Modeless, c.key, c.modifiers))
+            << c.text.toStdString();
+        if (c.row > 0) {
+            EXPECT_EQ(form31.SelectedRow(), c.row) << c.text.toStdString();
+        }
+        ASSERT_EQ(static_cast<int>(platform.messageBox.shown.size()), c.messages) << c.text.toStdString();
+        if (c.messages > 0) {
+            EXPECT_EQ(platform.messageBox.shown.back().text, "Nebyl nalezen žádný záznam");
+        }
+    }
 }
 
 // The names sort as everywhere else in the program: C, Č, ..., H, CH, I, J.

@@ -12,6 +12,7 @@
 #include "tests/online/address_service_answers.h"
 #include "tests/online/cadastral_site_pages.h"
 #include "tests/online/online_fixture.h"
+#include "tests/support/enter_in_field.h"
 #include "tests/support/unanswering_listener.h"
 #include "widgets/emi_string_grid.h"
 #include "widgets/rs_graphic_controls.h"
@@ -77,6 +78,46 @@ protected:
     TForm44 form;
     std::vector<SearchHandOver> handedOver;
 };
+
+// Enter in each field that starts a search, the window shown as the program
+// shows it: the search runs once (here refused for its input, with one
+// message and no request) and the window stays open.
+TEST_F(SearchWindow, EnterInASearchFieldSearchesOnceAndKeepsTheWindowOpen)
+{
+    struct Case {
+        const char* field;
+        int source;  // 2 GEONAMES, 3 address points, 4 parcels
+        QWidget* edit;
+        std::string message;
+    };
+    const std::string house = "Pro obec lze zadat pouze číslo popisné/evidenční";
+    const std::string area = "V názvu katastrálního území je nutno zadat minimálně 2 znaky";
+    const Case cases[] = {
+        {"Edit1", 2, form.Edit1, "Je nutno zadat minimálně 3 znaky (mimo mezer)"},
+        {"Edit2", 3, form.Edit2, house},
+        {"Edit3", 3, form.Edit3, house},
+        {"FloatEdit1", 3, form.FloatEdit1, house},
+        {"FloatEdit2", 3, form.FloatEdit2, house},
+        {"Edit4", 4, form.Edit4, area},
+        {"FloatEdit3", 4, form.FloatEdit3, area},
+        {"FloatEdit4", 4, form.FloatEdit4, area},
+    };
+    form.Edit1->setText(u"ab"_s);
+    for (const Case& c : cases) {
+        form.RadioButtons[static_cast<std::size_t>(c.source)]->click();
+        form.Edit3->setText(u"Libeň"_s);
+        form.FloatEdit1->setText(u"5"_s);
+        form.Edit4->setText(u"K"_s);
+        platform.messageBox.shown.clear();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            EXPECT_TRUE(test::StaysOpenAfterKey(form, *c.edit, test::ShownAs::Modeless, key, modifiers)) << c.field;
+        }
+        ASSERT_EQ(platform.messageBox.shown.size(), 2u) << c.field;
+        EXPECT_EQ(platform.messageBox.shown.back().text, c.message) << c.field;
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
 
 TEST_F(SearchWindow, GeographicNamesFoundSortedAndHandedToTheMap)
 {

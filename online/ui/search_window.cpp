@@ -6,6 +6,7 @@
 
 #include "core/czech_order.h"
 #include "core/file_name_text.h"
+#include "core/program_closing.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "online/address_point_search.h"
@@ -461,7 +462,7 @@ void TForm44::RunSearch()
         // that the window stays alive and its stop button is heard at once.
         run.KeepGoing = [this] {
             platform::ProcessPendingEvents();
-            return !SearchAbort;
+            return !SearchAbort && !programLife.ProgramClosing;
         };
         SpeedButton6->setEnabled(true);
         SearchOutcome outcome;
@@ -536,6 +537,12 @@ void TForm44::RunSearch()
     if (!SearchFailed)
         return;
     Label2->hide();
+    // The program is ending: the search stopped for it, and nobody is told.
+    if (programLife.ProgramClosing) {
+        ProgressBar1->hide();
+        SearchAbort = false;
+        return;
+    }
     SpeedButton2->setEnabled(false);
     SpeedButton4->setEnabled(false);
     rsGraphicEdit1->SetText(u"0"_s);

@@ -48,6 +48,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace zx {
 
 using namespace Qt::StringLiterals;
@@ -455,6 +457,7 @@ void TForm44::RunSearch()
     {
         BusyCursor busy;
         SearchRunning = true;
+        SearchClosed = false;
         SearchRun run;
         run.Fresh = SearchNoCache;
         run.Progress = [this](int percent) { ProgressBar1->setValue(percent); };
@@ -537,8 +540,9 @@ void TForm44::RunSearch()
     if (!SearchFailed)
         return;
     Label2->hide();
-    // The program is ending: the search stopped for it, and nobody is told.
-    if (programLife.ProgramClosing) {
+    // The window was closed or the program is ending: the search stopped
+    // for it, and nobody is told.
+    if (programLife.ProgramClosing || std::exchange(SearchClosed, false)) {
         ProgressBar1->hide();
         SearchAbort = false;
         return;
@@ -817,6 +821,11 @@ void TForm44::showEvent(QShowEvent* event)
 // of a dialog rejects it.
 void TForm44::reject()
 {
+    // A search left running would go on unseen, its stop button out of reach.
+    if (SearchRunning) {
+        SearchAbort = true;
+        SearchClosed = true;
+    }
     if (Tools.OpenChanged)
         Tools.OpenChanged(false);
     SearchDeleteCacheFirst = true;

@@ -217,6 +217,10 @@ void TForm60::ReadView(long double centre)
 
 void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double y)
 {
+    // A second computation would fill the table this one is filling.
+    if (computing_)
+        return;
+    computing_ = true;
     progress.ProgressCancel = false;
     redraw_ = redraw;
     source_ = source;
@@ -246,6 +250,7 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
             return progress_.Step(percent);
         });
         if (!complete) {
+            computing_ = false;
             progress_.End();
             if (redraw)
                 RestoreHorizonSettings();
@@ -266,6 +271,7 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
         snapshot_.ComboBox5 = ComboBox5->currentIndex();
     }
     DrawHorizon();
+    computing_ = false;
     if (redraw)
         return;
     // The callers' hourglass ends before the window waits for the user.
@@ -279,6 +285,8 @@ void TForm60::Button5Click() { Redraw(TypedValue(FloatEdit1)); }
 
 void TForm60::Redraw(long double centre)
 {
+    if (computing_)
+        return;
     const long double eye = TypedValue(FloatEdit17);
     if (eye < kLowestEye || eye > kHighestEye) {
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", kHorizonEyeOutOfRange);
@@ -407,6 +415,8 @@ void TForm60::SpeedButton1Click()
             EndTour(true);
         return;
     }
+    if (computing_)
+        return;
     if (!tourTimer_)
         tourTimer_ = platform::CreateTimer();
     touring_ = true;
@@ -466,14 +476,19 @@ void TForm60::EndTour(bool cancelled)
 
 void TForm60::hideEvent(QHideEvent* event)
 {
-    // A closed window does not go on turning.
+    // A closed window does not go on turning, nor reading for a view
+    // nobody will see.
     if (touring_)
         StopTour();
+    if (computing_)
+        progress.ProgressCancel = true;
     QDialog::hideEvent(event);
 }
 
 void TForm60::SpeedButton14Click()
 {
+    if (computing_)
+        return;
     SavePictureThroughDialog(picture_, "Výstupní JPG/BMP/PNG soubor", pictureFolder_);
 }
 
@@ -485,7 +500,7 @@ void TForm60::InstallPrintPreview(std::function<void(const QImage&, const QStrin
 
 void TForm60::BitBtn1Click()
 {
-    if (!PrintPreviewPicture)
+    if (!PrintPreviewPicture || computing_)
         return;
     // The footer goes on the printed copy only; the window keeps its picture.
     QImage page = picture_.copy();

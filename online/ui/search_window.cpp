@@ -540,6 +540,10 @@ void TForm44::RunSearch()
     if (!SearchFailed)
         return;
     Label2->hide();
+    SpeedButton2->setEnabled(false);
+    SpeedButton4->setEnabled(false);
+    rsGraphicEdit1->SetText(u"0"_s);
+    EmptyGrid();
     // The window was closed or the program is ending: the search stopped
     // for it, and nobody is told.
     if (programLife.ProgramClosing || std::exchange(SearchClosed, false)) {
@@ -547,10 +551,6 @@ void TForm44::RunSearch()
         SearchAbort = false;
         return;
     }
-    SpeedButton2->setEnabled(false);
-    SpeedButton4->setEnabled(false);
-    rsGraphicEdit1->SetText(u"0"_s);
-    EmptyGrid();
     if (SearchAbort) {
         ProgressBar1->hide();
         SearchAbort = false;

@@ -1,7 +1,7 @@
 #include "terrain/ui/progress_window.h"
 
-#include "core/settings.h"
 #include "core/program_closing.h"
+#include "core/settings.h"
 #include "platform/event_pump.h"
 #include "terrain/progress_state.h"
 #include "widgets/closing_route.h"

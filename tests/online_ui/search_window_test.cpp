@@ -246,9 +246,12 @@ TEST_F(SearchWindow, EveryWayOutClosesTheWindowAndTheNextNamesSearchAsksAfresh)
         {"Esc", [this] { QTest::keyClick(&form, Qt::Key_Escape); }},
         {"close box", [this] { form.windowHandle()->close(); }},
         {"Esc while the search runs",
-         [this, &search] {
+         [this] {
+             // The close stops the search before it asks anything.
              platform.eventPump.onPass = [this] { QTest::keyClick(&form, Qt::Key_Escape); };
-             search();
+             const std::size_t before = server.requests().size();
+             form.Button3->click();
+             EXPECT_EQ(server.requests().size(), before);
              platform.eventPump.onPass = nullptr;
          }},
     };
@@ -695,6 +698,8 @@ TEST_F(SearchWindow, ClosingTheWindowStopsItsSearch)
         a.body = HoraNames(q);
         return a;
     });
+    SearchHoraNames();
+    ASSERT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
     const struct {
         const char* way;
         std::function<void(TForm44&)> close;
@@ -722,6 +727,11 @@ TEST_F(SearchWindow, ClosingTheWindowStopsItsSearch)
         EXPECT_TRUE(platform.messageBox.shown.empty()) << LastBox();
         EXPECT_FALSE(form.SearchRunning);
         EXPECT_FALSE(form.SearchAbort);
+        // The former rows, whose store the stopped search began to refill, are gone.
+        EXPECT_EQ(form.EmiStringGrid1->RowCount(), 2);
+        EXPECT_FALSE(form.SpeedButton2->isEnabled());
+        EXPECT_FALSE(form.SpeedButton4->isEnabled());
+        EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "0");
     }
     // Opened again, the window searches as ever.
     form.show();

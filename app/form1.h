@@ -59,7 +59,13 @@ public:
     // Start-up and shut-down.
     void FormCreate(const std::string& programPath);
     void FormActivate();
+    // The clean-up once the program ends: the working folder removed under
+    // the wait window.
     void FormClose();
+    // The message loop until the main window is closed, then FormClose: the
+    // working folder goes only when every handler that waited has ended, so
+    // that none of them writes into it again.  The loop's result.
+    int RunMessageLoop();
     void AppHint(const QString& hint);
 
     // Input panels.

@@ -6,6 +6,7 @@
 #include "app/logic/result_texts.h"
 #include "app/logic/startup.h"
 #include "core/delete_path.h"
+#include "core/program_closing.h"
 #include "core/rounding.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
@@ -116,10 +117,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     if (!closing_) {
         closing_ = true;
         qApp->removeEventFilter(this);
-        FormClose();
+        // Every wait that takes events (a web request, a progress window, a
+        // pause) hears this and ends; the clean-up follows the message loop.
+        programLife.ProgramClosing = true;
     }
     event->accept();
     QApplication::quit();
+}
+
+int TForm1::RunMessageLoop()
+{
+    const int result = QApplication::exec();
+    FormClose();
+    return result;
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -203,7 +203,7 @@ int ProgramMain(int argc, char* argv[])
     form1.RefreshToolButtons();
     form1.show();
 
-    const int result = QApplication::exec();
+    const int result = form1.RunMessageLoop();
     platform::services.environmentProbe = nullptr;
     Form37 = nullptr;
     Form42 = nullptr;

@@ -1,6 +1,7 @@
 #include "core/web_access.h"
 
 #include "core/http_get.h"
+#include "core/program_closing.h"
 #include "core/settings.h"
 #include "core/temp_map.h"
 #include "platform/event_pump.h"
@@ -73,13 +74,19 @@ bool AbortableGet(const std::string& url, HttpStyle style, std::size_t maxBytes,
         ~BusyGuard() { webAccess.AbortableGetBusy = false; }
     } busy;
 
+    // A program being closed sends nothing more, and a request under way
+    // ends as if stopped: the program ends only once every wait is over.
+    if (programLife.ProgramClosing) {
+        aborted = true;
+        return false;
+    }
     flags.DownloadAbort = false;
     const SocketEventHook pumpUntilStopped = [] {
         platform::ProcessPendingEvents();
-        return flags.DownloadAbort;
+        return flags.DownloadAbort || programLife.ProgramClosing;
     };
     answer = HttpGet(url, style, maxBytes, webAccess.Limits, pumpUntilStopped);
-    aborted = flags.DownloadAbort;
+    aborted = flags.DownloadAbort || programLife.ProgramClosing;
     Report(answer, answer.exchanged && !aborted, outcome);
     return answer.exchanged && !aborted;
 }

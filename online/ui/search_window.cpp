@@ -6,6 +6,7 @@
 
 #include "core/czech_order.h"
 #include "core/file_name_text.h"
+#include "core/program_closing.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
 #include "online/address_point_search.h"
@@ -47,6 +48,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace zx {
 
@@ -456,6 +459,7 @@ void TForm44::RunSearch()
     {
         BusyCursor busy;
         SearchRunning = true;
+        SearchClosed = false;
         SearchRun run;
         run.Fresh = SearchNoCache;
         run.Progress = [this](int percent) { ProgressBar1->setValue(percent); };
@@ -463,7 +467,7 @@ void TForm44::RunSearch()
         // that the window stays alive and its stop button is heard at once.
         run.KeepGoing = [this] {
             platform::ProcessPendingEvents();
-            return !SearchAbort;
+            return !SearchAbort && !programLife.ProgramClosing;
         };
         SpeedButton6->setEnabled(true);
         SearchOutcome outcome;
@@ -542,6 +546,13 @@ void TForm44::RunSearch()
     SpeedButton4->setEnabled(false);
     rsGraphicEdit1->SetText(u"0"_s);
     EmptyGrid();
+    // The window was closed or the program is ending: the search stopped
+    // for it, and nobody is told.
+    if (programLife.ProgramClosing || std::exchange(SearchClosed, false)) {
+        ProgressBar1->hide();
+        SearchAbort = false;
+        return;
+    }
     if (SearchAbort) {
         ProgressBar1->hide();
         SearchAbort = false;
@@ -813,6 +824,11 @@ void TForm44::showEvent(QShowEvent* event)
 // of a dialog rejects it.
 void TForm44::reject()
 {
+    // A search left running would go on unseen, its stop button out of reach.
+    if (SearchRunning) {
+        SearchAbort = true;
+        SearchClosed = true;
+    }
     if (Tools.OpenChanged)
         Tools.OpenChanged(false);
     SearchDeleteCacheFirst = true;

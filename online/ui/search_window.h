@@ -65,6 +65,9 @@ public:
     // A search is running: it lets the window process its messages while it
     // waits, and meanwhile nothing else may search or fill the stores.
     bool SearchRunning = false;
+    // The window was closed while a search ran: the search stops, and
+    // nobody is told of a stop the closed window asked for.
+    bool SearchClosed = false;
     bool SearchNoCache = false;
     bool SearchDeleteCacheFirst = true;
     bool SearchTooManyResults = false;

@@ -218,12 +218,16 @@ void TForm60::ReadView(long double centre)
 
 void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double y)
 {
-    // A fresh call comes from a button of another window, which the events
-    // of a running 3D build or contour analysis reach: it is refused then.
+    // A second computation would fill the table this one is filling.  A
+    // fresh call comes from a button of another window, which the events of
+    // a running 3D build or contour analysis reach: it is refused then too.
     // A redraw's reading is held by the redraw.
+    if (computing_)
+        return;
     std::optional<WaitingWork> work;
     if (!redraw && !work.emplace().Taken())
         return;
+    computing_ = true;
     progress.ProgressCancel = false;
     redraw_ = redraw;
     source_ = source;
@@ -253,6 +257,7 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
             return progress_.Step(percent);
         });
         if (!complete) {
+            computing_ = false;
             progress_.End();
             if (redraw)
                 RestoreHorizonSettings();
@@ -273,6 +278,7 @@ void TForm60::ComputeHorizon(bool redraw, int source, long double x, long double
         snapshot_.ComboBox5 = ComboBox5->currentIndex();
     }
     DrawHorizon();
+    computing_ = false;
     if (redraw)
         return;
     // The window's own "Překreslit" may read again while it is shown.
@@ -288,6 +294,8 @@ void TForm60::Button5Click() { Redraw(TypedValue(FloatEdit1)); }
 
 void TForm60::Redraw(long double centre)
 {
+    if (computing_)
+        return;
     const long double eye = TypedValue(FloatEdit17);
     if (eye < kLowestEye || eye > kHighestEye) {
         platform::ShowOkMessage(platform::MessageIcon::Critical, "Chyba", kHorizonEyeOutOfRange);
@@ -422,7 +430,7 @@ void TForm60::SpeedButton1Click()
     }
     // Not while "Překreslit" reads heights: the tour would take its cancel
     // flag and draw over it.
-    if (progress.WorkRunning)
+    if (progress.WorkRunning || computing_)
         return;
     if (!tourTimer_)
         tourTimer_ = platform::CreateTimer();
@@ -489,14 +497,19 @@ void TForm60::EndTour(bool cancelled)
 
 void TForm60::hideEvent(QHideEvent* event)
 {
-    // A closed window does not go on turning.
+    // A closed window does not go on turning, nor reading for a view
+    // nobody will see.
     if (touring_)
         StopTour();
+    if (computing_)
+        progress.ProgressCancel = true;
     QDialog::hideEvent(event);
 }
 
 void TForm60::SpeedButton14Click()
 {
+    if (computing_)
+        return;
     SavePictureThroughDialog(picture_, "Výstupní JPG/BMP/PNG soubor", pictureFolder_);
 }
 
@@ -508,7 +521,7 @@ void TForm60::InstallPrintPreview(std::function<void(const QImage&, const QStrin
 
 void TForm60::BitBtn1Click()
 {
-    if (!PrintPreviewPicture)
+    if (!PrintPreviewPicture || computing_)
         return;
     // The footer goes on the printed copy only; the window keeps its picture.
     QImage page = picture_.copy();

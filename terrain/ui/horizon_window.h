@@ -121,6 +121,9 @@ private:
     std::unique_ptr<platform::Timer> tourTimer_;
     bool touring_ = false;
     bool inTourStep_ = false;
+    // Heights are read or drawn under the progress window, which takes
+    // events meanwhile: nothing else may compute, redraw or take the picture.
+    bool computing_ = false;
     long double tourStart_ = 0.0L, tourAzimuth_ = 0.0L, tourTurned_ = 0.0L, tourStep_ = 0.0L;
 };
 

@@ -1,5 +1,6 @@
 #include "terrain/ui/progress_window.h"
 
+#include "core/program_closing.h"
 #include "core/settings.h"
 #include "platform/event_pump.h"
 #include "terrain/progress_state.h"
@@ -51,6 +52,9 @@ bool TForm61::Step(int percent)
     ProgressBar1->setValue(percent);
     ProgressBar1->repaint();
     platform::ProcessPendingEvents();
+    // Closing the program stops the computation as "Storno" does.
+    if (programLife.ProgramClosing)
+        progress.ProgressCancel = true;
     return !progress.ProgressCancel;
 }
 

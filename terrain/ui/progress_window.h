@@ -22,7 +22,8 @@ public:
     // another window's modal loop it comes up as that window's child: over it,
     // and not blocked by its modality.
     void Begin(const QString& text, bool cancellable = true);
-    // Bar at percent, pending events processed; false once "Storno" was pressed.
+    // Bar at percent, pending events processed; false once "Storno" was
+    // pressed or the program is being closed.
     bool Step(int percent);
     void End();
 

@@ -324,8 +324,13 @@ TEST_F(UserMapDiscards, ClosingWithChangedPointsAsksFirst)
         EXPECT_EQ(dataLayers.UserLayerCount, 0);
         EXPECT_FALSE(table.isVisible());
         EXPECT_FALSE(userPointStore.PointTableOpen);
-        // The working folder goes only with the program.
-        EXPECT_EQ(std::filesystem::exists(TempMapFile("mapa.png")), std::string_view(way.name) != "program ends");
+        // The working folder goes only with the program, once its message
+        // loop has returned and nothing can write into the folder any more.
+        EXPECT_TRUE(std::filesystem::exists(TempMapFile("mapa.png")));
+        if (std::string_view(way.name) == "program ends") {
+            form->FormClose();  // as after the message loop
+            EXPECT_FALSE(std::filesystem::exists(TempMapFile("mapa.png")));
+        }
         form->SpeedButton32Click();
         EXPECT_EQ(userPointStore.UserPointCount, 0);
     }

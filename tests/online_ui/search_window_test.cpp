@@ -287,9 +287,12 @@ TEST_F(SearchWindow, EveryWayOutClosesTheWindowAndTheNextNamesSearchAsksAfresh)
         {"Esc", [this] { QTest::keyClick(&form, Qt::Key_Escape); }},
         {"close box", [this] { form.windowHandle()->close(); }},
         {"Esc while the search runs",
-         [this, &search] {
+         [this] {
+             // The close stops the search before it asks anything.
              platform.eventPump.onPass = [this] { QTest::keyClick(&form, Qt::Key_Escape); };
-             search();
+             const std::size_t before = server.requests().size();
+             form.Button3->click();
+             EXPECT_EQ(server.requests().size(), before);
              platform.eventPump.onPass = nullptr;
          }},
     };
@@ -722,6 +725,61 @@ TEST_F(SearchWindow, FormerRowsAreNeitherHandedOverNorSavedWhileASearchWaits)
     EXPECT_EQ(LastBox(), "Vyhledávání uživatelsky zrušeno");
     EXPECT_TRUE(handedOver.empty());
     EXPECT_TRUE(platform.fileDialog.shown.empty());
+}
+
+// Closed while a search waits (its "Zavřít", the close box, Esc, a map
+// window that closes it): the search stops at once, asks nothing more, and
+// no box tells of a stop the closed window asked for; the next opening
+// searches again.
+TEST_F(SearchWindow, ClosingTheWindowStopsItsSearch)
+{
+    platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
+    server.Serve("/iqs3/iqs.aspx", [this](const test::StandInQuery& q) {
+        test::StandInAnswer a;
+        a.body = HoraNames(q);
+        return a;
+    });
+    SearchHoraNames();
+    ASSERT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    const struct {
+        const char* way;
+        std::function<void(TForm44&)> close;
+    } ways[] = {
+        {"Zavřít", [](TForm44& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); }},
+        {"close box", [](TForm44& f) { f.close(); }},
+        {"Esc", [](TForm44& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        form.show();
+        platform.messageBox.shown.clear();
+        const std::size_t before = server.requests().size();
+        server.Hold([](const test::StandInQuery& q) { return q.Param("group") == "1"; }, [this, &w] {
+            QMetaObject::invokeMethod(&form, [this, &w] { w.close(form); }, Qt::QueuedConnection);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        SearchHoraNames();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        server.Release();
+
+        EXPECT_LT(elapsed, std::chrono::seconds(2));
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(server.requests().size(), before + 1) << "nothing more is asked";
+        EXPECT_TRUE(platform.messageBox.shown.empty()) << LastBox();
+        EXPECT_FALSE(form.SearchRunning);
+        EXPECT_FALSE(form.SearchAbort);
+        // The former rows, whose store the stopped search began to refill, are gone.
+        EXPECT_EQ(form.EmiStringGrid1->RowCount(), 2);
+        EXPECT_FALSE(form.SpeedButton2->isEnabled());
+        EXPECT_FALSE(form.SpeedButton4->isEnabled());
+        EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "0");
+    }
+    // Opened again, the window searches as ever.
+    form.show();
+    SearchHoraNames();
+    EXPECT_EQ(searchState.ResultKind, kGeonamesKind);
+    EXPECT_EQ(QStringToCp1250(form.rsGraphicEdit1->Text()), "2");
+    EXPECT_TRUE(platform.messageBox.shown.empty()) << LastBox();
 }
 
 // A service that does not even take the connection: the stop is heard

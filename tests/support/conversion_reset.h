@@ -12,6 +12,7 @@
 #include "core/jtsk05.h"
 #include "core/neighbour_services.h"
 #include "core/post_correction.h"
+#include "core/program_closing.h"
 #include "core/settings.h"
 #include "core/work_folders.h"
 #include "tests/support/state_reset.h"
@@ -21,7 +22,7 @@ namespace zx::test {
 inline void ResetConversionStates()
 {
     ResetStates(settings, environment, flags, batchFlags, conversion, conversionSeams, entryState, services, jtskChain,
-                postCorrection, workFolders);
+                postCorrection, workFolders, programLife);
     InitEpochDates(1, 7, 2020);
 }
 

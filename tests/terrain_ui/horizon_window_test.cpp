@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace zx {
 namespace {
@@ -152,6 +153,44 @@ void ClickThroughTheWindowSystem(QAbstractButton& button)
 // heights anew for a larger range.  The progress window comes up over the
 // horizon window, its bar advances, and its "Storno" stops the reading and
 // puts the settings back.
+// While the heights are read the progress window takes events: a horizon
+// asked for from another window, the tour, the picture and its print are
+// refused, and the reading ends as if nobody had pressed anything.
+TEST_F(HorizonWindowTest, NothingElseRunsWhileTheHeightsAreRead)
+{
+    int printed = 0;
+    window.InstallPrintPreview([&printed](const QImage&, const QString&) { ++printed; });
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } presses[] = {
+        {"another station", [this] { window.ComputeHorizon(false, 0, kX - 9000.0L, kY); }},
+        {"tour", [this] { window.SpeedButton1->click(); }},
+        {"picture", [this] { window.SpeedButton14->click(); }},
+        {"print", [this] { window.BitBtn1->click(); }},
+    };
+    long double station = kX;
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        station += 1000.0L;
+        int passes = 0;
+        platform.eventPump.onPass = [&passes, &p] {
+            if (++passes == 2)
+                p.press();
+        };
+        const int readings = window.HeightReadings();
+        const int shown = shownModally;
+        window.ComputeHorizon(false, -1, station, kY);
+        platform.eventPump.onPass = {};
+        EXPECT_EQ(window.HeightReadings(), readings + 1);
+        EXPECT_EQ(shownModally, shown + 1);
+        EXPECT_EQ(window.Table().StationX, station);
+        EXPECT_FALSE(window.TourRunning());
+        EXPECT_TRUE(platform.fileDialog.shown.empty());
+        EXPECT_EQ(printed, 0);
+    }
+}
+
 TEST_F(HorizonWindowTest, StornoOverTheHorizonWindowStopsItsReading)
 {
     platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };

@@ -1,0 +1,7 @@
+#include "core/program_closing.h"
+
+namespace zx {
+
+ProgramLife programLife;
+
+} // namespace zx

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "maps/map_state.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
@@ -154,7 +155,7 @@ public:
         request.confirmOverwrite = false;
         request.initialFolder = StartFolder(form_.lastOutputFolder_);
         std::filesystem::path chosen;
-        if (!platform::ChooseFile(request, chosen))
+        if (!zx::ChooseFile(request, chosen))
             return false;
         form_.lastOutputFolder_ = chosen.parent_path();
         file = chosen.string();
@@ -313,7 +314,7 @@ void TForm1::SpeedButton15Click()
     request.filterIndex = 3;
     request.initialFolder = StartFolder(lastInputFolder_);
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     lastInputFolder_ = chosen.parent_path();
     // The counts belong to the last run's input, not to this one.
@@ -354,7 +355,7 @@ void TForm1::SpeedButton16Click()
     if (!Edit30->text().isEmpty())
         request.initialFile = batchRun.BatchOutputFile;
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     lastOutputFolder_ = chosen.parent_path();
     BatchRunVars& r = batchRun;

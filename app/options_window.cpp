@@ -4,6 +4,7 @@
 #include "app/page_tabs.h"
 #include "core/epoch_date.h"
 #include "core/settings.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/czech_texts.h"
@@ -463,7 +464,7 @@ void TForm53::Button2Click()
     platform::FileDialogRequest request{true, "Výstupní konfigurační soubor", kCfgFilter};
     request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{WithCfgExtension(chosen)}; };
     std::filesystem::path path;
-    if (!platform::ChooseFile(request, path))
+    if (!ChooseFile(request, path))
         return;
     buffer_ = filled;
     const bool saved = SaveOptionsFile(path, buffer_, message);
@@ -473,7 +474,7 @@ void TForm53::Button2Click()
 void TForm53::Button3Click()
 {
     std::filesystem::path path;
-    if (!platform::ChooseFile({false, "Načtení konfiguračního souboru", kCfgFilter}, path))
+    if (!ChooseFile({false, "Načtení konfiguračního souboru", kCfgFilter}, path))
         return;
     OptionsControls c = ReadControls();
     std::string message;

@@ -9,6 +9,7 @@
 #include "core/value_text.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 
@@ -222,7 +223,7 @@ bool WriteShapeFiles(int count)
         return std::vector<std::filesystem::path>(files.begin(), files.end());
     };
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return false;
     switch (WritePointShapefile(chosen, computedPoints.ShpExportRecords, count)) {
     case ShapeWriteResult::Written:

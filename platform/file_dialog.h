@@ -4,8 +4,6 @@
 // a filter is "description|pattern" as the windows write it
 // ("konfigurační soubory (*.cfg)|*.cfg").  Chosen paths are native (UTF-8).
 
-#include "core/file_name_text.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 
 #include <filesystem>
@@ -46,60 +44,12 @@ public:
     virtual bool Choose(const FileDialogRequest& request, std::filesystem::path& chosen) = 0;
 };
 
-// The files a save of `chosen` writes that exist already.
-inline std::vector<std::filesystem::path> ExistingWrittenFiles(const FileDialogRequest& request,
-                                                               const std::filesystem::path& chosen, int filterIndex)
+// The dialog alone; the program chooses its files through ChooseFile
+// (core/file_choice.h), which asks before a save replaces a file.  With no
+// service installed nobody can choose, which counts as cancel.
+inline bool ShowFileDialog(const FileDialogRequest& request, std::filesystem::path& chosen)
 {
-    const std::vector<std::filesystem::path> written =
-        request.writtenFiles ? request.writtenFiles(chosen, filterIndex) : std::vector<std::filesystem::path>{chosen};
-    std::vector<std::filesystem::path> existing;
-    for (const std::filesystem::path& file : written) {
-        std::error_code error;
-        if (std::filesystem::exists(file, error))
-            existing.push_back(file);
-    }
-    return existing;
-}
-
-// The question before a save replaces existing files, titled as the dialog;
-// true to replace.  "Ne", the default, is also Esc.
-inline bool ConfirmReplace(const std::string& title, const std::vector<std::filesystem::path>& existing)
-{
-    std::string names;
-    for (const std::filesystem::path& file : existing)
-        names += (names.empty() ? "" : ", ") + FileNameShown(file);
-    MessageBoxRequest question;
-    question.icon = MessageIcon::Exclamation;
-    question.title = title;
-    question.text = existing.size() == 1 ? "Soubor " + names + " již existuje.\nChcete jej nahradit?"
-                                         : "Soubory " + names + " již existují.\nChcete je nahradit?";
-    question.buttons = {"&Ano", "&Ne"};
-    question.defaultButton = 1;
-    question.cancelButton = 1;
-    return ShowMessageBox(question) == 0;
-}
-
-// A save that would replace existing files asks first; "Ne" opens the dialog
-// again on the chosen name, so that the user may pick another one or cancel.
-// With no service installed nobody can choose, which counts as cancel.
-inline bool ChooseFile(const FileDialogRequest& request, std::filesystem::path& chosen)
-{
-    if (!services.fileDialog)
-        return false;
-    FileDialogRequest shown = request;
-    for (;;) {
-        if (!services.fileDialog->Choose(shown, chosen))
-            return false;
-        request.chosenFilterIndex = shown.chosenFilterIndex;
-        if (!request.save || !request.confirmOverwrite)
-            return true;
-        const int filterIndex = shown.chosenFilterIndex > 0 ? shown.chosenFilterIndex : shown.filterIndex;
-        const std::vector<std::filesystem::path> existing = ExistingWrittenFiles(request, chosen, filterIndex);
-        if (existing.empty() || ConfirmReplace(request.title, existing))
-            return true;
-        shown.initialFile = chosen;
-        shown.filterIndex = filterIndex;
-    }
+    return services.fileDialog ? services.fileDialog->Choose(request, chosen) : false;
 }
 
 } // namespace zx::platform

@@ -3,6 +3,7 @@
 #include "core/dialog_folder.h"
 #include "core/rounding.h"
 #include "core/settings.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "terrain/progress_state.h"
@@ -107,7 +108,7 @@ void OfferToSave(const Grid3DBuildHooks& hooks)
         return std::vector{CompletedTerrain3DName(name)};
     };
     std::filesystem::path chosen;
-    const bool picked = platform::ChooseFile(request, chosen);
+    const bool picked = ChooseFile(request, chosen);
     Repaint(hooks);
     if (!picked)
         return;

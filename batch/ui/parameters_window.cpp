@@ -6,6 +6,7 @@
 #include "batch/ui/item_order_window.h"
 #include "core/settings.h"
 #include "platform/file_attributes.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -283,7 +284,7 @@ void TForm6::Button2Click()
         return std::vector<std::filesystem::path>{WithParExtension(name.string())};
     };
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     const std::string file = WithParExtension(chosen.string());
     std::string message;
@@ -302,7 +303,7 @@ void TForm6::Button3Click()
     request.title = "Načtení souboru parametrů převodu";
     request.filter = "soubory parametrů převodu(*.par)|*.par";
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     const std::string file = chosen.string();
     const bool wasCsv = conversionParams.OutputIsCsv;

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -397,7 +398,7 @@ void TForm11::ButtonSaveClick()
     request.filter = "konfigurační soubor (*.uff)|*.uff";
     request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{UffFileName(chosen)}; };
     std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    if (!ChooseFile(request, file))
         return;
     file = UffFileName(file);
     const UffFileResult saved = SaveUffFile(file, editor_.RecordToSave());
@@ -416,7 +417,7 @@ void TForm11::ButtonLoadClick()
     request.title = "Načtení uživatelského vstupního formátu";
     request.filter = "konfigurační soubory (*.uff)|*.uff";
     std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    if (!ChooseFile(request, file))
         return;
     std::array<unsigned char, kUffRecordSize> bytes{};
     const UffFileResult read = LoadUffFile(file, bytes);

@@ -7,6 +7,7 @@
 #include "localparams/lpf_file.h"
 #include "localparams/parameter_text.h"
 #include "localparams/ui/local_param_texts.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -187,7 +188,7 @@ void TForm17::Button1Click()
     request.title = "Načtení sady transformačních parametrů";
     request.filter = "soubory lokálních parametrů (*.lpf)|*.lpf";
     std::filesystem::path path;
-    if (!platform::ChooseFile(request, path))
+    if (!ChooseFile(request, path))
         return;
     LpfContent content;
     std::string message;

@@ -14,6 +14,7 @@
 #include "localparams/selection_frame.h"
 #include "localparams/ui/check_table_window.h"
 #include "localparams/ui/local_param_texts.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -708,7 +709,7 @@ void TForm15::SpeedButton3Click()
     request.filter = "soubory lokálních parametrů (*.lpf)|*.lpf";
     request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{WithLpfExtension(chosen)}; };
     std::filesystem::path path;
-    if (!platform::ChooseFile(request, path))
+    if (!ChooseFile(request, path))
         return;
     std::string message;
     if (!SaveLpfFile(path, ComputedLpfContent(localParamState, localParams), message)) {
@@ -730,7 +731,7 @@ void TForm15::SpeedButton5Click()
     request.title = "Načtení identických bodů ze souboru";
     request.filter = "soubor identických bodů (*.idb)|*.idb";
     std::filesystem::path path;
-    if (!platform::ChooseFile(request, path))
+    if (!ChooseFile(request, path))
         return;
     IdbList list;
     std::string message;
@@ -756,7 +757,7 @@ void TForm15::SpeedButton6Click()
     request.filter = "soubor identických bodů (*.idb)|*.idb";
     request.writtenFiles = [](const std::filesystem::path& chosen, int) { return std::vector{WithIdbExtension(chosen)}; };
     std::filesystem::path path;
-    if (!platform::ChooseFile(request, path))
+    if (!ChooseFile(request, path))
         return;
     std::string message;
     if (!SaveIdbFile(path, identList.IdentPointList, message))

@@ -17,6 +17,7 @@
 #include "mapdata/user_map_link.h"
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "widgets/busy_cursor.h"
@@ -133,7 +134,7 @@ void BasicLayerFiles::LoadBasicLayer()
     request.filter = kPointFileFilter;
     request.initialFolder = DialogStartFolder(Folder);
     std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    if (!ChooseFile(request, file))
         return;
     Folder = FolderOf(file);
     LoadFile(file);
@@ -219,7 +220,7 @@ void BasicLayerFiles::SaveBasicLayer()
                      "G7T soubory (*.g7t)|*.g7t";
     request.initialFolder = DialogStartFolder(Folder);
     std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    if (!ChooseFile(request, file))
         return;
     Folder = FolderOf(file);
     SaveFile(file, request.chosenFilterIndex > 0 ? request.chosenFilterIndex : request.filterIndex);

@@ -7,6 +7,7 @@
 #include "mapdata/point_files.h"
 #include "mapdata/shp_import.h"
 #include "platform/colour_dialog.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
 #include "platform/font_qt.h"
@@ -354,7 +355,7 @@ void TForm38::Button1Click()
                      "(*.wpt)|*.wpt|Geocache waypoint (*.loc)|*.loc|ESRI Shape Point/Poly/Line (*.shp)|*.shp";
     request.initialFolder = DialogStartFolder(layerFolder_);
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     layerFolder_ = FolderOf(chosen);
     // Drawn as S-JTSK, a shapefile in another system (by its .prj or by its coordinates) would show

@@ -6,6 +6,7 @@
 #include "mapdata/label_font.h"
 #include "mapdata/ui/label_entry_dialog.h"
 #include "platform/colour_dialog.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/font_qt.h"
 #include "platform/message_box.h"
@@ -299,7 +300,7 @@ void TForm46::SpeedButton4Click()
     // A label file chosen here is written over without a question.
     request.confirmOverwrite = false;
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     labelFolder_ = FolderOf(chosen);
     const std::filesystem::path file = LabelFileName(chosen);
@@ -320,7 +321,7 @@ void TForm46::SpeedButton9Click()
     request.filter = kLabelFilter;
     request.initialFolder = DialogStartFolder(labelFolder_);
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     labelFolder_ = FolderOf(chosen);
     TextParam2 read = LabelListWorking;

@@ -8,6 +8,7 @@
 #include "maps/map_state.h"
 #include "maps/ui/map_picture.h"
 #include "maps/ui/map_redraw.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"
@@ -395,7 +396,7 @@ void TMapWindowBase::View3DClick()
         request.filter = "soubory 3D profilu (*.3Dv)|*.3Dv";
         request.initialFolder = DialogStartFolder(view3DGrid.Terrain3DFileFolder);
         std::filesystem::path file;
-        if (!platform::ChooseFile(request, file)) {
+        if (!ChooseFile(request, file)) {
             mapState.View3DOpenFile = false;
             return;
         }

@@ -8,6 +8,7 @@
 #include "online/defunct_settlements.h"
 #include "platform/colour_dialog.h"
 #include "platform/file_attributes.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"
@@ -424,7 +425,7 @@ void TForm36::SpeedButton4Click()
     request.filter = kWfcFilter;
     request.writtenFiles = [](const std::filesystem::path& name, int) { return std::vector{WfcFileName(name)}; };
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     chosen = WfcFileName(chosen);
     std::string message;
@@ -444,7 +445,7 @@ void TForm36::SpeedButton9Click()
     request.title = "Načtení konfigurace WMS vrstev";
     request.filter = kWfcFilter;
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     if (platform::IsReadOnly(chosen))
         platform::ClearReadOnly(chosen);

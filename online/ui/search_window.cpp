@@ -19,6 +19,7 @@
 #include "online/search_rows.h"
 #include "online/search_text.h"
 #include "platform/event_pump.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/wheel_hook.h"
@@ -718,7 +719,7 @@ void TForm44::SpeedButton4Click()
         return std::vector{SearchDataFileName(chosen, filterIndex)};
     };
     std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    if (!ChooseFile(request, file))
         return;
     const bool gpx = request.chosenFilterIndex == 2;
     file = SearchDataFileName(file, request.chosenFilterIndex);
@@ -745,7 +746,7 @@ void TForm44::SpeedButton9Click()
     request.title = "Načtení vyhledaných dat";
     request.filter = "soubor vyhledaných dat (*.saf)|*.saf";
     std::filesystem::path file;
-    if (!platform::ChooseFile(request, file))
+    if (!ChooseFile(request, file))
         return;
     std::string bytes;
     if (!ReadFileUpTo(file, kSearchResultFileMostBytes, bytes)) {

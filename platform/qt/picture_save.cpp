@@ -2,6 +2,7 @@
 
 #include "core/dialog_folder.h"
 #include "core/image_files.h"
+#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"
@@ -33,7 +34,7 @@ void SavePictureThroughDialog(const QImage& picture, const std::string& title, s
         return std::vector<std::filesystem::path>{CompletedPictureName(name.string(), filterIndex)};
     };
     std::filesystem::path chosen;
-    if (!platform::ChooseFile(request, chosen))
+    if (!ChooseFile(request, chosen))
         return;
     const int filterIndex = request.chosenFilterIndex;
     const std::string name = CompletedPictureName(chosen.string(), filterIndex);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_probe.h"
 
+#include "core/file_choice.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"

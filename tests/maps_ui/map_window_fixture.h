@@ -85,4 +85,14 @@ protected:
     std::unique_ptr<TForm29> form29;
 };
 
+// A registered user point at S-JTSK X and Y with its name.
+inline JTSKUser PointAt(long double x, long double y, const char* name)
+{
+    JTSKUser u;
+    u.X = x;
+    u.Y = y;
+    u.Name = name;
+    return u;
+}
+
 } // namespace zx::test

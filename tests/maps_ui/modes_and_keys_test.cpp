@@ -102,15 +102,6 @@ protected:
     }
 };
 
-JTSKUser PointAt(long double x, long double y, const char* name)
-{
-    JTSKUser u;
-    u.X = x;
-    u.Y = y;
-    u.Name = name;
-    return u;
-}
-
 // An arrow is the focused control's: the caret of "posun" moves, "Typ mapy"
 // steps the map type, the point list its row.  Only then the user map gives
 // its zoom list the focus, without stepping the zoom, and the next arrow

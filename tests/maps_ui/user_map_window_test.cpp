@@ -13,15 +13,6 @@
 namespace zx::test {
 namespace {
 
-JTSKUser PointAt(long double x, long double y, const char* name)
-{
-    JTSKUser u;
-    u.X = x;
-    u.Y = y;
-    u.Name = name;
-    return u;
-}
-
 TEST_F(MapWindowTest, UserMapOpensAtTheCountryCentre)
 {
     environment.OnlineAvailable = true;

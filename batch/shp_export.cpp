@@ -5,11 +5,11 @@
 #include "core/dialog_folder.h"
 #include "core/dos_text.h"
 #include "core/ellipsoid.h"
+#include "core/file_choice.h"
 #include "core/settings.h"
 #include "core/value_text.h"
 #include "core/whole_file.h"
 #include "platform/file_attributes.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 

@@ -1,9 +1,9 @@
 #include "terrain/terrain_grid_3d.h"
 
 #include "core/dialog_folder.h"
+#include "core/file_choice.h"
 #include "core/rounding.h"
 #include "core/settings.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "terrain/progress_state.h"

@@ -2,11 +2,11 @@
 
 #include "batch/ui/dbf_preview_window.h"
 #include "batch/ui/fixed_width_window.h"
+#include "core/file_choice.h"
 #include "core/file_name_text.h"
 #include "core/settings.h"
 #include "core/text_conversion.h"
 #include "core/whole_file.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"

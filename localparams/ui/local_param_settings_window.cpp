@@ -1,5 +1,6 @@
 #include "localparams/ui/local_param_settings_window.h"
 
+#include "core/file_choice.h"
 #include "core/file_name_text.h"
 #include "core/local_param_sets.h"
 #include "core/settings.h"
@@ -7,7 +8,6 @@
 #include "localparams/lpf_file.h"
 #include "localparams/parameter_text.h"
 #include "localparams/ui/local_param_texts.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"

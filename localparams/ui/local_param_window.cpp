@@ -2,6 +2,7 @@
 
 #include "core/c_format.h"
 #include "core/computed_points.h"
+#include "core/file_choice.h"
 #include "core/ident_bin_file.h"
 #include "core/local_param_sets.h"
 #include "core/number_text.h"
@@ -14,7 +15,6 @@
 #include "localparams/selection_frame.h"
 #include "localparams/ui/check_table_window.h"
 #include "localparams/ui/local_param_texts.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"

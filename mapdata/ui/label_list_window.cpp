@@ -1,12 +1,12 @@
 #include "mapdata/ui/label_list_window.h"
 
 #include "core/dialog_folder.h"
+#include "core/file_choice.h"
 #include "core/file_name_text.h"
 #include "mapdata/label_file.h"
 #include "mapdata/label_font.h"
 #include "mapdata/ui/label_entry_dialog.h"
 #include "platform/colour_dialog.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/font_qt.h"
 #include "platform/message_box.h"

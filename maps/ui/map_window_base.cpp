@@ -1,6 +1,7 @@
 #include "maps/ui/map_window_base.h"
 
 #include "core/dialog_folder.h"
+#include "core/file_choice.h"
 #include "core/neighbour_services.h"
 #include "core/republic_test.h"
 #include "core/settings.h"
@@ -8,7 +9,6 @@
 #include "maps/map_state.h"
 #include "maps/ui/map_picture.h"
 #include "maps/ui/map_redraw.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"

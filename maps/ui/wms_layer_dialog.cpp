@@ -1,5 +1,6 @@
 #include "maps/ui/wms_layer_dialog.h"
 
+#include "core/file_choice.h"
 #include "core/file_name_text.h"
 #include "core/whole_file.h"
 #include "maps/ui/window_text.h"
@@ -8,7 +9,6 @@
 #include "online/defunct_settlements.h"
 #include "platform/colour_dialog.h"
 #include "platform/file_attributes.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_qt.h"

@@ -5,6 +5,7 @@
 #include "online/ui/search_reduction_window.h"
 
 #include "core/czech_order.h"
+#include "core/file_choice.h"
 #include "core/file_name_text.h"
 #include "core/program_closing.h"
 #include "core/text_conversion.h"
@@ -19,7 +20,6 @@
 #include "online/search_rows.h"
 #include "online/search_text.h"
 #include "platform/event_pump.h"
-#include "core/file_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/wheel_hook.h"

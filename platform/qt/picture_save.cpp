@@ -1,8 +1,8 @@
 #include "platform/qt/picture_save.h"
 
 #include "core/dialog_folder.h"
-#include "core/image_files.h"
 #include "core/file_choice.h"
+#include "core/image_files.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/image_qt.h"

@@ -54,6 +54,7 @@ struct BatchRunVars {
     bool InputIsCsv = false, InputIsTxt = false, InputIsDbf = false;
     // The single-result file open for saving, empty when none.
     std::string SingleResultFile;
+    bool operator==(const BatchRunVars&) const = default;
 };
 
 extern BatchRunVars batchRun;

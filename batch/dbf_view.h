@@ -15,6 +15,7 @@ namespace zx {
 struct InputDbfView {
     // Texts of the dBase input translated from the page the table declares.
     bool Translate = false;
+    bool operator==(const InputDbfView&) const = default;
 };
 
 extern InputDbfView inputDbfView;

@@ -17,6 +17,7 @@ struct SingleResultState {
     bool SingleResultFileClosed = true;
     // The spreadsheet's rows so far, header first.
     std::vector<std::vector<std::string>> ExcelRows;
+    bool operator==(const SingleResultState&) const = default;
 };
 
 extern SingleResultState singleResult;

@@ -105,6 +105,7 @@ struct UserInputFormat {
     OneBasedArray<MandatoryCodeSet, kUserFormatKinds> UserFormatMandatoryCodes{};
 
     UserInputFormat();
+    bool operator==(const UserInputFormat&) const = default;
 };
 
 extern UserInputFormat userInputFormat;

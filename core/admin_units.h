@@ -25,6 +25,7 @@ struct SpravClen {
     std::string AuthorisedOffice;      // municipality with an authorised municipal office
     std::string ExtendedPowers;        // municipality with extended powers
     std::string MilitaryArea;          // from "Vojenský újezd" on
+    bool operator==(const SpravClen&) const = default;
 };
 
 } // namespace zx

@@ -17,12 +17,14 @@ inline constexpr int kComputedPointCapacity = 10000;
 struct ComputedPointXY {
     long double X = 0.0L;  // S-JTSK X, m
     long double Y = 0.0L;  // S-JTSK Y, m
+    bool operator==(const ComputedPointXY&) const = default;
 };
 
 struct MapPointRecord {
     long double X = 0.0L;
     long double Y = 0.0L;
     std::string Name;  // at most 100 characters
+    bool operator==(const MapPointRecord&) const = default;
 };
 
 // One computed point as the map window's hints show it.
@@ -37,18 +39,21 @@ struct PointFileViewInfo {
     std::string LongitudeText;
     std::string EtrsLatitudeText;
     std::string EtrsLongitudeText;
+    bool operator==(const PointFileViewInfo&) const = default;
 };
 
 struct MapComputedPoint {
     long double X = 0.0L;
     long double Y = 0.0L;
     std::uint8_t Shown = 0;
+    bool operator==(const MapComputedPoint&) const = default;
 };
 
 struct AnalysedPoint {
     long double X = 0.0L;
     long double Y = 0.0L;
     long double Height = 0.0L;
+    bool operator==(const AnalysedPoint&) const = default;
 };
 
 // The spatial analysis of the computed points: figures and the points they
@@ -62,6 +67,7 @@ struct PointFileAnalysis {
     long double LowestHeight = 0.0L, HighestHeight = 0.0L, AverageHeight = 0.0L;
     std::int32_t Count = 0;
     OneBasedArray<AnalysedPoint, kComputedPointCapacity> Points{};
+    bool operator==(const PointFileAnalysis&) const = default;
 };
 
 // One converted point as the point shapefile export writes it.
@@ -71,6 +77,7 @@ struct ShpExportRecord {
     long double Height = 0.0L;
     std::string Name;         // at most 100 characters
     std::string Description;  // the first 50 characters of the point's description
+    bool operator==(const ShpExportRecord&) const = default;
 };
 
 struct ComputedPoints {
@@ -83,6 +90,7 @@ struct ComputedPoints {
     // Line and polygon shapefile input: the point each point is joined to.
     OneBasedArray<std::int32_t, kComputedPointCapacity> ShpPointLinks{};
     PointFileAnalysis PointFileStats{};
+    bool operator==(const ComputedPoints&) const = default;
 };
 
 extern ComputedPoints computedPoints;
@@ -104,6 +112,7 @@ struct ComputedPointFlags {
     // The last run kept more than 300 points: their spatial analysis takes a
     // while, and a note says so until its window comes.
     bool ManyComputedPoints = false;
+    bool operator==(const ComputedPointFlags&) const = default;
 };
 
 extern ComputedPointFlags computedPointFlags;

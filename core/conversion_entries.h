@@ -26,6 +26,7 @@ struct ConversionEntryState {
     // The typed pair was S-JTSK/05 (the protocol's flag), and its S-JTSK pair.
     bool Jtsk05 = false;
     long double JtskFromJtsk05X = 0.0L, JtskFromJtsk05Y = 0.0L;
+    bool operator==(const ConversionEntryState&) const = default;
 };
 
 extern ConversionEntryState entryState;

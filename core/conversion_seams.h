@@ -7,6 +7,7 @@
 // Tests reset the whole struct by assigning a default-constructed value.
 
 #include "core/height_input.h"
+#include "core/installed_seams.h"
 #include "core/s42_plane.h"
 #include "core/sheet_search.h"
 
@@ -66,6 +67,14 @@ struct ConversionSeams {
     // ("%8.3f") in the visible height field and the protocol.  Not installed:
     // nothing is shown.
     std::function<void(const std::string& heightText)> ShowTerrainHeight;
+    bool operator==(const ConversionSeams& other) const
+    {
+        const auto installed = [](const ConversionSeams& e) {
+            return InstalledSeams(e.FindMapSheets, e.ComputeKfmeQuadrants, e.ComputeMapZJ,
+                                  e.ConvertMapSheetReadings, e.ShowTerrainHeight);
+        };
+        return installed(*this) == installed(other);
+    }
 };
 
 extern ConversionSeams conversionSeams;

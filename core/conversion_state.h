@@ -113,6 +113,7 @@ struct ConversionState {
 
     // Sheets of the point, rebuilt by the sheet finder after the hub.
     SheetListArray SheetListWork;
+    bool operator==(const ConversionState&) const = default;
 };
 
 extern ConversionState conversion;

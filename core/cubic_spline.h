@@ -15,6 +15,7 @@ constexpr int kSplineMaxPoints = 2001;
 struct SplineState {
     std::array<long double, kSplineMaxPoints> SecondDerivatives{};
     int SolvedLastIndex = -1;  // N of the solved table, -1 before the first solve
+    bool operator==(const SplineState&) const = default;
 };
 
 extern SplineState spline;

@@ -10,6 +10,7 @@ struct HeightInput {
     bool Normal = true;   // a normal height in Bpv (or EVRS); false: an ellipsoidal height
     bool Evrs = false;    // the normal height is EVRS rather than Bpv
     bool EvrsNr = false;  // ... and EVRS-NR rather than EVRS 2007
+    bool operator==(const HeightInput&) const = default;
 };
 
 // The height input of this moment: the settings' height flags, and while a

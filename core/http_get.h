@@ -55,6 +55,7 @@ struct HttpLimits {
     // the size cap of the answer it bounds a transfer; the whole exchange has
     // no time limit of its own.
     long LowSpeedFloorBytesPerS = 100;
+    bool operator==(const HttpLimits&) const = default;
 };
 
 // Called at every socket event of the transfer and, while the name lookup or

@@ -31,6 +31,7 @@ inline constexpr int kLocalComputedFirst = 5;  // 5..8: the sets computed last, 
 struct LocalParamTable {
     // Until a set is loaded or computed every set is zero: no shift, rotation or scale.
     OneBasedArray<LocalParamSet, 8> LocalParamSets;
+    bool operator==(const LocalParamTable&) const = default;
 };
 
 extern LocalParamTable localParams;

@@ -25,6 +25,7 @@ struct RouteRecord {
     OneBasedArray<long double, kRouteSlots> Leg{};
     OneBasedArray<long double, kRouteSlots> X{};  // S-JTSK metres
     OneBasedArray<long double, kRouteSlots> Y{};
+    bool operator==(const RouteRecord&) const = default;
 };
 
 // One record per view: 0 the user map, 1 the identical-points view, 2 the

@@ -9,6 +9,7 @@
 
 #include "core/admin_units.h"
 #include "core/ident_bin.h"
+#include "core/installed_seams.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +30,13 @@ struct NeighbourServices {
     // Records first..last (1-based, in file order); false when they cannot be read.
     std::function<bool(const std::string& path, int first, int last, std::vector<IdentBinRecord>& records)>
         IdentRecords;
+    bool operator==(const NeighbourServices& other) const
+    {
+        const auto installed = [](const NeighbourServices& e) {
+            return InstalledSeams(e.SrtmHeight, e.AdminUnits, e.IdentHeader, e.IdentRecords);
+        };
+        return installed(*this) == installed(other);
+    }
 };
 
 extern NeighbourServices services;

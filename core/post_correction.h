@@ -20,6 +20,7 @@ inline constexpr int kMaxReferencePoints = 500;
 struct ReferencePoint {
     IdentBinRecord Record;
     long double Distance = 0.0L;  // from the searched point to the catalogue X, Y (m)
+    bool operator==(const ReferencePoint&) const = default;
 };
 
 // Scratch of the last search.
@@ -27,6 +28,7 @@ struct PostCorrectionState {
     std::array<std::int32_t, kIdentBinBands> ReferenceBandIndex{};
     OneBasedArray<ReferencePoint, kMaxReferencePoints> ReferencePoints;
     int ReferencePointCount = 0;
+    bool operator==(const PostCorrectionState&) const = default;
 };
 
 extern PostCorrectionState postCorrection;

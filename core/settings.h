@@ -105,6 +105,7 @@ struct Environment {
     std::string ShapeOutputFolder;
     int MainFormOffsetX = 0;
     int MainFormOffsetY = 0;
+    bool operator==(const Environment&) const = default;
 };
 
 // Flags and values several parts of the program exchange.
@@ -120,6 +121,7 @@ struct SharedFlags {
     // The identical points of the local-parameter window were listed around
     // another point than the last one converted (a new result, a batch run).
     bool IdentListOutdated = false;
+    bool operator==(const SharedFlags&) const = default;
 };
 
 extern Settings settings;

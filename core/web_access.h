@@ -27,6 +27,7 @@ struct WebOutcome {
     HttpFailure failure = HttpFailure::None;
     // The HTTP status of the answer; 0 when none came.
     long status = 0;
+    bool operator==(const WebOutcome&) const = default;
 };
 
 struct WebAccess {
@@ -42,6 +43,7 @@ struct WebAccess {
     // What became of the latest query: a search of many pages tells from it
     // why it failed without carrying an outcome through every page.
     WebOutcome LastOutcome;
+    bool operator==(const WebAccess&) const = default;
 };
 
 extern WebAccess webAccess;

@@ -15,6 +15,7 @@ struct WorkFolders {
     std::string TempMapDir;
     // The user's home folder; empty lets a dialog choose.
     std::string HomeDir;
+    bool operator==(const WorkFolders&) const = default;
 };
 
 extern WorkFolders workFolders;

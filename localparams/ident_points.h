@@ -26,6 +26,7 @@ struct IdentPoint {
     long double DPos = 0;                          // GeoDistanceCm((B', L'), (B, L)) (cm)
     bool Tick = false;                             // takes part in the next computation
     bool Used = false;                             // took part in the last computation
+    bool operator==(const IdentPoint&) const = default;
 };
 
 // One point handed to the map window; record 0 is the centre.
@@ -33,6 +34,7 @@ struct IdentMapRecord {
     long double X = 0, Y = 0;
     std::string Name;  // at most 15 characters
     int Column = 0, Row = 0;
+    bool operator==(const IdentMapRecord&) const = default;
 };
 
 struct IdentListState {
@@ -47,6 +49,7 @@ struct IdentListState {
     bool IdentSelectionFromMap = false;
     // The list changed since it was handed to the map window.
     bool IdentListChanged = true;
+    bool operator==(const IdentListState&) const = default;
 };
 
 extern IdentListState identList;

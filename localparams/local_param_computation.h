@@ -35,6 +35,7 @@ inline bool ChainGivesEtrs(int chain) { return chain % 2 == 0; }
 // One ticked point as the estimator takes it.
 struct IdentEstimatorPoint {
     Xyz Jtsk, Jtsk05, Etrs;
+    bool operator==(const IdentEstimatorPoint&) const = default;
 };
 
 // One point through one chain: the output (X, Y, H or B, L, h), its
@@ -44,6 +45,7 @@ struct ChainValue {
     long double A = 0, B = 0, H = 0;
     long double DeltaA = 0, DeltaB = 0;
     long double ErrXy = 0, ErrAngle = 0;
+    bool operator==(const ChainValue&) const = default;
 };
 
 // Statistics of one chain over a set of points: ErrXy maximum and mean (cm),
@@ -53,6 +55,7 @@ struct ChainStats {
     int Count = 0;
     long double Max = 0, Mean = 0, Mxy = 0;
     long double MaxAngle = 0, MeanAngle = 0;
+    bool operator==(const ChainStats&) const = default;
 };
 
 struct LocalParamComputation {
@@ -74,6 +77,7 @@ struct LocalParamComputation {
     // Per list entry, cm: set 1 on the ETRS89 triple against the S-JTSK triple,
     // and the standard set against the S-JTSK/05 triple; used entries only.
     std::vector<long double> LocalXyzErrorCm, GlobalXyzErrorCm;
+    bool operator==(const LocalParamComputation&) const = default;
 };
 
 // The standard set as the table shows it.

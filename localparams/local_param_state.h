@@ -23,11 +23,13 @@ struct UsedPoint {
     int ListNumber = 0;                   // 1-based
     long double NearestDistance = 999999;  // m
     int NearestListNumber = 0;
+    bool operator==(const UsedPoint&) const = default;
 };
 
 struct UsedPointsExtent {
     long double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
     long double MaxNearest = 0, MeanNearest = 0;  // m
+    bool operator==(const UsedPointsExtent&) const = default;
 };
 
 struct LocalParamState {
@@ -44,6 +46,7 @@ struct LocalParamState {
     LocalParamComputation LastComputation;
     bool SetsBelongToList = false;   // cleared by reloading the list
     bool SetsBelongToTicks = false;  // cleared also by every change of a tick
+    bool operator==(const LocalParamState&) const = default;
 };
 
 extern LocalParamState localParamState;

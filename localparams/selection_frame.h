@@ -26,6 +26,7 @@ struct SelectionFrameRecord {
     long double Corner2X = 0.0L, Corner2Y = 0.0L;
     double MinX = 0.0, MaxX = 0.0, MinY = 0.0, MaxY = 0.0;  // bounding box of the corners
     std::int32_t DragDirection = 0;                         // 1..4, how a rectangle was dragged
+    bool operator==(const SelectionFrameRecord&) const = default;
 };
 
 inline constexpr std::int32_t kFrameCircle = 1;
@@ -34,6 +35,7 @@ inline constexpr std::int32_t kFrameQuadrilateral = 2;
 struct SelectionFrames {
     SelectionFrameRecord IdentSelectionFrame;  // read by the selection of identical points
     SelectionFrameRecord DrawnAreaFrame;       // the area drawn on the computed-points view
+    bool operator==(const SelectionFrames&) const = default;
 };
 
 extern SelectionFrames selectionFrames;

@@ -6,6 +6,7 @@ namespace zx {
 
 struct Xyz {
     long double x = 0.0L, y = 0.0L, z = 0.0L;
+    bool operator==(const Xyz&) const = default;
 };
 
 } // namespace zx

@@ -21,6 +21,7 @@ struct UserPointText {
     int FontSize = 6;
     std::uint32_t BackgroundColour = 0xFFFFFF;
     bool Transparent = false;
+    bool operator==(const UserPointText&) const = default;
 };
 
 struct DataLayers {
@@ -53,6 +54,7 @@ struct DataLayers {
     UserPointText PointNameStyle{};
 
     DataLayers();
+    bool operator==(const DataLayers&) const = default;
 };
 
 extern DataLayers dataLayers;

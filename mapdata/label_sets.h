@@ -22,6 +22,7 @@ struct FontStruct {
     std::int32_t PixelsPerInch = 96;
     std::int32_t Size = 8;
     std::uint8_t Style = 0;  // bits: bold, italic, underline, strike-out
+    bool operator==(const FontStruct&) const = default;
 };
 
 struct TextParam2 {
@@ -36,6 +37,7 @@ struct TextParam2 {
     OneBasedArray<FontStruct, kLabelCapacity> Font{};
     OneBasedArray<std::uint32_t, kLabelCapacity> Background{};
     OneBasedArray<bool, kLabelCapacity> Transparent{};
+    bool operator==(const TextParam2&) const = default;
 };
 
 // One set with the flags beside it.
@@ -46,6 +48,7 @@ struct LabelSet {
     bool LabelsDrawn = false;     // written by the drawing
     bool LabelAccepted = false;   // result of the entry dialog
     bool LabelsChanged = false;
+    bool operator==(const LabelSet&) const = default;
 };
 
 // 0 the user map, 1 IdentView, 2 ComputedView, 3 the 3D view.
@@ -55,6 +58,7 @@ struct LabelSets {
     LabelSet& UserMapLabels() { return Sets[0]; }
     LabelSet& MapViewLabels(int mode) { return Sets.at(static_cast<std::size_t>(mode)); }
     LabelSet& View3DLabels() { return Sets[3]; }
+    bool operator==(const LabelSets&) const = default;
 };
 
 extern LabelSets labelSets;

@@ -7,6 +7,7 @@ namespace zx {
 struct PointNameSettings {
     int PointNamePosition = 8;  // 1..9, a 3 × 3 grid from the top left
     int PointNameOffset = 5;    // pixels
+    bool operator==(const PointNameSettings&) const = default;
 };
 
 extern PointNameSettings pointNames;
@@ -19,6 +20,7 @@ const char* PointNameOffsetUnit(int offset);
 struct DisplayCentre {
     long double X = 0.0L;  // 0: the entry was cancelled
     long double Y = 0.0L;
+    bool operator==(const DisplayCentre&) const = default;
 };
 
 extern DisplayCentre EnteredCentre;

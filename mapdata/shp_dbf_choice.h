@@ -21,6 +21,7 @@ struct ShpDbfChoice {
     OneBasedArray<std::int32_t, 3> ShpDbfColumns{};
     bool ShpDbfAttributes = false;
     bool ShpDbfTranslation = false;
+    bool operator==(const ShpDbfChoice&) const = default;
 };
 
 extern ShpDbfChoice shpDbfChoice;

@@ -33,17 +33,20 @@ struct JTSKUser {
     bool Active = true;
     std::int32_t ShapeNumber = 0;
     std::int32_t ShapePart = 0;
+    bool operator==(const JTSKUser&) const = default;
 };
 
 struct UserPointLink {
     std::int32_t Previous = 0;
     std::int32_t Next = 0;
+    bool operator==(const UserPointLink&) const = default;
 };
 
 struct PendingPoint {
     long double Latitude = 0.0L, Longitude = 0.0L;  // WGS84
     long double Y = 0.0L, X = 0.0L;
     long double EtrsLatitude = 0.0L, EtrsLongitude = 0.0L;
+    bool operator==(const PendingPoint&) const = default;
 };
 
 struct UserPointStore {
@@ -67,6 +70,7 @@ struct UserPointStore {
     // Points were registered, edited, moved or deleted since the basic layer
     // was last loaded or saved: a load that would replace them asks first.
     bool ChangedSinceFile = false;
+    bool operator==(const UserPointStore&) const = default;
 };
 
 extern UserPointStore userPointStore;

@@ -31,6 +31,7 @@ struct BaseMapStore {
     std::array<std::string, 3> LastBaseMapUrl;
     bool TileFetchBusyUserMap = false;
     bool TileFetchBusyTransMap = false;
+    bool operator==(const BaseMapStore&) const = default;
 };
 
 extern BaseMapStore baseMapStore;

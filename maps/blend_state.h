@@ -72,6 +72,7 @@ struct BlendState {
     bool ComparisonOpen = false;
     bool ComparisonMapsLoaded = false;
     std::string ComparisonFrame;
+    bool operator==(const BlendState&) const = default;
 };
 
 extern BlendState blendState;

@@ -15,6 +15,7 @@ namespace zx {
 struct ReadoutChoice {
     int plane = 1;
     int datum = 1;
+    bool operator==(const ReadoutChoice&) const = default;
 };
 
 struct CursorReadout {

@@ -17,6 +17,7 @@ struct HullCache {
     long double PerimeterM = 0.0L;
     int ScreenHullCount = 0;
     std::vector<int> ScreenHullIndices;
+    bool operator==(const HullCache&) const = default;
 };
 
 extern HullCache computedHull;

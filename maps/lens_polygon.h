@@ -26,6 +26,7 @@ struct LensPolygonInput {
     int BoxMinX = 10000, BoxMaxX = -10000, BoxMinY = 10000, BoxMaxY = -10000;
     bool LensClosePending = false;
     bool LensInputError = false;
+    bool operator==(const LensPolygonInput&) const = default;
 };
 
 // How the window shows the input: every edge in the inverting pen (drawing

@@ -47,6 +47,7 @@ struct PointerTools {
     bool ShapeDrawn = false;
     int HoverPoint = 0;  // 1-based, 0 none
     ReadoutChoice Readout{};
+    bool operator==(const PointerTools&) const = default;
 };
 
 // A selection shape of a view of the transformation map.
@@ -55,6 +56,7 @@ struct AreaSelection {
     bool Started = false;
     bool RectangleDrag = false;
     bool CircleDrag = false;
+    bool operator==(const AreaSelection&) const = default;
 };
 
 struct MapTools {
@@ -72,6 +74,7 @@ struct MapTools {
     std::string MeasureTextUserMap;  // the user map's full result, its status-bar hint
 
     LensPolygonInput Lens{};
+    bool operator==(const MapTools&) const = default;
 };
 
 extern MapTools mapTools;

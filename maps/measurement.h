@@ -32,6 +32,7 @@ struct MeasurementState {
     PixelPoint ClosingEdgeEnd{-1, -1};
     // X, Y of vertex 1, then of vertex 2 (a line of two vertices).
     std::array<long double, 4> ProfileEndpoints{};
+    bool operator==(const MeasurementState&) const = default;
 };
 
 // One per view.
@@ -45,6 +46,7 @@ struct ViewMeasurement {
     // Transformation map: the result fields kept for switching views.
     std::string DistanceText;
     std::string DirectionText;
+    bool operator==(const ViewMeasurement&) const = default;
 };
 
 // The result texts of both windows: the user map shows `status` in its status

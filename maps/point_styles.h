@@ -22,6 +22,7 @@ struct PointStyleTables {
     std::array<MapColour, kMapTypeCount> ComputedPointColourByMapType{};
     std::array<int, kMapTypeCount> ComputedPointSizeByMapType{};
     PointStyleTables();
+    bool operator==(const PointStyleTables&) const = default;
 };
 
 extern PointStyleTables pointStyles;
@@ -32,6 +33,7 @@ struct PointStyleDialogState {
     int PointStyleMapType = kInitialMapType;
     MapColour PointStyleColour = 0;
     bool PointStyleAccepted = false;
+    bool operator==(const PointStyleDialogState&) const = default;
 };
 
 extern PointStyleDialogState pointStyleDialog;

@@ -23,6 +23,7 @@ struct TransMapPoint {
     long double Y = 0.0L;
     std::string Name;
     ScreenPoint Screen{};
+    bool operator==(const TransMapPoint&) const = default;
 };
 
 struct TransPoints {
@@ -53,6 +54,7 @@ struct TransPoints {
     bool ShowFilePointsInIdentView = false;
     bool ShowDatabasePoints = false;
     bool ShowShapePolygons = false;
+    bool operator==(const TransPoints&) const = default;
 };
 
 extern TransPoints transPoints;

@@ -33,6 +33,7 @@ struct WmsLayerStyles {
     std::array<bool, 7> GeomorphologySwitch{}; // systém, provincie, soustava, podsoustava, celek, podcelek, okrsek
     bool GeonamesOn = false;
     bool DefunctNamesOn = false;
+    bool operator==(const WmsLayerStyles&) const = default;
 };
 
 // The start values of the colour tables: the "barva" colour for every map
@@ -75,6 +76,7 @@ struct WmsSettings {
         all[0] = false;
         return all;
     }
+    bool operator==(const WmsSettings&) const = default;
 };
 
 extern WmsSettings wmsSettings;

@@ -20,6 +20,7 @@ struct CadastralInfoState {
     KatNemInfo Info;
     bool MapServiceOnly = false;
     bool InfoKUOpen = false;  // the cadastral information window is open
+    bool operator==(const CadastralInfoState&) const = default;
 };
 
 extern CadastralInfoState cadastralInfo;

@@ -19,6 +19,7 @@ struct CadastralBuilding {
     std::string OwnersAddress;
     long double DefinitionX = 0.0L, DefinitionY = 0.0L;
     std::array<std::string, kCadastralProtectionCount> Protections;
+    bool operator==(const CadastralBuilding&) const = default;
 };
 
 struct KatNemInfo {
@@ -52,6 +53,7 @@ struct KatNemInfo {
     int BuildingCount = 0;
     // Only the first is filled; the site lists the others on their own pages.
     std::array<CadastralBuilding, 5> Buildings;
+    bool operator==(const KatNemInfo&) const = default;
 };
 
 } // namespace zx

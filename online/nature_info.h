@@ -44,6 +44,7 @@ struct NatureInfo {
 // The terrain grid height of the natural-conditions window's last call.
 struct NatureHeights {
     long double NatureGridHeight = 0.0L;
+    bool operator==(const NatureHeights&) const = default;
 };
 
 extern NatureHeights natureHeights;

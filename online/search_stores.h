@@ -28,17 +28,20 @@ struct CountedStore {
     int Total = 0;  // records the service reported, or rows kept
     int Selected = 0;
     std::vector<Row> Rows;
+    bool operator==(const CountedStore&) const = default;
 };
 
 struct GazetteerAddress {
     std::string Text, Specification;
     long double X = 0.0L, Y = 0.0L;
+    bool operator==(const GazetteerAddress&) const = default;
 };
 
 struct GazetteerName {
     std::string Text, Specification;
     std::array<long double, 5> RingX{}, RingY{};  // the closed rectangle round the unit
     long double CentreX = 0.0L, CentreY = 0.0L;
+    bool operator==(const GazetteerName&) const = default;
 };
 
 struct GazetteerStore {
@@ -48,6 +51,7 @@ struct GazetteerStore {
     std::vector<GazetteerName> Names;
     // Filled by the map window that opens the search; the search does not read them.
     int MapType = 0, PictureWidth = 0, PictureHeight = 0;
+    bool operator==(const GazetteerStore&) const = default;
 };
 
 struct OsmPlace {
@@ -56,12 +60,14 @@ struct OsmPlace {
     long double X = 0.0L, Y = 0.0L;
     std::array<long double, 5> RingLatitude{}, RingLongitude{}, RingX{}, RingY{};  // the last two stay 0
     std::string DisplayName, Class, Type;
+    bool operator==(const OsmPlace&) const = default;
 };
 
 struct OsmStore {
     static constexpr int kCapacity = 2000;
     int Selected = 0;
     std::vector<OsmPlace> Places;
+    bool operator==(const OsmStore&) const = default;
 };
 
 // The row of the geographic names, the address points, the parcels and the
@@ -71,6 +77,7 @@ struct GeonameRow {
     long double X = 0.0L, Y = 0.0L;
     std::array<long double, 4> Box{};
     std::string Name, Kind, Localisation;
+    bool operator==(const GeonameRow&) const = default;
 };
 
 using GeonamesStore = CountedStore<GeonameRow, 1500>;
@@ -80,6 +87,7 @@ struct AddressPointRow {
     long double X = 0.0L, Y = 0.0L;
     std::array<long double, 4> Box{};
     std::string Municipality, Street, HouseNumber, OrientationNumber, Locality;
+    bool operator==(const AddressPointRow&) const = default;
 };
 
 using AddressPointStore = CountedStore<AddressPointRow, 1000>;
@@ -89,6 +97,7 @@ struct ParcelRow {
     long double X = 0.0L, Y = 0.0L;  // the parcel's definition point
     std::array<long double, 4> Box{};
     std::string Number, NumberingKind, LandType, Page, Area;
+    bool operator==(const ParcelRow&) const = default;
 };
 
 using ParcelStore = CountedStore<ParcelRow, 100>;
@@ -98,6 +107,7 @@ struct CadastralAreaRow {
     std::string Code, Name, Municipality, Page;
     long double X = 0.0L, Y = 0.0L;
     std::array<long double, 4> Box{};
+    bool operator==(const CadastralAreaRow&) const = default;
 };
 
 using CadastralAreaStore = CountedStore<CadastralAreaRow, 500>;
@@ -107,6 +117,7 @@ struct SearchParam {
     std::string Text, Street, Municipality, OrientationNumber, HouseNumber, AreaName, ParcelNumber, Subdivision;
     int MatchMode = 0;  // 0 equal, 1 begins with, 2 ends with, 3 contains
     bool WithDefunct = false;
+    bool operator==(const SearchParam&) const = default;
 };
 
 struct SearchState {
@@ -120,6 +131,7 @@ struct SearchState {
     SearchParam Input;
     bool AreasOnly = false;  // the cadastral source searched areas, not parcels
     int AddressSearchMode = 0;  // the flow of the last address-point search; 4 (a street alone) lists by locality
+    bool operator==(const SearchState&) const = default;
 };
 
 extern SearchState searchState;

@@ -35,6 +35,7 @@ struct Services {
     ColourDialogService* colourDialog = nullptr;
     FontDialogService* fontDialog = nullptr;
     CursorConfinement* cursorConfinement = nullptr;
+    bool operator==(const Services&) const = default;
 };
 
 inline Services services;

@@ -20,6 +20,14 @@ using CadastralSheetTable = std::span<const models::CadastralSheetRecord>;
 struct CadastralTables {
     CadastralSheetTable Gusterberg;
     CadastralSheetTable SvatyStepan;
+    // Two tables are the same when they view the same records.
+    bool operator==(const CadastralTables& other) const
+    {
+        const auto same = [](CadastralSheetTable a, CadastralSheetTable b) {
+            return a.data() == b.data() && a.size() == b.size();
+        };
+        return same(Gusterberg, other.Gusterberg) && same(SvatyStepan, other.SvatyStepan);
+    }
 };
 
 // The tables compiled into the program (sheets/models/).
@@ -37,6 +45,7 @@ extern const char* const Cadastral720PartNames[16];
 // "S-" prefix, e.g. VS-I-04-20 (1:2880) or VS-I-04-20-1/4 (1:1440, 1:720).
 struct CadastralState {
     std::string CadastralSheetName;
+    bool operator==(const CadastralState&) const = default;
 };
 extern CadastralState cadastralState;
 

@@ -28,6 +28,7 @@ struct DesignationPageState {
     // Block nomenclature (RRCC) of the chosen SMO town; the point protocol
     // prints it beside the input kind SMO 1:50 000.
     std::string SelectedSmoNomenclature;
+    bool operator==(const DesignationPageState&) const = default;
 };
 
 extern DesignationPageState designationPages;

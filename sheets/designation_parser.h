@@ -58,6 +58,7 @@ struct DesignationState {
     // South-west corner of a triangulation sheet [m].
     long double TriangulationFrameY = 0.0L;
     long double TriangulationFrameX = 0.0L;
+    bool operator==(const DesignationState&) const = default;
 };
 
 extern DesignationState designationState;

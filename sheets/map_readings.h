@@ -20,6 +20,7 @@ struct MapReadingsState {
     // Map lengths [mm] of the north side C2-C3 and the west side C1-C2 of the
     // current sheet (the south side's is topoState.SheetSideBottom).
     long double SheetSideTop = 0.0L, SheetSideLeft = 0.0L;
+    bool operator==(const MapReadingsState&) const = default;
 };
 
 extern MapReadingsState mapReadingsState;

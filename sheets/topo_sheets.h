@@ -21,12 +21,14 @@ struct TopoEdgePoint {
     long double Y = 0.0L, X = 0.0L;  // S-JTSK metres
     long double DistanceM = 0.0L;    // from the chord C1-C4
     long double DistanceMm = 0.0L;   // the same at the sheet scale
+    bool operator==(const TopoEdgePoint&) const = default;
 };
 
 // A 1:100 000 sheet recorded during one search.
 struct TopoSheet100 {
     int Zone = 0;
     int Number = 0;
+    bool operator==(const TopoSheet100&) const = default;
 };
 
 // Working state of the TOPO code, shared with the designation parser and the
@@ -65,6 +67,7 @@ struct TopoState {
     TopoSheet100 FoundWgs[4];
     int Found5000Count = 0;
     int Found5000[4] = {};
+    bool operator==(const TopoState&) const = default;
 };
 
 extern TopoState topoState;

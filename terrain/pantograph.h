@@ -30,6 +30,7 @@ struct PlotState {
     int PlotOffsetX = 0;
     int PlotOffsetY = 0;
     bool PlotPixels = false;  // each recorded point also set as a pixel
+    bool operator==(const PlotState&) const = default;
 };
 
 extern PlotState plotState;

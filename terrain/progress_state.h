@@ -15,6 +15,7 @@ struct ProgressState {
     // second one started from those events would run inside the first and
     // spoil it; its start is refused while this is set.
     bool WorkRunning = false;
+    bool operator==(const ProgressState&) const = default;
 };
 
 extern ProgressState progress;

@@ -5,6 +5,7 @@
 // and horizon tools.  The program fills the members when it creates the
 // terrain windows; an empty member means the tool is not there.
 
+#include "core/installed_seams.h"
 #include "core/measured_route.h"
 
 #include <functional>
@@ -30,6 +31,14 @@ struct TerrainEntries {
     // Filled by the map windows: repaints the one that asked for the horizon
     // (source 0 or 1) after the progress window covered it.
     std::function<void(int source)> RepaintMapWindow;
+    bool operator==(const TerrainEntries& other) const
+    {
+        const auto installed = [](const TerrainEntries& e) {
+            return InstalledSeams(e.ShowElevationAnalysis, e.ShowPointProfile, e.ShowRouteProfile,
+                                  e.ShowProfileWindow, e.ComputeHorizon, e.EndMapElevationModes, e.RepaintMapWindow);
+        };
+        return installed(*this) == installed(other);
+    }
 };
 
 extern TerrainEntries terrainEntries;

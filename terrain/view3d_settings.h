@@ -43,6 +43,7 @@ struct View3DView {
     bool DrawSection = true;
     bool TwoFacesVisible = true;
     int SectionMaxTilt = 75;
+    bool operator==(const View3DView&) const = default;
 };
 
 extern View3DView view3D;

@@ -46,6 +46,7 @@ struct MainState {
     bool G7ToWinFound = false;
     bool LocalParamButtonAlt = false;  // the second local-parameter button is the visible one
     std::string ProtocolPointName;
+    bool operator==(const MainState&) const = default;
 };
 
 extern MainState mainState;

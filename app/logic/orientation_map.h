@@ -42,6 +42,7 @@ struct OrientationMapState {
     std::int32_t OrientationPickX = 0, OrientationPickY = 0;
     std::int32_t OrientationPickZoom = 0;
     bool OrientationPickCancelled = true;
+    bool operator==(const OrientationMapState&) const = default;
 };
 
 extern OrientationMapState orientationMap;

@@ -19,6 +19,7 @@ namespace zx {
 struct ProtocolTexts {
     std::string ProtocolInputLine;
     std::string ProtocolHeightLine;
+    bool operator==(const ProtocolTexts&) const = default;
 };
 
 extern ProtocolTexts protocolTexts;

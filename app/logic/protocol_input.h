@@ -27,6 +27,7 @@ struct IProt {
     bool Jtsk05 = false;               // the typed S-JTSK pair was S-JTSK/05
     bool EvrsInput = false;
     bool EvrsNrInput = false;
+    bool operator==(const IProt&) const = default;
 };
 
 extern IProt ProtocolInput;

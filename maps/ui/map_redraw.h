@@ -5,6 +5,7 @@
 // a foreground-only redraw reloads it and draws the points, names, labels
 // and markers again.
 
+#include "core/installed_seams.h"
 #include "core/raster_image.h"
 
 #include <QImage>
@@ -30,6 +31,13 @@ struct BaseMapSource {
     std::function<void(int source, const ViewGeometry& view, QImage& picture)> Fetch;
     // The comparative layers, the overlays and the labels over a rebuilt base picture.
     std::function<void(int source, RasterImage& picture)> Layers;
+    bool operator==(const BaseMapSource& other) const
+    {
+        const auto installed = [](const BaseMapSource& e) {
+            return InstalledSeams(e.Fetch, e.Layers);
+        };
+        return installed(*this) == installed(other);
+    }
 };
 extern BaseMapSource baseMapSource;
 

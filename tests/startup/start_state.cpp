@@ -63,7 +63,6 @@
 #include "terrain/wire_model_3d.h"
 
 #include <concepts>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -78,13 +77,16 @@ StartState& Recorded()
 }
 
 // A default-constructed object on storage that starts as zero bytes, as a
-// program-wide object's storage does before its constructor runs.
+// program-wide object's storage does before its constructor runs.  The
+// barrier keeps the clearing: an optimiser may otherwise drop it as dead,
+// the storage's bytes ending where an object's life begins there.
 template <class T>
 class FreshInstance {
 public:
     FreshInstance() : storage_(static_cast<unsigned char*>(::operator new(sizeof(T), std::align_val_t{alignof(T)})))
     {
         std::memset(storage_, 0, sizeof(T));
+        asm volatile("" : : "r"(storage_) : "memory");
         object_ = ::new (static_cast<void*>(storage_)) T();
     }
     ~FreshInstance()
@@ -96,52 +98,28 @@ public:
     FreshInstance& operator=(const FreshInstance&) = delete;
 
     const T& object() const { return *object_; }
-    const unsigned char* bytes() const { return storage_; }
 
 private:
     unsigned char* storage_;
     T* object_ = nullptr;
 };
 
-// Whether two objects of one type have the same bytes, a word that points
-// into its own object counting as the same when it points to the same place
-// of it (the inline buffer of a short string, the head of an empty list).
-bool SameImage(const unsigned char* a, const unsigned char* b, std::size_t size)
-{
-    const auto baseA = reinterpret_cast<std::uintptr_t>(a);
-    const auto baseB = reinterpret_cast<std::uintptr_t>(b);
-    std::size_t i = 0;
-    for (; i + sizeof(std::uintptr_t) <= size; i += sizeof(std::uintptr_t)) {
-        std::uintptr_t wordA, wordB;
-        std::memcpy(&wordA, a + i, sizeof wordA);
-        std::memcpy(&wordB, b + i, sizeof wordB);
-        if (wordA == wordB)
-            continue;
-        const bool inside = wordA >= baseA && wordA <= baseA + size && wordB >= baseB && wordB <= baseB + size;
-        if (!inside || wordA - baseA != wordB - baseB)
-            return false;
-    }
-    return std::memcmp(a + i, b + i, size - i) == 0;
-}
-
-// By the type's own comparison where it has one.  Otherwise by the bytes:
-// two fresh instances alive together tell whether the type has one byte
-// image per value (a pointer to memory of its own, or bytes left to chance,
-// would differ between them); only then do equal bytes mean equal values.
+// By value, never by bytes: the bytes of an object say nothing of its value
+// (the unused part of a short string's buffer, padding) and differ between
+// builds.  The type's comparison is trusted only when two fresh instances
+// alive together compare equal: a value left to chance would not.
 template <class T>
 void Compare(StartState& state, const char* name, const T& object)
 {
     state.compared.emplace_back(name);
     if constexpr (std::equality_comparable<T>) {
-        const FreshInstance<T> fresh;
-        if (!(object == fresh.object()))
+        const FreshInstance<T> fresh, other;
+        if (!(fresh.object() == other.object()))
+            state.incomparable.emplace_back(name);
+        else if (!(object == fresh.object()))
             state.differing.emplace_back(name);
     } else {
-        const FreshInstance<T> fresh, other;
-        if (!SameImage(fresh.bytes(), other.bytes(), sizeof(T)))
-            state.incomparable.emplace_back(name);
-        else if (!SameImage(reinterpret_cast<const unsigned char*>(&object), fresh.bytes(), sizeof(T)))
-            state.differing.emplace_back(name);
+        state.incomparable.emplace_back(name);
     }
 }
 

@@ -16,8 +16,8 @@ struct StartState {
     std::vector<std::string> compared;
     // Those that did not start equal to a fresh instance of their type.
     std::vector<std::string> differing;
-    // Those whose type neither compares by value nor has one byte image per
-    // value, so that a comparison would say nothing.
+    // Those whose type has no comparison by value, or one on which two fresh
+    // instances disagree, so that a comparison would say nothing.
     std::vector<std::string> incomparable;
     // The user input format as it started.
     UserInputFormat userInputFormat;

@@ -181,17 +181,18 @@ std::string StripDiacritics(std::string_view text)
     return out;
 }
 
-std::string UrlEncodeCzech(std::string_view text)
+namespace {
+
+// UTF-8 percent escapes of every byte that keep does not let through as it is.
+template <typename Keep>
+std::string UrlEscaped(std::string_view text, Keep keep)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     std::string utf8;
     for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                                u == '-' || u == '.' || u == '_' || u == '~';
-        if (unreserved) {
+        if (keep(static_cast<unsigned char>(c))) {
             out += c;
             continue;
         }
@@ -205,6 +206,31 @@ std::string UrlEncodeCzech(std::string_view text)
         }
     }
     return out;
+}
+
+bool IsUnreservedUrlByte(unsigned char u)
+{
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
+           u == '_' || u == '~';
+}
+
+} // namespace
+
+std::string UrlEncodeCzech(std::string_view text)
+{
+    return UrlEscaped(text, IsUnreservedUrlByte);
+}
+
+std::string UrlEscapeUnsafe(std::string_view text)
+{
+    return UrlEscaped(text, [](unsigned char u) {
+        if (u <= ' ' || u >= 0x7F)
+            return false;
+        for (const char c : std::string_view("\"<>\\^`{|}#%&+="))
+            if (u == static_cast<unsigned char>(c))
+                return false;
+        return true;
+    });
 }
 
 std::string DecodeHtmlEntities(std::string_view text)

@@ -48,6 +48,13 @@ std::string UpperCaseCp1250(std::string_view text);
 // the like, and blanks, "&", "#", "+", "%" cannot break the query apart.
 std::string UrlEncodeCzech(std::string_view text);
 
+// A query value whose punctuation the service reads as it stands (the commas
+// of a layer list, the slash and colon of a format): only what a URL cannot
+// carry (blanks, control characters, double quotes, brackets, letters beyond
+// ASCII) and what would split the pair or the query ("&", "=", "#", "+", "%")
+// is escaped, as UrlEncodeCzech escapes it.
+std::string UrlEscapeUnsafe(std::string_view text);
+
 // The numeric character references of the 30 Czech letters ("&#268;" ...)
 // back to the letters; other references stay.
 std::string DecodeHtmlEntities(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/c_format.h"
 #include "core/service_catalogue.h"
+#include "core/text_conversion.h"
 #include "core/text_trim.h"
 
 #include <cstdio>
@@ -39,6 +40,12 @@ std::string AgencyWms(const std::string& service)
 std::string ArcGisWms(const std::string& service)
 {
     return serviceCatalogue.EnvironmentMaps + "/ArcGIS/services/CENIA/" + service + "/MapServer/WMSServer?";
+}
+
+std::string GetMapUrl(const std::string& service, const std::string& frame, const std::string& layers,
+                      const char* ending)
+{
+    return service + frame + "CRS=EPSG:102067&Layers=" + UrlEscapeUnsafe(layers) + ending;
 }
 
 std::string ZabagedLayerList()
@@ -89,12 +96,17 @@ namespace {
 
 std::string AgencyPng(const std::string& service, const std::string& layer, const std::string& frame)
 {
-    return AgencyWms(service) + frame + "CRS=EPSG:102067&Layers=" + layer + kPngGetMapEnding;
+    return GetMapUrl(AgencyWms(service), frame, layer, kPngGetMapEnding);
+}
+
+std::string AgencyJpeg(const std::string& service, const std::string& layers, const std::string& frame)
+{
+    return GetMapUrl(AgencyWms(service), frame, layers, kJpegGetMapEnding);
 }
 
 std::string ArcGisJpeg(const std::string& service, const std::string& layers, const std::string& frame)
 {
-    return ArcGisWms(service) + frame + "CRS=EPSG:102067&Layers=" + layers + kJpegGetMapEnding;
+    return GetMapUrl(ArcGisWms(service), frame, layers, kJpegGetMapEnding);
 }
 
 } // namespace
@@ -134,33 +146,30 @@ BaseMapRequest BaseMapRequestFor(int mapType, int zoom, const std::string& frame
         r.blankRetries = true;
         break;
     case 5:
-        r.url = ArcGisWms("cenia_t_podklad") + frame + "CRS=EPSG:102067&" +
-                "Layers=1,2,3,5,6,7,8,10,12,13,14,15,16,17,19,20,22,23,24,26,27,28,29,30,31,32,33,34" +
-                kJpegGetMapEnding;
+        r.url = ArcGisJpeg("cenia_t_podklad",
+                           "1,2,3,5,6,7,8,10,12,13,14,15,16,17,19,20,22,23,24,26,27,28,29,30,31,32,33,34", frame);
         break;
     case 6:
-        r.url = AgencyWms("WMS_ZABAGED_PUB") + frame + "CRS=EPSG:102067&Layers=" + ZabagedLayerList() +
-                kJpegGetMapEnding;
+        r.url = AgencyJpeg("WMS_ZABAGED_PUB", ZabagedLayerList(), frame);
         break;
     case 7:
         r.path = BaseMapPath::Rest1950s;
         break;
     case 8:
         if (zoom <= 5)
-            r.url = ArcGisWms("cenia_nuts") + frame + "CRS=EPSG:102067&" +
-                    "Layers=4,6,7,8,9,11,15,17,18,19,21,22,24,25,30,31,32,34,35,36,38,39,43,44,45,46,47,48,49,"
-                    "54,55,56" +
-                    kJpegGetMapEnding;
+            r.url = ArcGisJpeg("cenia_nuts",
+                               "4,6,7,8,9,11,15,17,18,19,21,22,24,25,30,31,32,34,35,36,38,39,43,44,45,46,47,48,49,"
+                               "54,55,56",
+                               frame);
         else
-            r.url = ArcGisWms("cenia_rt_RETM") + frame + "CRS=EPSG:102067&" + "Layers=0,1,2,3,4,5" + kJpegGetMapEnding;
+            r.url = ArcGisJpeg("cenia_rt_RETM", "0,1,2,3,4,5", frame);
         break;
     case 9:
         r.url = ArcGisJpeg("cenia_rt_III_vojenske_mapovani", "0", frame);
         r.tileFallback = kSurvey3Mosaic;
         break;
     case 10:
-        r.url = AgencyWms("WMS_SM5V_PUB") + frame + "CRS=EPSG:102067&Layers=" + StateMapLayerList(zoom) +
-                kJpegGetMapEnding;
+        r.url = AgencyJpeg("WMS_SM5V_PUB", StateMapLayerList(zoom), frame);
         break;
     default:
         // The whole picture, strip included, so that the points land on the map.
@@ -204,8 +213,8 @@ std::string ComparativeLayersRequest(int variant, const std::array<bool, 6>& gro
     if (groupFlags[2])
         list += "GL_BH140A,GL_BH140B,GP_NF120,GL_BI020A,GL_BI020B,GL_BI030,GP_BH095,GB_BH170B,GB_BH170C,GL_BH180,"
                 "GB_BB005,";
-    return AgencyWms("WMS_ZABAGED_PUB") + frame + "CRS=EPSG:102067&Layers=" + WithoutLastComma(list) +
-           "&version=1.3.0&service=WMS&format=image/png&transparent=TRUE&request=GetMap&styles=";
+    return GetMapUrl(AgencyWms("WMS_ZABAGED_PUB"), frame, WithoutLastComma(list),
+                     "&version=1.3.0&service=WMS&format=image/png&transparent=TRUE&request=GetMap&styles=");
 }
 
 std::string HistoricalPictureRequest(const std::string& frame)

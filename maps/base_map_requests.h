@@ -25,6 +25,12 @@ inline constexpr const char* kPngGetMapEnding = "&version=1.3.0&service=WMS&form
 std::string AgencyWms(const std::string& service);
 std::string ArcGisWms(const std::string& service);
 
+// Every GetMap of the views: service + frame + "CRS=EPSG:102067&Layers=" +
+// layers + ending.  The layers go as the tables print them; what a URL cannot
+// carry in them (the blank after a comma of the state map) is escaped here.
+std::string GetMapUrl(const std::string& service, const std::string& frame, const std::string& layers,
+                      const char* ending);
+
 // How a base picture is had.
 enum class BaseMapPath {
     GetMap,          // one picture into the file

@@ -4,6 +4,7 @@
 #include "core/rounding.h"
 #include "core/service_catalogue.h"
 #include "core/temp_map.h"
+#include "core/text_conversion.h"
 #include "core/web_access.h"
 #include "maps/base_map_requests.h"
 
@@ -28,7 +29,7 @@ std::string WithoutLastComma(std::string list)
 std::string Request(const std::string& service, const std::string& frame, const std::string& layers,
                     const char* suffix)
 {
-    return service + frame + "CRS=EPSG:102067&Layers=" + WithoutLastComma(layers) + suffix;
+    return GetMapUrl(service, frame, WithoutLastComma(layers), suffix);
 }
 
 std::string ForestryService()
@@ -47,9 +48,13 @@ std::string NatureService()
     return serviceCatalogue.NatureConservationMaps + "/arcgis/services/UzemniOchrana/ChranUzemi/MapServer/WmsServer?";
 }
 
-std::string CadastralMapService()
+// The cadastral map's WMS 1.1.1 GetMap.  Its format for the service's own
+// colours names a mode after a blank, which a URL cannot carry as it stands.
+std::string CadastralMapRequest(const std::string& frame, const std::string& layers, const char* format)
 {
-    return serviceCatalogue.CadastralServices + "/wms/wms.asp?";
+    return serviceCatalogue.CadastralServices + "/wms/wms.asp?" + frame +
+           "service=WMS&VERSION=1.1.1&REQUEST=GetMap&SRS=EPSG:102067&LAYERS=" +
+           UrlEscapeUnsafe(WithoutLastComma(layers)) + "&format=" + UrlEscapeUnsafe(format) + "&transparent=TRUE";
 }
 
 bool In(int zoom, int low, int high)
@@ -261,12 +266,8 @@ void Cadastre(std::vector<OverlayRequest>& out, const ViewGeometry& v, const std
         list += "DEF_PARCELY,";
     if (list.empty())
         return;
-    OverlayRequest r = Plain(CadastralMapService() + frame +
-                                 "service=WMS&VERSION=1.1.1&REQUEST=GetMap&SRS=EPSG:102067&LAYERS=" +
-                                 WithoutLastComma(list) +
-                                 (s.WmsOriginalColours ? "&format=image/png; mode=24bit&transparent=TRUE"
-                                                       : "&format=image/png&transparent=TRUE"),
-                             9);
+    OverlayRequest r =
+        Plain(CadastralMapRequest(frame, list, s.WmsOriginalColours ? "image/png; mode=24bit" : "image/png"), 9);
     if (!s.WmsOriginalColours) {
         r.options.opacity = 255;
         r.palette = OverlayPalette::Cadastral;

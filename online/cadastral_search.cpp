@@ -47,29 +47,6 @@ bool IsIdentifier(std::string_view text)
 
 std::string Clean(std::string_view text) { return TrimBlanks(DecodeHtmlEntities(text)); }
 
-std::string AreaSearchUrl(std::string_view name, int page)
-{
-    QueryParams params{{"ob.nazev", ""}, {"ku.nazev", std::string(name)}, {"ku.kod", ""}, {"kug.sort", "NAZEV"},
-                       {"search", "Vyhledat"}};
-    if (page > 1)
-        params.push_back({"kug.page", std::to_string(page)});
-    return QueryUrl(serviceCatalogue.CadastralDataPages, "/vdp/ruian/katastralniuzemi/vyhledej", params);
-}
-
-std::string ParcelSearchUrl(const std::string& code, std::string_view number, std::string_view subdivision, int page)
-{
-    QueryParams params{{"ob.nazev", ""},
-                       {"ku.kod", code},
-                       {"pa.druhCislovaniPa", ""},
-                       {"pa.kmCis", std::string(number)},
-                       {"pa.podCis", std::string(subdivision)},
-                       {"pag.sort", "PARCELA1"},
-                       {"search", "Vyhledat"}};
-    if (page > 1)
-        params.push_back({"pag.page", std::to_string(page)});
-    return QueryUrl(serviceCatalogue.CadastralDataPages, "/vdp/ruian/parcely/vyhledej", params);
-}
-
 // A number as the site writes it: blanks (also no-break ones) as thousands
 // separators, a decimal comma or point.
 bool ReadSiteNumber(std::string_view text, long double& value)
@@ -139,6 +116,30 @@ bool FetchDetail(const std::string& address, const SearchRun& run, long double& 
 }
 
 } // namespace
+
+std::string CadastralAreaSearchUrl(std::string_view name, int page)
+{
+    QueryParams params{{"ob.nazev", ""}, {"ku.nazev", std::string(name)}, {"ku.kod", ""}, {"kug.sort", "NAZEV"},
+                       {"search", "Vyhledat"}};
+    if (page > 1)
+        params.push_back({"kug.page", std::to_string(page)});
+    return QueryUrl(serviceCatalogue.CadastralDataPages, "/vdp/ruian/katastralniuzemi/vyhledej", params);
+}
+
+std::string CadastralParcelSearchUrl(const std::string& code, std::string_view number, std::string_view subdivision,
+                                     int page)
+{
+    QueryParams params{{"ob.nazev", ""},
+                       {"ku.kod", code},
+                       {"pa.druhCislovaniPa", ""},
+                       {"pa.kmCis", std::string(number)},
+                       {"pa.podCis", std::string(subdivision)},
+                       {"pag.sort", "PARCELA1"},
+                       {"search", "Vyhledat"}};
+    if (page > 1)
+        params.push_back({"pag.page", std::to_string(page)});
+    return QueryUrl(serviceCatalogue.CadastralDataPages, "/vdp/ruian/parcely/vyhledej", params);
+}
 
 CadastralPage ReadCadastralPage(std::string_view utf8Page, std::string_view detailPath)
 {
@@ -210,8 +211,9 @@ CadastralStatus ListCadastralAreaNames(std::string_view areaName, CadastralAreaL
     std::vector<CadastralRow> rows;
     CadastralSearchOutcome ignored;
     const std::string name = TrimBlanks(areaName, " ");
-    const CadastralStatus status = ReadAllPages([&](int n) { return AreaSearchUrl(name, n); }, "katastralniuzemi",
-                                                CadastralAreaStore::kCapacity, run, list.Total, rows, ignored, {});
+    const CadastralStatus status =
+        ReadAllPages([&](int n) { return CadastralAreaSearchUrl(name, n); }, "katastralniuzemi",
+                     CadastralAreaStore::kCapacity, run, list.Total, rows, ignored, {});
     for (const CadastralRow& row : rows)
         list.Areas.emplace_back(row.First, row.Second);
     return status;
@@ -226,7 +228,7 @@ CadastralSearchOutcome SearchCadastralAreas(std::string_view areaName, const Sea
     std::vector<CadastralRow> rows;
     const std::string name = TrimBlanks(areaName, " ");
     int total = 0, read = 0;
-    outcome.Status = ReadAllPages([&](int n) { return AreaSearchUrl(name, n); }, "katastralniuzemi",
+    outcome.Status = ReadAllPages([&](int n) { return CadastralAreaSearchUrl(name, n); }, "katastralniuzemi",
                                   CadastralAreaStore::kCapacity, run, total, rows, outcome,
                                   [&] { Report(run, 50.0L * ++read / total); });
     store.Total = total;
@@ -283,7 +285,7 @@ CadastralSearchOutcome SearchCadastralParcels(std::string_view areaName, const s
     std::vector<CadastralRow> rows;
     int total = 0, read = 0;
     const std::string no = TrimBlanks(number, " "), sub = TrimBlanks(subdivision, " ");
-    outcome.Status = ReadAllPages([&](int n) { return ParcelSearchUrl(code, no, sub, n); }, "parcely",
+    outcome.Status = ReadAllPages([&](int n) { return CadastralParcelSearchUrl(code, no, sub, n); }, "parcely",
                                   ParcelStore::kCapacity, run, total, rows, outcome,
                                   [&] { Report(run, 50.0L * ++read / total); });
     store.Total = total;

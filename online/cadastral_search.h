@@ -24,6 +24,12 @@ struct CadastralPage {
     std::vector<CadastralRow> Rows;
 };
 
+// A result page of the search for areas by name, and of the search for
+// parcels by area code, parcel number and subdivision.
+std::string CadastralAreaSearchUrl(std::string_view name, int page);
+std::string CadastralParcelSearchUrl(const std::string& code, std::string_view number, std::string_view subdivision,
+                                     int page);
+
 // A result page of the site (UTF-8); detailPath is "katastralniuzemi" or
 // "parcely".  Identifiers other than letters and digits are left out.
 CadastralPage ReadCadastralPage(std::string_view page, std::string_view detailPath);

@@ -149,13 +149,20 @@ bool ReadGazetteerNames(std::string_view answer, GazetteerStore& store)
     });
 }
 
+std::string GazetteerUrl(std::string_view text, bool addresses)
+{
+    QueryParams params{{"format", "kml"}};
+    if (addresses)
+        params.push_back({"type", "adr"});
+    params.push_back({"q", TrimBlanks(text, " ")});
+    return QueryUrl(serviceCatalogue.Gazetteer, kGazetteerPath, params);
+}
+
 SearchOutcome SearchGazetteerKml(std::string_view text, const SearchRun& run, GazetteerStore& store)
 {
     SearchOutcome outcome;
-    const std::string query = TrimBlanks(text, " ");
-    const std::string addressUrl =
-        QueryUrl(serviceCatalogue.Gazetteer, kGazetteerPath, {{"format", "kml"}, {"type", "adr"}, {"q", query}});
-    const std::string nameUrl = QueryUrl(serviceCatalogue.Gazetteer, kGazetteerPath, {{"format", "kml"}, {"q", query}});
+    const std::string addressUrl = GazetteerUrl(text, true);
+    const std::string nameUrl = GazetteerUrl(text, false);
     for (int pass = 1; pass <= kPasses; ++pass) {
         store.Addresses.clear();
         store.Names.clear();

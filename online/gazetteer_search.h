@@ -16,6 +16,10 @@ namespace zx {
 bool ReadGazetteerAddresses(std::string_view answer, GazetteerStore& store);
 bool ReadGazetteerNames(std::string_view answer, GazetteerStore& store);
 
+// The query for the typed text (blanks at its ends left out): of the
+// addresses, or of the names of territorial units and places.
+std::string GazetteerUrl(std::string_view text, bool addresses);
+
 // Passes of both queries, repeated while both answers came back empty, up
 // to 11 passes; a service that does not answer at all is not asked again.
 // TooMany: a row set reached its capacity.

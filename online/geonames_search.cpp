@@ -169,6 +169,16 @@ int MergeDefunctSettlements(const std::vector<DefunctSettlement>& table, std::st
     return kept;
 }
 
+std::string GeoNamesPageUrl(std::string_view keyword, int group, int page)
+{
+    QueryParams params{{"request", "GetGeoNames"}, {"NAMES", std::string(keyword)}, {"srs", "EPSG:102067"},
+                       {"page", std::to_string(page)}, {"size", std::to_string(kPageSize)},
+                       {"group", std::to_string(group)}, {"searchaddress", "0"}};
+    if (group == 2)
+        params.push_back({"xsl", "iqsGetGeoNames.xsl"});
+    return QueryUrl(serviceCatalogue.GeographicNames, kGeoNamesPath, params);
+}
+
 SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, GeonamesStore& store)
 {
     SearchOutcome outcome;
@@ -186,14 +196,8 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
                 outcome.Aborted = true;
                 return outcome;
             }
-            QueryParams params{{"request", "GetGeoNames"}, {"NAMES", keyword},  {"srs", "EPSG:102067"},
-                               {"page", std::to_string(page)}, {"size", std::to_string(kPageSize)},
-                               {"group", std::to_string(group)}, {"searchaddress", "0"}};
-            if (group == 2)
-                params.push_back({"xsl", "iqsGetGeoNames.xsl"});
             std::string answer;
-            const std::string url = QueryUrl(serviceCatalogue.GeographicNames, kGeoNamesPath, params);
-            if (!FetchSearchPage(url, run.Fresh, run, answer))
+            if (!FetchSearchPage(GeoNamesPageUrl(keyword, group, page), run.Fresh, run, answer))
                 break;
             const GeonamesPage read = ReadGeonamesPage(answer, group, text, query.MatchMode, store);
             outcome.TooMany = outcome.TooMany || read.Capped;
@@ -284,6 +288,13 @@ GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text
     return page;
 }
 
+std::string GeoNamesQueryServiceUrl(std::string_view text, int page)
+{
+    const std::string filter = "<Filter><PropertyIsEqualTo><PropertyName>JMENO_UPP</PropertyName><Literal>" +
+                               std::string(text) + "</Literal></PropertyIsEqualTo></Filter>";
+    return GeoportalQueryUrl("3100", filter, kPageSize, page);
+}
+
 SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const SearchRun& run, GeonamesStore& store)
 {
     SearchOutcome outcome;
@@ -304,8 +315,6 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
     town.X = 1004059.0L;
     store.Rows.push_back(town);
 
-    const std::string filter = "<Filter><PropertyIsEqualTo><PropertyName>JMENO_UPP</PropertyName><Literal>" + text
-        + "</Literal></PropertyIsEqualTo></Filter>";
     int pages = kUnknownPages;
     for (int page = 1; page <= pages; ++page) {
         if (StopRequested(run)) {
@@ -313,7 +322,7 @@ SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const Searc
             return outcome;
         }
         std::string answer;
-        if (!FetchSearchPage(GeoportalQueryUrl("3100", filter, kPageSize, page), true, run, answer))
+        if (!FetchSearchPage(GeoNamesQueryServiceUrl(text, page), true, run, answer))
             break;
         const GeonamesPage read = ReadQueryServicePage(answer, text, query.MatchMode, store);
         if (read.Total < 0)

@@ -84,6 +84,9 @@ GeonamesPage ReadGeonamesPage(std::string_view answer, int group, std::string_vi
 int MergeDefunctSettlements(const std::vector<DefunctSettlement>& table, std::string_view text, int mode,
                             GeonamesStore& store, bool* capped = nullptr);
 
+// A page of a group (1 or 2) of the geographic-names service for the word sent.
+std::string GeoNamesPageUrl(std::string_view keyword, int group, int page);
+
 // Both groups page by page up to the pages their totals fill, until the
 // store is full.  The advance is reported only while the window shows it:
 // in group 2 once its total is above 0.
@@ -91,6 +94,9 @@ SearchOutcome SearchGeoNames(const GeonamesQuery& query, const SearchRun& run, G
 
 // One page of the query service added to the store; -1 total when missing.
 GeonamesPage ReadQueryServicePage(std::string_view answer, std::string_view text, int mode, GeonamesStore& store);
+
+// A page of the query service for the name.
+std::string GeoNamesQueryServiceUrl(std::string_view text, int page);
 
 // The advance is reported once the total is above 0.
 SearchOutcome SearchGeoNamesQueryService(const GeonamesQuery& query, const SearchRun& run, GeonamesStore& store);

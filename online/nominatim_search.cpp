@@ -44,9 +44,16 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
         text.replace(at, from.size(), to);
 }
 
-// The next page's address, taken only at the geocoder itself: an answer
-// must not send the program to another host.
-std::string NextPageUrl(const std::string& moreUrl)
+void ConvertToJtsk(OsmPlace& place)
+{
+    const Wgs84OnJtsk p = Wgs84ToJtsk(place.Latitude, place.Longitude, kPlaceHeight);
+    place.X = p.x;
+    place.Y = p.y;
+}
+
+} // namespace
+
+std::string NominatimNextPageUrl(const std::string& moreUrl)
 {
     std::string url = moreUrl;
     ReplaceAll(url, "%2C", ",");
@@ -56,14 +63,17 @@ std::string NextPageUrl(const std::string& moreUrl)
     return url + "&bounded=1&countrycodes=cz";
 }
 
-void ConvertToJtsk(OsmPlace& place)
+std::string NominatimStripUrl(std::string_view text, int strip)
 {
-    const Wgs84OnJtsk p = Wgs84ToJtsk(place.Latitude, place.Longitude, kPlaceHeight);
-    place.X = p.x;
-    place.Y = p.y;
+    const std::string viewbox = std::to_string(strip) + ".000000001,51.2," + std::to_string(strip + 1) + ",48.5";
+    return QueryUrl(serviceCatalogue.Nominatim, "/search",
+                    {{"viewbox", viewbox},
+                     {"bounded", "1"},
+                     {"format", "xml"},
+                     {"countrycodes", "cz"},
+                     {"accept-language", "cs,en-us"},
+                     {"q", NominatimQueryText(text)}});
 }
-
-} // namespace
 
 std::string NominatimQueryText(std::string_view text)
 {
@@ -114,18 +124,10 @@ SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmSt
 {
     SearchOutcome outcome;
     store.Places.clear();
-    const std::string query = NominatimQueryText(text);
-    for (int strip = 12; strip <= 18; ++strip) {
+    for (int strip = kNominatimFirstStrip; strip <= kNominatimLastStrip; ++strip) {
         if (run.Progress)
             run.Progress(int(std::nearbyint((strip - 12) * 100.0L / 6.0L)));
-        const std::string viewbox = std::to_string(strip) + ".000000001,51.2," + std::to_string(strip + 1) + ",48.5";
-        std::string url = QueryUrl(serviceCatalogue.Nominatim, "/search",
-                                   {{"viewbox", viewbox},
-                                    {"bounded", "1"},
-                                    {"format", "xml"},
-                                    {"countrycodes", "cz"},
-                                    {"accept-language", "cs,en-us"},
-                                    {"q", query}});
+        std::string url = NominatimStripUrl(text, strip);
         std::string previousMore;
         int pagesWithoutNewPlace = 0;
         while (!url.empty()) {
@@ -153,7 +155,7 @@ SearchOutcome SearchNominatim(std::string_view text, const SearchRun& run, OsmSt
             if (!page.HasPlaces || int(store.Places.size()) >= OsmStore::kCapacity ||
                 pagesWithoutNewPlace == kPagesWithoutNewPlace)
                 break;
-            url = NextPageUrl(page.MoreUrl);
+            url = NominatimNextPageUrl(page.MoreUrl);
         }
     }
     for (OsmPlace& place : store.Places)

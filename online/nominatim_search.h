@@ -17,6 +17,18 @@ namespace zx {
 // ("Písek" -> "pisek pisek,"), blanks kept as the text has them.
 std::string NominatimQueryText(std::string_view text);
 
+// The strips of one degree of longitude the search asks in turn: 12 to 13 °E ... 18 to 19 °E.
+inline constexpr int kNominatimFirstStrip = 12;
+inline constexpr int kNominatimLastStrip = 18;
+
+// The first page of the strip from longitude strip to strip + 1.
+std::string NominatimStripUrl(std::string_view text, int strip);
+
+// The next page's address from the "more_url" of an answer, taken only at
+// the geocoder itself: an answer must not send the program to another host.
+// Empty when it points elsewhere.
+std::string NominatimNextPageUrl(const std::string& moreUrl);
+
 struct NominatimPage {
     bool Xml = false;       // the answer was XML at all
     std::string MoreUrl;    // the service's address of the next page; empty when none

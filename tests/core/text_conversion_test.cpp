@@ -159,6 +159,30 @@ TEST(UrlEncodeCzech, EscapesEverythingThatCouldBreakAQuery)
         EXPECT_EQ(UrlEncodeCzech(c.text), c.encoded) << c.text;
 }
 
+// The values the services read with their punctuation (layer lists, formats)
+// keep it; only what a URL cannot carry, or what would end the value, goes escaped.
+TEST(UrlEscapeUnsafe, KeepsTheServicesPunctuationAndEscapesTheRest)
+{
+    struct Case {
+        std::string text;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"GN1,GN2,SM_POPVRSTV", "GN1,GN2,SM_POPVRSTV"},
+        {"SM_TRAVNIPOROST, SM_VINICE", "SM_TRAVNIPOROST,%20SM_VINICE"},
+        {"image/png; mode=24bit", "image/png;%20mode%3D24bit"},
+        {"EPSG:102067(!$'*)@/?;~", "EPSG:102067(!$'*)@/?;~"},
+        {"a&b=c#d+e%f", "a%26b%3Dc%23d%2Be%25f"},
+        {"\"<>\\^`{|}", "%22%3C%3E%5C%5E%60%7B%7C%7D"},
+        {"Nové Město\t\x7F", "Nov%C3%A9%20M%C4%9Bsto%09%7F"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UrlEscapeUnsafe(c.text), c.escaped) << c.text;
+    for (const CzechLetter& c : kCzechLetters)
+        EXPECT_EQ(UrlEscapeUnsafe(c.letter), c.escape) << c.escape;
+}
+
 TEST(DecodeHtmlEntities, ReplacesTheCzechReferences)
 {
     for (const CzechLetter& c : kCzechLetters) {

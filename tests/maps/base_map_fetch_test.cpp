@@ -370,6 +370,52 @@ TEST_F(BaseMapFetchTest, OverlaysInEachMode)
     EXPECT_EQ(RequestsTo("/WMS_ZABAGED_PUB"), 1U);
 }
 
+// The state map's list and the cadastral map's format of its own colours
+// hold a blank: both arrive as the tables print them, in every view of both
+// map windows at every zoom they are offered at, and are drawn.
+TEST_F(BaseMapFetchTest, StateMapAndOwnColouredCadastreArriveAsPrinted)
+{
+    std::string stateLayersWanted;
+    server.Serve("/WMS_SM5V_PUB/service.svc/get", [&](const StandInQuery& q) {
+        if (q.Param("Layers") != stateLayersWanted || q.Param("format") != "image/jpeg")
+            return ErrorPage();
+        return Picture(Encoded(MapWithContent(), "JPG"), "image/jpeg");
+    });
+    QImage parcels(800, 620, QImage::Format_ARGB32);
+    parcels.fill(Qt::transparent);
+    for (int x = 0; x < 800; ++x)
+        parcels.setPixelColor(x, 100, QColor(200, 0, 0));
+    server.Serve("/wms/wms.asp", [&](const StandInQuery& q) {
+        if (q.Param("format") != "image/png; mode=24bit" || q.Param("LAYERS").empty())
+            return ErrorPage();
+        return Picture(Encoded(parcels, "PNG"), "image/png");
+    });
+    WmsSettings& w = wmsSettings;
+    w.WmsDataShown = true;
+    w.WmsOriginalColours = true;
+    w.Styles.CadastreSwitch.fill(true);
+    DeriveGroupSwitches(w);
+    for (const int source : {kUserMapSource, kIdentViewSource, kComputedViewSource}) {
+        for (int zoom = MinZoomByMapType[10]; zoom <= MaxZoomByMapType[10]; ++zoom) {
+            SCOPED_TRACE("view " + std::to_string(source) + ", zoom " + std::to_string(zoom));
+            stateLayersWanted = StateMapLayerList(zoom);
+            ViewAt(10, zoom, source);
+            const std::size_t before = RequestsTo("/WMS_SM5V_PUB");
+            RasterImage picture;
+            FetchBaseMap(source, picture);
+            EXPECT_EQ(RequestsTo("/WMS_SM5V_PUB"), before + 1) << "asked once, answered at once";
+            EXPECT_TRUE(mapState.LayerLoadOk[1]);
+            ASSERT_EQ(picture.width, 800);
+            EXPECT_NEAR(picture.pixel(5, 5)[1], 90, 4) << "the state map drawn";
+
+            FetchWmsOverlays(source, picture);
+            EXPECT_TRUE(mapState.LayerLoadOk[9]);
+            EXPECT_EQ(picture.pixel(5, 100)[0], 200) << "the parcels drawn in their own colours";
+            EXPECT_EQ(picture.pixel(5, 100)[1], 0);
+        }
+    }
+}
+
 // The layers over a view's background are asked for that view's place,
 // also when the other view of the transformation map was fetched after it
 // and the background is rebuilt over its saved base picture.

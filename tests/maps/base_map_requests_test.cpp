@@ -4,9 +4,11 @@
 #include "maps/base_map_requests.h"
 #include "maps/tile_ranges.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace zx {
 namespace {
@@ -56,8 +58,6 @@ TEST(BaseMapCatalogue, ServiceAndLayersByTypeAndZoom)
                "version=1.3.0&service=WMS&format=image/jpeg",
          "mapa.jpg"},
         {9, 10, "/cenia_rt_III_vojenske_mapovani/MapServer/WMSServer?", "mapa.jpg"},
-        {10, 13, "/WMS_SM5V_PUB/service.svc/get?BBOX=1,2,3,4&WIDTH=800&HEIGHT=620&CRS=EPSG:102067&Layers=SM_HRANPARCELY,",
-         "mapa.jpg"},
         // The whole 800 × 620 is asked for, so that the points land on the map.
         {11, 12, "/ArcGIS/rest/services/World_Street_Map/MapServer/export?imageSR=102067&format=jpg&layers=show:0&"
                  "BBOX=1,2,3,4&WIDTH=800&HEIGHT=620&&transparent=true&dpi=96&f=image&size=800%2C620&bboxSR=102067",
@@ -71,6 +71,40 @@ TEST(BaseMapCatalogue, ServiceAndLayersByTypeAndZoom)
     }
     EXPECT_EQ(BaseMapRequestFor(3, 12, kFrame, 800, 620).url.rfind(serviceCatalogue.EnvironmentMaps, 0), 0U);
     EXPECT_EQ(BaseMapRequestFor(0, 12, kFrame, 800, 620).url.rfind(serviceCatalogue.CadastralGeoportalWms, 0), 0U);
+}
+
+// The URL parser of the library that sends the requests: a URL it refuses
+// is never sent.
+bool Sendable(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    const bool ok = parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    curl_url_cleanup(parsed);
+    return ok;
+}
+
+// The state map's list holds a blank after two of its commas, and so it goes:
+// those blanks escaped, everything else as printed.
+TEST(BaseMapCatalogue, StateMapSendsItsWholeListAsPrinted)
+{
+    const std::string start = serviceCatalogue.CadastralGeoportalWms + "/WMS_SM5V_PUB/service.svc/get?" + kFrame +
+                              "CRS=EPSG:102067&Layers=SM_HRANPARCELY,SM_HRANPARCELYOVP,SM_CHMELNICE,";
+    for (int zoom = MinZoomByMapType[10]; zoom <= MaxZoomByMapType[10]; ++zoom) {
+        const BaseMapRequest r = BaseMapRequestFor(10, zoom, kFrame, 800, 620);
+        EXPECT_EQ(r.path, BaseMapPath::GetMap);
+        EXPECT_EQ(r.file, "mapa.jpg");
+        EXPECT_TRUE(r.url.starts_with(start)) << zoom << ": " << r.url;
+        EXPECT_TRUE(r.url.ends_with(kJpegGetMapEnding)) << zoom << ": " << r.url;
+        EXPECT_NE(r.url.find("SM_TRAVNIPOROST,%20SM_VINICE,"), std::string::npos) << zoom;
+        EXPECT_EQ(r.url.find("SM_NEMKULTPAM,%20SM_PREDMALR,") != std::string::npos, zoom > 14) << zoom;
+        EXPECT_TRUE(Sendable(r.url)) << zoom << ": " << r.url;
+        // The list with the escapes undone is the list.
+        const std::size_t from = r.url.find("&Layers=") + 8;
+        std::string list = r.url.substr(from, r.url.size() - from - std::strlen(kJpegGetMapEnding));
+        for (std::size_t at = list.find("%20"); at != std::string::npos; at = list.find("%20", at))
+            list.replace(at, 3, " ");
+        EXPECT_EQ(list, StateMapLayerList(zoom)) << zoom;
+    }
 }
 
 TEST(BaseMapCatalogue, TilePathsFallbacksAndRetries)

@@ -120,7 +120,9 @@ TEST(WmsOverlays, CadastreByZoomAndColours)
     const std::string inverse = Requests(s, 1, 17)[0].url;
     EXPECT_EQ(LayersOf(inverse), "prehledka_kat_uz,RST_KN_I,RST_KMD_I,RST_PK_I,hranice_parcel_i,parcelni_cisla_i,"
                                  "DEF_BUDOVY,DEF_PARCELY");
-    EXPECT_TRUE(inverse.ends_with("&format=image/png; mode=24bit&transparent=TRUE"));
+    // The format of the service's own colours names its mode after a blank.
+    EXPECT_TRUE(inverse.ends_with("&format=image/png;%20mode%3D24bit&transparent=TRUE")) << inverse;
+    EXPECT_EQ(inverse.find(' '), std::string::npos) << inverse;
     ViewGeometry hidden = ViewOf(1, 17);
     hidden.BaseMapHidden = true;
     DeriveGroupSwitches(s);

@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -261,6 +262,144 @@ TEST_F(MapWindowTest, TransMapLayersFollowTheViewRebuilt)
     EXPECT_NE(picture.pixelColor(300, 501), stateColour);
     form22->resize(1366, 728);
     SaveShot(*form22, "trans_map_overlays_after_colour_adjustment");
+    ResetStates(wmsSettings, blendState, baseMapStore, serviceCatalogue, webAccess);
+}
+
+StandInAnswer NotServed()
+{
+    StandInAnswer a;
+    a.status = 404;
+    a.body = "no such layer";
+    return a;
+}
+
+// A choice of a map window's list made as the user makes it: the arrow keys
+// on the list, each step taken at once.
+void ChooseByKeys(QComboBox& box, int index)
+{
+    box.setFocus();
+    while (box.currentIndex() != index) {
+        const int before = box.currentIndex();
+        QTest::keyClick(&box, box.currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(box.currentIndex(), before) << "the list does not move";
+    }
+}
+
+// "státní mapa 1:5 000" and the cadastral map in the service's own colours
+// carry a blank in their requests: both arrive as the tables print them and
+// are drawn, in the user map and in both views of the transformation map.
+TEST_F(MapWindowTest, StateMapAndOwnColouredCadastreInBothWindows)
+{
+    HttpStandIn server;
+    // The state map: a paper-coloured sheet with a parcel grid, served only
+    // for the list of the zoom it is asked at.
+    server.Serve("/WMS_SM5V_PUB/service.svc/get", [](const StandInQuery& q) {
+        const int zoom = q.Param("Layers").find("SM_STP_HRBITOV") != std::string::npos ? 15
+                         : q.Param("Layers").find("BP_Q_PBP") != std::string::npos  ? 14
+                                                                                     : 13;
+        if (q.Param("Layers") != StateMapLayerList(zoom))
+            return NotServed();
+        QImage sheet(800, 620, QImage::Format_RGB32);
+        sheet.fill(QColor(245, 235, 200));
+        QPainter painter(&sheet);
+        painter.setPen(QPen(QColor(60, 60, 60), 2));
+        for (int k = 25; k <= 800; k += 100) {
+            painter.drawLine(k, 0, k, 620);
+            painter.drawLine(0, k, 800, k);
+        }
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 30, QFont::Bold));
+        painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter,
+                         QStringLiteral("státní mapa 1:5 000, zoom %1").arg(zoom));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        sheet.save(&buffer, "JPG", 95);
+        StandInAnswer a;
+        a.body = bytes.toStdString();
+        a.contentType = "image/jpeg";
+        return a;
+    });
+    // The cadastral map in its own colours: a red boundary across at row 300.
+    server.Serve("/wms/wms.asp", [](const StandInQuery& q) {
+        if (q.Param("format") != "image/png; mode=24bit")
+            return NotServed();
+        QImage parcels(800, 620, QImage::Format_ARGB32);
+        parcels.fill(Qt::transparent);
+        for (int x = 0; x < 800; ++x)
+            for (int t = 0; t < 3; ++t)
+                parcels.setPixelColor(x, 300 + t, QColor(230, 0, 0));
+        return PngAnswer(parcels);
+    });
+    ServiceCatalogue& c = serviceCatalogue;
+    c.CadastralGeoportalWms = c.EnvironmentMaps = c.WorldStreetMap = c.CadastralServices = server.baseUrl();
+    webAccess.Limits.WaitTimeoutMs = 5000;
+    ImageryWindows imagery;
+    imagery.Install(*form22, *form29);
+    WmsSettings& w = wmsSettings;
+    w.WmsDataShown = true;
+    w.WmsOriginalColours = true;
+    w.Styles.CadastreSwitch.fill(true);
+    DeriveGroupSwitches(w);
+    // The state map's requests that arrived with the blanks of the zoom's list.
+    const auto stateMapRequests = [&server](int zoom) {
+        std::size_t n = 0;
+        for (const LoggedRequest& r : server.requests()) {
+            const bool upper = r.target.find("SM_NEMKULTPAM,%20SM_PREDMALR") != std::string::npos;
+            n += r.target.rfind("/WMS_SM5V_PUB/", 0) == 0 &&
+                 r.target.find("SM_TRAVNIPOROST,%20SM_VINICE") != std::string::npos && upper == (zoom > 14);
+        }
+        return n;
+    };
+    const auto expectDrawn = [](const QImage& picture, const char* where) {
+        EXPECT_EQ(picture.pixelColor(200, 301), QColor(230, 0, 0)) << where << ": the parcel boundary";
+        const QColor sheet = picture.pixelColor(60, 60);
+        EXPECT_NEAR(sheet.red(), 245, 6) << where << ": the state map";
+        EXPECT_NEAR(sheet.blue(), 200, 6) << where;
+    };
+
+    // The user map: the map type and the zoom chosen from their lists.
+    form29->resize(1366, 728);
+    form29->ShowUserPointsMap();
+    mapState.UserMapOpen = true;
+    ChooseByKeys(*form29->ComboBox1, 10);
+    ASSERT_EQ(mapState.UserMap.MapType, 10);
+    ChooseByKeys(*form29->ComboBox2, 15 - MinZoomByMapType[10]);
+    ASSERT_EQ(mapState.UserMap.Zoom, 15);
+    EXPECT_GE(stateMapRequests(15), 1U);
+    EXPECT_TRUE(mapState.LayerLoadOk[1]);
+    EXPECT_TRUE(mapState.LayerLoadOk[9]);
+    EXPECT_FALSE(form29->Image7->toolTip().contains(QStringLiteral("podkladová mapa")));
+    expectDrawn(form29->Image1->Picture, "user map");
+    SaveShot(*form29, "user_map_state_map_cadastre");
+    form29->hide();
+
+    // The transformation map: ComputedView at Prague, IdentView at Brno.
+    mapState.ComputedView.MapType = mapState.IdentView.MapType = 10;
+    ShowPragueInMap();
+    ASSERT_EQ(mapState.MapViewMode, 2);
+    form22->resize(1366, 728);
+    ChooseByKeys(*form22->ComboBox2, 14 - MinZoomByMapType[10]);
+    ASSERT_EQ(mapState.ComputedView.Zoom, 14);
+    EXPECT_GE(stateMapRequests(14), 1U);
+    EXPECT_TRUE(mapState.LayerLoadOk[1]);
+    EXPECT_TRUE(mapState.LayerLoadOk[9]);
+    expectDrawn(form22->Image2->Picture, "computed points");
+    SaveShot(*form22, "trans_map_computed_state_map_cadastre");
+
+    transPoints.TransIdentPoints = {{1160000.0L, 598000.0L, "", {}}, {1160400.0L, 598400.0L, "B1", {}}};
+    transPoints.TransIdentLastIndex = 1;
+    transPoints.TransIdentSelection = {false, true};
+    mapState.MapViewRefit = true;
+    form22->ShowIdenticalPointsMap();
+    ASSERT_EQ(mapState.MapViewMode, 1);
+    ChooseByKeys(*form22->ComboBox2, 17 - MinZoomByMapType[10]);
+    ASSERT_EQ(mapState.IdentView.Zoom, 17);
+    EXPECT_GE(stateMapRequests(17), 1U);
+    EXPECT_TRUE(mapState.LayerLoadOk[1]);
+    EXPECT_TRUE(mapState.LayerLoadOk[9]);
+    expectDrawn(form22->Image1->Picture, "identical points");
+    SaveShot(*form22, "trans_map_ident_state_map_cadastre");
     ResetStates(wmsSettings, blendState, baseMapStore, serviceCatalogue, webAccess);
 }
 

@@ -216,7 +216,6 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     section->addWidget(ComboBox2, 2, 2);
     panel->addWidget(GroupBox2);
 
-    Button3 = new QPushButton(u"Překreslit"_s);
     auto* tools = new QHBoxLayout;
     SpeedButton14 = new QToolButton;
     SpeedButton14->setText(u"Uložit"_s);
@@ -235,6 +234,8 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     tools->addWidget(SpeedButton27);
     tools->addWidget(BitBtn1);
     panel->addLayout(tools);
+    // Created in the order they stand, which is the Tab order.
+    Button3 = new QPushButton(u"Překreslit"_s);
     Button2 = new QPushButton(u"Zavřít"_s);
     auto* closing = new QHBoxLayout;
     closing->addWidget(Button3);
@@ -276,6 +277,9 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
         connect(spin, &QSpinBox::valueChanged, this, [] { view3D.View3DReprojectNeeded = true; });
     GradBtn1->OnClick = [this] { GradBtn1Click(); };
     GradBtn2->OnClick = [this] { GradBtn2Click(); };
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->window() == this)  // not the wire-model dialog's
+            child->installEventFilter(this);
     picture_.fill(Qt::white);
     Image1->setPixmap(QPixmap::fromImage(picture_));
 }
@@ -603,6 +607,10 @@ void TForm47::PictureMouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton 
 
 bool TForm47::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window sees its controls' keys first: a spin box would take the
+    // letter of Shift+H, Shift+R or Shift+M as typed text.
+    if (event->type() == QEvent::KeyPress && watched != this && WindowKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == Image1) {
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -619,34 +627,37 @@ bool TForm47::eventFilter(QObject* watched, QEvent* event)
 
 void TForm47::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ShiftModifier) {
+    if (!WindowKey(*event))
         QWidget::keyPressEvent(event);
-        return;
-    }
+}
+
+bool TForm47::WindowKey(const QKeyEvent& event)
+{
+    if ((event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ShiftModifier)
+        return false;
+    const int key = event.key();
+    if (key != Qt::Key_H && key != Qt::Key_R && key != Qt::Key_M)
+        return false;
+    // Only these keys: the Shift key's own press, Shift+Tab and Shift with an
+    // arrow belong to the focused control and must leave the focus where it is.
     setFocus();
     QRadioButton* style = CheckedStyle();
     ReadControls();
-    switch (event->key()) {
-    case Qt::Key_H:
+    if (key == Qt::Key_H) {
         CheckBox5->toggle();
         ReadControls();
         if (!(style == RadioButton3 ||
               (CheckBox1->isChecked() && view3D.DrawSection && view3D.TwoFacesVisible && style != RadioButton4)))
             Button3Click();
-        break;
-    case Qt::Key_R:
+    } else if (key == Qt::Key_R) {
         CheckBox1->toggle();
         ReadControls();
         if (style != RadioButton3 && style != RadioButton4 && view3D.DrawSection && view3D.TwoFacesVisible)
             Button3Click();
-        break;
-    case Qt::Key_M:
-        if (SpeedButton27->isEnabled())
-            SpeedButton27Click();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    } else if (SpeedButton27->isEnabled()) {
+        SpeedButton27Click();
     }
+    return true;
 }
 
 void TForm47::closeEvent(QCloseEvent* event)

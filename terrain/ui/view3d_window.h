@@ -120,6 +120,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shift+H, Shift+R or Shift+M, acted on: true when the key was one of them.
+    bool WindowKey(const QKeyEvent& event);
     void ReadControls();
     void SetStyleFlags(QRadioButton* button);
     void ShowPicture();

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -233,6 +235,157 @@ TEST_F(View3DWindowTest, SectionKeysRedrawOnlyWhenTheFacesShow)
     QApplication::sendEvent(&window, &shiftH);  // the mesh under both faces would not show
     EXPECT_TRUE(window.CheckBox5->isChecked());
     EXPECT_EQ(frames, 1);
+}
+
+// The view opened over a map window with every link there, active, so that
+// the keys take the way a keyboard's do: to the focused control first.
+class View3DKeyboardTest : public View3DWindowTest {
+protected:
+    void SetUp() override
+    {
+        View3DWindowTest::SetUp();
+        window.Links.MapPicture = [](int, RasterImage& picture) {
+            picture = RasterImage(800, 600, 200, 30, 40);
+            return true;
+        };
+        window.Links.ShowMapWindow = [this] { ++mapShown; };
+        window.Links.MapWindowOpen = [] { return true; };
+        window.Links.EditLabels = [] { return false; };
+        window.Links.PrintPreviewPicture = [](const QImage&) {};
+        window.UpdateLinkedButtons();
+        View3DRequest request;
+        ASSERT_TRUE(window.Show3DView(13, 2, 5, kX, kY, request));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // As a keyboard sends it: the Shift key's own press, which already
+    // holds Shift, then the key with Shift.
+    void PressWithShift(Qt::Key key, Qt::KeyboardModifiers others = {})
+    {
+        QWindow* handle = window.windowHandle();
+        QTest::keyPress(handle, Qt::Key_Shift, Qt::ShiftModifier | others);
+        QTest::keyClick(handle, key, Qt::ShiftModifier | others);
+        QTest::keyRelease(handle, Qt::Key_Shift, others);
+    }
+
+    // Every control of the panel in screen order, with the names it shows.
+    std::vector<std::pair<QString, QWidget*>> Controls() const
+    {
+        const TForm47& w = window;
+        return {
+            {u"Reliéf 3D"_s, w.RadioButton2},
+            {u"barva drátového modelu"_s, w.GradBtn2},
+            {u"vykreslit neviditelné hrany DM"_s, w.CheckBox4},
+            {u"výšky reliéfu relativní"_s, w.CheckBox2},
+            {u"zobrazit výškovou škálu"_s, w.CheckBox3},
+            {u"škála"_s, w.ComboBox1},
+            {u"Velikost %"_s, w.SpinEdit3},
+            {u"Z - koeficient %"_s, w.SpinEdit4},
+            {u"Z - faktor"_s, w.ComboBox3},
+            {u"Natočení"_s, w.SpinEdit1},
+            {u"Náklon"_s, w.SpinEdit2},
+            {u"X posun"_s, w.SpinEdit5},
+            {u"Y posun"_s, w.SpinEdit6},
+            {u"Barva pozadí"_s, w.GradBtn1},
+            {u"Přizpůsobit"_s, w.SpeedButton2},
+            {u"vykreslit řez"_s, w.CheckBox1},
+            {u"kreslit drátový model na řezu"_s, w.CheckBox5},
+            {u"Rotace"_s, w.SpeedButton1},
+            {u"krok [°]"_s, w.ComboBox2},
+            {u"Uložit"_s, w.SpeedButton14},
+            {u"Popisy"_s, w.SpeedButton19},
+            {u"Mapa"_s, w.SpeedButton27},
+            {u"Tisk"_s, w.BitBtn1},
+            {u"Překreslit"_s, w.Button3},
+            {u"Zavřít"_s, w.Button2},
+        };
+    }
+
+    QString FocusedName() const
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused == &window)
+            return u"(okno)"_s;
+        for (const auto& [name, control] : Controls())
+            if (control == focused)
+                return name;
+        return focused ? QString::fromLatin1(focused->metaObject()->className()) : u"(nic)"_s;
+    }
+
+    int mapShown = 0;
+};
+
+// Shift+Tab walks the round backwards from every control, the ones after the
+// style group included, and comes round to the last again.
+TEST_F(View3DKeyboardTest, ShiftTabWalksBackThroughEveryControl)
+{
+    window.RadioButton2->click();  // "Reliéf 3D": every control is on
+    const auto controls = Controls();
+    for (const auto& [name, control] : controls)
+        ASSERT_TRUE(control->isEnabled()) << name.toStdString();
+    window.Button2->setFocus(Qt::TabFocusReason);
+    QStringList expected, walked;
+    for (auto it = controls.rbegin() + 1; it != controls.rend(); ++it)
+        expected << it->first;
+    expected << controls.back().first;
+    for (qsizetype k = 0; k < expected.size(); ++k) {
+        PressWithShift(Qt::Key_Backtab);
+        walked << FocusedName();
+    }
+    EXPECT_EQ(walked.join(u" < "_s).toStdString(), expected.join(u" < "_s).toStdString());
+}
+
+// Shift with an arrow is the focused box's, as Shift+Tab is.
+TEST_F(View3DKeyboardTest, ShiftWithAnArrowStepsTheFocusedSpinBox)
+{
+    const struct {
+        const char* name;
+        QSpinBox* spin;
+        Qt::Key key;
+        int step;
+    } cases[] = {
+        {"Natočení", window.SpinEdit1, Qt::Key_Up, 1},
+        {"Velikost %", window.SpinEdit3, Qt::Key_Down, -1},
+        {"Náklon", window.SpinEdit2, Qt::Key_Down, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spin->setFocus(Qt::TabFocusReason);
+        const int before = c.spin->value();
+        PressWithShift(c.key);
+        EXPECT_EQ(c.spin->value(), before + c.step * c.spin->singleStep());
+        EXPECT_EQ(QApplication::focusWidget(), c.spin);
+    }
+}
+
+// Shift+H, Shift+R and Shift+M act wherever the focus is, a spin box or a
+// list included, each taking the focus to the window; with Ctrl held too they
+// are the control's.
+TEST_F(View3DKeyboardTest, SectionAndMapKeysActFromEveryControl)
+{
+    window.RadioButton3->click();  // "Reliéf 2D": the section keys draw nothing
+    for (const auto& [name, control] : Controls()) {
+        if (!control->isEnabled())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const bool mesh = window.CheckBox5->isChecked(), section = window.CheckBox1->isChecked();
+        const int shown = mapShown;
+        control->setFocus(Qt::TabFocusReason);
+        PressWithShift(Qt::Key_H);
+        EXPECT_NE(window.CheckBox5->isChecked(), mesh);
+        EXPECT_EQ(FocusedName(), u"(okno)"_s);
+        control->setFocus(Qt::TabFocusReason);
+        PressWithShift(Qt::Key_R);
+        EXPECT_NE(window.CheckBox1->isChecked(), section);
+        control->setFocus(Qt::TabFocusReason);
+        PressWithShift(Qt::Key_M);
+        EXPECT_EQ(mapShown, shown + 1);
+        control->setFocus(Qt::TabFocusReason);
+        PressWithShift(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_NE(window.CheckBox5->isChecked(), mesh);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+    }
 }
 
 TEST_F(View3DWindowTest, OnlyCtrlWithTheRightButtonAddsALabel)

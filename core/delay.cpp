@@ -6,20 +6,21 @@
 
 namespace zx {
 
-bool DelayWithMessages(int milliseconds)
+bool DelayWithMessages(int milliseconds, const std::function<bool()>& stopped)
 {
     const auto start = platform::TickCountMs();
+    const auto ended = [&stopped] { return programLife.ProgramClosing || (stopped && stopped()); };
     // Each pass pauses at least 1 ms, so the time has passed after
     // `milliseconds` passes even on a clock that does not move.
     for (long long pass = 0; pass <= static_cast<long long>(milliseconds) + 1; ++pass) {
-        if (programLife.ProgramClosing)
+        if (ended())
             return false;
         if (platform::TickCountMs() - start >= milliseconds)
             return true;
         platform::ProcessPendingEvents();
         platform::SleepMs(1);
     }
-    return !programLife.ProgramClosing;
+    return !ended();
 }
 
 } // namespace zx

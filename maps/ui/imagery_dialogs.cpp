@@ -342,6 +342,9 @@ void TForm59::StartMapComparison(QImage* mapPicture, std::function<void()> repai
     picture_ = mapPicture;
     repaint_ = std::move(repaint);
     blendState.ComparisonOpen = true;
+    ++comparison_;
+    // A run of "Auto" left from the last comparison is over: this one is free to start its own.
+    Button2->setEnabled(true);
     snapshot_ = *picture_;
     {
         const QSignalBlocker block(TrackBar1);
@@ -379,10 +382,18 @@ void TForm59::DrawBlend()
 void TForm59::Button2Click()
 {
     // The pauses take events: "Auto" pressed again would run inside this run.
-    if (!Button2->isEnabled())
+    if (!Button2->isEnabled() || !blendState.ComparisonOpen)
         return;
+    // The run belongs to the comparison it was pressed in.  That one may end
+    // during a pause and another start before the pause is over; the run then
+    // leaves the slider, the picture and "Auto" to the new one.
+    const unsigned comparison = comparison_;
+    const auto ours = [this, comparison] { return blendState.ComparisonOpen && comparison_ == comparison; };
     Button2->setEnabled(false);
-    const QScopeGuard enableAgain([this] { Button2->setEnabled(true); });
+    const QScopeGuard enableAgain([this, &ours] {
+        if (ours())
+            Button2->setEnabled(true);
+    });
     const BusyCursor busy;
     for (int position = 0; position <= 100; ++position) {
         {
@@ -392,8 +403,7 @@ void TForm59::Button2Click()
         if (position % kComparisonAutoStep != 0)
             continue;
         DrawBlend();
-        DelayWithMessages(kComparisonAutoPauseMs);
-        if (!blendState.ComparisonOpen)
+        if (!DelayWithMessages(kComparisonAutoPauseMs, [&ours] { return !ours(); }) || !ours())
             return;
     }
 }
@@ -404,6 +414,8 @@ void TForm59::Button1Click()
     if (!blendState.ComparisonOpen)
         return;
     blendState.ComparisonOpen = false;
+    // A run of "Auto" still pausing ends with the comparison and leaves the button free.
+    Button2->setEnabled(true);
     if (picture_) {
         *picture_ = snapshot_;
         if (repaint_)

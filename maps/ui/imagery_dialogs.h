@@ -113,6 +113,7 @@ protected:
 private:
     void DrawBlend();
     QImage* picture_ = nullptr;
+    unsigned comparison_ = 0;  // counts the comparisons started; a run of "Auto" keeps the one it was pressed in
     QImage snapshot_;
     std::function<void()> repaint_;
 };

@@ -69,6 +69,15 @@ TEST(DelayWithMessages, PumpsEventsUntilTheTimeHasPassed)
     DelayWithMessages(0);
     DelayWithMessages(-5);
     EXPECT_EQ(platform.eventPump.passes, 0);
+
+    // A wait that has lost its purpose during a pass ends after that pass.
+    bool over = false;
+    platform.eventPump.onPass = [&] { over = platform.eventPump.passes == 10; };
+    const std::int64_t start = platform.clock.now;
+    EXPECT_FALSE(DelayWithMessages(250, [&over] { return over; }));
+    EXPECT_EQ(platform.eventPump.passes, 10);
+    EXPECT_EQ(platform.clock.now - start, 10);
+    EXPECT_TRUE(DelayWithMessages(20, [] { return false; }));
 }
 
 TEST(FitPictureOnPage, FitsRightOfTheMarginKeepingProportions)

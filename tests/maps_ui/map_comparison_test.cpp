@@ -4,6 +4,7 @@
 #include "tests/maps_ui/map_window_fixture.h"
 
 #include "app/user_points_install.h"
+#include "core/program_closing.h"
 #include "mapdata/ui/point_windows.h"
 #include "mapdata/ui/shp_dbf_dialog.h"
 #include "maps/base_map_fetch.h"
@@ -12,6 +13,7 @@
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -205,6 +207,104 @@ TEST_F(MapComparisonTest, WhatAutoMeetsBetweenItsSteps)
         if (mapState.UserMapOpen) {
             EXPECT_TRUE(Picture() == before) << "the map as it was before the comparison";
         }
+    }
+}
+
+// A run of "Auto" belongs to the comparison it was pressed in.  However that
+// comparison ends during a pause, the run ends with it there and then; one
+// opened again while the old run's pause would still go on starts at 0 with
+// "Auto" free, and the old run touches nothing of it.
+TEST_F(MapComparisonTest, AnAutoRunEndsWithItsComparison)
+{
+    ShowPragueInMap();  // the transformation map beside the user map
+    ASSERT_TRUE(form22->isVisible());
+    TForm59& d = imagery->form59;
+    const auto shiftW = [&] {
+        // Shows or hides the web data in both maps: the user map draws anew under the comparison.
+        QTest::keyClick(form22->CheckBox1, Qt::Key_W, Qt::ShiftModifier);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        bool autoAtOnce;  // the new comparison's "Auto" pressed while the old run still pauses
+    };
+    const Case cases[] = {
+        {"Ukončit", [&] { QTest::mouseClick(d.Button1, Qt::LeftButton); }, false},
+        {"Esc in the comparison", [&] { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"the comparison's close box", [&] { d.close(); }, false},
+        {"Shift+W in the transformation map", shiftW, false},
+        {"Shift+W in the transformation map, then Auto at once", shiftW, true},
+        {"the map's close box", [&] { form29->close(); }, false},
+        {"the program closed", [&] { form->close(); }, false},  // the last: the program ends
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messageBox.answers = {0};  // "Zavřít", should the changed point be asked about
+        OpenComparison();
+        const std::int64_t start = platform.clock.now;
+        std::int64_t doneAt = 0;  // when the user's actions during the pause were over
+        QImage mapAtNewStart, newStart;
+        bool posted = false;
+        platform.eventPump.onPass = [&] {
+            if (!posted && platform.clock.now - start >= 600) {
+                posted = true;
+                QTimer::singleShot(0, form29.get(), [&] {
+                    c.end();
+                    EXPECT_FALSE(blendState.ComparisonOpen);
+                    EXPECT_TRUE(d.Button2->isEnabled()) << "Auto free once its comparison is over";
+                    if (programLife.ProgramClosing) {
+                        doneAt = platform.clock.now;
+                        return;
+                    }
+                    if (!mapState.UserMapOpen) {  // "Uživ. body" opens the map again
+                        form->SpeedButton32Click();
+                        form29->ComboBox2->setCurrentIndex(15 - MinZoomByMapType[7]);
+                        form29->ComboBox2Change();
+                        blendState.ComparisonMapsLoaded = true;
+                    }
+                    mapAtNewStart = Picture();
+                    OpenComparison();
+                    EXPECT_EQ(d.TrackBar1->value(), 0);
+                    EXPECT_TRUE(d.Button2->isEnabled()) << "the new comparison's Auto";
+                    if (c.autoAtOnce) {
+                        QTest::mouseClick(d.Button2, Qt::LeftButton);
+                        EXPECT_EQ(d.TrackBar1->value(), 100) << "the new comparison's own run";
+                        EXPECT_EQ(Picture().pixelColor(5, 5), kComparisonBlue);
+                        QTest::keyClick(d.TrackBar1, Qt::Key_Home);
+                        EXPECT_EQ(d.TrackBar1->value(), 0);
+                    }
+                    newStart = Picture();
+                    doneAt = platform.clock.now;
+                });
+            }
+            QCoreApplication::processEvents();
+        };
+        QTest::mouseClick(d.Button2, Qt::LeftButton);  // "Auto"
+        ASSERT_NE(doneAt, 0);
+        EXPECT_LT(platform.clock.now - doneAt, 10) << "the old run ended within the pause it was in";
+        EXPECT_TRUE(d.Button2->isEnabled());
+        if (programLife.ProgramClosing) {
+            EXPECT_FALSE(blendState.ComparisonOpen);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_FALSE(form29->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(blendState.ComparisonOpen);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.TrackBar1->value(), 0) << "the old run moved nothing of the new comparison";
+        EXPECT_TRUE(Picture() == newStart);
+
+        // The new comparison's "Auto" runs its whole way.
+        const std::int64_t ownStart = platform.clock.now;
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        EXPECT_GE(platform.clock.now - ownStart, 26 * 250);
+        EXPECT_EQ(d.TrackBar1->value(), 100);
+        EXPECT_EQ(Picture().pixelColor(5, 5), kComparisonBlue);
+        EXPECT_TRUE(d.Button2->isEnabled());
+        platform.eventPump.onPass = {};
+        QTest::mouseClick(d.Button1, Qt::LeftButton);  // "Ukončit"
+        EXPECT_FALSE(blendState.ComparisonOpen);
+        EXPECT_TRUE(Picture() == mapAtNewStart) << "the map as the new comparison found it";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "terrain/view3d_settings.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/grad_btn.h"
+#include "widgets/mode_button.h"
 #include "widgets/radio_choice.h"
 #include "widgets/radio_group.h"
 
@@ -200,11 +201,9 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     CheckBox1 = new QCheckBox(u"vykreslit řez"_s);
     CheckBox1->setChecked(true);
     CheckBox5 = new QCheckBox(u"kreslit drátový model na řezu"_s);
-    SpeedButton1 = new QToolButton;
-    SpeedButton1->setText(u"Rotace"_s);
-    SpeedButton1->setToolTip(u"spustit rotaci vizualizace"_s);
     // Down while the view turns.
-    SpeedButton1->setCheckable(true);
+    SpeedButton1 = new TModeButton(u"Rotace"_s);
+    SpeedButton1->setToolTip(u"spustit rotaci vizualizace"_s);
     ComboBox2 = new QComboBox;
     ComboBox2->setFixedHeight(20);
     ComboBox2->addItems({u"15"_s, u"20"_s, u"30"_s, u"45"_s, u"60"_s, u"90"_s, u"180"_s});

@@ -464,6 +464,11 @@ void TForm47::SpeedButton2Click()
 
 void TForm47::SpeedButton1Click()
 {
+    // Each turn is a "Překreslit", which waits for a build in progress: the
+    // rotation would draw nothing and only put size and shifts back under
+    // the picture shown.
+    if (progress.WorkRunning)
+        return;
     view3D.View3DRotating = true;
     const int start = SpinEdit1->value();
     const int step = ComboBox2->currentText().toInt();

@@ -455,6 +455,10 @@ void TForm47::Button3Click()
 
 void TForm47::SpeedButton2Click()
 {
+    // Its "Překreslit" would wait for the build in progress: the fit would
+    // only put size and shifts back under the picture shown.
+    if (progress.WorkRunning)
+        return;
     SetQuietly(SpinEdit5, 0);
     SetQuietly(SpinEdit6, 0);
     SetQuietly(SpinEdit3, 100);

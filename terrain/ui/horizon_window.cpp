@@ -18,6 +18,7 @@
 #include "widgets/float_edit.h"
 #include "widgets/gdi_line.h"
 #include "widgets/grad_btn.h"
+#include "widgets/mode_button.h"
 #include "widgets/rs_graphic_controls.h"
 
 #include <QApplication>
@@ -172,11 +173,9 @@ TForm60::TForm60(TForm61& progressWindow, QWidget* parent)
     panel->addWidget(GroupBox3);
 
     auto* tools = new QHBoxLayout;
-    SpeedButton1 = new QToolButton;
-    SpeedButton1->setText(u"Prohlídka"_s);
-    SpeedButton1->setToolTip(u"spustit prohlídku horizontu"_s);
     // Down while the tour runs.
-    SpeedButton1->setCheckable(true);
+    SpeedButton1 = new TModeButton(u"Prohlídka"_s);
+    SpeedButton1->setToolTip(u"spustit prohlídku horizontu"_s);
     SpeedButton14 = new QToolButton;
     SpeedButton14->setText(u"Uložit"_s);
     SpeedButton14->setToolTip(u"Uložit horizont do JPG/BMP/PNG souboru"_s);

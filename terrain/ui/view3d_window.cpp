@@ -16,6 +16,7 @@
 #include "terrain/view3d_settings.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/grad_btn.h"
+#include "widgets/mode_button.h"
 #include "widgets/radio_choice.h"
 #include "widgets/radio_group.h"
 
@@ -200,11 +201,9 @@ TForm47::TForm47(TForm61& progressWindow, QWidget* parent)
     CheckBox1 = new QCheckBox(u"vykreslit řez"_s);
     CheckBox1->setChecked(true);
     CheckBox5 = new QCheckBox(u"kreslit drátový model na řezu"_s);
-    SpeedButton1 = new QToolButton;
-    SpeedButton1->setText(u"Rotace"_s);
-    SpeedButton1->setToolTip(u"spustit rotaci vizualizace"_s);
     // Down while the view turns.
-    SpeedButton1->setCheckable(true);
+    SpeedButton1 = new TModeButton(u"Rotace"_s);
+    SpeedButton1->setToolTip(u"spustit rotaci vizualizace"_s);
     ComboBox2 = new QComboBox;
     ComboBox2->setFixedHeight(20);
     ComboBox2->addItems({u"15"_s, u"20"_s, u"30"_s, u"45"_s, u"60"_s, u"90"_s, u"180"_s});
@@ -460,6 +459,10 @@ void TForm47::Button3Click()
 
 void TForm47::SpeedButton2Click()
 {
+    // Its "Překreslit" would wait for the build in progress: the fit would
+    // only put size and shifts back under the picture shown.
+    if (progress.WorkRunning)
+        return;
     SetQuietly(SpinEdit5, 0);
     SetQuietly(SpinEdit6, 0);
     SetQuietly(SpinEdit3, 100);
@@ -469,6 +472,11 @@ void TForm47::SpeedButton2Click()
 
 void TForm47::SpeedButton1Click()
 {
+    // Each turn is a "Překreslit", which waits for a build in progress: the
+    // rotation would draw nothing and only put size and shifts back under
+    // the picture shown.
+    if (progress.WorkRunning)
+        return;
     view3D.View3DRotating = true;
     const int start = SpinEdit1->value();
     const int step = ComboBox2->currentText().toInt();

@@ -186,6 +186,7 @@ TEST_F(HorizonWindowTest, NothingElseRunsWhileTheHeightsAreRead)
         EXPECT_EQ(shownModally, shown + 1);
         EXPECT_EQ(window.Table().StationX, station);
         EXPECT_FALSE(window.TourRunning());
+        EXPECT_FALSE(window.SpeedButton1->isChecked());
         EXPECT_TRUE(platform.fileDialog.shown.empty());
         EXPECT_EQ(printed, 0);
     }
@@ -284,6 +285,89 @@ TEST_F(HorizonWindowTest, NothingStartsInsideTheReadingOfPrekreslit)
         EXPECT_FALSE(progressWindow.isVisible());
         EXPECT_FALSE(progress.WorkRunning);
     }
+}
+
+// The tour pressed while "Překreslit" reads the heights is refused, by the
+// mouse or by the keyboard alike: its button stays up, since no tour runs.
+// Once the reading is over the next press starts the tour (the button goes
+// down) and the one after stops it, as the button shows.
+TEST_F(HorizonWindowTest, TourRefusedDuringTheReadingLeavesItsButtonUp)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    window.show();
+    window.ComboBox9->setCurrentText(u"90"_s);
+    const struct {
+        const char* name;
+        std::function<void(QAbstractButton*)> press;
+    } ways[] = {
+        {"mouse", [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+        {"Space", [](QAbstractButton* b) { QTest::keyClick(b, Qt::Key_Space); }},
+    };
+    QString extent = u"50"_s;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        extent = QString::number(extent.toInt() + 10);  // beyond what was read before
+        window.ComboBox5->setCurrentText(extent);
+        const int readings = window.HeightReadings();
+        int passes = 0;
+        bool refusedDown = true, refusedTouring = true;
+        platform.eventPump.onPass = [&] {
+            if (++passes != 2)
+                return;
+            way.press(window.SpeedButton1);
+            refusedDown = window.SpeedButton1->isChecked();
+            refusedTouring = window.TourRunning();
+        };
+        way.press(window.Button5);
+        platform.eventPump.onPass = {};
+        ASSERT_GT(passes, 2) << "the press did not come during the reading";
+        EXPECT_EQ(window.HeightReadings(), readings + 1);
+        EXPECT_FALSE(refusedTouring);
+        EXPECT_FALSE(refusedDown) << "down with no tour during the reading";
+        EXPECT_FALSE(window.SpeedButton1->isChecked()) << "down with no tour after the reading";
+        EXPECT_FALSE(window.TourRunning());
+
+        way.press(window.SpeedButton1);
+        EXPECT_TRUE(window.TourRunning()) << "the next press did not start the tour";
+        EXPECT_TRUE(window.SpeedButton1->isChecked());
+        platform.timers.Advance(kHorizonTourQuarterMs);
+        EXPECT_EQ(window.View().Centre, 90.0L);
+        way.press(window.SpeedButton1);
+        EXPECT_FALSE(window.TourRunning());
+        EXPECT_FALSE(window.SpeedButton1->isChecked());
+        EXPECT_EQ(window.View().Centre, 0.0L);
+        EXPECT_EQ(window.HeightReadings(), readings + 1);
+    }
+    window.Button4->click();
+}
+
+// A tour whose first view reads the heights anew, stopped by its button
+// during that reading: the tour goes on until the reading hears the stop, and
+// the button stays down until then; after it, up, with the settings back.
+TEST_F(HorizonWindowTest, TourStoppedDuringItsReadingStaysDownUntilItEnds)
+{
+    window.ComputeHorizon(false, -1, kX, kY);
+    window.show();
+    window.ComboBox5->setCurrentText(u"60"_s);  // beyond the stored 20..60 km
+    int passes = 0;
+    bool downAfterTheStop = false, touringAfterTheStop = false;
+    platform.eventPump.onPass = [&] {
+        if (++passes != 2)
+            return;
+        QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+        downAfterTheStop = window.SpeedButton1->isChecked();
+        touringAfterTheStop = window.TourRunning();
+    };
+    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+    platform.eventPump.onPass = {};
+    EXPECT_EQ(passes, 2) << "the reading did not hear the stop after its ring";
+    EXPECT_TRUE(touringAfterTheStop);
+    EXPECT_TRUE(downAfterTheStop) << "up while the tour still ran";
+    EXPECT_FALSE(window.TourRunning());
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.ComboBox5->currentText(), u"40"_s);
+    EXPECT_EQ(window.Table().EndKm, 60.0L);
+    window.Button4->click();
 }
 
 TEST_F(HorizonWindowTest, RedrawWithinTheStoredRangeReadsNothing)

@@ -571,5 +571,96 @@ TEST_F(View3DRefinedBuildTest, StornoDuringTheWaitForAHeightIsACancel)
     EXPECT_EQ(view3DGrid.View3DZoom, 13);
 }
 
+// "Rotace" pressed while a refined build waits for a height: each of its
+// turns is a "Překreslit", which waits for the build, so the rotation is
+// refused whole.  Its button stays up, size and shifts stay as the picture
+// shows them; after the build the next press turns the view, the button down
+// while it turns.
+TEST_F(View3DRefinedBuildTest, RotationPressedDuringTheBuildIsRefusedAndTheNextPressTurns)
+{
+    View3DRequest shown;
+    ASSERT_TRUE(window.Show3DView(13, kView3DMainWindowSource, -1, kX, kY, shown));
+    ASSERT_TRUE(window.isVisible());
+    window.ComboBox2->setCurrentText(u"180"_s);  // two frames: each costs time
+    window.SpinEdit3->setValue(150);
+    window.SpinEdit5->setValue(20);
+    int frames = 0, framesDown = 0;
+    window.Links.ClearPictureChanged = [&](int) {
+        ++frames;
+        framesDown += window.SpeedButton1->isChecked();
+    };
+
+    test::StandInAnswer silent;
+    silent.delivery = test::StandInAnswer::Delivery::Stall;
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", silent);
+    QTimer clicker;
+    clicker.setInterval(0);
+    bool pressed = false, downAfterThePress = true;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (server.requests().empty() || !progressWindow.isVisible())
+            return;  // the wait has not begun
+        clicker.stop();
+        pressed = true;
+        QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+        downAfterThePress = window.SpeedButton1->isChecked();
+        QTest::mouseClick(progressWindow.SpeedButton2, Qt::LeftButton);
+    });
+    clicker.start();
+    View3DRequest request;
+    request.Refine = true;
+    EXPECT_TRUE(window.Show3DView(16, 1, 2, kX + 500, kY, request));
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(downAfterThePress);
+    EXPECT_EQ(frames, 0);
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.SpinEdit3->value(), 150) << "the size went back for a rotation that drew nothing";
+    EXPECT_EQ(window.SpinEdit5->value(), 20);
+    EXPECT_EQ(window.SpinEdit1->value(), 45);
+    EXPECT_FALSE(view3D.View3DRotating);
+
+    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);  // from 45: −135, 45
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(framesDown, 2);
+    EXPECT_FALSE(window.SpeedButton1->isChecked());
+    EXPECT_EQ(window.SpinEdit3->value(), 100);
+    EXPECT_EQ(window.SpinEdit5->value(), 0);
+    EXPECT_EQ(window.SpinEdit1->value(), 45);
+}
+
+// "Přizpůsobit" pressed while a refined build waits for a height: its
+// redraw would wait for the build, so the fit is refused and size and shifts
+// stay as the picture shows them.
+TEST_F(View3DRefinedBuildTest, FitPressedDuringTheBuildIsRefused)
+{
+    View3DRequest shown;
+    ASSERT_TRUE(window.Show3DView(13, kView3DMainWindowSource, -1, kX, kY, shown));
+    window.SpinEdit3->setValue(150);
+    window.SpinEdit5->setValue(20);
+    window.SpinEdit6->setValue(-30);
+
+    test::StandInAnswer silent;
+    silent.delivery = test::StandInAnswer::Delivery::Stall;
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", silent);
+    QTimer clicker;
+    clicker.setInterval(0);
+    bool pressed = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (server.requests().empty() || !progressWindow.isVisible())
+            return;  // the wait has not begun
+        clicker.stop();
+        pressed = true;
+        QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(progressWindow.SpeedButton2, Qt::LeftButton);
+    });
+    clicker.start();
+    View3DRequest request;
+    request.Refine = true;
+    EXPECT_TRUE(window.Show3DView(16, 1, 2, kX + 500, kY, request));
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(window.SpinEdit3->value(), 150) << "the size went back for a fit that drew nothing";
+    EXPECT_EQ(window.SpinEdit5->value(), 20);
+    EXPECT_EQ(window.SpinEdit6->value(), -30);
+}
+
 } // namespace
 } // namespace zx

@@ -389,10 +389,18 @@ void TForm59::Button2Click()
     // leaves the slider, the picture and "Auto" to the new one.
     const unsigned comparison = comparison_;
     const auto ours = [this, comparison] { return blendState.ComparisonOpen && comparison_ == comparison; };
+    // Greyed, the button hands the focus on to the next control ("Ukončit");
+    // it takes it back at the end unless the user moved it meanwhile, so
+    // that the next Space runs "Auto" again rather than ending the comparison.
+    const bool hadFocus = Button2->hasFocus();
     Button2->setEnabled(false);
-    const QScopeGuard enableAgain([this, &ours] {
-        if (ours())
-            Button2->setEnabled(true);
+    QWidget* const focusMovedTo = hadFocus ? focusWidget() : nullptr;
+    const QScopeGuard enableAgain([this, &ours, focusMovedTo] {
+        if (!ours())
+            return;
+        Button2->setEnabled(true);
+        if (focusMovedTo && focusWidget() == focusMovedTo)
+            Button2->setFocus();
     });
     const BusyCursor busy;
     for (int position = 0; position <= 100; ++position) {

@@ -149,14 +149,25 @@ TEST_P(WaitsOnProgramClose, EndWithinASecondAndTheWorkingFolderGoesLast)
     WriteFileBytes(TempMapFile("mapa.png"), "x");
     form->show();
 
-    Clock::time_point closed{}, ended{};
+    Clock::time_point waitStart{}, closed{}, ended{};
     std::optional<bool> folderWhenEnded;
+    // As the window system delivers Alt+F4 while the handler waits: at least
+    // 300 ms into the wait, and where the wait asks a service, once the
+    // request has arrived (a loaded machine may take longer to send it).
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, form.get(), [&] {
+        const auto waited = Clock::now() - waitStart;
+        if (waited < std::chrono::milliseconds(300) ||
+            (c.silentPath && server.requests().empty() && waited < std::chrono::seconds(10)))
+            return;
+        closer.stop();
+        closed = Clock::now();
+        form->close();
+    });
     QTimer::singleShot(0, form.get(), [&] {
-        // As the window system delivers Alt+F4 while the handler waits.
-        QTimer::singleShot(300, form.get(), [&] {
-            closed = Clock::now();
-            form->close();
-        });
+        waitStart = Clock::now();
+        closer.start();
         c.wait(*this);
         ended = Clock::now();
         folderWhenEnded = std::filesystem::exists(TempMapFolder());

@@ -308,6 +308,27 @@ TEST_F(MapComparisonTest, AnAutoRunEndsWithItsComparison)
     }
 }
 
+// "Auto" run from the keyboard keeps the focus once it is free again: the
+// next Space runs it again and does not end the comparison.
+TEST_F(MapComparisonTest, AutoFromTheKeyboardKeepsTheFocusForTheNextRun)
+{
+    TForm59& d = imagery->form59;
+    OpenComparison();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Button2->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), d.Button2);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(blendState.ComparisonOpen);
+        EXPECT_EQ(d.TrackBar1->value(), 100);
+        EXPECT_TRUE(d.Button2->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), d.Button2) << "the focus left on \"Ukončit\"";
+        QTest::keyClick(d.TrackBar1, Qt::Key_Home);
+    }
+}
+
 // The comparison goes with the map it compares: the map opened again shows
 // no comparison, and nothing of it reaches the new map.
 TEST_F(MapComparisonTest, TheMapClosedDuringAutoOpensAgainWithoutTheComparison)

@@ -527,6 +527,33 @@ protected:
         platform.eventPump.onPass = [] { QCoreApplication::processEvents(); };
     }
 
+    // A refined build whose height service never answers: once its wait has
+    // begun, duringTheWait runs, then "Storno" stops the build.  Returns
+    // whether the wait began; built is what the build returned.
+    bool StopRefinedBuild(const std::function<void()>& duringTheWait, bool& built)
+    {
+        test::StandInAnswer silent;
+        silent.delivery = test::StandInAnswer::Delivery::Stall;
+        server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", silent);
+        QTimer clicker;
+        clicker.setInterval(0);
+        bool began = false;
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            if (server.requests().empty() || !progressWindow.isVisible())
+                return;  // the wait has not begun
+            clicker.stop();
+            began = true;
+            if (duringTheWait)
+                duringTheWait();
+            QTest::mouseClick(progressWindow.SpeedButton2, Qt::LeftButton);
+        });
+        clicker.start();
+        View3DRequest request;
+        request.Refine = true;
+        built = window.Show3DView(16, 1, 2, kX + 500, kY, request);
+        return began;
+    }
+
     test::FakePlatform platform;
     TForm61 progressWindow;
     TForm47 window{progressWindow};
@@ -590,26 +617,14 @@ TEST_F(View3DRefinedBuildTest, RotationPressedDuringTheBuildIsRefusedAndTheNextP
         framesDown += window.SpeedButton1->isChecked();
     };
 
-    test::StandInAnswer silent;
-    silent.delivery = test::StandInAnswer::Delivery::Stall;
-    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", silent);
-    QTimer clicker;
-    clicker.setInterval(0);
-    bool pressed = false, downAfterThePress = true;
-    QObject::connect(&clicker, &QTimer::timeout, [&] {
-        if (server.requests().empty() || !progressWindow.isVisible())
-            return;  // the wait has not begun
-        clicker.stop();
-        pressed = true;
-        QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
-        downAfterThePress = window.SpeedButton1->isChecked();
-        QTest::mouseClick(progressWindow.SpeedButton2, Qt::LeftButton);
-    });
-    clicker.start();
-    View3DRequest request;
-    request.Refine = true;
-    EXPECT_TRUE(window.Show3DView(16, 1, 2, kX + 500, kY, request));
-    ASSERT_TRUE(pressed);
+    bool downAfterThePress = true, built = false;
+    ASSERT_TRUE(StopRefinedBuild(
+        [&] {
+            QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+            downAfterThePress = window.SpeedButton1->isChecked();
+        },
+        built));
+    EXPECT_TRUE(built);
     EXPECT_FALSE(downAfterThePress);
     EXPECT_EQ(frames, 0);
     EXPECT_FALSE(window.SpeedButton1->isChecked());
@@ -638,25 +653,9 @@ TEST_F(View3DRefinedBuildTest, FitPressedDuringTheBuildIsRefused)
     window.SpinEdit5->setValue(20);
     window.SpinEdit6->setValue(-30);
 
-    test::StandInAnswer silent;
-    silent.delivery = test::StandInAnswer::Delivery::Stall;
-    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", silent);
-    QTimer clicker;
-    clicker.setInterval(0);
-    bool pressed = false;
-    QObject::connect(&clicker, &QTimer::timeout, [&] {
-        if (server.requests().empty() || !progressWindow.isVisible())
-            return;  // the wait has not begun
-        clicker.stop();
-        pressed = true;
-        QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
-        QTest::mouseClick(progressWindow.SpeedButton2, Qt::LeftButton);
-    });
-    clicker.start();
-    View3DRequest request;
-    request.Refine = true;
-    EXPECT_TRUE(window.Show3DView(16, 1, 2, kX + 500, kY, request));
-    ASSERT_TRUE(pressed);
+    bool built = false;
+    ASSERT_TRUE(StopRefinedBuild([&] { QTest::mouseClick(window.SpeedButton2, Qt::LeftButton); }, built));
+    EXPECT_TRUE(built);
     EXPECT_EQ(window.SpinEdit3->value(), 150) << "the size went back for a fit that drew nothing";
     EXPECT_EQ(window.SpinEdit5->value(), 20);
     EXPECT_EQ(window.SpinEdit6->value(), -30);

@@ -36,6 +36,18 @@ std::string Png(const QImage& image)
     return bytes.toStdString();
 }
 
+StandInAnswer JpegAnswer(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    StandInAnswer a;
+    a.body = bytes.toStdString();
+    a.contentType = "image/jpeg";
+    return a;
+}
+
 // An orthophoto-like tile: green fields with a grid of brown paths, the tile's row and column written on it.
 QImage Tile(int row, int column)
 {
@@ -176,14 +188,7 @@ TEST_F(MapWindowTest, TransMapLayersFollowTheViewRebuilt)
                      painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter,
                                       prague ? QStringLiteral("podklad PRAHA") : QStringLiteral("podklad BRNO"));
                      painter.end();
-                     QByteArray bytes;
-                     QBuffer buffer(&bytes);
-                     buffer.open(QIODevice::WriteOnly);
-                     base.save(&buffer, "JPG", 95);
-                     StandInAnswer a;
-                     a.body = bytes.toStdString();
-                     a.contentType = "image/jpeg";
-                     return a;
+                     return JpegAnswer(base);
                  });
     // The state boundary: a line at row 100 over Prague, at row 500 over Brno.
     server.Serve("/WMS_SPH_PUB/service.svc/get", [](const StandInQuery& q) {
@@ -311,14 +316,7 @@ TEST_F(MapWindowTest, StateMapAndOwnColouredCadastreInBothWindows)
         painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter,
                          QStringLiteral("státní mapa 1:5 000, zoom %1").arg(zoom));
         painter.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        sheet.save(&buffer, "JPG", 95);
-        StandInAnswer a;
-        a.body = bytes.toStdString();
-        a.contentType = "image/jpeg";
-        return a;
+        return JpegAnswer(sheet);
     });
     // The cadastral map in its own colours: a red boundary across at row 300.
     server.Serve("/wms/wms.asp", [](const StandInQuery& q) {

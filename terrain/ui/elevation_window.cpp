@@ -128,10 +128,17 @@ TForm40::TForm40(QWidget* parent)
     RadioButton3->setEnabled(environment.SrtmPresent);
     SetToolHintReason(*RadioButton3,
                       environment.SrtmPresent ? std::string() : SrtmGridMissingReason(environment.ProgramDir));
-    if (environment.SrtmPresent) {
+    ChooseFirstMethod();
+}
+
+// The grid when it is there, else the terrain-model service when the web is;
+// with neither, no method shows as chosen and the hidden service stays in force.
+void TForm40::ChooseFirstMethod()
+{
+    if (RadioButton3->isEnabled()) {
         RadioButton3->setChecked(true);
         RadioButton3Click();
-    } else if (online) {
+    } else if (RadioButton4->isEnabled()) {
         RadioButton4->setChecked(true);
         RadioButton4Click();
     }
@@ -182,6 +189,11 @@ void TForm40::FormActivate()
     RadioButton2->setEnabled(online);
     RadioButton4->setEnabled(online);
     CheckBox1->setEnabled(online && ContourMethod);
+    // The connection confirmed by hand after the start opens the web methods
+    // here; "Určit" must not then ask the hidden service while none of them
+    // shows as chosen, so they get the choice the start would have made.
+    if (!RadioButton2->isChecked() && !RadioButton3->isChecked() && !RadioButton4->isChecked())
+        ChooseFirstMethod();
 }
 
 void TForm40::SelectOnly(bool& method)

@@ -34,6 +34,8 @@ public:
     // comes up when it has ended.
     void ShowForPoint(long double x, long double y);
 
+    // Once per opening: the point, and the web methods as the connection
+    // now stands (one confirmed since the start gets the start's choice).
     void FormActivate();
     void RadioButton1Click();  // IZGARD
     void RadioButton2Click();  // contours
@@ -60,6 +62,7 @@ protected:
 
 private:
     void SelectOnly(bool& method);
+    void ChooseFirstMethod();
     void RunContourAnalysis();
     void ShowResult(const std::string& text);
     void ShowWebHeight(const std::string& text, const WebOutcome& outcome);

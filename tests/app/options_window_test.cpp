@@ -2,18 +2,22 @@
 
 #include "core/settings.h"
 #include "sheets/sheet_state.h"
+#include "tests/app/window_geometry.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/state_reset.h"
 #include "tests/support/temp_dir.h"
+#include "widgets/page_control98.h"
 #include "widgets/rs_graphic_controls.h"
 #include "widgets/um_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +206,46 @@ TEST_F(OptionsWindow, SavedFileLoadsBackIntoTheControls)
     EXPECT_EQ(platform.fileDialog.shown.back().title, "Načtení konfiguračního souboru");
     EXPECT_FALSE(platform.fileDialog.shown.back().save);
     EXPECT_EQ(other.ReadControls(), saved);
+}
+
+// A file that holds "určit ze SRTM" beside the ellipsoidal height, loaded
+// where the grid is: the ellipsoidal button stays chosen but grey, and the
+// keyboard still reaches the height row, at "Nadmořská BpV", the one open.
+TEST_F(OptionsWindow, HeightsFromTheGridLoadedOverAnotherChoiceStayInTheKeyboardsReach)
+{
+    test::TempDir dir;
+    environment.SrtmPresent = true;
+    TForm53 form;
+    form.RadioButton5->click();
+    platform.fileDialog.answers = {dir.file("vyska")};
+    form.Button2Click();
+    std::string bytes = test::ReadFileBytes(dir.file("vyska.cfg"));
+    ASSERT_EQ(bytes.size(), kOptionsFileSize);
+    bytes[225] = 1;  // heights from the local elevation grid
+    test::WriteFileBytes(dir.file("vyska.cfg"), bytes);
+
+    platform.fileDialog.answers = {dir.file("vyska.cfg")};
+    form.Button3Click();
+    ASSERT_TRUE(form.CheckBox6->isChecked());
+    EXPECT_TRUE(form.RadioButton5->isChecked());
+    EXPECT_FALSE(form.RadioButton5->isEnabled());
+    ASSERT_TRUE(form.RadioButton4->isEnabled());
+    form.show();
+    std::string all;
+    for (const std::string& fault : test::RadioGroupTabFaults(form))
+        all += "\n  " + fault;
+    EXPECT_TRUE(all.empty()) << all;
+
+    // Tab from the box before the row lands on "Nadmořská BpV"; Space chooses it.
+    form.PageControl981->SetActivePage(form.Pages[0]);
+    QApplication::setActiveWindow(&form);
+    form.RadioButton4->previousInFocusChain()->setFocus();
+    for (int k = 0; k < 5 && QApplication::focusWidget() != form.RadioButton4; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.RadioButton4);
+    QTest::keyClick(form.RadioButton4, Qt::Key_Space);
+    EXPECT_TRUE(form.RadioButton4->isChecked());
+    EXPECT_TRUE(settings.NormalHeightInput);
 }
 
 TEST_F(OptionsWindow, CancelledDialogsChangeNothing)

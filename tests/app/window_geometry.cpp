@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace zx::test {
 namespace {
@@ -433,6 +434,136 @@ std::vector<std::string> RadioGroupFaults(QWidget& window)
         }
         if (earlier && earlier != b && earlier->isVisible() && earlier->isEnabled())
             ClickIndicator(earlier);
+    }
+    return faults;
+}
+
+} // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+bool CanTakeFocus(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+// Where a surveyor's Tab (or Shift+Tab) comes from into the group and goes
+// on to after it: the nearest widgets before and after the group's run of
+// the Tab order that take the focus themselves (not through another control,
+// as a spin box's line does), other than a list or text box, which keeps the
+// key for itself.
+std::pair<QWidget*, QWidget*> Neighbours(QWidget& window, const QList<QAbstractButton*>& group)
+{
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w != &window && chain.size() < 5000; w = w->nextInFocusChain())
+        chain.push_back(w);
+    const auto inGroup = [&group](const QWidget* w) {
+        return std::any_of(group.begin(), group.end(), [w](const QAbstractButton* b) { return b == w; });
+    };
+    std::size_t first = chain.size(), last = 0;
+    for (std::size_t k = 0; k < chain.size(); ++k)
+        if (inGroup(chain[k])) {
+            first = std::min(first, k);
+            last = k;
+        }
+    const auto suitable = [&](const QWidget* w) {
+        return !inGroup(w) && (w->focusPolicy() & Qt::TabFocus) && CanTakeFocus(w) && !w->focusProxy() &&
+               !qobject_cast<const QAbstractScrollArea*>(w);
+    };
+    QWidget* before = nullptr;
+    QWidget* after = nullptr;
+    const std::size_t n = chain.size();
+    for (std::size_t k = 1; first < n && k < n && !before; ++k)
+        if (suitable(chain[(first + n - k) % n]))
+            before = chain[(first + n - k) % n];
+    for (std::size_t k = 1; first < n && k < n && !after; ++k)
+        if (suitable(chain[(last + k) % n]))
+            after = chain[(last + k) % n];
+    return {before, after};
+}
+
+// The group's buttons a Tab round from `from` to `to` stops on.
+std::vector<QAbstractButton*> GroupStops(const QList<QAbstractButton*>& group, QWidget* from, QWidget* to, bool back)
+{
+    std::vector<QAbstractButton*> stops;
+    from->setFocus();
+    for (int k = 0; k < 200; ++k) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        // Backwards as the toolkit receives Shift+Tab; a window's own rule
+        // for the Shift key's press is not what is looked at here.
+        QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab);
+        QWidget* stop = QApplication::focusWidget();
+        if (stop == to || stop == focus)
+            break;
+        for (QAbstractButton* b : group)
+            if (b == stop)
+                stops.push_back(b);
+    }
+    return stops;
+}
+
+std::string Names(const std::vector<QAbstractButton*>& buttons)
+{
+    std::string names;
+    for (const QAbstractButton* b : buttons)
+        names += (names.empty() ? "" : ", ") + Named(b);
+    return names.empty() ? "none" : names;
+}
+
+// The group's one Tab stop where it belongs: on the choice when it can take
+// the focus, else on the first that can.  A round each way, by real keys.
+void CheckTabStop(const QList<QAbstractButton*>& group, const std::string& state, std::vector<std::string>& faults)
+{
+    QAbstractButton* expected = group.front()->group()->checkedButton();
+    if (!expected || !CanTakeFocus(expected)) {
+        const auto usable = std::find_if(group.begin(), group.end(), [](QAbstractButton* b) { return CanTakeFocus(b); });
+        if (usable == group.end())
+            return;
+        expected = *usable;
+    }
+    const auto [before, after] = Neighbours(*expected->window(), group);
+    if (!before || !after)
+        return;
+    for (const bool back : {false, true}) {
+        const std::vector<QAbstractButton*> stops =
+            back ? GroupStops(group, after, before, true) : GroupStops(group, before, after, false);
+        if (stops != std::vector<QAbstractButton*>{expected})
+            faults.push_back(std::string(back ? "Shift+Tab" : "Tab") + " into the group of " + Named(expected) + state +
+                             " stops on " + Names(stops) + ", not on " + Named(expected));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> RadioGroupTabFaults(QWidget& window)
+{
+    std::vector<std::string> faults;
+    std::vector<QButtonGroup*> groups;
+    for (QRadioButton* b : window.findChildren<QRadioButton*>())
+        if (b->window() == &window && b->group() && std::find(groups.begin(), groups.end(), b->group()) == groups.end())
+            groups.push_back(b->group());
+    QApplication::setActiveWindow(&window);
+    for (QButtonGroup* group : groups) {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        BringForward(buttons.front(), window);
+        Settle();
+        CheckTabStop(buttons, "", faults);
+        // The stop follows a button that turns grey or hides, and comes back with it.
+        QAbstractButton* stop = nullptr;
+        for (QAbstractButton* b : buttons)
+            if (b->focusPolicy() & Qt::TabFocus)
+                stop = b;
+        const auto usable = std::count_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return CanTakeFocus(b); });
+        if (!stop || !CanTakeFocus(stop) || usable < 2)
+            continue;
+        stop->setEnabled(false);
+        CheckTabStop(buttons, " (" + Named(stop) + " grey)", faults);
+        stop->setEnabled(true);
+        CheckTabStop(buttons, " (" + Named(stop) + " usable again)", faults);
+        stop->hide();
+        CheckTabStop(buttons, " (" + Named(stop) + " hidden)", faults);
+        stop->show();
+        CheckTabStop(buttons, " (" + Named(stop) + " shown again)", faults);
     }
     return faults;
 }

@@ -50,3 +50,14 @@ namespace zx::test {
 std::vector<std::string> RadioGroupFaults(QWidget& window);
 
 } // namespace zx::test
+
+namespace zx::test {
+
+// How the keyboard reaches the window's radio groups: a Tab into each group
+// from the control before it, and a Shift+Tab from the control after it,
+// stop once in the group, on its choice when that can take the focus, else on
+// its first button that can; also after that button turned grey or hid and
+// came back.  Every group is looked at with its page brought forward.
+std::vector<std::string> RadioGroupTabFaults(QWidget& window);
+
+} // namespace zx::test

@@ -313,6 +313,20 @@ TEST_P(Windows, RadioGroupsKeepTheirChoiceUnderClicks)
     EXPECT_TRUE(all.empty()) << c.name << ":" << all;
 }
 
+// A radio group whose Tab stop sat on a grey button (the elevation window's
+// methods, the options' heights after a loaded file) was out of the
+// keyboard's reach.
+TEST_P(Windows, RadioGroupsAreInTheKeyboardsReach)
+{
+    const WindowCase& c = GetParam();
+    const std::unique_ptr<QWidget> window = c.make(dir.path());
+    window->show();
+    std::string all;
+    for (const std::string& fault : RadioGroupTabFaults(*window))
+        all += "\n  " + fault;
+    EXPECT_TRUE(all.empty()) << c.name << ":" << all;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 

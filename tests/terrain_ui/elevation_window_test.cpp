@@ -20,12 +20,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -341,6 +343,64 @@ TEST_F(ElevationWindowTest, PointHandedOverDuringTheAnalysisStopsItAndComesUpAlo
     window.Button2->click();
     EXPECT_EQ(window.rsGraphicEdit1->Text(), u"295.00"_s);
     EXPECT_EQ(window.rsGraphicEdit2->Text(), u"700000.000"_s);
+}
+
+// The radio buttons a Tab round (Shift+Tab with `back`) from `from` stops on.
+std::vector<QWidget*> RadioStops(QWidget* from, bool back)
+{
+    std::vector<QWidget*> radios;
+    from->setFocus();
+    for (int k = 0; k < 20; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* stop = QApplication::focusWidget();
+        if (stop == from)
+            break;
+        if (qobject_cast<QRadioButton*>(stop))
+            radios.push_back(stop);
+    }
+    return radios;
+}
+
+// The window was built before the connection was confirmed by hand, without
+// the grid: at the next point the web methods are open to the keyboard, one
+// of them shows as chosen, and "Určit" asks that one, never the hidden service.
+TEST_F(ElevationWindowTest, ConnectionConfirmedLaterOpensTheWebMethodsToTheKeyboard)
+{
+    const std::string heightPage = "<table><tr><td>V\xc3\xbd\xc5\xa1ka [m]</td><td>352.41</td></tr></table>";
+    server.Serve("/cgi-bin/davka", heightPage);
+    server.Serve("/arcgis/rest/services/dmr4g/ImageServer/identify", "{\"value\" : \"301.25\"}");
+    TForm40 window;
+    environment.OnlineAvailable = true;  // Ctrl+I in the main window
+    window.ShowForPoint(1043210.0L, 744120.0L);
+    QApplication::setActiveWindow(&window);
+
+    EXPECT_TRUE(window.RadioButton4->isChecked());
+    EXPECT_EQ(RadioStops(window.Button2, false), std::vector<QWidget*>{window.RadioButton4});
+    EXPECT_EQ(RadioStops(window.Button2, true), std::vector<QWidget*>{window.RadioButton4});
+    window.Button2->setFocus();
+    QTest::keyClick(window.Button2, Qt::Key_Space);
+    EXPECT_EQ(window.rsGraphicEdit1->Text(), u"301.25"_s);
+    for (const test::LoggedRequest& request : server.requests())
+        EXPECT_EQ(request.target.find("/cgi-bin/davka"), std::string::npos) << "the hidden service was asked";
+
+    // The arrows choose among the methods open; the contours bring their check box.
+    window.RadioButton4->setFocus();
+    QTest::keyClick(window.RadioButton4, Qt::Key_Down);
+    EXPECT_TRUE(window.RadioButton2->isChecked());
+    EXPECT_TRUE(window.ContourMethod);
+    EXPECT_TRUE(window.CheckBox1->isEnabled());
+    EXPECT_EQ(RadioStops(window.Button2, false), std::vector<QWidget*>{window.RadioButton2});
+    window.RadioButton2->setFocus();
+    QTest::keyClick(window.RadioButton2, Qt::Key_Down);  // past the hidden one: nowhere
+    EXPECT_TRUE(window.RadioButton2->isChecked());
+    EXPECT_FALSE(window.RadioButton1->isChecked());
+    QTest::keyClick(window.RadioButton2, Qt::Key_Up);
+    EXPECT_TRUE(window.Dmr4gMethod);
+
+    // The choice stays for the next point.
+    window.Button1->click();
+    window.ShowForPoint(1050000.0L, 750000.0L);
+    EXPECT_TRUE(window.RadioButton4->isChecked());
 }
 
 TEST_F(ElevationWindowTest, CloseEndsTheMapModesAndAsksForAFreshPointNextTime)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace zx {
@@ -29,8 +30,12 @@ protected:
             methods.push_back(new QRadioButton(QString::fromUtf8(caption)));
         for (const char* caption : {"Gusterberg", "Svatý Štěpán"})
             systems.push_back(new QRadioButton(QString::fromUtf8(caption)));
+        // The methods stand on a panel of their own, which a window greys or hides as a whole.
+        methodPanel = new QWidget;
+        auto* panelLayout = new QHBoxLayout(methodPanel);
         for (QRadioButton* b : methods)
-            layout->addWidget(b);
+            panelLayout->addWidget(b);
+        layout->addWidget(methodPanel);
         for (QRadioButton* b : systems)
             layout->addWidget(b);
         layout->addWidget(after);
@@ -55,6 +60,7 @@ protected:
     }
 
     QWidget window;
+    QWidget* methodPanel = nullptr;
     QLineEdit* before = nullptr;
     QLineEdit* after = nullptr;
     std::vector<QRadioButton*> methods;
@@ -82,6 +88,82 @@ TEST_F(RadioGroupTest, ArrowsMoveTheChoiceWithinTheGroupOnly)
     QTest::keyClick(methods[2], Qt::Key_Left);
     EXPECT_TRUE(methods[1]->isChecked());
     EXPECT_EQ(Stops(before, after, {}), (std::vector<QWidget*>{methods[1], systems[0], after}));
+}
+
+// A button turned grey or hidden, by itself or with the panel around it, and
+// back: the group's one Tab stop is on its choice when the choice can take
+// the focus, else on the first button that can; none while no button can.
+TEST_F(RadioGroupTest, TabStopFollowsButtonsThatTurnGreyOrHideAndComeBack)
+{
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        QWidget* stop;  // the methods' stop; nullptr for none
+    };
+    const Step steps[] = {
+        {"the choice 2K grey", [&] { methods[1]->setEnabled(false); }, methods[0]},
+        {"1K hidden too", [&] { methods[0]->hide(); }, methods[2]},
+        {"2K usable again", [&] { methods[1]->setEnabled(true); }, methods[1]},
+        {"the panel grey", [&] { methodPanel->setEnabled(false); }, nullptr},
+        {"the panel usable again", [&] { methodPanel->setEnabled(true); }, methods[1]},
+        {"2K hidden", [&] { methods[1]->hide(); }, methods[2]},
+        {"the panel hidden", [&] { methodPanel->hide(); }, nullptr},
+        {"1K and 2K shown, the panel too", [&] {
+             methods[0]->show();
+             methods[1]->show();
+             methodPanel->show();
+         }, methods[1]},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        std::vector<QWidget*> forward{step.stop, systems[0], after};
+        std::vector<QWidget*> back{systems[0], step.stop, before};
+        std::erase(forward, nullptr);
+        std::erase(back, nullptr);
+        EXPECT_EQ(Stops(before, after, {}), forward) << step.change;
+        EXPECT_EQ(Stops(after, before, Qt::ShiftModifier), back) << step.change;
+    }
+}
+
+// A row with no choice whose first button is grey, whose next ones are made
+// usable later (a window that learns of a connection after it was built):
+// Tab reaches the first usable one, Space chooses it, and the arrows move the
+// choice among them.
+TEST_F(RadioGroupTest, RowWithoutChoiceIsReachedAtItsFirstUsableButton)
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* first = new QLineEdit;
+    auto* last = new QLineEdit;
+    std::vector<QRadioButton*> sources;
+    for (const char* caption : {"SRTM", "DMR4G", "analýza vrstevnic"})
+        sources.push_back(new QRadioButton(QString::fromUtf8(caption)));
+    layout->addWidget(first);
+    for (QRadioButton* b : sources) {
+        b->setEnabled(false);
+        layout->addWidget(b);
+    }
+    layout->addWidget(last);
+    RadioGroup(&row, {sources.begin(), sources.end()});
+    row.show();
+    QApplication::setActiveWindow(&row);
+    EXPECT_EQ(Stops(first, last, {}), (std::vector<QWidget*>{last}));
+
+    sources[1]->setEnabled(true);
+    sources[2]->setEnabled(true);
+    EXPECT_EQ(Stops(first, last, {}), (std::vector<QWidget*>{sources[1], last}));
+    EXPECT_EQ(Stops(last, first, Qt::ShiftModifier), (std::vector<QWidget*>{sources[1], first}));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sources[1]);
+    QTest::keyClick(sources[1], Qt::Key_Space);
+    EXPECT_TRUE(sources[1]->isChecked());
+    QTest::keyClick(sources[1], Qt::Key_Right);
+    EXPECT_TRUE(sources[2]->isChecked());
+    QTest::keyClick(sources[2], Qt::Key_Left);
+    EXPECT_TRUE(sources[1]->isChecked());
+    EXPECT_FALSE(sources[0]->isChecked());
+    EXPECT_EQ(Stops(first, last, {}), (std::vector<QWidget*>{sources[1], last}));
 }
 
 } // namespace

@@ -489,9 +489,15 @@ std::vector<QAbstractButton*> GroupStops(const QList<QAbstractButton*>& group, Q
         QWidget* focus = QApplication::focusWidget();
         if (!focus)
             break;
-        // Backwards as the toolkit receives Shift+Tab; a window's own rule
-        // for the Shift key's press is not what is looked at here.
-        QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab);
+        // Backwards as a keyboard sends Shift+Tab: the Shift key's own press
+        // first, which a window's own rule for Shift keys sees too.
+        if (back) {
+            QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
+        } else {
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
         QWidget* stop = QApplication::focusWidget();
         if (stop == to || stop == focus)
             break;

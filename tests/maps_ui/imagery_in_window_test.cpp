@@ -36,6 +36,23 @@ std::string Png(const QImage& image)
     return bytes.toStdString();
 }
 
+// A whole 800 × 620 map picture: a paper colour, a grid of lines every step
+// pixels from first, and a caption across its middle.
+QImage GridSheet(const QColor& paper, const QColor& lines, int first, int step, int fontSize, const QString& caption)
+{
+    QImage sheet(800, 620, QImage::Format_RGB32);
+    sheet.fill(paper);
+    QPainter painter(&sheet);
+    painter.setPen(QPen(lines, 2));
+    for (int k = first; k <= 800; k += step) {
+        painter.drawLine(k, 0, k, 620);
+        painter.drawLine(0, k, 800, k);
+    }
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), fontSize, QFont::Bold));
+    painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter, caption);
+    return sheet;
+}
+
 StandInAnswer JpegAnswer(const QImage& image)
 {
     QByteArray bytes;
@@ -175,20 +192,11 @@ TEST_F(MapWindowTest, TransMapLayersFollowTheViewRebuilt)
     HttpStandIn server;
     server.Serve("/ArcGIS/services/CENIA/cenia_rt_II_vojenske_mapovani/MapServer/WMSServer",
                  [](const StandInQuery& q) {
-                     QImage base(800, 620, QImage::Format_RGB32);
                      const bool prague = AskedForPrague(q);
-                     base.fill(prague ? QColor(225, 205, 160) : QColor(170, 200, 230));
-                     QPainter painter(&base);
-                     painter.setPen(QPen(QColor(120, 100, 70), 2));
-                     for (int k = 0; k <= 800; k += 50) {
-                         painter.drawLine(k, 0, k, 620);
-                         painter.drawLine(0, k, 800, k);
-                     }
-                     painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
-                     painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter,
-                                      prague ? QStringLiteral("podklad PRAHA") : QStringLiteral("podklad BRNO"));
-                     painter.end();
-                     return JpegAnswer(base);
+                     return JpegAnswer(GridSheet(prague ? QColor(225, 205, 160) : QColor(170, 200, 230),
+                                                 QColor(120, 100, 70), 0, 50, 40,
+                                                 prague ? QStringLiteral("podklad PRAHA")
+                                                        : QStringLiteral("podklad BRNO")));
                  });
     // The state boundary: a line at row 100 over Prague, at row 500 over Brno.
     server.Serve("/WMS_SPH_PUB/service.svc/get", [](const StandInQuery& q) {
@@ -304,19 +312,8 @@ TEST_F(MapWindowTest, StateMapAndOwnColouredCadastreInBothWindows)
                                                                                      : 13;
         if (q.Param("Layers") != StateMapLayerList(zoom))
             return NotServed();
-        QImage sheet(800, 620, QImage::Format_RGB32);
-        sheet.fill(QColor(245, 235, 200));
-        QPainter painter(&sheet);
-        painter.setPen(QPen(QColor(60, 60, 60), 2));
-        for (int k = 25; k <= 800; k += 100) {
-            painter.drawLine(k, 0, k, 620);
-            painter.drawLine(0, k, 800, k);
-        }
-        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 30, QFont::Bold));
-        painter.drawText(QRect(0, 0, 800, 620), Qt::AlignCenter,
-                         QStringLiteral("státní mapa 1:5 000, zoom %1").arg(zoom));
-        painter.end();
-        return JpegAnswer(sheet);
+        return JpegAnswer(GridSheet(QColor(245, 235, 200), QColor(60, 60, 60), 25, 100, 30,
+                                    QStringLiteral("státní mapa 1:5 000, zoom %1").arg(zoom)));
     });
     // The cadastral map in its own colours: a red boundary across at row 300.
     server.Serve("/wms/wms.asp", [](const StandInQuery& q) {

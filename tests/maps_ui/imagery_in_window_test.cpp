@@ -374,13 +374,19 @@ TEST_F(MapWindowTest, StateMapAndOwnColouredCadastreInBothWindows)
     ShowPragueInMap();
     ASSERT_EQ(mapState.MapViewMode, 2);
     form22->resize(1366, 728);
-    ChooseByKeys(*form22->ComboBox2, 14 - MinZoomByMapType[10]);
-    ASSERT_EQ(mapState.ComputedView.Zoom, 14);
-    EXPECT_GE(stateMapRequests(14), 1U);
-    EXPECT_TRUE(mapState.LayerLoadOk[1]);
-    EXPECT_TRUE(mapState.LayerLoadOk[9]);
-    expectDrawn(form22->Image2->Picture, "computed points");
-    SaveShot(*form22, "trans_map_computed_state_map_cadastre");
+    // The zoom chosen by keys in the transformation map: both layers asked and drawn.
+    const auto atZoom = [&](int zoom, const int& viewZoom, const QImage& picture, const char* view,
+                            const char* shot) {
+        ChooseByKeys(*form22->ComboBox2, zoom - MinZoomByMapType[10]);
+        ASSERT_EQ(viewZoom, zoom);
+        EXPECT_GE(stateMapRequests(zoom), 1U);
+        EXPECT_TRUE(mapState.LayerLoadOk[1]);
+        EXPECT_TRUE(mapState.LayerLoadOk[9]);
+        expectDrawn(picture, view);
+        SaveShot(*form22, shot);
+    };
+    atZoom(14, mapState.ComputedView.Zoom, form22->Image2->Picture, "computed points",
+           "trans_map_computed_state_map_cadastre");
 
     transPoints.TransIdentPoints = {{1160000.0L, 598000.0L, "", {}}, {1160400.0L, 598400.0L, "B1", {}}};
     transPoints.TransIdentLastIndex = 1;
@@ -388,13 +394,8 @@ TEST_F(MapWindowTest, StateMapAndOwnColouredCadastreInBothWindows)
     mapState.MapViewRefit = true;
     form22->ShowIdenticalPointsMap();
     ASSERT_EQ(mapState.MapViewMode, 1);
-    ChooseByKeys(*form22->ComboBox2, 17 - MinZoomByMapType[10]);
-    ASSERT_EQ(mapState.IdentView.Zoom, 17);
-    EXPECT_GE(stateMapRequests(17), 1U);
-    EXPECT_TRUE(mapState.LayerLoadOk[1]);
-    EXPECT_TRUE(mapState.LayerLoadOk[9]);
-    expectDrawn(form22->Image1->Picture, "identical points");
-    SaveShot(*form22, "trans_map_ident_state_map_cadastre");
+    atZoom(17, mapState.IdentView.Zoom, form22->Image1->Picture, "identical points",
+           "trans_map_ident_state_map_cadastre");
     ResetStates(wmsSettings, blendState, baseMapStore, serviceCatalogue, webAccess);
 }
 
